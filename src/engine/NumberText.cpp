@@ -1,0 +1,196 @@
+#include "NumberText.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace NumberText {
+
+namespace {
+
+bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The significant digits of |value| to `digits` places (no trailing zeros, at least one
+// digit) and the decimal exponent of the first one: value = d.ddd x 10^exponent.
+struct Scientific {
+    std::string digits;
+    int exponent = 0;
+};
+
+Scientific ToScientific(double value, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+    Scientific s;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (IsDigit(*p)) s.digits += *p;
+    if (*p == 'e') s.exponent = std::atoi(p + 1);
+    while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
+    return s;
+}
+
+// Lays out significant digits as plain number text: fixed notation inside the range the
+// runtime shows that way, exponent form ("1.5E-05", "1E+07") outside it.
+std::string Layout(bool negative, const Scientific& s, int maxFixedExponent) {
+    std::string out = negative ? "-" : "";
+    if (s.exponent < -4 || s.exponent > maxFixedExponent) {
+        out += s.digits[0];
+        if (s.digits.size() > 1) out += "." + s.digits.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
+        return out + exp;
+    }
+    if (s.exponent < 0) return out + "0." + std::string(-s.exponent - 1, '0') + s.digits;
+    const std::size_t intDigits = static_cast<std::size_t>(s.exponent) + 1;
+    if (s.digits.size() <= intDigits) return out + s.digits + std::string(intDigits - s.digits.size(), '0');
+    return out + s.digits.substr(0, intDigits) + "." + s.digits.substr(intDigits);
+}
+
+// |value| x 10^decimals as a whole-number digit string, after taking the value to 15
+// significant digits and rounding a half away from zero.
+std::string ScaledDigits(double value, int decimals) {
+    if (value == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (IsDigit(*p)) digits += *p;
+    const int exponent = std::atoi(p + 1);
+    const int kept = exponent + 1 + decimals;
+    if (kept < 0) return "0";
+    if (kept == 0) return digits[0] >= '5' ? "1" : "0";
+    if (kept >= static_cast<int>(digits.size())) return digits + std::string(kept - digits.size(), '0');
+    std::string out = digits.substr(0, kept);
+    if (digits[kept] >= '5') {
+        int i = kept - 1;
+        for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
+        if (i < 0) out.insert(out.begin(), '1');
+        else ++out[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!IsSkipped(c)) s += c;
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    std::string intPart, fracPart;
+    while (i < s.size() && IsDigit(s[i])) intPart += s[i++];
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) fracPart += s[i++];
+    }
+    if (intPart.empty() && fracPart.empty()) return 0.0;
+    std::string expPart;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string candidate = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) candidate += s[j++];
+        const std::size_t digitsStart = j;
+        while (j < s.size() && IsDigit(s[j])) candidate += s[j++];
+        if (j > digitsStart) expPart = candidate;
+    }
+    const std::string normal = (intPart.empty() ? "0" : intPart) + "." + fracPart + expPart;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    (void)end;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: tell the two apart by the exponent's sign.
+        const bool tiny = !expPart.empty() && expPart.size() > 1 && expPart[1] == '-';
+        const bool allZero = (intPart + fracPart).find_first_not_of('0') == std::string::npos;
+        value = (tiny || allZero) ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return negative ? -value : value;
+}
+
+std::string Format(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) return "--";
+    const std::size_t point = pattern.find('.');
+    const std::string_view intPattern = pattern.substr(0, point);
+    const std::string_view fracPattern =
+        point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
+    int minIntDigits = 0;
+    for (char c : intPattern)
+        if (c == '0') ++minIntDigits;
+    int forcedDecimals = 0;
+    for (char c : fracPattern)
+        if (c == '0') ++forcedDecimals;
+    const int decimals = static_cast<int>(fracPattern.size());
+
+    std::string digits = ScaledDigits(value, decimals);
+    if (static_cast<int>(digits.size()) <= decimals)
+        digits.insert(0, decimals + 1 - digits.size(), '0');
+    std::string intText = digits.substr(0, digits.size() - decimals);
+    std::string fracText = digits.substr(digits.size() - decimals);
+    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
+
+    intText.erase(0, intText.find_first_not_of('0'));
+    if (static_cast<int>(intText.size()) < minIntDigits) intText.insert(0, minIntDigits - intText.size(), '0');
+    while (static_cast<int>(fracText.size()) > forcedDecimals && fracText.back() == '0') fracText.pop_back();
+
+    std::string out = (value < 0 && !isZero) ? "-" : "";
+    out += intText;
+    if (point != std::string_view::npos) out += "." + fracText;
+    return out;
+}
+
+std::string FloatText(float value) {
+    if (!std::isfinite(value)) return "--";
+    if (value == 0) return "0";
+    Scientific shortest;
+    for (int digits = 1; digits <= 7; ++digits) {
+        shortest = ToScientific(value, digits);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(value));
+        float back = 0;
+        std::from_chars(buf, buf + std::char_traits<char>::length(buf), back);
+        if (back == value) break;
+    }
+    return Layout(value < 0, shortest, 6);
+}
+
+std::string DoubleText(double value) {
+    if (!std::isfinite(value)) return "--";
+    if (value == 0) return "0";
+    return Layout(value < 0, ToScientific(value, 15), 14);
+}
+
+std::string IntText(long long value) { return std::to_string(value); }
+
+double RoundHalfEven(double value) {
+    // nearbyint rounds in the current mode, which the program never changes from to-nearest-even.
+    return std::nearbyint(value);
+}
+
+std::optional<int16_t> ToInt16(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double r = RoundHalfEven(value);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> ToInt32(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double r = RoundHalfEven(value);
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+std::optional<float> ToFloat(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
+    return static_cast<float>(value);
+}
+
+}  // namespace NumberText

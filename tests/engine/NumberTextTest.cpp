@@ -1,0 +1,106 @@
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace NumberText;
+
+TEST(Val, ReadsTheLeadingNumber) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"12abc", 12},   {"1,5", 1},     {" 1 2", 12},   {"", 0},       {".5", 0.5},    {"-.5", -0.5},
+        {"1e3", 1000},   {"1E-2", 0.01}, {"1e", 1},      {"1e+", 1},    {"abc", 0},     {"-", 0},
+        {"\t4\n2", 42},  {"+7", 7},      {"--5", 0},     {"1.2.3", 1.2}, {"3.", 3},     {"1 . 5", 1.5},
+        {"0.6", 0.6},    {"  -12.25x", -12.25},          {"1d2", 100},  {".", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Val, CarriageReturnEndsTheNumber) {
+    // Only blanks, tabs and line feeds are skipped.
+    EXPECT_EQ(Val("1\r2"), 1);
+}
+
+TEST(Val, HugeNumbersComeBackAsInfinityForTheCallerToRefuse) {
+    EXPECT_EQ(Val("1e400"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Val("-1e400"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Val("1e-400"), 0);
+    EXPECT_EQ(Val("1e39"), 1e39);
+}
+
+TEST(Format, Patterns) {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {63.24, "#.0", "63.2"},       {0.5, "#.0", ".5"},           {0.04, "#.0", ".0"},
+        {60, "#.0", "60.0"},          {6, "0.0", "6.0"},            {0.5, "0.0", "0.5"},
+        {16.567, "0.0", "16.6"},      {0.25, "0.0", "0.3"},         {-0.25, "0.0", "-0.3"},
+        {2.675, "0.00", "2.68"},      {1.005, "0.00", "1.01"},      {12.5, "0", "13"},
+        {13.5, "0", "14"},            {-12.5, "0", "-13"},          {0.4, "0", "0"},
+        {15.875, "##.#", "15.9"},     {25.4 * 0.75, "##.#", "19.1"}, {22.225, "##.#", "22.2"},
+        {413.685, "##.#", "413.7"},   {15, "##.#", "15."},          {0.5, "##.#", ".5"},
+        {5, "00", "05"},              {34, "00", "34"},             {123, "00", "123"},
+        {3.14159, "##0.00", "3.14"},  {0.005, "##0.00", "0.01"},    {1234.5, "##0.00", "1234.50"},
+        {-0.04, "0.0", "0.0"},        {99.96, "0.0", "100.0"},      {0, "#.0", ".0"},
+        {1e20, "0", "100000000000000000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+TEST(Format, ValueThatCannotBeComputedPrintsDashes) {
+    EXPECT_EQ(Format(std::nan(""), "0.0"), "--");
+    EXPECT_EQ(Format(std::numeric_limits<double>::infinity(), "#.0"), "--");
+}
+
+TEST(FloatText, ShortestTextThatReadsBack) {
+    const struct {
+        float value;
+        const char* expected;
+    } cases[] = {
+        {0.6f, "0.6"},          {1.2f, "1.2"},           {6.2f, "6.2"},       {15.88f, "15.88"},
+        {1000000.f, "1000000"}, {45.f, "45"},            {0.f, "0"},          {-3.5f, "-3.5"},
+        {10000000.f, "1E+07"},  {0.0001f, "0.0001"},     {0.000015f, "1.5E-05"},
+        {26.5072f, "26.5072"},  {1.0f / 3.0f, "0.3333333"}, {123456.7f, "123456.7"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatText(c.value), c.expected);
+}
+
+TEST(DoubleText, FifteenSignificantDigits) {
+    EXPECT_EQ(DoubleText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(DoubleText(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(DoubleText(287.42609), "287.42609");
+    EXPECT_EQ(DoubleText(123456789012345.0), "123456789012345");
+    EXPECT_EQ(DoubleText(1e15), "1E+15");
+    EXPECT_EQ(DoubleText(-2.5), "-2.5");
+}
+
+TEST(WholeNumbers, HalvesGoToEven) {
+    const struct {
+        double value;
+        double expected;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {0.5, 0}, {1.5, 2}};
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+}
+
+TEST(WholeNumbers, SixteenBitRangeIsChecked) {
+    EXPECT_EQ(ToInt16(32767.4), std::optional<int16_t>(32767));
+    EXPECT_EQ(ToInt16(-32768.5), std::optional<int16_t>(-32768));
+    EXPECT_EQ(ToInt16(32767.5), std::nullopt);
+    EXPECT_EQ(ToInt16(-32769), std::nullopt);
+    EXPECT_EQ(ToInt16(1e39), std::nullopt);
+    EXPECT_EQ(ToInt16(std::nan("")), std::nullopt);
+    EXPECT_EQ(ToInt32(2147483648.0), std::nullopt);
+    EXPECT_EQ(ToInt32(-2.5), std::optional<int32_t>(-2));
+}
+
+TEST(WholeNumbers, FloatRangeIsChecked) {
+    EXPECT_EQ(ToFloat(1e39), std::nullopt);
+    EXPECT_EQ(ToFloat(-1e39), std::nullopt);
+    EXPECT_EQ(ToFloat(0.6), std::optional<float>(0.6f));
+}
