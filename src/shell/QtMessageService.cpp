@@ -1,0 +1,50 @@
+#include "QtMessageService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::StandardButton StandardButtonFor(int32_t result) {
+    switch (result) {
+    case MsgBox::ResultCancel: return QMessageBox::Cancel;
+    case MsgBox::ResultAbort: return QMessageBox::Abort;
+    case MsgBox::ResultRetry: return QMessageBox::Retry;
+    case MsgBox::ResultIgnore: return QMessageBox::Ignore;
+    case MsgBox::ResultYes: return QMessageBox::Yes;
+    case MsgBox::ResultNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon QtIcon(MsgBox::Icon icon) {
+    switch (icon) {
+    case MsgBox::Icon::Critical: return QMessageBox::Critical;
+    case MsgBox::Icon::Question: return QMessageBox::Question;
+    case MsgBox::Icon::Exclamation: return QMessageBox::Warning;
+    case MsgBox::Icon::Information: return QMessageBox::Information;
+    case MsgBox::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+int32_t QtMessageService::Show(const MessageBoxRequest& request) {
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner) owner = parent_;
+    QMessageBox box(QtIcon(MsgBox::IconOf(request.style)), QString::fromStdString(request.title),
+                    QString::fromStdString(request.text), QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    for (int32_t result : MsgBox::Buttons(request.style))
+        box.addButton(StandardButtonFor(result))->setProperty("delkResult", result);
+    box.setDefaultButton(StandardButtonFor(MsgBox::DefaultResult(request.style)));
+    box.setEscapeButton(box.button(StandardButtonFor(MsgBox::EscapeResult(request.style))));
+    box.exec();
+    if (QAbstractButton* clicked = box.clickedButton()) {
+        const QVariant result = clicked->property("delkResult");
+        if (result.isValid()) return result.toInt();
+    }
+    return MsgBox::EscapeResult(request.style);
+}

@@ -1,0 +1,38 @@
+// Entry point of the window tests: a headless QApplication around GoogleTest.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Test discovery runs the binary outside CTest's environment, so the headless settings are
+// made here too when the caller has not made them.
+void PrepareHeadlessEnvironment(const char* argv0) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || !*platform) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) {
+        std::string dir = std::string(argv0 ? argv0 : "gui_tests") + "-xdg-runtime";
+        QDir().mkpath(QString::fromStdString(dir));
+        QFile::setPermissions(QString::fromStdString(dir),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PrepareHeadlessEnvironment(argc > 0 ? argv[0] : nullptr);
+    // Settings and folders that tests create go to a private place, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brindlecap"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
