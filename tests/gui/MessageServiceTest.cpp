@@ -48,8 +48,11 @@ TEST(MsgBoxLog, EmptyTitleLogsMessageAndFillsTheCallersTitle) {
 TEST(MsgBoxLog, FallsBackToTheApplicationNameWithoutAProgramTitle) {
     Fixture f;
     f.services.programTitle.clear();
+    const QString name = QApplication::applicationName();
+    QApplication::setApplicationName(QStringLiteral("Application Title"));
     Utilities::MsgBoxLog(f.services, "text", 0);
-    EXPECT_EQ(f.boxes.Shown().at(0).title, QApplication::applicationName().toStdString());
+    QApplication::setApplicationName(name);
+    EXPECT_EQ(f.boxes.Shown().at(0).title, "Application Title");
 }
 
 TEST(MsgBoxLog, ShowsTheBoxAlsoWhenTheHistoryIsOff) {
