@@ -139,24 +139,24 @@ void ReadGeneral(const UtilINI::IniFile& ini, const SettingsEnvironment& env, Se
 }
 
 void ReadFileMenu(const UtilINI::IniFile& ini, Settings& s) {
-    s.MaxLastFiles = Utilities::ReadINIRanged(ini, FileMenuSection, "MaxLastFiles", 0, MaxRecentFiles);
-    for (int i = 1; i <= s.MaxLastFiles; ++i) {
+    s.FileMenu.MaxLastFiles = Utilities::ReadINIRanged(ini, FileMenuSection, "MaxLastFiles", 0, RecentFiles::MaxEntries);
+    for (int i = 1; i <= s.FileMenu.MaxLastFiles; ++i) {
         const auto e = static_cast<std::size_t>(i - 1);
-        s.LastFile[e] = Utilities::ReadINI(ini, FileMenuSection, Numbered("LastFile", i));
-        s.LastFileMode[e] = Utilities::ReadINIInteger(ini, FileMenuSection, Numbered("LastFileMode", i));
-        s.LastFileLong[e] = Utilities::ReadINI(ini, FileMenuSection, Numbered("LastFileLong", i));
+        s.FileMenu.LastFile[e] = Utilities::ReadINI(ini, FileMenuSection, Numbered("LastFile", i));
+        s.FileMenu.LastFileMode[e] = Utilities::ReadINIInteger(ini, FileMenuSection, Numbered("LastFileMode", i));
+        s.FileMenu.LastFileLong[e] = Utilities::ReadINI(ini, FileMenuSection, Numbered("LastFileLong", i));
     }
 }
 
 void WriteFileMenu(UtilINI::IniFile& ini, Settings& s) {
-    Utilities::WriteINI(ini, FileMenuSection, "MaxLastFiles", s.MaxLastFiles);
-    double count = s.MaxLastFiles;
-    s.MaxLastFiles = Utilities::ResetIfOutOfRange(count, 0, MaxRecentFiles);
-    for (int i = 1; i <= s.MaxLastFiles; ++i) {
+    Utilities::WriteINI(ini, FileMenuSection, "MaxLastFiles", s.FileMenu.MaxLastFiles);
+    double count = s.FileMenu.MaxLastFiles;
+    s.FileMenu.MaxLastFiles = Utilities::ResetIfOutOfRange(count, 0, RecentFiles::MaxEntries);
+    for (int i = 1; i <= s.FileMenu.MaxLastFiles; ++i) {
         const auto e = static_cast<std::size_t>(i - 1);
-        Utilities::WriteINI(ini, FileMenuSection, Numbered("LastFile", i), s.LastFile[e]);
-        Utilities::WriteINI(ini, FileMenuSection, Numbered("LastFileMode", i), s.LastFileMode[e]);
-        Utilities::WriteINI(ini, FileMenuSection, Numbered("LastFileLong", i), s.LastFileLong[e]);
+        Utilities::WriteINI(ini, FileMenuSection, Numbered("LastFile", i), s.FileMenu.LastFile[e]);
+        Utilities::WriteINI(ini, FileMenuSection, Numbered("LastFileMode", i), s.FileMenu.LastFileMode[e]);
+        Utilities::WriteINI(ini, FileMenuSection, Numbered("LastFileLong", i), s.FileMenu.LastFileLong[e]);
     }
 }
 

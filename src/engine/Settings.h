@@ -2,7 +2,6 @@
 // The program's settings: one member per key of the settings file, named after the key, with
 // the value a new settings file receives. DELK::LoadSettings reads them all at start;
 // DELK::SaveSettings writes one section or all of them.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,14 +9,13 @@
 
 #include "History.h"
 #include "IniFile.h"
+#include "RecentFiles.h"
 
 struct GraphSettings;
 
 // The code of this build; a settings file stamped with any other code is replaced.
 inline constexpr std::string_view BuildCode = "201030";
 inline constexpr std::string_view DefaultFileExtension = "QIL";
-
-inline constexpr int16_t MaxRecentFiles = 4;
 
 struct Settings {
     // [Version]
@@ -43,11 +41,8 @@ struct Settings {
     std::string FileExtension{DefaultFileExtension};  // "0": the default extension
     std::string ExternalEditor = "Notepad.exe";
 
-    // [FileMenu]
-    int16_t MaxLastFiles = 0;  // 0..4
-    std::array<std::string, MaxRecentFiles> LastFile{};
-    std::array<int16_t, MaxRecentFiles> LastFileMode{};
-    std::array<std::string, MaxRecentFiles> LastFileLong{};
+    // [FileMenu]: MaxLastFiles (0..4) and entries LastFile<i>, LastFileMode<i>, LastFileLong<i>
+    RecentFiles::RecentFileList FileMenu;
 
     // [TextBrowse]
     std::string BrowseFontName;     // empty: the screen font

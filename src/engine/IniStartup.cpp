@@ -1,0 +1,84 @@
+#include "IniStartup.h"
+
+#include "DesignDefaultsIni.h"
+#include "FileIO.h"
+
+namespace {
+
+// A new file from the values in memory, as the first start writes it.
+UtilINI::IniFile NewSettingsFile(Settings& s, const GraphSettings& g,
+                                 const DesignDefaults& d, const Catalogues& c) {
+    UtilINI::IniFile ini;
+    s.INIFileVersion = std::string(BuildCode);
+    UtilINI::WriteINIVersion(ini, s);
+    DELK::WriteSettings(ini, AllSettingsSections, s, g);
+    VORNUtils::SaveDesignDefaults(DesignDefaultsParms, ini, d, c);
+    VORNUtils::SaveDesignDefaults(DesignDefaultsBoltLists, ini, d, c);
+    return ini;
+}
+
+void ReadEverything(const UtilINI::IniFile& ini, const SettingsEnvironment& env, Settings& s, GraphSettings& g,
+                    DesignDefaults& d, Catalogues& c) {
+    DELK::LoadSettings(ini, env, s, g);
+    VORNUtils::LoadDesignDefaults(DesignDefaultsParms, ini, d, c);
+    VORNUtils::LoadDesignDefaults(DesignDefaultsBoltLists, ini, d, c);
+    // Standing supports edited in the options dialog survive a restart; a file that never
+    // held them keeps the built-in list.
+    if (ini.Value("DELKStandSupportParams", "DefaultStandSupportIndex"))
+        VORNUtils::LoadDesignDefaults(DesignDefaultsSupports, ini, d, c);
+}
+
+const std::string BuiltInInUse = "; the built-in settings are in use";
+
+}  // namespace
+
+namespace DELK {
+
+std::string IniBackupPath(const std::string& iniPath) { return iniPath + ".bak"; }
+
+IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
+                                GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history) {
+    IniStartResult result;
+    const auto existing = FileIO::ReadFile(iniPath);
+    const bool exists = existing.ok || existing.errorNumber != FileIO::FileNotFound;
+
+    if (existing.ok) {
+        const auto ini = UtilINI::IniFile::FromText(existing.bytes);
+        if (UtilINI::ReadINIVersion(ini, s) == BuildCode) {
+            ReadEverything(ini, env, s, g, d, c);
+            return result;
+        }
+        const auto backup = IniBackupPath(iniPath);
+        const auto kept = FileIO::WriteFileAtomically(backup, existing.bytes);
+        if (kept.ok) {
+            result.outcome = IniStartOutcome::Replaced;
+            result.backupPath = backup;
+            result.message = "Settings file of another version replaced; the old file was kept as " + backup;
+        } else {
+            result.outcome = IniStartOutcome::NotRead;
+            result.message = "Settings file of another version could not be kept aside (" + kept.message +
+                             ") and was left unchanged" + BuiltInInUse;
+        }
+    } else if (exists) {
+        result.outcome = IniStartOutcome::NotRead;
+        result.message = "Settings file could not be read (" + existing.message + ")" + BuiltInInUse;
+    } else {
+        result.outcome = IniStartOutcome::Created;
+    }
+
+    const auto fresh = NewSettingsFile(s, g, d, c);
+    if (result.outcome != IniStartOutcome::NotRead) {
+        history.AddHistory("Saving default settings to file: " + iniPath);
+        const auto saved = UtilINI::SaveIniFile(iniPath, fresh);
+        if (!saved.ok) {
+            result.outcome = IniStartOutcome::NotWritten;
+            result.backupPath.clear();
+            result.message = "Settings file could not be written (" + saved.message + ")" + BuiltInInUse;
+        }
+    }
+    // Read back as every start reads, so that the built-in values pass the same rules.
+    ReadEverything(fresh, env, s, g, d, c);
+    return result;
+}
+
+}  // namespace DELK

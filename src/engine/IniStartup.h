@@ -1,0 +1,41 @@
+#pragma once
+// The settings file at start: checked against this build, created from the built-in values
+// when missing, replaced (the old one kept beside it) when another build wrote it, and read
+// into the settings, the graph settings, the design defaults and the catalogues.
+#include <string>
+
+#include "Catalogues.h"
+#include "Defaults.h"
+#include "GraphSettings.h"
+#include "History.h"
+#include "Settings.h"
+
+enum class IniStartOutcome {
+    Loaded,     // a file of this build was read; it is left as it was
+    Created,    // there was no file: one was written from the built-in values and read back
+    Replaced,   // another build's file was kept as BackupPath and a new one written
+    NotWritten, // the new file could not be written: the built-in values are in use
+    NotRead,    // the file exists but cannot be read, or cannot be backed up: it is left
+                // alone and the built-in values are in use
+};
+
+struct IniStartResult {
+    IniStartOutcome outcome = IniStartOutcome::Loaded;
+    std::string backupPath;  // for Replaced
+    std::string message;     // one line for the history; empty for Loaded and Created
+};
+
+namespace DELK {
+
+// The path of another build's settings file once it is kept aside.
+std::string IniBackupPath(const std::string& iniPath);
+
+// Expects every struct to hold its start-up values (NewFileSettings, SetStartupGraphSettings,
+// a new DesignDefaults, InitCatalogues). A new file receives [Version], every settings section
+// and the design defaults and bolt and cable lists, in that order; then the values are read
+// back as every start reads them, the standing supports too when the file holds them.
+// The file is read once and written at most once; a file of this build is never written.
+IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
+                                GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history);
+
+}  // namespace DELK

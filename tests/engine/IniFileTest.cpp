@@ -1,0 +1,206 @@
+#include "IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using UtilINI::IniFile;
+
+namespace {
+
+const std::string Sample =
+    "[Settings]\r\n"
+    "DefaultUnits=1\r\n"
+    "  displayfontname =  Courier New  \r\n"
+    "; a comment=not a key\r\n"
+    "\r\n"
+    "[FileMenu]\r\n"
+    "MaxLastFiles=2\n"  // LF alone is accepted
+    "LastFile1=a.QIL\r\n"
+    "[settings]\r\n"  // a second section of the same name is never looked at
+    "DefaultUnits=0\r\n";
+
+}  // namespace
+
+TEST(IniFile, FindsSectionsAndKeysRegardlessOfCase) {
+    const auto ini = IniFile::FromText(Sample);
+    const struct {
+        const char* section;
+        const char* key;
+        std::optional<std::string> value;
+    } cases[] = {
+        {"Settings", "DefaultUnits", "1"},
+        {"SETTINGS", "defaultunits", "1"},
+        {"Settings", "DisplayFontName", "Courier New"},  // key and value trimmed
+        {"FileMenu", "MaxLastFiles", "2"},
+        {"filemenu", "LASTFILE1", "a.QIL"},
+        {"Settings", "; a comment", std::nullopt},
+        {"Settings", "MaxLastFiles", std::nullopt},  // keys belong to their section
+        {"Graph", "GridStyle", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ini.Value(c.section, c.key), c.value) << c.section << "/" << c.key;
+    EXPECT_TRUE(ini.HasSection("fileMENU"));
+    EXPECT_FALSE(ini.HasSection("Graph"));
+}
+
+TEST(IniFile, WritesInPlaceAtSectionEndAndNewSectionAtFileEnd) {
+    auto ini = IniFile::FromText(Sample);
+    EXPECT_TRUE(ini.Write("settings", "DEFAULTUNITS", "0"));        // replaced in place
+    EXPECT_TRUE(ini.Write("Settings", "KeepFileNames", "1"));       // after the last key
+    EXPECT_TRUE(ini.Write("FileMenu", "LastFileMode1", "0"));
+    EXPECT_TRUE(ini.Write("Graph", "GridStyle", "3"));               // a new section
+    EXPECT_TRUE(ini.Write("Graph", "GraphStyle", "2"));
+    EXPECT_EQ(ini.Text(),
+              "[Settings]\r\n"
+              "DEFAULTUNITS=0\r\n"
+              "  displayfontname =  Courier New  \r\n"
+              "KeepFileNames=1\r\n"
+              "; a comment=not a key\r\n"
+              "\r\n"
+              "[FileMenu]\r\n"
+              "MaxLastFiles=2\r\n"
+              "LastFile1=a.QIL\r\n"
+              "LastFileMode1=0\r\n"
+              "[settings]\r\n"
+              "DefaultUnits=0\r\n"
+              "\r\n"
+              "[Graph]\r\n"
+              "GridStyle=3\r\n"
+              "GraphStyle=2\r\n");
+}
+
+TEST(IniFile, RewritingTheSameValueChangesNothing) {
+    auto ini = IniFile::FromText(Sample);
+    EXPECT_TRUE(ini.Write("Settings", "DisplayFontName", "Courier New"));
+    EXPECT_FALSE(ini.Modified());
+    EXPECT_TRUE(ini.Write("Settings", "DisplayFontName", "Arial"));
+    EXPECT_TRUE(ini.Modified());
+    EXPECT_EQ(ini.Value("Settings", "DisplayFontName"), "Arial");
+}
+
+TEST(IniFile, ValuesAreReadWhole) {
+    IniFile ini;
+    const std::string longPath = "/home/user/" + std::string(400, 'x') + "/project.QIL";
+    ASSERT_TRUE(ini.Write("FileMenu", "LastFileLong1", longPath));
+    EXPECT_EQ(IniFile::FromText(ini.Text()).Value("FileMenu", "LastFileLong1"), longPath);
+}
+
+TEST(IniFile, LineBreaksInAValueNeverAddLines) {
+    const struct {
+        const char* value;
+        const char* stored;
+    } cases[] = {
+        {"two\r\nlines", "two lines"},
+        {"two\nlines", "two lines"},
+        {"two\rlines", "two lines"},
+        {"[Version]\r\nINIFileVersion=1", "[Version] INIFileVersion=1"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini;
+        ASSERT_TRUE(ini.Write("Graph", "GraphTitle", c.value));
+        ASSERT_TRUE(ini.Write("Graph", "GridStyle", "3"));
+        const auto back = IniFile::FromText(ini.Text());
+        EXPECT_EQ(back.Value("Graph", "GraphTitle"), c.stored) << c.value;
+        EXPECT_EQ(back.Value("Graph", "GridStyle"), "3") << c.value;
+        EXPECT_FALSE(back.HasSection("Version")) << c.value;
+    }
+}
+
+TEST(IniFile, RefusesSectionsAndKeysTheFormatCannotHold) {
+    const struct {
+        const char* section;
+        const char* key;
+    } cases[] = {
+        {"", "Key"}, {"Sec", ""}, {"Sec\r\n[Other", "Key"}, {"Sec]", "Key"},
+        {"Sec", "Key=1"}, {"Sec", "Key\nOther"}, {"Sec", "[Key"}, {"Sec", ";Key"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini;
+        EXPECT_FALSE(ini.Write(c.section, c.key, "v")) << c.section << "/" << c.key;
+        EXPECT_EQ(Utilities::WriteINI(ini, c.section, c.key, "v"), 0);
+        EXPECT_TRUE(ini.Empty());
+    }
+}
+
+TEST(IniFile, ReadINIGivesTheDefaultOnlyForMissingOrEmptyValues) {
+    const auto ini = IniFile::FromText("[S]\r\nEmpty=\r\nZero=0\r\nBlank=   \r\n");
+    const struct {
+        const char* key;
+        std::optional<std::string_view> def;
+        const char* expected;
+    } cases[] = {
+        {"Empty", "1", "1"}, {"Blank", "1", "1"}, {"Missing", "1", "1"}, {"Zero", "1", "0"},
+        {"Missing", std::nullopt, ""}, {"Empty", std::nullopt, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utilities::ReadINI(ini, "S", c.key, c.def), c.expected) << c.key;
+}
+
+TEST(IniFile, WriteINIWritesNumbersAsPlainText) {
+    IniFile ini;
+    Utilities::WriteINI(ini, "S", "Int", int16_t{-1});
+    Utilities::WriteINI(ini, "S", "Float", 0.75f);
+    Utilities::WriteINI(ini, "S", "Whole", 10.0f);
+    Utilities::WriteINI(ini, "S", "Text", "Notepad.exe");
+    EXPECT_EQ(ini.Text(), "[S]\r\nInt=-1\r\nFloat=0.75\r\nWhole=10\r\nText=Notepad.exe\r\n");
+}
+
+TEST(IniFile, ResetIfOutOfRangeTakesTheLowerBound) {
+    const struct {
+        double v, lo, hi;
+        int16_t result;
+    } cases[] = {
+        {5, 0, 1, 0},      {-1, 0, 1, 0},    {1, 0, 1, 1},       {30, 7, 24, 7},     {6, 7, 24, 7},
+        {10.5, 7, 24, 10}, {11.5, 7, 24, 12}, {24, 7, 24, 24},   {1, -1, 0, -1},     {-1, -1, 0, -1},
+        {2048, 4096, 16384, 4096},           {16385, 4096, 16384, 4096},
+    };
+    for (const auto& c : cases) {
+        double v = c.v;
+        EXPECT_EQ(Utilities::ResetIfOutOfRange(v, c.lo, c.hi), c.result) << c.v;
+    }
+}
+
+TEST(IniFile, NumberKeysReadTheLeadingNumberHalvesToEven) {
+    const auto ini = IniFile::FromText(
+        "[S]\r\nA=12abc\r\nB=abc\r\nC=2.5\r\nD=3.5\r\nE=99999\r\nF=-0.4\r\nG=1 2\r\nH=\r\nI=1e3\r\n");
+    const struct {
+        const char* key;
+        int16_t lo, hi, ranged, plain;
+    } cases[] = {
+        {"A", 0, 20, 12, 12},  {"B", 3, 20, 3, 0},     {"C", 0, 3, 2, 2},      {"D", 0, 3, 0, 4},
+        {"E", 0, 16384, 0, 0}, {"F", 0, 1, 0, 0},      {"G", 0, 20, 12, 12},   {"H", 1, 3, 1, 0},
+        {"I", 0, 4, 0, 1000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utilities::ReadINIRanged(ini, "S", c.key, c.lo, c.hi), c.ranged) << c.key;
+        EXPECT_EQ(Utilities::ReadINIInteger(ini, "S", c.key), c.plain) << c.key;
+    }
+}
+
+TEST(IniFile, LoadAndSaveGoThroughTheDisk) {
+    const fs::path dir = fs::temp_directory_path() / ("delk-inifile-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "DELK.INI").string();
+
+    IniFile ini;
+    auto r = UtilINI::LoadIniFile(path, ini);  // a missing file reads as an empty one
+    EXPECT_TRUE(r.ok);
+    EXPECT_FALSE(r.existed);
+    EXPECT_TRUE(ini.Empty());
+
+    std::ofstream(path, std::ios::binary) << "[S]\nK=1\n";
+    r = UtilINI::LoadIniFile(path, ini);
+    EXPECT_TRUE(r.ok && r.existed);
+    ini.Write("S", "K", "2");
+    ASSERT_TRUE(UtilINI::SaveIniFile(path, ini).ok);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[S]\r\nK=2\r\n");
+
+    r = UtilINI::LoadIniFile(dir.string(), ini);  // a folder cannot be read as a file
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.existed);
+    EXPECT_FALSE(UtilINI::SaveIniFile((dir / "missing" / "DELK.INI").string(), ini).ok);
+    fs::remove_all(dir);
+}
