@@ -1,0 +1,76 @@
+#include "ParmsFields.h"
+
+namespace Parms {
+
+namespace {
+
+// One accessor per field keeps the table a constant array of plain pointers.
+#define DELK_TEXT(name) [](const ParmsControls& c) -> const std::string& { return c.name; }
+#define DELK_COMBO(name) [](const ParmsControls& c) -> const std::string& { return c.name.Text; }
+
+constexpr NumericField Fields[] = {
+    {"txtCMRR", DELK_TEXT(txtCMRR), 0, -1},
+    {"txtDepthofCover", DELK_TEXT(txtDepthofCover), 0, -1},
+    {"txtUnitWeight", DELK_TEXT(txtUnitWeight), 0, -1},
+    {"txtActualSpanDiagonals", DELK_TEXT(txtActualSpanDiagonals), 0, -1},
+    {"txtEntryWidth", DELK_TEXT(txtEntryWidth), 0, -1},
+    {"txtStabilityFactor", DELK_TEXT(txtStabilityFactor), 1, -1},
+    {"txtBoltLengthPrimary", DELK_TEXT(txtBoltLengthPrimary), 1, -1},
+    {"txtBoltsperRowPrimary", DELK_TEXT(txtBoltsperRowPrimary), 1, -1},
+    {"txtRowSpacingPrimary", DELK_TEXT(txtRowSpacingPrimary), 1, -1},
+    {"cmbBoltDiameterPrimary", DELK_COMBO(cmbBoltDiameterPrimary), 1, -1},
+    {"txtBoltDiameterPrimary", DELK_TEXT(txtBoltDiameterPrimary), 1, -1},
+    {"cmbBoltGradePrimary", DELK_COMBO(cmbBoltGradePrimary), 1, -1},
+    {"txtBoltGradePrimary", DELK_TEXT(txtBoltGradePrimary), 1, -1},
+    {"txtRockLoadHeight", DELK_TEXT(txtRockLoadHeight), 2, -1},
+    {"txtRockFallAngle", DELK_TEXT(txtRockFallAngle), 2, -1},
+    {"txtCableLengthSecEntry", DELK_TEXT(txtCableLengthSecEntry), 2, 0},
+    {"cmbCableDiamSecEntry", DELK_COMBO(cmbCableDiamSecEntry), 2, 0},
+    {"cmbCableCapacitySecEntry", DELK_COMBO(cmbCableCapacitySecEntry), 2, 0},
+    {"txtCableCapacitySecEntry", DELK_TEXT(txtCableCapacitySecEntry), 2, 0},
+    {"txtCableBoltsPerRowSecEntry", DELK_TEXT(txtCableBoltsPerRowSecEntry), 2, 0},
+    {"txtCableRowSpacingSecEntry", DELK_TEXT(txtCableRowSpacingSecEntry), 2, 0},
+    {"txtTrussLengthMemberSecEntry", DELK_TEXT(txtTrussLengthMemberSecEntry), 2, 1},
+    {"txtTrussAngleSecEntry", DELK_TEXT(txtTrussAngleSecEntry), 2, 1},
+    {"txtTrussCapacitySecEntry", DELK_TEXT(txtTrussCapacitySecEntry), 2, 1},
+    {"txtTrussSpacingSecEntry", DELK_TEXT(txtTrussSpacingSecEntry), 2, 1},
+    {"txtBoltLengthSecEntry", DELK_TEXT(txtBoltLengthSecEntry), 2, 2},
+    {"cmbBoltDiameterSecEntry", DELK_COMBO(cmbBoltDiameterSecEntry), 2, 2},
+    {"txtBoltDiameterSecEntry", DELK_TEXT(txtBoltDiameterSecEntry), 2, 2},
+    {"cmbBoltGradeSecEntry", DELK_COMBO(cmbBoltGradeSecEntry), 2, 2},
+    {"txtBoltGradeSecEntry", DELK_TEXT(txtBoltGradeSecEntry), 2, 2},
+    {"txtBoltsperRowSecEntry", DELK_TEXT(txtBoltsperRowSecEntry), 2, 2},
+    {"txtRowSpacingSecEntry", DELK_TEXT(txtRowSpacingSecEntry), 2, 2},
+    {"txtSupportCapSecEntry", DELK_TEXT(txtSupportCapSecEntry), 2, 3},
+    {"txtNumberSupPerRowSecEntry", DELK_TEXT(txtNumberSupPerRowSecEntry), 2, 3},
+    {"txtSupportRowSpacingSecEntry", DELK_TEXT(txtSupportRowSpacingSecEntry), 2, 3},
+    {"txtRockLoadHeightInter", DELK_TEXT(txtRockLoadHeightInter), 3, -1},
+    {"txtRockFallAngleEntry", DELK_TEXT(txtRockFallAngleEntry), 3, -1},
+    {"txtRockFallAngleXcut", DELK_TEXT(txtRockFallAngleXcut), 3, -1},
+    {"txtCableLengthSecInter", DELK_TEXT(txtCableLengthSecInter), 3, 0},
+    {"cmbCableDiamSecInter", DELK_COMBO(cmbCableDiamSecInter), 3, 0},
+    {"cmbCableCapacitySecInter", DELK_COMBO(cmbCableCapacitySecInter), 3, 0},
+    {"txtCableCapacitySecInter", DELK_TEXT(txtCableCapacitySecInter), 3, 0},
+    {"txtCableNumberSecInter", DELK_TEXT(txtCableNumberSecInter), 3, 0},
+    {"txtTrussLengthMemberSecInter", DELK_TEXT(txtTrussLengthMemberSecInter), 3, 1},
+    {"txtTrussAngleSecInter", DELK_TEXT(txtTrussAngleSecInter), 3, 1},
+    {"txtTrussCapacitySecInter", DELK_TEXT(txtTrussCapacitySecInter), 3, 1},
+    {"txtTrussNumberSecInter", DELK_TEXT(txtTrussNumberSecInter), 3, 1},
+    {"txtBoltLengthSecInter", DELK_TEXT(txtBoltLengthSecInter), 3, 2},
+    {"txtBoltNumberSecInter", DELK_TEXT(txtBoltNumberSecInter), 3, 2},
+    {"cmbBoltDiameterSecInter", DELK_COMBO(cmbBoltDiameterSecInter), 3, 2},
+    {"txtBoltDiameterSecInter", DELK_TEXT(txtBoltDiameterSecInter), 3, 2},
+    {"cmbBoltGradeSecInter", DELK_COMBO(cmbBoltGradeSecInter), 3, 2},
+    {"txtBoltGradeSecInter", DELK_TEXT(txtBoltGradeSecInter), 3, 2},
+    {"txtSupportCapSecInter", DELK_TEXT(txtSupportCapSecInter), 3, 3},
+    {"txtSupportNumberSecInter", DELK_TEXT(txtSupportNumberSecInter), 3, 3},
+};
+
+#undef DELK_TEXT
+#undef DELK_COMBO
+
+}  // namespace
+
+std::span<const NumericField> StoredNumericFields() { return Fields; }
+
+}  // namespace Parms

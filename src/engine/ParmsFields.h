@@ -1,0 +1,22 @@
+#pragma once
+// The dialog's numeric inputs that are stored into the record as 32-bit floats, with the page
+// each sits on; the validation's closing overflow check walks this list.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ParmsControls.h"
+
+namespace Parms {
+
+struct NumericField {
+    std::string_view Name;
+    const std::string& (*Text)(const ParmsControls&);
+    int16_t Page;     // SSTab1 page
+    int16_t SubPage;  // SSTab2 or SSTab3 page, -1 for none
+};
+
+std::span<const NumericField> StoredNumericFields();
+
+}  // namespace Parms

@@ -1,0 +1,29 @@
+#pragma once
+// Which live read-outs a control's change or click runs, in order, so that the dialog connects
+// every control through one table. While the dialog loads nothing runs (the caller checks
+// ParmsControls::Loading; RunReadoutsFor does it itself).
+#include <string_view>
+#include <vector>
+
+#include "ParmsControls.h"
+#include "ParmsReadouts.h"
+
+namespace Parms {
+
+enum class Readout { GeneralSuggestions, PrimaryPSUP, SecSupportEntries, SecSupportInter };
+
+enum class ControlEvent {
+    Change,  // a text box's or combo box's text changed
+    Click,   // a list item, check box, option button or grid row was chosen; a grid cell changed
+};
+
+// The read-outs the control's handler runs, in order; empty for controls that run none.
+// Control arrays (chkSecEntries, optBoltDiameterSecEntry, ...) are named without an index.
+std::vector<Readout> ReadoutsFor(std::string_view control, ControlEvent event);
+
+void RunReadout(Readout readout, ParmsControls& c, const ReadoutContext& ctx);
+
+// The handler's read-outs for this control, unless the dialog is loading.
+void RunReadoutsFor(std::string_view control, ControlEvent event, ParmsControls& c, const ReadoutContext& ctx);
+
+}  // namespace Parms
