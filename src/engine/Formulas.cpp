@@ -239,7 +239,7 @@ float CalcRockLoadIntersection(float Angle, float /*W*/, float Is, float g, floa
         volume = static_cast<float>((static_cast<double>(p) + q) * h3);
     }
     const float load = static_cast<float>(static_cast<double>(volume) * g / Units::PoundsPerTon);
-    return load < 0 ? 0.0f : load;
+    return load > 0 ? load : 0.0f;  // never a negative zero, which would print as "-0"
 }
 
 double CalcMaxRockLoadHeightEntry(float W, float Angle) {

@@ -246,6 +246,9 @@ TEST(RockLoadFormulas, Intersection) {
     // The entry width is not read.
     EXPECT_EQ(DELK::CalcRockLoadIntersection(30, 20, 60, 162, 8),
               DELK::CalcRockLoadIntersection(30, 999, 60, 162, 8));
+    // A negative volume of weightless rock is 0, not -0.
+    EXPECT_FALSE(std::signbit(DELK::CalcRockLoadIntersection(30, 20, 60, 0, -1)));
+    EXPECT_FALSE(std::signbit(DELK::CalcRockLoadEntry(30, 20, 0, -1).Load));
     // Vertical sides: a square prism of side r.
     EXPECT_NEAR(DELK::CalcRockLoadIntersection(0, 20, 60, 162, 8), 450.0 * 8 * 162 / 2000, 1e-3);
 }
