@@ -1,0 +1,113 @@
+#include "ProjectDescription.h"
+
+#include "Utilities.h"
+
+namespace Utilities {
+
+namespace {
+
+constexpr std::size_t kWrapColumn = 60;
+constexpr std::size_t kLastBreakSearch = 40;
+
+// Byte offsets at which each character of a UTF-8 text starts, with the text's end appended.
+std::vector<std::size_t> CharacterStarts(std::string_view text) {
+    std::vector<std::size_t> starts;
+    starts.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+// Only the blank is trimmed and only the blank breaks a line, as in the report routines.
+std::string_view TrimBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+// Splits at CR LF, a lone CR or a lone LF; a final line end opens no further line.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+void WrapLine60(std::string& line) {
+    std::string result;
+    std::string_view rest = line;
+    while (!rest.empty()) {
+        const auto starts = CharacterStarts(rest);
+        const std::size_t length = starts.size() - 1;
+        // Column k (from 1) is a blank when the character there is the single byte ' '.
+        const auto blankAt = [&](std::size_t column) {
+            return column <= length && rest[starts[column - 1]] == ' ';
+        };
+        std::size_t cut = kWrapColumn;
+        if (!blankAt(kWrapColumn)) {
+            for (std::size_t column = kWrapColumn - 1; column >= kLastBreakSearch; --column) {
+                if (blankAt(column)) {
+                    cut = column;
+                    break;
+                }
+            }
+        }
+        if (length <= cut) {
+            result += rest;
+            rest = {};
+        } else {
+            result += rest.substr(0, starts[cut]);
+            result += CrLf;
+            rest = rest.substr(starts[cut]);
+        }
+    }
+    line = std::move(result);
+}
+
+void ReformatDescription(std::string& description) {
+    if (description.empty()) return;
+    std::string reflowed;
+    bool kept = false;
+    for (std::string_view line : SplitLines(description)) {
+        const std::string_view trimmed = TrimBlanks(line);
+        if (trimmed.empty()) continue;
+        std::string piece(line);
+        if (CharLength(trimmed) > kWrapColumn) WrapLine60(piece);
+        reflowed += piece;
+        reflowed += CrLf;
+        kept = true;
+    }
+    if (kept) reflowed.resize(reflowed.size() - CrLf.size());
+    description = std::move(reflowed);
+}
+
+bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description) {
+    description.clear();
+    if (next < lines.size() && lines[next] == StartDescTag) ++next;
+    while (next < lines.size()) {
+        const std::string& line = lines[next++];
+        if (line == EndDescTag) return true;
+        if (!TrimBlanks(line).empty()) {
+            description += line;
+            description += CrLf;
+        }
+    }
+    return false;
+}
+
+}  // namespace Utilities

@@ -1,0 +1,31 @@
+#pragma once
+// The project description as the project file and the input echo keep it: lines of at most
+// 60 characters joined by CR LF, blank lines dropped.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Utilities {
+
+// Breaks Line into pieces of at most 60 characters joined by CR LF. A piece ends at a blank
+// in column 60, else at the last blank in columns 59 down to 40, else after column 60; the
+// blank stays at the end of its piece. Columns count characters, not bytes.
+void WrapLine60(std::string& line);
+
+// Re-flows Description in place: its lines (split at CR LF, CR or LF) that are empty or all
+// blanks are dropped, lines longer than 60 characters without their outer blanks are wrapped
+// by WrapLine60, and the kept lines are joined by CR LF with no line end after the last.
+void ReformatDescription(std::string& description);
+
+// Reads the description block of a project file from lines[next] on: one "##StartDesc##"
+// line is skipped, then every line up to "##EndDesc##" that is not blank is kept, each
+// followed by CR LF. Next is left on the line after "##EndDesc##". False when the lines end
+// before "##EndDesc##" (next is then lines.size()).
+bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description);
+
+// The delimiters of the description block.
+inline constexpr std::string_view StartDescTag = "##StartDesc##";
+inline constexpr std::string_view EndDescTag = "##EndDesc##";
+
+}  // namespace Utilities

@@ -1,0 +1,352 @@
+#include "ProjectFile.h"
+
+#include <cmath>
+#include <type_traits>
+#include <vector>
+
+#include "FileIO.h"
+#include "NumberText.h"
+#include "ProjectDescription.h"
+#include "ProjectFileValues.h"
+#include "TextEncoding.h"
+#include "Utilities.h"
+
+namespace Utilities {
+
+std::string CommaToPoint(float value) { return CommaToPoint(NumberText::FloatText(value)); }
+
+std::string CommaToPoint(int16_t value) { return NumberText::IntText(value); }
+
+std::string CommaToPoint(std::string_view text) {
+    std::string s(text);
+    if (const auto comma = s.find(','); comma != std::string::npos) s[comma] = '.';
+    return s;
+}
+
+}  // namespace Utilities
+
+namespace DELK {
+
+namespace {
+
+// Run-time error numbers of a read that goes wrong.
+constexpr int kOverflow = 6;
+constexpr int kTypeMismatch = 13;
+constexpr int kInputPastEnd = 62;
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// ---- writing ----------------------------------------------------------------------------
+
+// " 1 ": a blank where the minus sign would stand, the digits and a blank.
+std::string PrintedInteger(int16_t value) {
+    const std::string digits = NumberText::IntText(value);
+    return value < 0 ? digits + " " : " " + digits + " ";
+}
+
+// A text that stands on one line of the file: a line break inside it would shift every value
+// after it, so each break becomes a blank.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            line += ' ';
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
+// The description as it is written: re-flowed, and with a trailing blank on a line that would
+// otherwise read back as a delimiter of the block (an "##EndDesc##" line anywhere, an
+// "##StartDesc##" line first), so that every value after the block stays where it belongs.
+std::string DescriptionAsWritten(std::string description) {
+    Utilities::ReformatDescription(description);
+    std::string guarded;
+    std::size_t start = 0;
+    bool first = true;
+    while (start <= description.size() && !description.empty()) {
+        const std::size_t end = description.find(Utilities::CrLf, start);
+        const std::size_t stop = end == std::string::npos ? description.size() : end;
+        const std::string_view line(description.data() + start, stop - start);
+        guarded += line;
+        if (line == Utilities::EndDescTag || (first && line == Utilities::StartDescTag)) guarded += ' ';
+        first = false;
+        if (end == std::string::npos) break;
+        guarded += Utilities::CrLf;
+        start = end + Utilities::CrLf.size();
+    }
+    return guarded;
+}
+
+void AppendLine(std::string& out, std::string_view line) {
+    out += line;
+    out += Utilities::CrLf;
+}
+
+std::string FileText(const Document& doc, const std::string& description) {
+    std::string out;
+    out.reserve(4096 + description.size());
+    AppendLine(out, doc.VersionTags[doc.CurVersionTag]);
+    AppendLine(out, PrintedInteger(doc.UnitSystem));
+    AppendLine(out, PrintedInteger(doc.GradeBasis));
+    AppendLine(out, PrintedInteger(doc.UseAUSTable));
+    AppendLine(out, OneLine(doc.ProjTitle));
+    AppendLine(out, Utilities::StartDescTag);
+    AppendLine(out, description);  // one empty line for an empty description
+    AppendLine(out, Utilities::EndDescTag);
+    VisitProjectFileValues(doc.ProjectParms, [&out](int16_t, ValueForm form, const auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, std::string>) {
+            AppendLine(out, OneLine(field));
+        } else if constexpr (std::is_same_v<Field, int16_t>) {
+            AppendLine(out, form == ValueForm::PrintedInteger ? PrintedInteger(field)
+                                                              : Utilities::CommaToPoint(field));
+        } else {
+            AppendLine(out, Utilities::CommaToPoint(field));
+        }
+    });
+    return out;
+}
+
+// ---- reading ----------------------------------------------------------------------------
+
+// The lines of a file as UTF-8 texts without their line ends (CR LF, LF or a lone CR); a
+// byte-order mark at the start is dropped, and a final line end opens no further line.
+std::vector<std::string> FileLines(std::string_view bytes) {
+    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            lines.push_back(TextEncoding::LineToUtf8(bytes.substr(start, i - start)));
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < bytes.size()) lines.push_back(TextEncoding::LineToUtf8(bytes.substr(start)));
+    return lines;
+}
+
+// The first field of the first line: leading blanks skipped, up to a comma or the line end.
+std::string_view FirstField(std::string_view line) {
+    const auto begin = line.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    line.remove_prefix(begin);
+    return line.substr(0, line.find(','));
+}
+
+std::string_view TrimBlanksAndTabs(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// A line that holds one number and nothing else but blanks around it: an optional sign,
+// digits with an optional decimal point, an optional exponent ("1.5E-05").
+bool IsNumberText(std::string_view s) {
+    std::size_t i = 0;
+    const auto digitsFrom = [&s, &i] {
+        const std::size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t mantissa = digitsFrom();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa += digitsFrom();
+    }
+    if (mantissa == 0) return false;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digitsFrom() == 0) return false;
+    }
+    return i == s.size();
+}
+
+// Reads the lines of one project file into a document, stopping at the first fault.
+class ProjectFileReader {
+public:
+    ProjectFileReader(const std::string& path, std::vector<std::string> lines)
+        : path_(path), lines_(std::move(lines)) {}
+
+    const ProjectFileResult& Result() const { return result_; }
+
+    bool Read(Document& doc, int16_t version) {
+        next_ = 1;  // the tag, already checked
+        if (!ReadNumber(doc.UnitSystem, "the unit system")) return false;
+        if (version > FormatDELK102 && !ReadNumber(doc.GradeBasis, "the strength basis")) return false;
+        if (version >= FormatDELK105 && !ReadNumber(doc.UseAUSTable, "the Australian-table flag"))
+            return false;
+        if (!ReadText(doc.ProjTitle, "the title")) return false;
+        if (doc.UnitSystem < 0 || doc.UnitSystem > 1) doc.UnitSystem = 0;
+
+        if (!Utilities::ReadDescription(lines_, next_, doc.ProjDescription)) {
+            return Fail(kInputPastEnd, "the file ends before the \"" +
+                                           std::string(Utilities::EndDescTag) + "\" line");
+        }
+
+        int valueNumber = 0;
+        VisitProjectFileValues(doc.ProjectParms, [&](int16_t since, ValueForm, auto& field) {
+            ++valueNumber;
+            if (failed_ || version < since) return;
+            const std::string what = "value " + std::to_string(valueNumber) + " of the record";
+            using Field = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<Field, std::string>) {
+                ReadText(field, what);
+            } else {
+                ReadNumber(field, what);
+            }
+        });
+        return !failed_;
+    }
+
+private:
+    bool ReadText(std::string& field, const std::string& what) {
+        if (next_ >= lines_.size()) return Fail(kInputPastEnd, "the file ends before " + what);
+        field = lines_[next_++];
+        return true;
+    }
+
+    template <class Number>
+    bool ReadNumber(Number& field, const std::string& what) {
+        if (next_ >= lines_.size()) return Fail(kInputPastEnd, "the file ends before " + what);
+        const std::string_view text = TrimBlanksAndTabs(lines_[next_++]);
+        if (!IsNumberText(text)) {
+            return Fail(kTypeMismatch, "\"" + std::string(text) + "\" is not a number (" + what + ")");
+        }
+        const double value = NumberText::Val(text);
+        std::optional<Number> narrowed;
+        if constexpr (std::is_same_v<Number, int16_t>) {
+            narrowed = NumberText::ToInt16(value);
+        } else {
+            narrowed = NumberText::ToFloat(value);
+        }
+        if (!narrowed) {
+            return Fail(kOverflow, std::string(text) + " is too large for " + what);
+        }
+        field = *narrowed;
+        return true;
+    }
+
+    // The line at fault is the one just read, or the one after the last when the file ended.
+    bool Fail(int errorNumber, const std::string& reason) {
+        failed_ = true;
+        const std::size_t line = errorNumber == kInputPastEnd ? lines_.size() + 1 : next_;
+        result_.ok = false;
+        result_.errorNumber = errorNumber;
+        result_.message = "Project file \"" + path_ + "\", line " + std::to_string(line) + ": " +
+                          reason + ".";
+        return false;
+    }
+
+    const std::string& path_;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    bool failed_ = false;
+    ProjectFileResult result_;
+};
+
+ProjectFileResult FileFailure(const FileIO::Result& io) {
+    ProjectFileResult result;
+    result.errorNumber = io.errorNumber;
+    result.message = io.message;
+    return result;
+}
+
+ProjectFileResult Refused() {
+    ProjectFileResult result;
+    result.formatRefused = true;
+    result.message = InvalidFormatMessage;
+    return result;
+}
+
+// The tag check on a file already read: sets doc.FileVersion when the tag is known.
+ProjectFileResult CheckTag(Document& doc, const std::string& path, const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        ProjectFileResult result;
+        result.errorNumber = kInputPastEnd;
+        result.message = "Project file \"" + path + "\", line 1: the file is empty.";
+        return result;
+    }
+    const auto version = FormatVersionOfTag(doc, FirstField(lines.front()));
+    if (!version) return Refused();
+    doc.FileVersion = *version;
+    ProjectFileResult result;
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+std::optional<int16_t> FormatVersionOfTag(const Document& doc, std::string_view tag) {
+    for (int index = doc.CurVersionTag; index >= 1; --index) {
+        if (tag == doc.VersionTags[index]) return static_cast<int16_t>(100 + index);
+    }
+    return std::nullopt;
+}
+
+std::string ProjectFileText(const Document& doc) {
+    return FileText(doc, DescriptionAsWritten(doc.ProjDescription));
+}
+
+ProjectFileResult FileSave(Document& doc, const std::string& path, History& history) {
+    history.AddHistory("Saving: " + path);
+    std::string description = DescriptionAsWritten(doc.ProjDescription);
+    const auto written = FileIO::WriteFileAtomically(path, FileText(doc, description));
+    if (!written.ok) return FileFailure(written);
+    doc.ProjDescription = std::move(description);
+    doc.ProjSaved = FlagTrue;
+    ProjectFileResult result;
+    result.ok = true;
+    return result;
+}
+
+ProjectFileResult CheckProjectFileFormat(Document& doc, const std::string& path) {
+    const auto read = FileIO::ReadFile(path);
+    if (!read.ok) return FileFailure(read);
+    return CheckTag(doc, path, FileLines(read.bytes));
+}
+
+ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults& defaults,
+                           const Catalogues& catalogues, int16_t defaultUnits,
+                           int16_t defaultSteelStrength, History& history) {
+    FileNew(doc, defaults, catalogues, defaultUnits, defaultSteelStrength, FileNewBeforeOpen, history);
+    history.AddHistory("Opening: " + path);
+
+    // Whatever goes wrong from here leaves this new project, under no file's name.
+    const auto failed = [&doc](ProjectFileResult result) {
+        doc.ProjFileName = "Untitled";
+        return result;
+    };
+
+    const auto read = FileIO::ReadFile(path);
+    if (!read.ok) return failed(FileFailure(read));
+    std::vector<std::string> lines = FileLines(read.bytes);
+
+    Document opened = doc;
+    const ProjectFileResult tag = CheckTag(opened, path, lines);
+    if (!tag.ok) return failed(tag);
+
+    ProjectFileReader reader(path, std::move(lines));
+    if (!reader.Read(opened, opened.FileVersion)) return failed(reader.Result());
+
+    opened.ProjFileName = std::move(path);
+    opened.ProjSaved = FlagTrue;
+    opened.ProjEmpty = FlagFalse;
+    opened.ProjHasData = FlagTrue;
+    doc = std::move(opened);
+    ProjectFileResult result;
+    result.ok = true;
+    return result;
+}
+
+}  // namespace DELK

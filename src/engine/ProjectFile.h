@@ -1,0 +1,78 @@
+#pragma once
+// The project file: a plain-text file, one value per line, CR LF line ends, UTF-8 texts.
+//   "DELK_105"              format tag
+//   " 0 "                   unit system, strength basis, Australian-table flag (printed integers)
+//   title
+//   ##StartDesc## ... ##EndDesc##   the description, re-flowed to 60 columns
+//   the 122 record values (ProjectFileValues.h)
+// Older files with the tags "DELK_102" to "DELK_104" are read too; only "DELK_105" is written.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Catalogues.h"
+#include "Defaults.h"
+#include "Document.h"
+#include "History.h"
+
+namespace Utilities {
+
+// Numbers as the project file writes them, "." as the decimal point whatever the locale:
+// a float in its shortest text of at most 7 significant digits (1.2, 1000000), an int16 in
+// plain digits (45). A text comes back with its first comma replaced by ".".
+std::string CommaToPoint(float value);
+std::string CommaToPoint(int16_t value);
+std::string CommaToPoint(std::string_view text);
+
+}  // namespace Utilities
+
+namespace DELK {
+
+// The outcome of a save or an open. A failure carries the run-time error number the error
+// reporter classifies (53 file not found, 76 path not found, 70 permission denied, 61 disk
+// full, 75 path/file access error, 57 device I/O error, 62 input past end of file, 13 type
+// mismatch, 6 overflow) and a message naming the file, and the line where one is at fault.
+// A file whose tag is none of the four is refused instead: formatRefused is set, errorNumber
+// is 0 and message is the program's refusal text, shown as it stands.
+struct ProjectFileResult {
+    bool ok = false;
+    bool formatRefused = false;
+    int errorNumber = 0;
+    std::string message;
+};
+
+inline constexpr const char* InvalidFormatMessage =
+    "Invalid DELK file format. File can not be opened.";
+
+// The format version a tag stands for: "DELK_105" 104, "DELK_104" 103, "DELK_103" 102,
+// "DELK_102" 101; nothing for any other text ("DELK_101" included). Compared exactly.
+std::optional<int16_t> FormatVersionOfTag(const Document& doc, std::string_view tag);
+
+// The whole file as FileSave writes it, the description re-flowed (doc is not changed).
+std::string ProjectFileText(const Document& doc);
+
+// Writes the open project to path: history line "Saving: " and the path, then the file is
+// written beside its old self and renamed over it, so a failure leaves any old file as it
+// was. On success doc.ProjDescription holds the re-flowed text that was written and
+// doc.ProjSaved is 255; on failure doc is unchanged.
+ProjectFileResult FileSave(Document& doc, const std::string& path, History& history);
+
+// Reads the first field of the file (leading blanks skipped, up to a comma or the line end)
+// and sets doc.FileVersion when it is one of the four tags. A missing or unreadable file is
+// an error; an unknown tag is refused with InvalidFormatMessage and FileVersion unchanged.
+ProjectFileResult CheckProjectFileFormat(Document& doc, const std::string& path);
+
+// Opens the project file at path. First the project becomes a new one (FileNew with the
+// arguments of an open: the settings' unit system and strength basis), history line
+// "Opening: " and the path; then the tag, the header, the description and the record values
+// are read, values an older format lacks keeping their new-project defaults. On success
+// ProjFileName is path, the flags are 255/0/255 and FileVersion the version read. On any
+// failure, a refused tag included, the document holds the new, empty project named
+// "Untitled": never a half-read record under the name of the file that failed. The window
+// layer asks about unsaved changes before calling this.
+ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults& defaults,
+                           const Catalogues& catalogues, int16_t defaultUnits,
+                           int16_t defaultSteelStrength, History& history);
+
+}  // namespace DELK

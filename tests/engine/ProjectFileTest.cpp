@@ -1,0 +1,677 @@
+// Saving and opening project files: the layout, the four format versions, and what a failed
+// save or open leaves behind.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Catalogues.h"
+#include "Defaults.h"
+#include "Document.h"
+#include "FileIO.h"
+#include "History.h"
+#include "ProjectFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordingHistory final : public History {
+public:
+    void AddHistory(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+std::string Fixture(const std::string& name) {
+    return std::string(DELK_TEST_DATA) + "/projectfile/" + name;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A folder of its own for each test, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("delk-projectfile-") + info->test_suite_name() + "-" +
+                           info->name() + "-" + std::to_string(::getpid());
+        for (char& c : name)
+            if (c == '/') c = '_';
+        path_ = fs::temp_directory_path() / name;
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+// What the program has at hand when it opens a file: defaults, catalogues, the settings'
+// unit system and strength basis.
+struct OpenContext {
+    DesignDefaults defaults;
+    Catalogues catalogues;
+    int16_t defaultUnits = 0;
+    int16_t defaultSteelStrength = 0;
+    RecordingHistory history;
+
+    OpenContext() { catalogues.StandSupportType[0] = "Wood Crib"; }
+
+    Document NewProject() {
+        Document doc;
+        NullHistory quiet;
+        DELK::FileNew(doc, defaults, catalogues, defaultUnits, defaultSteelStrength,
+                      DELK::FileNewAtStartUp, quiet);
+        return doc;
+    }
+
+    DELK::ProjectFileResult Open(Document& doc, const std::string& path) {
+        return DELK::FileOpen(doc, path, defaults, catalogues, defaultUnits, defaultSteelStrength,
+                              history);
+    }
+};
+
+float F(int n) { return static_cast<float>(n) + 0.25f; }
+std::string T(int n) { return "Text of value " + std::to_string(n); }
+
+// The 122 values of the fixture files, set by name: value n holds n (int16), n + 0.25
+// (float) or "Text of value n" (text). Every one differs from its new-project default.
+ProjectRecord FixtureRecord() {
+    ProjectRecord r;
+    auto& g = r.General;
+    g.CMRR = 1; g.CMRRRockType = 2; g.CMRRRegion = 3; g.CMRRManual = 4;
+    g.DepthofCover = F(5); g.UnitWeight = F(6); g.ActualSpanDiagonals = F(7); g.EntryWidth = F(8);
+    g.PrimSupport = 9; g.SecondSupEntries = 10; g.SecondSupInter = 11;
+    auto& p = r.Primary;
+    p.StabilityFactor = F(12); p.BoltLengthPrimary = F(13);
+    p.BoltOptionsPrimary = 14; p.BoltTableRowPrimary = 15; p.BoltTableDiamPrimary = F(16);
+    p.BoltTableGradePrimary = F(17); p.BoltTableDescPrimary = T(18);
+    p.BoltDiameterOptPrimary = 19; p.BoltDiameterStdPrimary = F(20); p.BoltDiameterPrimary = F(21);
+    p.BoltGradeOptPrimary = 22; p.BoltGradeStdPrimary = F(23); p.BoltGradePrimary = F(24);
+    p.BoltsperRowPrimary = F(25); p.RowSpacingPrimary = F(26);
+    auto& e = r.SecEntry;
+    e.RockLoadHeight = F(27); e.RockFallAngle = F(28);
+    e.SecEntriesSys = {29, 30, 31, 32};
+    e.CableLengthSecEntry = F(33); e.CableCapModeSecEntry = 34; e.CableCapacityOptSecEntry = 35;
+    e.CableDiamSecEntry = F(36); e.CableCapacityStdSecEntry = F(37); e.CableCapacitySecEntry = F(38);
+    e.CableBoltsPerRowSecEntry = F(39); e.CableRowSpacingSecEntry = F(40);
+    e.TrussLengthMemberSecEntry = F(41); e.TrussAngleSecEntry = F(42);
+    e.TrussCapacitySecEntry = F(43); e.TrussSpacingSecEntry = F(44);
+    e.BoltLengthSecEntry = F(45); e.BoltOptionsSecEntry = 46; e.BoltTableRowSecEntry = 47;
+    e.BoltTableDiamSecEntry = F(48); e.BoltTableGradeSecEntry = F(49); e.BoltTableDescSecEntry = T(50);
+    e.BoltDiameterOptSecEntry = 51; e.BoltDiameterStdSecEntry = F(52); e.BoltDiameterSecEntry = F(53);
+    e.BoltGradeOptSecEntry = 54; e.BoltGradeStdSecEntry = F(55); e.BoltGradeSecEntry = F(56);
+    e.BoltsperRowSecEntry = F(57); e.RowSpacingSecEntry = F(58);
+    e.SupportTypeOptSecEntry = 59; e.SupportTypeSecEntry = T(60); e.SupportCapSecEntry = F(61);
+    e.NumberSupPerRowSecEntry = F(62); e.SupportRowSpacingSecEntry = F(63);
+    auto& s = r.SecInter;
+    s.RockLoadHeightInter = F(64); s.RockFallAngleEntry = F(65); s.RockFallAngleXcut = F(66);
+    s.SecInterSys = {67, 68, 69, 70};
+    s.CableLengthSecInter = F(71); s.CableCapModeSecInter = 72; s.CableCapacityOptSecInter = 73;
+    s.CableDiamSecInter = F(74); s.CableCapacityStdSecInter = F(75); s.CableCapacitySecInter = F(76);
+    s.CableNumberSecInter = F(77); s.TrussLengthMemberSecInter = F(78); s.TrussAngleSecInter = F(79);
+    s.TrussCapacitySecInter = F(80); s.TrussNumberSecInter = F(81);
+    s.BoltLengthSecInter = F(82); s.BoltOptionsSecInter = 83; s.BoltTableRowSecInter = 84;
+    s.BoltTableDiamSecInter = F(85); s.BoltTableGradeSecInter = F(86); s.BoltTableDescSecInter = T(87);
+    s.BoltDiameterOptSecInter = 88; s.BoltDiameterStdSecInter = F(89); s.BoltDiameterSecInter = F(90);
+    s.BoltGradeOptSecInter = 91; s.BoltGradeStdSecInter = F(92); s.BoltGradeSecInter = F(93);
+    s.BoltNumberSecInter = F(94); s.SupportTypeOptSecInter = 95; s.SupportTypeSecInter = T(96);
+    s.SupportCapSecInter = F(97); s.SupportNumberSecInter = F(98);
+    auto& c = r.Cost;
+    c.BoltCost = F(99); c.PlateCost = F(100); c.ResinCost = F(101); c.BitCost = F(102);
+    c.HeaderCost = F(103); c.StrapCost = F(104); c.nBoltsShift = F(105); c.nBoltsRow = F(106);
+    c.RowSpacing = F(107); c.nOperShift = F(108); c.TotalLabor = F(109); c.HoursShift = F(110);
+    c.MaintainHrs = F(111); c.MaintainCost = F(112); c.TranspCost = F(113); c.CapitalCost = F(114);
+    c.YearsDepr = F(115); c.AdvanceShift = F(116); c.AdvanceRate = F(117);
+    c.CleanProduction = F(118); c.ShiftsWeek = F(119); c.WeeksYear = F(120);
+    c.UseProductionCalc = 121; c.UseAdvanceCalc = 122;
+    return r;
+}
+
+const char* kFixtureTitle = "Fixture project: every value distinct";
+const char* kFixtureDescription =
+    "Headings, commas, and \"quotes\" stay as they are.\r\n  Indented second line.";
+
+// ---- writing -----------------------------------------------------------------------------
+
+TEST(ProjectFileSave, WritesTheLayoutOfTheFormat) {
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjectParms = FixtureRecord();
+    doc.UnitSystem = 1;
+    doc.GradeBasis = 1;
+    doc.UseAUSTable = 1;
+    doc.ProjTitle = kFixtureTitle;
+    doc.ProjDescription = kFixtureDescription;
+    EXPECT_EQ(DELK::ProjectFileText(doc), ReadBytes(Fixture("DELK_105.qil")));
+}
+
+TEST(ProjectFileSave, EmptyDescriptionIsOneEmptyLine) {
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjTitle = "T";
+    const std::string text = DELK::ProjectFileText(doc);
+    const std::string header = "DELK_105\r\n 0 \r\n 0 \r\n 0 \r\nT\r\n##StartDesc##\r\n\r\n##EndDesc##\r\n45\r\n";
+    EXPECT_EQ(text.substr(0, header.size()), header);
+}
+
+TEST(ProjectFileSave, NumbersAsTheFileWritesThem) {
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjectParms.General.CMRR = 45;
+    doc.ProjectParms.General.DepthofCover = 1.2f;
+    doc.ProjectParms.Cost.CapitalCost = 1000000.0f;
+    doc.ProjectParms.Cost.UseProductionCalc = -1;
+    doc.GradeBasis = -3;
+    const std::string text = DELK::ProjectFileText(doc);
+    EXPECT_NE(text.find("##EndDesc##\r\n45\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n1.2\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n1000000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n-1 \r\n 1 \r\n"), std::string::npos) << "values 121 and 122";
+    EXPECT_EQ(text.substr(0, 20), "DELK_105\r\n 0 \r\n-3 \r\n");
+}
+
+TEST(ProjectFileSave, LineBreaksInsideOneLineTextsBecomeBlanks) {
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjTitle = "two\r\nlines";
+    doc.ProjectParms.SecEntry.SupportTypeSecEntry = "a\nb";
+    const std::string text = DELK::ProjectFileText(doc);
+    EXPECT_NE(text.find("\r\ntwo lines\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\na b\r\n"), std::string::npos);
+}
+
+TEST(ProjectFileSave, SavesAndMarksTheProjectSaved) {
+    ScratchFolder folder;
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjSaved = FlagFalse;
+    doc.ProjDescription = "\r\n  \r\nkept\r\n\r\n";
+    const std::string path = folder.File("saved.qil");
+    const auto result = DELK::FileSave(doc, path, context.history);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(doc.ProjSaved, FlagTrue);
+    EXPECT_EQ(doc.ProjDescription, "kept") << "the re-flowed text that was written";
+    EXPECT_EQ(ReadBytes(path), DELK::ProjectFileText(doc));
+    EXPECT_EQ(context.history.lines, std::vector<std::string>{"Saving: " + path});
+}
+
+TEST(ProjectFileSave, DescriptionOfBlankLinesSavesEmpty) {
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjDescription = "   \r\n\r\n \r\n";
+    EXPECT_NE(DELK::ProjectFileText(doc).find("##StartDesc##\r\n\r\n##EndDesc##\r\n"), std::string::npos);
+}
+
+// A description line that reads like the block's end would cut the block short and shift
+// every value after it; it is written with a trailing blank and reads back as text.
+TEST(ProjectFileSave, DescriptionLineLikeTheEndTagStaysInside) {
+    ScratchFolder folder;
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjectParms = FixtureRecord();
+    doc.ProjDescription = "##StartDesc##\r\n##EndDesc##\r\nafter";
+    const std::string path = folder.File("tags.qil");
+    ASSERT_TRUE(DELK::FileSave(doc, path, context.history).ok);
+    EXPECT_EQ(doc.ProjDescription, "##StartDesc## \r\n##EndDesc## \r\nafter");
+
+    Document opened = context.NewProject();
+    const auto result = context.Open(opened, path);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(opened.ProjDescription, "##StartDesc## \r\n##EndDesc## \r\nafter\r\n");
+    EXPECT_EQ(opened.ProjectParms, FixtureRecord());
+}
+
+// Tests run as root, for whom file modes do not count: an unwritable place is a path whose
+// folder is missing or is a file.
+TEST(ProjectFileSave, FailureNamesTheFileAndChangesNothing) {
+    ScratchFolder folder;
+    WriteBytes(folder.File("plain-file"), "x");
+    const std::string targets[] = {folder.File("missing-folder/p.qil"), folder.File("plain-file/p.qil")};
+    for (const std::string& path : targets) {
+        OpenContext context;
+        Document doc = context.NewProject();
+        doc.ProjSaved = FlagFalse;
+        doc.ProjDescription = "a\r\n\r\nb";
+        const Document before = doc;
+        const auto result = DELK::FileSave(doc, path, context.history);
+        EXPECT_FALSE(result.ok) << path;
+        EXPECT_NE(result.errorNumber, 0) << path;
+        EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+        EXPECT_EQ(doc.ProjSaved, FlagFalse);
+        EXPECT_EQ(doc.ProjDescription, before.ProjDescription);
+        EXPECT_FALSE(fs::exists(path));
+    }
+}
+
+// A write that fails half-way (as on a full disk: here the process's file-size limit)
+// leaves the old file byte for byte.
+TEST(ProjectFileSave, FailedWriteLeavesTheOldFileWhole) {
+    ScratchFolder folder;
+    const std::string path = folder.File("old.qil");
+    const std::string oldBytes = ReadBytes(Fixture("DELK_105.qil"));
+    WriteBytes(path, oldBytes);
+
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjDescription = std::string(5000, 'w');
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto result = DELK::FileSave(doc, path, context.history);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorNumber, FileIO::DiskFull);
+    EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+    EXPECT_EQ(ReadBytes(path), oldBytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path).parent_path()), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+}
+
+// ---- reading -----------------------------------------------------------------------------
+
+// What a file of an older format gives: the fixture values, except those the format lacks,
+// which keep what a new project holds (the standard-table picks keep their earlier values).
+struct VersionCase {
+    const char* file;
+    int16_t fileVersion;
+    bool hasBoltTablePicks;     // values 14 to 18, 46 to 50, 83 to 87
+    bool hasCableOptions;       // values 35, 38, 73, 76
+    bool hasGradeBasis;
+    bool hasAusFlag;
+};
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.file; }
+
+class ProjectFileVersions : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(ProjectFileVersions, ReadsEveryValueTheFormatHas) {
+    const VersionCase& c = GetParam();
+    OpenContext context;
+    context.defaultUnits = 0;
+    context.defaultSteelStrength = 0;
+    Document doc = context.NewProject();
+    doc.UseAUSTable = 0;
+    doc.ProjFileName = "earlier.qil";
+
+    // What the document holds where the file has no value: a new project in the settings'
+    // unit system, made before the file's own unit system is known.
+    const Document fresh = doc;
+
+    const auto result = context.Open(doc, Fixture(c.file));
+    ASSERT_TRUE(result.ok) << result.message;
+
+    ProjectRecord expected = FixtureRecord();
+    const ProjectRecord& d = fresh.ProjectParms;
+    if (!c.hasBoltTablePicks) {
+        expected.Primary.BoltOptionsPrimary = d.Primary.BoltOptionsPrimary;
+        expected.Primary.BoltTableRowPrimary = d.Primary.BoltTableRowPrimary;
+        expected.Primary.BoltTableDiamPrimary = d.Primary.BoltTableDiamPrimary;
+        expected.Primary.BoltTableGradePrimary = d.Primary.BoltTableGradePrimary;
+        expected.Primary.BoltTableDescPrimary = d.Primary.BoltTableDescPrimary;
+        expected.SecEntry.BoltOptionsSecEntry = d.SecEntry.BoltOptionsSecEntry;
+        expected.SecEntry.BoltTableRowSecEntry = d.SecEntry.BoltTableRowSecEntry;
+        expected.SecEntry.BoltTableDiamSecEntry = d.SecEntry.BoltTableDiamSecEntry;
+        expected.SecEntry.BoltTableGradeSecEntry = d.SecEntry.BoltTableGradeSecEntry;
+        expected.SecEntry.BoltTableDescSecEntry = d.SecEntry.BoltTableDescSecEntry;
+        expected.SecInter.BoltOptionsSecInter = d.SecInter.BoltOptionsSecInter;
+        expected.SecInter.BoltTableRowSecInter = d.SecInter.BoltTableRowSecInter;
+        expected.SecInter.BoltTableDiamSecInter = d.SecInter.BoltTableDiamSecInter;
+        expected.SecInter.BoltTableGradeSecInter = d.SecInter.BoltTableGradeSecInter;
+        expected.SecInter.BoltTableDescSecInter = d.SecInter.BoltTableDescSecInter;
+    }
+    if (!c.hasCableOptions) {
+        expected.SecEntry.CableCapacityOptSecEntry = d.SecEntry.CableCapacityOptSecEntry;
+        expected.SecEntry.CableCapacitySecEntry = d.SecEntry.CableCapacitySecEntry;
+        expected.SecInter.CableCapacityOptSecInter = d.SecInter.CableCapacityOptSecInter;
+        expected.SecInter.CableCapacitySecInter = d.SecInter.CableCapacitySecInter;
+        EXPECT_EQ(doc.ProjectParms.SecEntry.CableCapacitySecEntry, 27.0f)
+            << "the default of the settings' unit system, filled before the file is read";
+    }
+    EXPECT_EQ(doc.ProjectParms, expected);
+    EXPECT_EQ(doc.FileVersion, c.fileVersion);
+    EXPECT_EQ(doc.UnitSystem, 1);
+    EXPECT_EQ(doc.GradeBasis, c.hasGradeBasis ? 1 : 0);
+    EXPECT_EQ(doc.UseAUSTable, c.hasAusFlag ? 1 : 0);
+    EXPECT_EQ(doc.ProjTitle, kFixtureTitle);
+    EXPECT_EQ(doc.ProjDescription, std::string(kFixtureDescription) + "\r\n");
+    EXPECT_EQ(doc.ProjFileName, Fixture(c.file));
+    EXPECT_EQ(doc.ProjSaved, FlagTrue);
+    EXPECT_EQ(doc.ProjEmpty, FlagFalse);
+    EXPECT_EQ(doc.ProjHasData, FlagTrue);
+    const std::vector<std::string> history = {
+        DELK::FileNewHistoryLine, "Opening: " + Fixture(c.file)};
+    EXPECT_EQ(context.history.lines, history);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, ProjectFileVersions,
+    ::testing::Values(VersionCase{"DELK_105.qil", 104, true, true, true, true},
+                      VersionCase{"DELK_104.qil", 103, false, true, true, false},
+                      VersionCase{"DELK_103.qil", 102, false, false, true, false},
+                      VersionCase{"DELK_102.qil", 101, false, false, false, false}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+TEST(ProjectFileOpen, Delk102KeepsTheSettingsStrengthBasis) {
+    OpenContext context;
+    context.defaultSteelStrength = 1;
+    Document doc = context.NewProject();
+    ASSERT_TRUE(context.Open(doc, Fixture("DELK_102.qil")).ok);
+    EXPECT_EQ(doc.GradeBasis, 1);
+    EXPECT_EQ(doc.ProjTitle, kFixtureTitle) << "line 3 is the title";
+}
+
+TEST(ProjectFileOpen, StoredResultsKeepWhatTheyHeld) {
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjectParms.SecEntry.RockLoadEntry = 12.5f;
+    doc.ProjectParms.SecInter.StabFactorInter4 = 1.75f;
+    ASSERT_TRUE(context.Open(doc, Fixture("DELK_105.qil")).ok);
+    EXPECT_EQ(doc.ProjectParms.SecEntry.RockLoadEntry, 12.5f);
+    EXPECT_EQ(doc.ProjectParms.SecInter.StabFactorInter4, 1.75f);
+}
+
+// Variants of the DELK_105 fixture, with one line replaced.
+std::string FixtureWithLine(int lineNumber, const std::string& content) {
+    const std::string bytes = ReadBytes(Fixture("DELK_105.qil"));
+    std::size_t start = 0;
+    for (int line = 1; line < lineNumber; ++line) start = bytes.find("\r\n", start) + 2;
+    const std::size_t end = bytes.find("\r\n", start);
+    return bytes.substr(0, start) + content + bytes.substr(end);
+}
+
+struct UnitSystemCase {
+    const char* line;
+    int16_t unitSystem;
+};
+
+TEST(ProjectFileOpen, UnitSystemOutsideZeroToOneReadsAsEnglish) {
+    const UnitSystemCase cases[] = {{" 7 ", 0}, {"-1 ", 0}, {" 1 ", 1}, {"0", 0}, {"  1", 1}};
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.File("units.qil");
+        WriteBytes(path, FixtureWithLine(2, c.line));
+        OpenContext context;
+        Document doc = context.NewProject();
+        const auto result = context.Open(doc, path);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(doc.UnitSystem, c.unitSystem) << c.line;
+    }
+}
+
+TEST(ProjectFileOpen, AcceptsLfLineEndsAndNumbersWithBlanks) {
+    ScratchFolder folder;
+    std::string bytes = FixtureWithLine(10, "   1.0  ");  // value 1, CMRR
+    std::string lf;
+    for (char ch : bytes)
+        if (ch != '\r') lf += ch;
+    const std::string path = folder.File("lf.qil");
+    WriteBytes(path, lf);
+    OpenContext context;
+    Document doc = context.NewProject();
+    const auto result = context.Open(doc, path);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(doc.ProjectParms, FixtureRecord());
+    EXPECT_EQ(doc.ProjDescription, std::string(kFixtureDescription) + "\r\n");
+}
+
+TEST(ProjectFileOpen, Windows1252TextsBecomeUtf8) {
+    ScratchFolder folder;
+    const std::string path = folder.File("ansi.qil");
+    WriteBytes(path, "\xEF\xBB\xBF" + FixtureWithLine(5, "Caf\xE9 \x96 r\xE9sum\xE9"));
+    OpenContext context;
+    Document doc = context.NewProject();
+    const auto result = context.Open(doc, path);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(doc.ProjTitle, "Caf\xC3\xA9 \xE2\x80\x93 r\xC3\xA9sum\xC3\xA9");
+}
+
+// Every failed open ends with a new, empty project named "Untitled" and an error naming the
+// file and the line.
+struct DamagedCase {
+    const char* file;
+    int errorNumber;
+    const char* line;       // "line N" in the message
+    const char* mentions;   // a further part of the message
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.file; }
+
+class ProjectFileDamaged : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(ProjectFileDamaged, GivesAClearErrorAndAnUntitledProject) {
+    const DamagedCase& c = GetParam();
+    OpenContext context;
+    context.defaultUnits = 1;
+    Document doc = context.NewProject();
+    doc.ProjectParms.Primary.BoltTableDescPrimary = "picked earlier";
+    Document expected = doc;
+    doc.ProjFileName = "previous.qil";
+    doc.ProjTitle = "previous project";
+    doc.ProjSaved = FlagFalse;
+    doc.ProjEmpty = FlagFalse;
+    doc.ProjHasData = FlagTrue;
+    doc.ProjectParms.General.CMRR = 77;
+    doc.FileVersion = 103;
+
+    const std::string path = Fixture(c.file);
+    const auto result = context.Open(doc, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.formatRefused);
+    EXPECT_EQ(result.errorNumber, c.errorNumber) << result.message;
+    EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(std::string(c.line) + ":"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(c.mentions), std::string::npos) << result.message;
+
+    EXPECT_EQ(doc.ProjFileName, "Untitled");
+    EXPECT_EQ(doc.ProjectParms, expected.ProjectParms);
+    EXPECT_EQ(doc.UnitSystem, 1);
+    EXPECT_EQ(doc.ProjTitle, "");
+    EXPECT_EQ(doc.ProjDescription, "");
+    EXPECT_EQ(doc.ProjSaved, FlagTrue);
+    EXPECT_EQ(doc.ProjEmpty, FlagTrue);
+    EXPECT_EQ(doc.ProjHasData, FlagFalse);
+    EXPECT_EQ(context.history.lines.size(), 2u) << "one new project, one opening line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProjectFileDamaged,
+    ::testing::Values(
+        DamagedCase{"damaged_empty.qil", 62, "line 1", "empty"},
+        DamagedCase{"damaged_missing_enddesc.qil", 62, "line 131", "##EndDesc##"},
+        DamagedCase{"damaged_truncated.qil", 62, "line 70", "value 61"},
+        DamagedCase{"damaged_not_a_number.qil", 13, "line 42", "\"ten\" is not a number"},
+        DamagedCase{"damaged_unit_system_text.qil", 13, "line 2", "\"metric\" is not a number"},
+        DamagedCase{"damaged_int16_too_large.qil", 6, "line 23", "40000"},
+        DamagedCase{"damaged_float_too_large.qil", 6, "line 14", "1E+39"}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(8, name.find('.') - 8);
+    });
+
+TEST(ProjectFileOpen, MissingFileIsFileNotFound) {
+    ScratchFolder folder;
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjFileName = "previous.qil";
+    const std::string path = folder.File("no-such.qil");
+    const auto result = context.Open(doc, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorNumber, FileIO::FileNotFound);
+    EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+    EXPECT_EQ(doc.ProjFileName, "Untitled");
+}
+
+TEST(ProjectFileOpen, UnknownTagIsRefused) {
+    const std::string tags[] = {"DELK_101", "delk_105", "DELK_106", "PK\x03\x04"};
+    for (const std::string& tag : tags) {
+        ScratchFolder folder;
+        const std::string path = folder.File("refused.qil");
+        WriteBytes(path, FixtureWithLine(1, tag));
+        OpenContext context;
+        Document doc = context.NewProject();
+        const Document fresh = doc;
+        doc.ProjFileName = "previous.qil";
+        doc.ProjectParms.General.CMRR = 77;
+        doc.FileVersion = 103;
+        const auto result = context.Open(doc, path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.formatRefused) << tag;
+        EXPECT_EQ(result.message, "Invalid DELK file format. File can not be opened.");
+        EXPECT_EQ(doc.ProjFileName, "Untitled");
+        EXPECT_EQ(doc.ProjectParms, fresh.ProjectParms);
+        EXPECT_EQ(doc.FileVersion, 103) << "kept when the tag is refused";
+    }
+}
+
+TEST(ProjectFileOpen, RefusedFixture) {
+    OpenContext context;
+    Document doc = context.NewProject();
+    const auto result = context.Open(doc, Fixture("refused_tag_DELK_101.qil"));
+    EXPECT_TRUE(result.formatRefused);
+    EXPECT_EQ(doc.ProjFileName, "Untitled");
+}
+
+struct TagCase {
+    const char* firstLine;
+    int16_t version;  // 0: refused
+};
+
+TEST(ProjectFileFormat, FirstFieldDecides) {
+    const TagCase cases[] = {{"DELK_105", 104}, {"DELK_104", 103}, {"DELK_103", 102},
+                             {"DELK_102", 101}, {"  DELK_105", 104}, {"DELK_105,extra", 104},
+                             {"DELK_101", 0},   {"DELK_105x", 0},   {"", 0}};
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.File("tag.qil");
+        WriteBytes(path, std::string(c.firstLine) + "\r\n 0 \r\n");
+        Document doc;
+        doc.FileVersion = 7;
+        const auto result = DELK::CheckProjectFileFormat(doc, path);
+        EXPECT_EQ(result.ok, c.version != 0) << c.firstLine;
+        EXPECT_EQ(result.formatRefused, c.version == 0) << c.firstLine;
+        EXPECT_EQ(doc.FileVersion, c.version != 0 ? c.version : 7) << c.firstLine;
+    }
+}
+
+// ---- round trip ----------------------------------------------------------------------------
+
+// Values chosen to be awkward for a text form (the file keeps 7 significant digits, as typed
+// values have): fractions that need all 7 digits, extremes of
+// the 16-bit range, tiny and huge floats, texts with commas, quotes, blanks and accents.
+ProjectRecord AwkwardRecord(ProjectRecord r) {
+    r.General.CMRR = -32768;
+    r.General.CMRRRegion = 32767;
+    r.General.DepthofCover = 0.3333333f;
+    r.General.UnitWeight = 3.4e38f;
+    r.General.EntryWidth = 1.5e-5f;
+    r.Primary.StabilityFactor = -0.1f;
+    r.Primary.BoltTableDescPrimary = "  No. 6, \"Grade 60\" r\xC3\xA9sin  ";
+    r.SecEntry.SupportTypeSecEntry = "";
+    r.SecInter.SupportTypeSecInter = "##EndDesc##";
+    r.Cost.CapitalCost = 1234567.0f;
+    r.Cost.UseAdvanceCalc = -7;
+    return r;
+}
+
+struct RoundTripCase {
+    const char* name;
+    int16_t unitSystem;
+    int16_t gradeBasis;
+    int16_t ausTable;
+    bool awkward;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class ProjectFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ProjectFileRoundTrip, GivesBackEveryValue) {
+    const RoundTripCase& c = GetParam();
+    ScratchFolder folder;
+    OpenContext context;
+    Document doc = context.NewProject();
+    doc.ProjectParms = c.awkward ? AwkwardRecord(FixtureRecord()) : FixtureRecord();
+    doc.UnitSystem = c.unitSystem;
+    doc.GradeBasis = c.gradeBasis;
+    doc.UseAUSTable = c.ausTable;
+    doc.ProjTitle = "Panel 7, \"north\" mains \xE2\x80\x93 r\xC3\xA9vision 2";
+    doc.ProjDescription = std::string(100, 'a') + "\r\n\r\nshort, \"quoted\"\r\n" +
+                          std::string(59, 'b') + " " + std::string(50, 'c');
+    doc.ProjSaved = FlagFalse;
+
+    const std::string path = folder.File("round trip \xC3\xA9.qil");
+    ASSERT_TRUE(DELK::FileSave(doc, path, context.history).ok);
+    const std::string reflowed = std::string(60, 'a') + "\r\n" + std::string(40, 'a') +
+                                 "\r\nshort, \"quoted\"\r\n" + std::string(59, 'b') + " \r\n" +
+                                 std::string(50, 'c');
+    EXPECT_EQ(doc.ProjDescription, reflowed);
+
+    Document opened = context.NewProject();
+    const auto result = context.Open(opened, path);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(opened.ProjectParms, doc.ProjectParms);
+    EXPECT_EQ(opened.UnitSystem, c.unitSystem);
+    EXPECT_EQ(opened.GradeBasis, c.gradeBasis);
+    EXPECT_EQ(opened.UseAUSTable, c.ausTable);
+    EXPECT_EQ(opened.ProjTitle, doc.ProjTitle);
+    EXPECT_EQ(opened.ProjDescription, reflowed + "\r\n");
+    EXPECT_EQ(opened.ProjFileName, path);
+
+    // Saving what was opened writes the same bytes again.
+    const std::string again = folder.File("again.qil");
+    ASSERT_TRUE(DELK::FileSave(opened, again, context.history).ok);
+    EXPECT_EQ(ReadBytes(again), ReadBytes(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectFileRoundTrip,
+    ::testing::Values(RoundTripCase{"English", 0, 0, 0, false},
+                      RoundTripCase{"Metric", 1, 1, 1, false},
+                      RoundTripCase{"EnglishAwkward", 0, 1, 0, true},
+                      RoundTripCase{"MetricAwkward", 1, 0, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProjectFileRoundTrip, EmptyDescriptionReadsBackEmpty) {
+    ScratchFolder folder;
+    OpenContext context;
+    Document doc = context.NewProject();
+    const std::string path = folder.File("empty.qil");
+    ASSERT_TRUE(DELK::FileSave(doc, path, context.history).ok);
+    Document opened = context.NewProject();
+    opened.ProjDescription = "something";
+    ASSERT_TRUE(context.Open(opened, path).ok);
+    EXPECT_EQ(opened.ProjDescription, "");
+    EXPECT_EQ(opened.ProjectParms, doc.ProjectParms);
+}
+
+}  // namespace
