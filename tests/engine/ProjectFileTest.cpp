@@ -518,17 +518,26 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(8, name.find('.') - 8);
     });
 
-TEST(ProjectFileOpen, MissingFileIsFileNotFound) {
+TEST(ProjectFileOpen, UnreadableFileGivesItsError) {
     ScratchFolder folder;
-    OpenContext context;
-    Document doc = context.NewProject();
-    doc.ProjFileName = "previous.qil";
-    const std::string path = folder.File("no-such.qil");
-    const auto result = context.Open(doc, path);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errorNumber, FileIO::FileNotFound);
-    EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
-    EXPECT_EQ(doc.ProjFileName, "Untitled");
+    WriteBytes(folder.File("plain-file"), "x");
+    fs::create_directory(folder.File("a-folder.qil"));
+    const struct {
+        std::string path;
+        int errorNumber;
+    } cases[] = {{folder.File("no-such.qil"), FileIO::FileNotFound},
+                 {folder.File("a-folder.qil"), FileIO::PathFileAccessError},
+                 {folder.File("plain-file/p.qil"), FileIO::PathNotFound}};
+    for (const auto& c : cases) {
+        OpenContext context;
+        Document doc = context.NewProject();
+        doc.ProjFileName = "previous.qil";
+        const auto result = context.Open(doc, c.path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.errorNumber, c.errorNumber) << c.path;
+        EXPECT_NE(result.message.find(c.path), std::string::npos) << result.message;
+        EXPECT_EQ(doc.ProjFileName, "Untitled");
+    }
 }
 
 TEST(ProjectFileOpen, UnknownTagIsRefused) {
