@@ -113,7 +113,7 @@ int16_t ReadLastIndex(const UtilINI::IniFile& ini, std::string_view section, std
 }
 
 // Entries 0 .. last index of a list, never past its room.
-int UsedCount(int16_t lastIndex, int capacity) { return std::clamp(lastIndex + 1, 0, capacity); }
+int UsedCount(int16_t lastIndex, int capacity) { return DELK::LastUsableIndex(lastIndex, capacity) + 1; }
 
 template <class Ref>
 void ReadEntries(const UtilINI::IniFile& ini, const Ref& list) {

@@ -1,0 +1,229 @@
+#include "IniStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "DesignDefaultsIni.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordingHistory : public History {
+public:
+    void AddHistory(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+// Everything start-up holds, with the values it has before the settings file is read.
+struct StartState {
+    SettingsEnvironment env;
+    Settings s;
+    GraphSettings g;
+    DesignDefaults d;
+    Catalogues c;
+    RecordingHistory history;
+
+    explicit StartState(const fs::path& dataFolder) {
+        env.DataFolder = dataFolder.string() + "/";
+        env.ScreenFontName = "Arial";
+        s = NewFileSettings(env);
+        VORNUtils::SetStartupGraphSettings(g, "Brindlecap", 0);
+        DELK::InitCatalogues(c);
+    }
+    IniStartResult Open(const fs::path& ini) { return DELK::OpenSettingsFile(ini.string(), env, s, g, d, c, history); }
+};
+
+class IniStartup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("delk-inistart-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ini = dir / "DELK.INI";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The values a first start ends with, whatever happened to the file.
+    static void ExpectFirstStartValues(const StartState& st) {
+        EXPECT_EQ(st.s.INIFileVersion, "201030");
+        EXPECT_EQ(st.s.MaxDisplaySize, 4096);
+        EXPECT_EQ(st.s.DisplayHistoryWin, 0);
+        EXPECT_EQ(st.s.ShowDisclaim, 1);
+        EXPECT_EQ(st.s.KeepFileNames, 1);
+        EXPECT_EQ(st.s.FileExtension, "QIL");
+        EXPECT_EQ(st.g.GraphTitle, "Brindlecap");
+        EXPECT_EQ(st.d, DesignDefaults{});
+        Catalogues builtIn;
+        DELK::InitCatalogues(builtIn);
+        EXPECT_EQ(st.c.BoltGradeENG, builtIn.BoltGradeENG);
+        EXPECT_EQ(st.c.BoltGradeIndexENG, 5);
+        EXPECT_EQ(st.c.CableCapMET, builtIn.CableCapMET);
+        EXPECT_EQ(st.c.StandSupportType, builtIn.StandSupportType);
+    }
+
+    fs::path dir;
+    fs::path ini;
+};
+
+}  // namespace
+
+TEST_F(IniStartup, FirstStartCreatesTheFileAndReadsItBack) {
+    StartState st(dir);
+    const auto r = st.Open(ini);
+    EXPECT_EQ(r.outcome, IniStartOutcome::Created);
+    EXPECT_TRUE(r.message.empty());
+    ExpectFirstStartValues(st);
+    EXPECT_EQ(st.history.lines, std::vector<std::string>{"Saving default settings to file: " + ini.string()});
+
+    const auto text = Slurp(ini);
+    EXPECT_EQ(text.rfind("[Version]\r\nINIFileVersion=201030\r\n\r\n[Settings]\r\nDefaultUnits=0\r\n", 0), 0u);
+    std::size_t last = 0;
+    for (const char* section : {"[FileMenu]", "[TextBrowse]", "[Graph]", "[VORNOptions]", "[DELKDefaults]",
+                                "[DELKBoltParams]"}) {
+        const auto at = text.find(section);
+        ASSERT_NE(at, std::string::npos) << section;
+        EXPECT_GT(at, last) << section;
+        last = at;
+    }
+    EXPECT_EQ(text.find("[DELKStandSupportParams]"), std::string::npos);
+    EXPECT_NE(text.find("DataPath=" + st.env.DataFolder + "\r\n"), std::string::npos);
+}
+
+TEST_F(IniStartup, AFileOfThisBuildIsReadAndLeftByteForByte) {
+    const std::string file =
+        "; kept by hand\n"
+        "[version]\n"
+        "  INIFileVersion = 201030\n"
+        "[Settings]\n"
+        "ShowDisclaim=0\n"
+        "MaxDisplaySize=8192\n"
+        "DataPath=0\n"
+        "[FileMenu]\r\n"
+        "MaxLastFiles=1\r\n"
+        "LastFile1=Mine 1.QIL\r\n"
+        "LastFileLong1=/projects/Mine 1.QIL\r\n"
+        "[Graph]\n"
+        "GridStyle=1\n"
+        "[DELKDefaults]\n"
+        "DefaultCMRR=55\n"
+        "[DELKBoltParams]\n"
+        "DefaultCableIndexENG=0\n"
+        "DefaultCableCapArrayENG0=30\n";
+    Put(ini, file);
+    StartState st(dir);
+    const auto r = st.Open(ini);
+    EXPECT_EQ(r.outcome, IniStartOutcome::Loaded);
+    EXPECT_EQ(Slurp(ini), file);
+    EXPECT_FALSE(fs::exists(DELK::IniBackupPath(ini.string())));
+    EXPECT_TRUE(st.history.lines.empty());
+    EXPECT_EQ(st.s.ShowDisclaim, 0);
+    EXPECT_EQ(st.s.MaxDisplaySize, 8192);
+    EXPECT_EQ(st.s.DataPath, st.env.DataFolder);
+    EXPECT_EQ(st.s.FileMenu.LastFileLong[0], "/projects/Mine 1.QIL");
+    EXPECT_EQ(st.g.GridStyle, 1);
+    EXPECT_EQ(st.d.DefaultCMRR, 55);
+    EXPECT_EQ(st.c.CableIndexENG, 0);
+    EXPECT_EQ(st.c.CableCapENG[0], 30);
+
+    // The file a first start writes is left alone by the next start as well.
+    fs::remove(ini);
+    StartState first(dir);
+    first.Open(ini);
+    const auto created = Slurp(ini);
+    StartState second(dir);
+    EXPECT_EQ(second.Open(ini).outcome, IniStartOutcome::Loaded);
+    EXPECT_EQ(Slurp(ini), created);
+    ExpectFirstStartValues(second);
+}
+
+TEST_F(IniStartup, AFileOfAnotherBuildIsReplacedAndKeptAside) {
+    const struct {
+        const char* versionLines;
+    } cases[] = {
+        {"[Version]\r\nINIFileVersion=201020\r\n"},
+        {"[Version]\r\nINIFileVersion=\r\n"},
+        {"[Version]\r\nINIFileVersion=2010300\r\n"},
+        {""},
+        {"\x01\x02 not a settings file at all \xff"},
+    };
+    for (const auto& c : cases) {
+        const std::string old = std::string(c.versionLines) + "[Settings]\r\nShowDisclaim=0\r\n";
+        Put(ini, old);
+        StartState st(dir);
+        const auto r = st.Open(ini);
+        EXPECT_EQ(r.outcome, IniStartOutcome::Replaced) << c.versionLines;
+        EXPECT_EQ(r.backupPath, ini.string() + ".bak");
+        EXPECT_NE(r.message.find(r.backupPath), std::string::npos) << r.message;
+        EXPECT_EQ(Slurp(r.backupPath), old);
+        ExpectFirstStartValues(st);  // the old file's ShowDisclaim=0 is not taken over
+
+        StartState again(dir);  // the new file is now in use as it stands
+        EXPECT_EQ(again.Open(ini).outcome, IniStartOutcome::Loaded);
+    }
+}
+
+TEST_F(IniStartup, AnUnwritableFileLeavesTheBuiltInValuesInUse) {
+    const fs::path unwritable = dir / "missing folder" / "DELK.INI";
+    StartState st(dir);
+    const auto r = st.Open(unwritable);
+    EXPECT_EQ(r.outcome, IniStartOutcome::NotWritten);
+    EXPECT_NE(r.message.find("could not be written"), std::string::npos) << r.message;
+    EXPECT_FALSE(fs::exists(unwritable));
+    // The same values as after a successful first start: not zeros or empty catalogues.
+    ExpectFirstStartValues(st);
+}
+
+TEST_F(IniStartup, AFileThatCannotBeReadOrKeptAsideIsLeftAlone) {
+    // A folder where the file should be cannot be read.
+    fs::create_directory(ini);
+    StartState st(dir);
+    auto r = st.Open(ini);
+    EXPECT_EQ(r.outcome, IniStartOutcome::NotRead);
+    EXPECT_NE(r.message.find("could not be read"), std::string::npos) << r.message;
+    EXPECT_TRUE(fs::is_directory(ini));
+    ExpectFirstStartValues(st);
+    fs::remove(ini);
+
+    // Another build's file is not replaced when its backup cannot be written.
+    const std::string old = "[Version]\r\nINIFileVersion=201020\r\n";
+    Put(ini, old);
+    fs::create_directory(DELK::IniBackupPath(ini.string()));
+    StartState other(dir);
+    r = other.Open(ini);
+    EXPECT_EQ(r.outcome, IniStartOutcome::NotRead);
+    EXPECT_EQ(Slurp(ini), old);
+    ExpectFirstStartValues(other);
+}
+
+TEST_F(IniStartup, EditedStandingSupportsSurviveARestart) {
+    StartState first(dir);
+    first.Open(ini);
+    // The options dialog closes with OK after editing a standing support.
+    first.c.StandSupportType[3] = "Edited crib";
+    first.c.StandSupportCap[3] = {44, 391};
+    first.c.StandSupportIndex = 16;
+    first.c.StandSupportType[16] = "New support";
+    ASSERT_TRUE(VORNUtils::SaveDesignDefaults({DesignDefaultsParms, DesignDefaultsBoltLists, DesignDefaultsSupports},
+                                              ini.string(), first.d, first.c)
+                    .ok);
+
+    StartState next(dir);
+    EXPECT_EQ(next.Open(ini).outcome, IniStartOutcome::Loaded);
+    EXPECT_EQ(next.c.StandSupportIndex, 16);
+    EXPECT_EQ(next.c.StandSupportType[3], "Edited crib");
+    EXPECT_EQ(next.c.StandSupportCap[3][1], 391);
+    EXPECT_EQ(next.c.StandSupportType[16], "New support");
+}
