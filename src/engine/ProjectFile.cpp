@@ -304,6 +304,7 @@ ProjectFileResult FileSave(Document& doc, const std::string& path, History& hist
     const auto written = FileIO::WriteFileAtomically(path, FileText(doc, description));
     if (!written.ok) return FileFailure(written);
     doc.ProjDescription = std::move(description);
+    doc.ProjFileName = path;
     doc.ProjSaved = FlagTrue;
     ProjectFileResult result;
     result.ok = true;

@@ -54,8 +54,8 @@ std::string ProjectFileText(const Document& doc);
 
 // Writes the open project to path: history line "Saving: " and the path, then the file is
 // written beside its old self and renamed over it, so a failure leaves any old file as it
-// was. On success doc.ProjDescription holds the re-flowed text that was written and
-// doc.ProjSaved is 255; on failure doc is unchanged.
+// was. On success doc.ProjDescription holds the re-flowed text that was written,
+// doc.ProjFileName is path and doc.ProjSaved is 255; on failure doc is unchanged.
 ProjectFileResult FileSave(Document& doc, const std::string& path, History& history);
 
 // Reads the first field of the file (leading blanks skipped, up to a comma or the line end)

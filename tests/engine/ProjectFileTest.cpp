@@ -212,6 +212,7 @@ TEST(ProjectFileSave, SavesAndMarksTheProjectSaved) {
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_EQ(doc.ProjSaved, FlagTrue);
     EXPECT_EQ(doc.ProjDescription, "kept") << "the re-flowed text that was written";
+    EXPECT_EQ(doc.ProjFileName, path);
     EXPECT_EQ(ReadBytes(path), DELK::ProjectFileText(doc));
     EXPECT_EQ(context.history.lines, std::vector<std::string>{"Saving: " + path});
 }
@@ -259,6 +260,7 @@ TEST(ProjectFileSave, FailureNamesTheFileAndChangesNothing) {
         EXPECT_NE(result.errorNumber, 0) << path;
         EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
         EXPECT_EQ(doc.ProjSaved, FlagFalse);
+        EXPECT_EQ(doc.ProjFileName, before.ProjFileName);
         EXPECT_EQ(doc.ProjDescription, before.ProjDescription);
         EXPECT_FALSE(fs::exists(path));
     }
