@@ -168,7 +168,7 @@ IniFileResult LoadIniFile(const std::string& path, IniFile& ini) {
         ini = IniFile();
         result.errorNumber = read.errorNumber;
         result.message = read.message;
-        if (read.errorNumber == 53) {
+        if (read.errorNumber == FileIO::FileNotFound || read.errorNumber == FileIO::PathNotFound) {
             result.existed = false;  // a missing file reads as an empty one
         } else {
             result.ok = false;

@@ -40,7 +40,8 @@ IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnviro
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history) {
     IniStartResult result;
     const auto existing = FileIO::ReadFile(iniPath);
-    const bool exists = existing.ok || existing.errorNumber != FileIO::FileNotFound;
+    const bool exists = existing.ok || (existing.errorNumber != FileIO::FileNotFound &&
+                                        existing.errorNumber != FileIO::PathNotFound);
 
     if (existing.ok) {
         const auto ini = UtilINI::IniFile::FromText(existing.bytes);

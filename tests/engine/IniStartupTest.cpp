@@ -176,14 +176,16 @@ TEST_F(IniStartup, AFileOfAnotherBuildIsReplacedAndKeptAside) {
 }
 
 TEST_F(IniStartup, AnUnwritableFileLeavesTheBuiltInValuesInUse) {
-    const fs::path unwritable = dir / "missing folder" / "DELK.INI";
-    StartState st(dir);
-    const auto r = st.Open(unwritable);
-    EXPECT_EQ(r.outcome, IniStartOutcome::NotWritten);
-    EXPECT_NE(r.message.find("could not be written"), std::string::npos) << r.message;
-    EXPECT_FALSE(fs::exists(unwritable));
-    // The same values as after a successful first start: not zeros or empty catalogues.
-    ExpectFirstStartValues(st);
+    Put(dir / "plain file", "x");
+    for (const fs::path& unwritable : {dir / "missing folder" / "DELK.INI", dir / "plain file" / "DELK.INI"}) {
+        StartState st(dir);
+        const auto r = st.Open(unwritable);
+        EXPECT_EQ(r.outcome, IniStartOutcome::NotWritten) << unwritable;
+        EXPECT_NE(r.message.find("could not be written"), std::string::npos) << r.message;
+        EXPECT_FALSE(fs::exists(unwritable));
+        // The same values as after a successful first start: not zeros or empty catalogues.
+        ExpectFirstStartValues(st);
+    }
 }
 
 TEST_F(IniStartup, AFileThatCannotBeReadOrKeptAsideIsLeftAlone) {
