@@ -28,7 +28,8 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-// Splits at CR LF, a lone CR or a lone LF; a final line end opens no further line.
+}  // namespace
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -45,8 +46,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
 }
-
-}  // namespace
 
 void WrapLine60(std::string& line) {
     std::string result;

@@ -24,6 +24,10 @@ void ReformatDescription(std::string& description);
 // before "##EndDesc##" (next is then lines.size()).
 bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description);
 
+// The lines of a text, split at CR LF, a lone CR or a lone LF; a final line end opens no
+// further line. The views point into text.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
 // The delimiters of the description block.
 inline constexpr std::string_view StartDescTag = "##StartDesc##";
 inline constexpr std::string_view EndDescTag = "##EndDesc##";

@@ -1,6 +1,5 @@
 #include "ProjectFile.h"
 
-#include <cmath>
 #include <type_traits>
 #include <vector>
 
@@ -48,14 +47,11 @@ std::string PrintedInteger(int16_t value) {
 // after it, so each break becomes a blank.
 std::string OneLine(std::string_view text) {
     std::string line;
-    line.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            line += ' ';
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += text[i];
-        }
+    bool first = true;
+    for (std::string_view piece : Utilities::SplitLines(text)) {
+        if (!first) line += ' ';
+        line += piece;
+        first = false;
     }
     return line;
 }
@@ -66,18 +62,12 @@ std::string OneLine(std::string_view text) {
 std::string DescriptionAsWritten(std::string description) {
     Utilities::ReformatDescription(description);
     std::string guarded;
-    std::size_t start = 0;
     bool first = true;
-    while (start <= description.size() && !description.empty()) {
-        const std::size_t end = description.find(Utilities::CrLf, start);
-        const std::size_t stop = end == std::string::npos ? description.size() : end;
-        const std::string_view line(description.data() + start, stop - start);
+    for (std::string_view line : Utilities::SplitLines(description)) {
+        if (!first) guarded += Utilities::CrLf;
         guarded += line;
         if (line == Utilities::EndDescTag || (first && line == Utilities::StartDescTag)) guarded += ' ';
         first = false;
-        if (end == std::string::npos) break;
-        guarded += Utilities::CrLf;
-        start = end + Utilities::CrLf.size();
     }
     return guarded;
 }
@@ -115,22 +105,11 @@ std::string FileText(const Document& doc, const std::string& description) {
 // ---- reading ----------------------------------------------------------------------------
 
 // The lines of a file as UTF-8 texts without their line ends (CR LF, LF or a lone CR); a
-// byte-order mark at the start is dropped, and a final line end opens no further line.
+// byte-order mark at the start is dropped.
 std::vector<std::string> FileLines(std::string_view bytes) {
     if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            lines.push_back(TextEncoding::LineToUtf8(bytes.substr(start, i - start)));
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < bytes.size()) lines.push_back(TextEncoding::LineToUtf8(bytes.substr(start)));
+    for (std::string_view line : Utilities::SplitLines(bytes)) lines.push_back(TextEncoding::LineToUtf8(line));
     return lines;
 }
 
