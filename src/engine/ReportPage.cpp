@@ -1,0 +1,67 @@
+#include "ReportPage.h"
+
+#include <cmath>
+
+#include "HeldValues.h"
+#include "NumberText.h"
+#include "Utilities.h"
+
+namespace ReportPage {
+
+std::string Patterned(double value, std::string_view pattern)
+{
+    if (!std::isfinite(value)) return std::string(NotComputed);
+    return NumberText::Format(value, pattern);
+}
+
+std::string Patterned(float value, std::string_view pattern)
+{
+    return Patterned(HeldValues::Decimal(value), pattern);
+}
+
+std::string General(float value)
+{
+    if (!std::isfinite(value)) return std::string(NotComputed);
+    return NumberText::FloatText(value);
+}
+
+std::string General(int16_t value)
+{
+    return NumberText::IntText(value);
+}
+
+void Writer::Line(std::string_view text)
+{
+    text_ += text;
+    text_ += Utilities::CrLf;
+}
+
+void Writer::Raw(std::string_view text)
+{
+    text_ += text;
+}
+
+void Writer::Blank(int count)
+{
+    for (int i = 0; i < count; ++i) text_ += Utilities::CrLf;
+}
+
+void Writer::Value(std::string_view label, std::string_view valueText, std::string_view suffix)
+{
+    text_ += Utilities::PadDots(label, LabelWidth);
+    text_ += valueText;
+    text_ += suffix;
+    text_ += Utilities::CrLf;
+}
+
+void Writer::Choice(std::string_view label, std::string_view text)
+{
+    Line(Utilities::DotLeader(label, text, LabelWidth));
+}
+
+void Writer::Flag(std::string_view label, int16_t flag)
+{
+    Value(label, Utilities::YesNo(flag));
+}
+
+}  // namespace ReportPage
