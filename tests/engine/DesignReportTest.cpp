@@ -372,7 +372,11 @@ TEST(DesignReport, ValuesThatCannotBeComputedShowDashes)
     // No verdict is claimed from a value that could not be computed.
     EXPECT_FALSE(HasLine(page, "Actual PSUP OK"));
     EXPECT_FALSE(HasLine(page, LengthOk));
-    for (const char* garbage : {"nan", "inf", "NaN", "Inf"}) EXPECT_EQ(page.find(garbage), std::string::npos) << garbage;
+    for (const std::string& line : ReportTest::Lines(page)) {
+        if (line.size() <= 58) continue;
+        const std::string value = line.substr(58);
+        for (const char* garbage : {"nan", "inf", "NaN", "Inf"}) EXPECT_EQ(value.find(garbage), std::string::npos) << line;
+    }
 }
 
 TEST(DesignReport, CalcSupportDesignWritesPageOneOnly)

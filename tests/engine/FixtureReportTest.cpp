@@ -1,0 +1,60 @@
+// Whole report pages of the fixture projects: each file opened as File, Open does, a results
+// run on the project's own values, and both pages compared byte for byte with the expected
+// texts (worked out line by line from the page rules, CR LF included).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Defaults.h"
+#include "FileIO.h"
+#include "History.h"
+#include "ProjectFile.h"
+#include "ResultsRun.h"
+#include "ReportTestRecords.h"
+
+namespace {
+
+std::string DataPath(const std::string& name)
+{
+    return std::string(DELK_TEST_DATA) + "/reports/" + name;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const char* const kFixtures[] = {
+    "english_yield", "english_ultimate", "metric", "australian", "flags_off",
+    "only_cable", "only_truss", "only_roofbolt", "only_standing",
+};
+
+class FixturePages : public testing::TestWithParam<const char*> {};
+
+TEST_P(FixturePages, MatchTheExpectedTexts)
+{
+    const std::string name = GetParam();
+    const Catalogues catalogues = ReportTest::BuiltInCatalogues();
+    Document doc;
+    NullHistory history;
+    const DELK::ProjectFileResult opened =
+        DELK::FileOpen(doc, DataPath(name + ".qil"), DesignDefaults{}, catalogues, 0, 0, history);
+    ASSERT_TRUE(opened.ok) << opened.message;
+
+    const ProjectRecord project = doc.ProjectParms;
+    const DELK::ResultsRunOutcome run = DELK::RunResults(doc, doc.ProjectParms, catalogues, 0);
+    ASSERT_TRUE(run.ok) << run.message;
+    EXPECT_EQ(doc.OutBuf[0], ReadAll(DataPath(name + ".page0.txt")));
+    EXPECT_EQ(doc.OutBuf[1], ReadAll(DataPath(name + ".page1.txt")));
+    EXPECT_EQ(doc.ProjectParms, project);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, FixturePages, testing::ValuesIn(kFixtures),
+                         [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+}  // namespace
