@@ -9,7 +9,10 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 void HistoryModel::AddHistory(std::string_view line) {
     if (displayHistoryWin_ == 1) {
-        if (static_cast<long long>(Utilities::CharLength(text_)) >= maxDisplaySize_) TrimToLastTwoLines();
+        // A text has no more characters than bytes, so the count is needed only near the limit.
+        if (static_cast<long long>(text_.size()) >= maxDisplaySize_ &&
+            static_cast<long long>(Utilities::CharLength(text_)) >= maxDisplaySize_)
+            TrimToLastTwoLines();
         lineNo_ = lineNo_ >= MaxLineNo ? int16_t{1} : static_cast<int16_t>(lineNo_ + 1);
         text_ += NumberText::IntText(lineNo_);
         text_ += ". ";

@@ -113,3 +113,15 @@ TEST(HistoryModel, ClearEmptiesTheTextAndNumberingGoesOn) {
     model.AddHistory("c");
     EXPECT_EQ(model.Text(), "3. c\r\n");
 }
+
+TEST(HistoryModel, SizeCountsCharactersNotBytes) {
+    HistoryModel model;
+    model.SetMaxDisplaySize(16384);
+    std::string wide;
+    for (int i = 0; i < 1000; ++i) wide += "\xC3\xA4";  // 1000 letters, 2000 bytes
+    for (int i = 0; i < 3; ++i) model.AddHistory(wide);  // about 3000 characters, 6000 bytes
+    const std::string before = model.Text();
+    model.SetMaxDisplaySize(4096);
+    model.AddHistory("next");
+    EXPECT_EQ(model.Text(), before + "4. next\r\n");
+}
