@@ -1,0 +1,82 @@
+#include "OptionButtonArray.h"
+
+#include "MsgBoxLog.h"
+#include "NumberText.h"
+
+OptionButtonArray::OptionButtonArray(QList<QRadioButton*> buttons, int lowerBound, QObject* parent)
+    : QObject(parent), lowerBound_(lowerBound) {
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QRadioButton* button = buttons[i];
+        buttons_.append(button);
+        const int index = lowerBound_ + static_cast<int>(i);
+        // A user's click: the buttons may sit in different frames, so the array keeps them
+        // exclusive itself.
+        connect(button, &QAbstractButton::clicked, this, [this, index] {
+            for (int other = lowerBound_; other <= UpperBound(); ++other) {
+                QRadioButton* b = Button(other);
+                if (b && other != index && b->isChecked()) {
+                    b->setAutoExclusive(false);
+                    b->setChecked(false);
+                    b->setAutoExclusive(true);
+                }
+            }
+            if (QRadioButton* b = Button(index)) b->setChecked(true);
+            RunClick(index);
+        });
+    }
+}
+
+QRadioButton* OptionButtonArray::Button(int index) const {
+    if (index < lowerBound_ || index > UpperBound()) return nullptr;
+    return buttons_[index - lowerBound_];
+}
+
+int OptionButtonArray::Index() const {
+    int chosen = NoChoice;
+    for (int index = lowerBound_; index <= UpperBound(); ++index)
+        if (QRadioButton* b = Button(index); b && b->isChecked()) chosen = index;
+    return chosen;
+}
+
+void OptionButtonArray::ClearAll() {
+    for (int index = lowerBound_; index <= UpperBound(); ++index) {
+        QRadioButton* b = Button(index);
+        if (!b) continue;
+        // An exclusive radio button cannot be switched off on its own.
+        const bool exclusive = b->autoExclusive();
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(exclusive);
+    }
+}
+
+void OptionButtonArray::SetIndex(int index) {
+    ClearAll();
+    QRadioButton* b = Button(index);
+    if (!b) return;
+    b->setChecked(true);
+    RunClick(index);
+}
+
+void OptionButtonArray::RunClick(int index) {
+    if (handler_) handler_(index);
+    emit Clicked(index);
+}
+
+namespace Utilities {
+
+int GetArrayIndex(const OptionButtonArray& array) {
+    const int index = array.Index();
+    return index == OptionButtonArray::NoChoice ? array.LowerBound() : index;
+}
+
+void SetArrayIndex(ShellServices& services, OptionButtonArray& array, double index) {
+    const auto whole = NumberText::ToInt32(index);
+    const bool inBounds = whole && *whole >= array.LowerBound() && *whole <= array.UpperBound();
+    if (!inBounds)
+        MsgBoxLog(services, "Internal Error: SetArrayIndex. Check input/form data.", MsgBox::OKOnly,
+                  services.titles.RangeErrorTitle);
+    array.SetIndex(inBounds ? *whole : OptionButtonArray::NoChoice);
+}
+
+}  // namespace Utilities

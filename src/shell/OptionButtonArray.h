@@ -1,0 +1,56 @@
+#pragma once
+// An option-button array: a row of radio buttons chosen by index, with a state where no
+// button is chosen. Choosing an index from code runs the click handler as a user's click
+// does, so that loading a dialog and typing into it take one path.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRadioButton>
+#include <functional>
+
+#include "ShellServices.h"
+
+class OptionButtonArray final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int NoChoice = -1;
+
+    // Buttons get the indexes LowerBound, LowerBound + 1, ... in the order given.
+    explicit OptionButtonArray(QList<QRadioButton*> buttons, int lowerBound = 0, QObject* parent = nullptr);
+
+    int LowerBound() const { return lowerBound_; }
+    int UpperBound() const { return lowerBound_ + static_cast<int>(buttons_.size()) - 1; }
+    QRadioButton* Button(int index) const;
+
+    // The chosen index (the last button that is on), or NoChoice.
+    int Index() const;
+    // Switches every button off, then Index on and runs the click handler. An index outside
+    // the bounds (NoChoice too) leaves every button off and runs nothing.
+    void SetIndex(int index);
+    void ClearAll();
+
+    // Runs after every click, by the user or by SetIndex.
+    void SetClickHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
+
+signals:
+    void Clicked(int index);
+
+private:
+    void RunClick(int index);
+
+    QList<QPointer<QRadioButton>> buttons_;
+    int lowerBound_ = 0;
+    std::function<void(int)> handler_;
+};
+
+namespace Utilities {
+
+// The last index whose button is on; the lower bound when none is.
+int GetArrayIndex(const OptionButtonArray& array);
+
+// Chooses Index (a stored number, rounded to the nearest whole number with halves to even).
+// An index outside the array shows "Internal Error: SetArrayIndex. Check input/form data."
+// and leaves every button off.
+void SetArrayIndex(ShellServices& services, OptionButtonArray& array, double index);
+
+}  // namespace Utilities

@@ -1,0 +1,38 @@
+#include "WindowServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include "InputChecks.h"
+#include "MsgBoxLog.h"
+
+namespace Utilities {
+
+void CenterForm(QWidget* window) {
+    if (!window) return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    const WindowPosition position = CenteredPosition(area.width(), area.height(), size.width(), size.height());
+    window->move(area.x() + static_cast<int>(position.left), area.y() + static_cast<int>(position.top));
+}
+
+bool CheckRange(ShellServices& services, std::string_view text, double lo, double hi, std::string_view fieldName) {
+    const auto message = CheckRangeMessage(text, lo, hi, fieldName);
+    if (!message) return true;
+    MsgBoxLog(services, *message, MsgBox::Critical, services.titles.RangeErrorTitle);
+    return false;
+}
+
+void CaptureWindowToClipboard(ShellServices& services, QWidget* fallback) {
+    QWidget* window = QApplication::activeWindow();
+    if (!window) window = fallback;
+    if (window) QGuiApplication::clipboard()->setPixmap(window->window()->grab());
+    MsgBoxLog(services, "Screenshot of dialog copied to clipboard", MsgBox::OKOnly, services.titles.MessageTitle);
+}
+
+}  // namespace Utilities
