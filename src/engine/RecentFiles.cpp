@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Paths.h"
+
 namespace RecentFiles {
 
 namespace {
@@ -29,8 +31,7 @@ void FillMissingItems(const RecentFileList& list, RecentMenu& menu, bool shortRe
 }  // namespace
 
 std::string FileNamePart(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return Utilities::SplitFileName(path, 0).name;
 }
 
 RecentMenu BuildRecentFileMenu(RecentFileList& list, bool keepFileNames, bool shortRecentFiles) {

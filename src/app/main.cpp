@@ -1,0 +1,79 @@
+// The program: starts, shows the main window and runs until the main window closes.
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdlib>
+#include <string>
+
+#include "AppState.h"
+#include "FileDialogs.h"
+#include "QtMessageService.h"
+#include "StartUp.h"
+#include "frmMain.h"
+
+namespace {
+
+// The command line as one text: a path with blanks that arrives in pieces is joined again.
+// The bytes are taken as they stand, so names with non-ASCII letters reach the file system
+// unchanged.
+std::string JoinedArguments(int argc, char** argv) {
+    std::string joined;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) joined += ' ';
+        joined += argv[i];
+    }
+    return joined;
+}
+
+// Ends the event loop right after the window's first paint.
+class FirstPaintQuits final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) {
+            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+// Hooks for the start-up benchmark and for screenshots: DELK_QUIT_AFTER_SHOW=1 ends the program
+// once the main window has been painted; DELK_SCREENSHOT=file.png saves the window there first.
+void InstallQuitHooks(frmMain& window) {
+    const char* screenshot = std::getenv("DELK_SCREENSHOT");
+    const char* quit = std::getenv("DELK_QUIT_AFTER_SHOW");
+    const bool wantShot = screenshot && *screenshot;
+    if (!wantShot && !(quit && *quit == '1')) return;
+    const QString shotFile = wantShot ? QString::fromLocal8Bit(screenshot) : QString();
+    if (wantShot) {
+        QTimer::singleShot(500, &window, [&window, shotFile] {
+            window.grab().save(shotFile);
+            QApplication::exit(0);
+        });
+        return;
+    }
+    window.installEventFilter(new FirstPaintQuits(&window));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);  // takes its own options out of argv
+    QApplication::setApplicationName(QStringLiteral("Brindlecap"));
+
+    AppState state;
+    QtMessageService messages;
+    QtFileDialogService dialogs;
+    StartUpOptions options;
+    options.programName = QFileInfo(QString::fromLocal8Bit(argv[0])).baseName().toUpper().toStdString();
+    if (options.programName.empty()) options.programName = "DELK";
+    options.appFolder = QApplication::applicationDirPath().toStdString() + "/";
+    options.commandLine = JoinedArguments(argc, argv);
+
+    auto window = StartProgram(state, messages, dialogs, options);
+    InstallQuitHooks(*window);
+    return QApplication::exec();
+}

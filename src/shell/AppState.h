@@ -1,0 +1,41 @@
+#pragma once
+// Everything the program keeps for the whole run, owned by one object and handed to the
+// windows by reference: the open project, the catalogues and design defaults, the settings,
+// the graph settings, the recent-file list, the folders and the history.
+#include <string>
+
+#include "Catalogues.h"
+#include "Defaults.h"
+#include "Document.h"
+#include "GraphSettings.h"
+#include "HistoryModel.h"
+#include "MessageTitles.h"
+#include "RecentFiles.h"
+#include "Settings.h"
+
+// The per-user folders, each ending with "/".
+struct AppFolders {
+    std::string AppFolder;
+    std::string UserFolder;
+    std::string UserTempFolder;
+    std::string DataFolder;
+    std::string DataTempFolder;
+};
+
+struct AppState {
+    std::string ProgramTitle = "Brindlecap";
+    std::string ProgramName = "DELK";  // names the INI file, the data folder, the print header
+    AppFolders Folders;
+    std::string IniFile;  // DataFolder & ProgramName & ".INI"
+    std::string ScreenFontName;
+
+    Document Doc;
+    Catalogues Cat;
+    DesignDefaults Defaults;
+    Settings Set;
+    GraphSettings Graph;
+    RecentFiles::RecentMenu RecentMenu;  // the list itself is Set.FileMenu
+
+    HistoryModel HistoryText;
+    Utilities::MessageTitles Titles;
+};

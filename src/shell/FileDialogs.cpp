@@ -1,0 +1,53 @@
+#include "FileDialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+std::optional<QString> QtFileDialogService::GetFileName(QWidget* parent, const FileDialogRequest& request) {
+    const bool open = request.mode == FileDialogRequest::Mode::Open;
+    QFileDialog dialog(parent, open ? QObject::tr("Open") : QObject::tr("Save As"), request.initialFolder);
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // Open: the file and its folder must exist. Save: the caller asks before overwriting.
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!open) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(request.filters);
+    if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtFileDialogService::ChoosePrinter(QWidget* parent, QPrinter& printer, bool setupOnly) {
+    // Printer setup chooses the printer and its paper; nothing is printed from it.
+    QPrintDialog dialog(&printer, parent);
+    if (setupOnly) {
+        dialog.setWindowTitle(QObject::tr("Printer Setup"));
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> ScriptedFileDialogService::GetFileName(QWidget*, const FileDialogRequest& request) {
+    fileRequests.push_back(request);
+    if (fileAnswers.empty()) return std::nullopt;
+    const bool given = fileAnswers.front().has_value();
+    const QString answer = given ? *fileAnswers.front() : QString();
+    fileAnswers.pop_front();
+    if (!given) return std::nullopt;
+    return answer;
+}
+
+bool ScriptedFileDialogService::ChoosePrinter(QWidget*, QPrinter& printer, bool setupOnly) {
+    printerRequests.push_back(setupOnly);
+    if (printerAnswers.empty()) return false;
+    const bool accepted = printerAnswers.front();
+    printerAnswers.pop_front();
+    if (accepted && !printerPdfFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printerPdfFile);
+    }
+    return accepted;
+}

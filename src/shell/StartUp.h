@@ -1,0 +1,35 @@
+#pragma once
+// Start-up: built-in values, catalogues, folders and the settings file before any window,
+// then the main window, a new project, the reopened recent project and the file named on the
+// command line.
+#include <memory>
+#include <string>
+
+#include "AppState.h"
+
+class FileDialogService;
+class MessageService;
+class frmMain;
+
+struct StartUpOptions {
+    std::string programName = "DELK";  // the executable's name in capitals
+    std::string appFolder;             // the executable's folder, ending with "/"
+    std::string documentsFolder;       // empty: the desktop's documents folder
+    std::string screenFontName;        // empty: the first of the usual screen fonts found
+    // The command line as one text; double quotes are removed, a relative path is taken
+    // from the current folder.
+    std::string commandLine;
+    bool show = true;
+};
+
+// Everything before the main window exists (the settings file read included).
+void PrepareProgramState(AppState& app, const StartUpOptions& options);
+
+// The whole start-up. The window is shown (unless options.show is false) and any project
+// named by the settings or the command line is open when this returns.
+std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, FileDialogService& dialogs,
+                                      const StartUpOptions& options);
+
+// The project file named by a command line: double quotes removed, nothing else trimmed or
+// split; a relative path is made absolute against the current folder. Empty when no file.
+std::string CommandLineProjectPath(const std::string& commandLine);

@@ -1,0 +1,648 @@
+#include "frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cctype>
+
+#include "Artwork.h"
+#include "FormCaption.h"
+#include "HistoryWindow.h"
+#include "MainWindowServices.h"
+#include "MessageStyles.h"
+#include "MsgBoxLog.h"
+#include "ProjectFile.h"
+#include "Utilities.h"
+#include "frmPreview.h"
+
+// The logo in the middle of the window, drawn smaller when the window is small.
+class LogoView final : public QWidget {
+public:
+    explicit LogoView(QWidget* parent) : QWidget(parent), logo_(Artwork::Logo()) {
+        setObjectName(QStringLiteral("Picture1"));
+        setMinimumSize(100, 56);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override { return logo_.size(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize shown = logo_.size().boundedTo(size()).scaled(logo_.size().boundedTo(size()),
+                                                                 Qt::KeepAspectRatio);
+        const QSize fitted = logo_.size().scaled(shown, Qt::KeepAspectRatio);
+        const QRect target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(),
+                           fitted.height());
+        painter.drawPixmap(target, logo_);
+    }
+
+private:
+    QPixmap logo_;
+};
+
+namespace {
+
+constexpr int16_t FileNew_ = 0, FileOpen_ = 1, FileSave_ = 2, FileSaveAs_ = 3, FilePrinterSetup_ = 5,
+                  FilePrint_ = 6, FilePreview_ = 7, FileViewSource_ = 9, FileExit_ = 11;
+constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+QString FromStd(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+frmMain::frmMain(AppState& app, MessageService& messages, FileDialogService& dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      app_(app),
+      dialogs_(dialogs),
+      shell_{messages, app.HistoryText, app.Titles, app.ProgramTitle} {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(Tag));
+    setWindowIcon(Artwork::ProgramIcon());
+    BuildMenus();
+    BuildToolbar();
+    BuildCentralArea();
+    // A size that suits the screen: about two thirds of it, never more than it.
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::min(screen.width(), std::max(720, screen.width() * 2 / 3)),
+           std::min(screen.height(), std::max(540, screen.height() * 2 / 3)));
+}
+
+frmMain::~frmMain() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Menus, toolbar, central area
+
+QAction* frmMain::AddItem(QMenu* menu, const char* arrayName, int index, const char* caption,
+                          const QKeySequence& shortcut, int helpContext) {
+    auto* action = new QAction(this);
+    action->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(arrayName)).arg(index));
+    if (!caption) {
+        action->setSeparator(true);
+    } else {
+        action->setText(QString::fromLatin1(caption));
+        action->setShortcut(shortcut);
+        action->setProperty("HelpContextID", helpContext);
+    }
+    menu->addAction(action);
+    return action;
+}
+
+void frmMain::BuildMenus() {
+    struct Item {
+        int index;
+        const char* caption;  // nullptr: a separator
+        QKeySequence shortcut;
+        int helpContext;
+    };
+    const auto makeMenu = [this](const char* name, const char* caption, int helpContext) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setProperty("HelpContextID", helpContext);
+        return menu;
+    };
+
+    fileMenu_ = makeMenu("mnuFile", "&File", 1000);
+    const Item fileItems[] = {
+        {0, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), 1100},
+        {1, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), 1200},
+        {2, "&Save ", QKeySequence(Qt::CTRL | Qt::Key_S), 1300},
+        {3, "Save &As...", {}, 1400},
+        {4, nullptr, {}, 0},
+        {5, "Printer Set&up...", {}, 1500},
+        {6, "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), 1550},
+        {7, "Print Pre&view...", {}, 1600},
+        {8, nullptr, {}, 0},
+        {9, "&View Source Files...", QKeySequence(Qt::CTRL | Qt::Key_B), 1700},
+        {10, nullptr, {}, 0},
+        {11, "E&xit", {}, 1800},
+    };
+    for (const auto& item : fileItems) {
+        QAction* action = AddItem(fileMenu_, "mnuFileItem", item.index, item.caption, item.shortcut, item.helpContext);
+        const auto index = static_cast<int16_t>(item.index);
+        connect(action, &QAction::triggered, this, [this, index] { mnuFileItem_Click(index); });
+    }
+    BuildRecentFileMenu();
+
+    QMenu* editMenu = makeMenu("mnuEdit", "&Input", 2000);
+    const Item editItems[] = {
+        {0, "Project &Description...", {}, 2000},
+        {1, "Project &Parameters...", QKeySequence(Qt::CTRL | Qt::Key_E), 2000},
+    };
+    for (const auto& item : editItems) {
+        QAction* action = AddItem(editMenu, "mnuEditItem", item.index, item.caption, item.shortcut, item.helpContext);
+        const auto index = static_cast<int16_t>(item.index);
+        connect(action, &QAction::triggered, this, [this, index] { mnuEditItem_Click(index); });
+    }
+
+    QMenu* utilMenu = makeMenu("mnuUtil", "&Utilities", 4000);
+    const Item utilItems[] = {
+        {0, "&Settings...", {}, 4100},
+        {1, "&Options...", {}, 4200},
+        {2, "&Unit Conversions...", {}, 4300},
+        {3, "&File Conversion...", {}, 4400},
+        {4, nullptr, {}, 0},
+        {5, "&Clear History Window", {}, 4000},
+        {6, "Close History &Window", {}, 4000},
+        {7, "Co&py History &Window", {}, 4000},
+    };
+    for (const auto& item : utilItems) {
+        QAction* action = AddItem(utilMenu, "mnuUtilItem", item.index, item.caption, item.shortcut, item.helpContext);
+        const auto index = static_cast<int16_t>(item.index);
+        connect(action, &QAction::triggered, this, [this, index] { mnuUtilItem_Click(index); });
+    }
+
+    QMenu* helpMenu = makeMenu("mnuHelp", "&Help", 5000);
+    const Item helpItems[] = {
+        {0, "Help &Contents...", QKeySequence(Qt::Key_F1), 5000},
+        {1, "Help &Index...", {}, 5000},
+        {2, "Help in &PDF format...", {}, 0},
+        {3, nullptr, {}, 0},
+        {4, "&Resource Files...", {}, 5040},
+        {5, nullptr, {}, 0},
+        {6, "&Disclaimer...", {}, 5020},
+        {7, nullptr, {}, 0},
+        {8, "Program Updates...", {}, 5030},
+        {9, nullptr, {}, 0},
+        {10, "&About the Program...", {}, 5010},
+    };
+    for (const auto& item : helpItems) AddItem(helpMenu, "mnuHelpItem", item.index, item.caption, item.shortcut, item.helpContext);
+
+    // The windows behind these items come with later parts of the program.
+    for (int i : {0, 1}) MenuItem("mnuEditItem", i)->setEnabled(false);
+    for (int i : {0, 1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
+    for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
+    MenuItem("mnuFileItem", FileViewSource_)->setEnabled(false);
+}
+
+void frmMain::BuildToolbar() {
+    toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    struct Button {
+        Artwork::ToolImage image;
+        const char* tip;
+    };
+    const Button buttons[] = {
+        {Artwork::ToolImage::Open, "Open Data File"},
+        {Artwork::ToolImage::Save, "Save Data File"},
+        {Artwork::ToolImage::Print, "Print Data File"},
+        {Artwork::ToolImage::Description, "Edit Description"},
+        {Artwork::ToolImage::Parameters, "Edit Roof Bolt System Data"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        QAction* action = toolbar_->addAction(Artwork::ToolbarIcon(buttons[i].image), QString::fromLatin1(buttons[i].tip));
+        action->setObjectName(QStringLiteral("Toolbar1_%1").arg(i + 1));
+        action->setToolTip(QString::fromLatin1(buttons[i].tip));
+        const int index = i + 1;
+        connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
+    }
+    for (int i : {4, 5}) findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i))->setEnabled(false);
+}
+
+void frmMain::BuildCentralArea() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    lblver_ = new QLabel(central);
+    lblver_->setObjectName(QStringLiteral("lblver"));
+    lblver_->setText(QString::fromStdString(Utilities::GetVersionString(true) + " "));
+    top->addWidget(lblver_);
+    column->addLayout(top);
+
+    picture1_ = new LogoView(central);
+    column->addWidget(picture1_, 1);
+
+    txtMain_ = new HistoryWindow(app_.HistoryText, central);
+    column->addWidget(txtMain_);
+    setCentralWidget(central);
+}
+
+QAction* frmMain::MenuItem(const char* name, int index) const {
+    return findChild<QAction*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activate, layout
+
+void frmMain::Form_Load() {
+    app_.RecentMenu = RecentFiles::BuildRecentFileMenu(app_.Set.FileMenu, app_.Set.KeepFileNames == 1,
+                                                        app_.Set.ShortRecentFiles == 1);
+    // The separator above the entries shows from the first activation on; the menu cannot
+    // be opened before that, so it is set now.
+    app_.RecentMenu.separatorVisible = app_.RecentMenu.RecentMenuLoaded;
+    RefreshRecentFileMenu();
+    ApplyMainFormOptions();
+    // The disclaimer and the update check come with the Help menu's windows.
+    CenterForm(*this);
+}
+
+void frmMain::Form_Activate() {
+    if (app_.RecentMenu.RecentMenuLoaded) app_.RecentMenu.separatorVisible = true;
+    RefreshRecentFileMenu();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    QMainWindow::changeEvent(event);
+}
+
+void frmMain::ApplyMainFormOptions() {
+    const bool history = app_.Set.DisplayHistoryWin == 1;
+    txtMain_->setVisible(history);
+    for (int i : {UtilClearHistory, UtilToggleHistory, UtilCopyHistory}) MenuItem("mnuUtilItem", i)->setEnabled(history);
+    MenuItem("mnuUtilItem", UtilToggleHistory)->setText(QStringLiteral("Close History &Window"));
+    if (app_.Set.MaxMainMenu == 1) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    toolbar_->setVisible(app_.Set.EnableMainMenuToolbar == 1);
+}
+
+void frmMain::ApplyTextFont() {
+    // The font system substitutes a font it lacks, so a font name never fails here.
+    QFont font(FromStd(app_.Set.DisplayFontName));
+    font.setPointSizeF(app_.Set.DisplayFontSize > 0 ? app_.Set.DisplayFontSize : 10);
+    font.setBold(app_.Set.DisplayFontBold != 0);
+    font.setItalic(app_.Set.DisplayFontItalic != 0);
+    txtMain_->setFont(font);
+    // The history box holds about five lines of its font.
+    txtMain_->setFixedHeight(QFontMetrics(font).lineSpacing() * 5 + 2 * txtMain_->frameWidth() + 8);
+}
+
+void frmMain::SetFormCaption() {
+    setWindowTitle(FromStd(Utilities::FormCaptionText(Tag, app_.Doc.ProjFileName, app_.Doc.ProjSaved != FlagFalse)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent files
+
+void frmMain::BuildRecentFileMenu() {
+    for (int i = 0; i <= RecentFiles::MaxEntries; ++i) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("mnuFileArray_%1").arg(i));
+        if (i == 0) {
+            action->setSeparator(true);
+        } else {
+            const auto index = static_cast<int16_t>(i);
+            connect(action, &QAction::triggered, this, [this, index] { mnuFileArray_Click(index); });
+        }
+        action->setVisible(false);
+        fileMenu_->addAction(action);
+        recentItems_[i] = action;
+    }
+}
+
+void frmMain::RefreshRecentFileMenu() {
+    recentItems_[0]->setVisible(app_.RecentMenu.separatorVisible);
+    for (int i = 1; i <= RecentFiles::MaxEntries; ++i) {
+        const std::string& caption = app_.RecentMenu.captions[i - 1];
+        // The captions are file names: an "&" in one is shown, not taken as a mnemonic.
+        recentItems_[i]->setText(FromStd(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        recentItems_[i]->setVisible(!caption.empty());
+    }
+}
+
+void frmMain::UpdateRecentFiles() {
+    const auto outcome = RecentFiles::UpdateRecentFiles(app_.Set.FileMenu, app_.RecentMenu, app_.Doc.ProjFileName,
+                                                         app_.Doc.ProjFileMode, app_.Set.KeepFileNames == 1,
+                                                         app_.Set.ShortRecentFiles == 1);
+    RefreshRecentFileMenu();
+    if (outcome == RecentFiles::UpdateOutcome::Added) SaveRecentFileSection();
+}
+
+void frmMain::SaveRecentFileSection() {
+    DELK::SaveSettings(SettingsSectionFileMenu, app_.IniFile, app_.Set, app_.Graph, app_.HistoryText);
+}
+
+void frmMain::mnuFileArray_Click(int16_t index) {
+    if (index < 1) return;
+    const std::string path = RecentFiles::GetRecentFile(app_.Set.FileMenu, index);
+    if (path.empty()) return;
+    LoadProjFile(path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File menu
+
+void frmMain::mnuFileItem_Click(int16_t index) {
+    cancelled_ = false;
+    switch (index) {
+        case FileNew_:
+            // Unlike the original command, unsaved changes are not dropped without asking.
+            if (!AskToSaveBeforeReplacing(true)) return;
+            FileNew(DELK::FileNewFromMenu);
+            SetFormCaption();
+            if (app_.Set.ShowInputScreenOnLoad == 1) mnuEditItem_Click(1);
+            break;
+        case FileOpen_: {
+            app_.Doc.PrevProjFileName = app_.Doc.ProjFileName;
+            const auto chosen = ShowFileDialog(FileDialogRequest::Mode::Open, openDialogPath_);
+            if (!chosen) return;
+            openDialogPath_ = FromStd(*chosen);
+            LoadProjFile(*chosen);
+            break;
+        }
+        case FileSave_:
+        case FileSaveAs_:
+            if (FileMenuSave(index == FileSaveAs_)) {
+                UpdateRecentFiles();
+                SetFormCaption();
+            }
+            break;
+        case FilePrinterSetup_:
+            if (!dialogs_.ChoosePrinter(this, Printer(), true)) ErrorTail(Utilities::RunTimeError::DialogCancelled, {});
+            break;
+        case FilePrint_:
+            if (!ProjectEmptyGoOn()) return;
+            if (!dialogs_.ChoosePrinter(this, Printer(), false)) {
+                ErrorTail(Utilities::RunTimeError::DialogCancelled, {});
+                return;
+            }
+            PrintReport(false);
+            break;
+        case FilePreview_:
+            if (!ProjectEmptyGoOn()) return;
+            LoadOutBuf0(0);
+            ShowPreview();
+            break;
+        case FileExit_:
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmMain::FileNew(DELK::FileNewArgs args) {
+    DELK::FileNew(app_.Doc, app_.Defaults, app_.Cat, app_.Set.DefaultUnits, app_.Set.DefaultSteelStrength, args,
+                  app_.HistoryText);
+}
+
+bool frmMain::AskToSaveBeforeReplacing(bool withCancel) {
+    if (app_.Doc.ProjSaved != FlagFalse) return true;
+    // Shown directly: the question is not logged.
+    MessageBoxRequest question;
+    question.text = "Save changes to: " + app_.Doc.ProjFileName + "?";
+    question.title = app_.ProgramTitle;
+    question.style = withCancel ? MsgBox::YesNoCancel + MsgBox::Question
+                                : MsgBox::YesNo + MsgBox::Question + MsgBox::DefaultButton2;
+    const int32_t answer = shell_.messages.Show(question);
+    if (answer == MsgBox::ResultNo) return true;
+    if (answer != MsgBox::ResultYes) return false;
+    // Nothing is replaced unless the changes reached the file.
+    if (!FileMenuSave(false)) return false;
+    UpdateRecentFiles();
+    SetFormCaption();
+    return true;
+}
+
+bool frmMain::LoadProjFile(const std::string& path) {
+    if (!AskToSaveBeforeReplacing(false)) return false;
+    for (;;) {
+        setCursor(Qt::WaitCursor);
+        const DELK::ProjectFileResult read = DELK::FileOpen(app_.Doc, path, app_.Defaults, app_.Cat,
+                                                            app_.Set.DefaultUnits, app_.Set.DefaultSteelStrength,
+                                                            app_.HistoryText);
+        unsetCursor();
+        if (read.ok) break;
+        // The document is a new project now; the caption says so.
+        SetFormCaption();
+        if (read.formatRefused) {
+            Utilities::MsgBoxLog(shell_, read.message, MsgBox::OKOnly);
+            return false;
+        }
+        if (ErrorTail(read.errorNumber, read.message) != 0) return false;
+    }
+    UpdateRecentFiles();
+    SetFormCaption();
+    if (app_.Set.ShowInputScreenOnLoad == 1) mnuEditItem_Click(1);
+    return true;
+}
+
+bool frmMain::FileMenuSave(bool saveAs) {
+    const std::string& name = app_.Doc.ProjFileName;
+    std::string path = name;
+    if (saveAs || Trimmed(name).empty() || Upper(name) == "UNTITLED") {
+        const auto chosen = ShowFileDialog(FileDialogRequest::Mode::Save, QString());
+        if (!chosen) return false;
+        path = *chosen;
+    }
+    return SaveTo(path);
+}
+
+bool frmMain::SaveTo(const std::string& path) {
+    for (;;) {
+        setCursor(Qt::WaitCursor);
+        const DELK::ProjectFileResult written = DELK::FileSave(app_.Doc, path, app_.HistoryText);
+        unsetCursor();
+        if (written.ok) {
+            app_.Doc.ProjFileName = path;
+            return true;
+        }
+        // Retry writes again; every other answer leaves the project unsaved under its old name.
+        if (ErrorTail(written.errorNumber, written.message) != 0) return false;
+    }
+}
+
+std::optional<std::string> frmMain::ShowFileDialog(FileDialogRequest::Mode mode, const QString& path) {
+    cancelled_ = false;
+    FileDialogRequest request;
+    request.mode = mode;
+    const std::string& name = app_.Doc.ProjFileName;
+    if (!Trimmed(name).empty()) request.fileName = FromStd(RecentFiles::FileNamePart(name));
+    if (path.isEmpty()) {
+        const std::string& dataPath = app_.Set.DataPath;
+        if (!dataPath.empty() && dataPath.back() == '/') request.initialFolder = FromStd(dataPath.substr(0, dataPath.size() - 1));
+    } else {
+        request.initialFolder = QFileInfo(path).absolutePath();
+    }
+    const QString ext = FromStd(app_.Set.FileExtension);
+    // Project files in either letter case: the file system tells them apart.
+    QStringList patterns{QStringLiteral("*.") + ext};
+    for (const QString& other : {ext.toLower(), ext.toUpper()})
+        if (!patterns.contains(QStringLiteral("*.") + other)) patterns << QStringLiteral("*.") + other;
+    const QString projectFilter =
+        FromStd(app_.ProgramName) + QStringLiteral(" Files (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    request.filters = {QStringLiteral("All Files (*)"), projectFilter};
+    request.selectedFilter = projectFilter;
+    request.defaultSuffix = ext;
+
+    for (;;) {
+        auto chosen = dialogs_.GetFileName(this, request);
+        if (!chosen || chosen->isEmpty()) {
+            ErrorTail(Utilities::RunTimeError::DialogCancelled, {});
+            return std::nullopt;
+        }
+        QString file = *chosen;
+        // A name typed without an extension gets the project extension.
+        if (!ext.isEmpty() && QFileInfo(file).suffix().isEmpty() && !file.endsWith(QLatin1Char('.')))
+            file += QLatin1Char('.') + ext;
+        if (mode == FileDialogRequest::Mode::Open || ConfirmOverwrite(file)) return file.toStdString();
+        request.fileName = QFileInfo(file).fileName();
+        request.initialFolder = QFileInfo(file).absolutePath();
+    }
+}
+
+bool frmMain::ConfirmOverwrite(const QString& path) {
+    if (!QFileInfo::exists(path)) return true;
+    MessageBoxRequest question;
+    question.text = QFileInfo(path).fileName().toStdString() + " already exists.\r\nDo you want to replace it?";
+    question.title = "Save As";
+    question.style = MsgBox::YesNo + MsgBox::Exclamation + MsgBox::DefaultButton2;
+    return shell_.messages.Show(question) == MsgBox::ResultYes;
+}
+
+bool frmMain::ProjectEmptyGoOn() {
+    if (app_.Doc.ProjEmpty == FlagFalse) return true;
+    return Utilities::MsgBoxLog(shell_, "Current file is empty. Continue?",
+                                MsgBox::YesNo + MsgBox::Question + MsgBox::DefaultButton2) == MsgBox::ResultYes;
+}
+
+QPrinter& frmMain::Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool frmMain::PrintReport(bool toolbar) {
+    (void)toolbar;
+    LoadOutBuf0(0);
+    for (;;) {
+        setCursor(Qt::WaitCursor);
+        const PrintResult printed = PrintPages(Printer(), app_, {app_.Doc.OutBuf[0], app_.Doc.OutBuf[1]});
+        unsetCursor();
+        if (printed.ok) return true;
+        if (ErrorTail(printed.errorNumber, printed.message) != 0) return false;
+    }
+}
+
+void frmMain::LoadOutBuf0(int16_t mode) {
+    LoadInputEcho(app_, mode);
+}
+
+void frmMain::ShowPreview() {
+    frmPreview preview(app_.Doc.OutBuf[0], shell_, Printer(),
+                       [this](int errorNumber, const std::string& detail) { return ErrorTail(errorNumber, detail); },
+                       [this](QPrinter& printer, const std::string& page) {
+                           return PrintPages(printer, app_, {page});
+                       });
+    preview.exec();
+}
+
+void frmMain::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+        case 1: mnuFileItem_Click(FileOpen_); break;
+        case 2: mnuFileItem_Click(FileSave_); break;
+        case 3:
+            // Prints both pages at once on the current printer, without the printer dialog.
+            if (ProjectEmptyGoOn()) PrintReport(true);
+            break;
+        case 4: mnuEditItem_Click(0); break;
+        case 5: mnuEditItem_Click(1); break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input and Utilities menus
+
+void frmMain::mnuEditItem_Click(int16_t index) {
+    // The description, parameters and cost dialogs open here once they are part of the program.
+    (void)index;
+}
+
+void frmMain::mnuUtilItem_Click(int16_t index) {
+    switch (index) {
+        case UtilClearHistory:
+            app_.HistoryText.Clear();
+            break;
+        case UtilToggleHistory: {
+            const bool show = !txtMain_->isVisible();
+            txtMain_->setVisible(show);
+            MenuItem("mnuUtilItem", UtilToggleHistory)
+                ->setText(show ? QStringLiteral("Close History &Window") : QStringLiteral("Restore History &Window"));
+            MenuItem("mnuUtilItem", UtilCopyHistory)->setEnabled(show);
+            break;
+        }
+        case UtilCopyHistory:
+            if (txtMain_->isVisible()) {
+                QApplication::clipboard()->clear();
+                QApplication::clipboard()->setText(FromStd(app_.HistoryText.Text()));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors and shut-down
+
+int16_t frmMain::ErrorTail(int errorNumber, const std::string& detail) {
+    unsetCursor();
+    const int16_t action = HandleFailure(shell_, errorNumber, detail);
+    cancelled_ = action == 2;
+    return action;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+bool frmMain::Form_QueryUnload() {
+    if (app_.Doc.ProjSaved != FlagFalse) return true;
+    MessageBoxRequest question;  // shown directly, not logged
+    question.text = "Save changes to: " + app_.Doc.ProjFileName + "?";
+    question.style = MsgBox::YesNoCancel + MsgBox::Question;
+    question.title = app_.ProgramTitle;
+    const int32_t answer = shell_.messages.Show(question);
+    if (answer == MsgBox::ResultNo) return true;
+    if (answer != MsgBox::ResultYes) return false;
+    if (!FileMenuSave(false)) return false;  // a cancelled or failed save keeps the program running
+    UpdateRecentFiles();
+    SetFormCaption();
+    return true;
+}
+
+void frmMain::Form_Unload() {
+    // The help viewer and the user's decimal separator need nothing here: the program opens no
+    // outside help viewer and never changes the user's locale.
+    SaveRecentFileSection();
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The main window: menus, toolbar, logo, version label and the history box along the bottom.
+// Every command of the program starts here. The window owns no project data: the application
+// state is handed in by reference.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "AppState.h"
+#include "FileDialogs.h"
+#include "ShellServices.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QToolBar;
+class HistoryWindow;
+class LogoView;
+
+class frmMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    // The window's tag: it starts the caption.
+    static constexpr const char* Tag = "DELK";
+
+    frmMain(AppState& app, MessageService& messages, FileDialogService& dialogs, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The load handler: recent-file menu, window options, logo and version label, centring.
+    void Form_Load();
+
+    // Project commands.
+    void FileNew(DELK::FileNewArgs args);
+    bool FileMenuSave(bool saveAs);
+    // Opens Path after asking about unsaved changes; the recent files, the caption and the
+    // parameters dialog follow a successful read. False when nothing was read.
+    bool LoadProjFile(const std::string& path);
+    void LoadOutBuf0(int16_t mode);
+
+    // Menu and toolbar handlers, by the items' indexes.
+    void mnuFileItem_Click(int16_t index);
+    void mnuEditItem_Click(int16_t index);
+    void mnuUtilItem_Click(int16_t index);
+    void mnuFileArray_Click(int16_t index);
+    void Toolbar1_ButtonClick(int index);
+
+    // Layout and caption routines.
+    void SetFormCaption();
+    void ApplyMainFormOptions();
+    void ApplyTextFont();
+
+    // The printer that Printer Setup chose and the page printer prints on.
+    QPrinter& Printer();
+    ShellServices& Shell() { return shell_; }
+    AppState& State() { return app_; }
+    HistoryWindow* History() { return txtMain_; }
+    // The menu item Name(Index), such as mnuFileItem(1); nullptr when there is none.
+    QAction* MenuItem(const char* name, int index) const;
+    bool Cancelled() const { return cancelled_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildCentralArea();
+    void BuildRecentFileMenu();
+    void RefreshRecentFileMenu();
+    QAction* AddItem(QMenu* menu, const char* arrayName, int index, const char* caption,
+                     const QKeySequence& shortcut, int helpContext);
+
+    // Shut-down, in its order: the save question, then the unload steps.
+    bool Form_QueryUnload();
+    void Form_Unload();
+    void Form_Activate();
+
+    // The save question before a project is replaced. False when the replacement must stop.
+    bool AskToSaveBeforeReplacing(bool withCancel);
+    std::optional<std::string> ShowFileDialog(FileDialogRequest::Mode mode, const QString& path);
+    bool ConfirmOverwrite(const QString& path);
+    bool SaveTo(const std::string& path);
+    void UpdateRecentFiles();
+    void SaveRecentFileSection();
+    bool PrintReport(bool withPrinterDialog);
+    bool ProjectEmptyGoOn();
+    void ShowPreview();
+    // The error tail: reports a failure and returns the action (0 retry, 1 go on, 2 cancelled,
+    // 3 or 6 give up).
+    int16_t ErrorTail(int errorNumber, const std::string& detail);
+
+    AppState& app_;
+    FileDialogService& dialogs_;
+    ShellServices shell_;
+    std::unique_ptr<QPrinter> printer_;
+
+    QToolBar* toolbar_ = nullptr;
+    HistoryWindow* txtMain_ = nullptr;
+    LogoView* picture1_ = nullptr;
+    QLabel* lblver_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    std::array<QAction*, RecentFiles::MaxEntries + 1> recentItems_{};  // mnuFileArray 0 to 4
+
+    bool cancelled_ = false;
+    QString openDialogPath_;  // the file last chosen in the Open dialog
+    bool closing_ = false;
+};

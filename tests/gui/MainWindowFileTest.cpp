@@ -1,0 +1,253 @@
+// File New, Open, Save and Save As through the menus, with their dialogs answered by script.
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "HistoryWindow.h"
+#include "MainWindowTestSupport.h"
+#include "FormCaption.h"
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(MainWindowTest, OpenShowsTheProjectInCaptionHistoryAndRecentFiles) {
+    Start();
+    LogHistory();
+    const std::string path = WriteProject("projects/pillar.QIL", "Pillar line");
+    dialogs.fileAnswers.push_back(QString::fromStdString(path));
+    Trigger("mnuFileItem", 1);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const FileDialogRequest& asked = dialogs.fileRequests[0];
+    EXPECT_EQ(asked.mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(asked.fileName.toStdString(), "Untitled");
+    EXPECT_EQ(asked.filters.size(), 2);
+    EXPECT_EQ(asked.selectedFilter.toStdString(), "DELK Files (*.QIL *.qil)");
+    EXPECT_EQ(asked.defaultSuffix.toStdString(), "QIL");
+
+    EXPECT_EQ(app->Doc.ProjFileName, path);
+    EXPECT_EQ(app->Doc.ProjTitle, "Pillar line");
+    EXPECT_EQ(app->Doc.ProjSaved, FlagTrue);
+    EXPECT_EQ(app->Doc.ProjEmpty, FlagFalse);
+    EXPECT_EQ(app->Doc.ProjHasData, FlagTrue);
+    EXPECT_EQ(Caption(), "DELK: " + path);
+    EXPECT_TRUE(Contains(app->HistoryText.Text(), ". Opening: " + path + "\r\n"));
+    EXPECT_EQ(RecentCaptions(), std::vector<std::string>{path});
+    EXPECT_TRUE(window->MenuItem("mnuFileArray", 0)->isVisible());
+}
+
+TEST_F(MainWindowTest, NextOpenDialogStartsWhereTheLastOpenLeftOff) {
+    Start();
+    const std::string path = WriteProject("projects/a.QIL", "a");
+    dialogs.fileAnswers.push_back(QString::fromStdString(path));
+    Trigger("mnuFileItem", 1);
+    dialogs.fileAnswers.push_back(std::nullopt);  // cancelled
+    Trigger("mnuFileItem", 1);
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests[1].initialFolder.toStdString(), Path("projects"));
+    EXPECT_EQ(dialogs.fileRequests[1].fileName.toStdString(), "a.QIL");
+}
+
+TEST_F(MainWindowTest, CancelledOpenLeavesProjectPathAndCaption) {
+    Start();
+    window->SetFormCaption();
+    app->Doc.ProjTitle = "kept";
+    dialogs.fileAnswers.push_back(std::nullopt);
+    Trigger("mnuFileItem", 1);
+    EXPECT_TRUE(window->Cancelled());
+    EXPECT_EQ(app->Doc.ProjTitle, "kept");
+    EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
+    EXPECT_EQ(Caption(), "DELK: Untitled");
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(MainWindowTest, RefusedFileIsReportedAndNothingOfItIsKept) {
+    Start();
+    const std::string path = Path("projects/other.QIL");
+    { std::ofstream(path) << "NOT_DELK\r\n"; }
+    dialogs.fileAnswers.push_back(QString::fromStdString(path));
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuFileItem", 1);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Invalid DELK file format. File can not be opened.");
+    EXPECT_EQ(app->Doc.ProjFileName, "Untitled");  // a later save never writes over the refused file
+    EXPECT_TRUE(RecentCaptions().empty());
+}
+
+TEST_F(MainWindowTest, SaveOfAnUntitledProjectAsksForANameAndAddsTheExtension) {
+    Start();
+    LogHistory();
+    app->Doc.ProjSaved = FlagFalse;
+    app->Doc.ProjEmpty = FlagFalse;
+    app->Doc.ProjTitle = "Main entry";
+    dialogs.fileAnswers.push_back(QString::fromStdString(Path("projects/main entry")));
+    Trigger("mnuFileItem", 2);
+    const std::string path = Path("projects/main entry.QIL");
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(dialogs.fileRequests[0].initialFolder.toStdString() + "/", app->Folders.DataFolder);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(Contains(ReadText(path), "DELK_105\r\n"));
+    EXPECT_EQ(app->Doc.ProjFileName, path);
+    EXPECT_EQ(app->Doc.ProjSaved, FlagTrue);
+    EXPECT_EQ(Caption(), "DELK: " + Utilities::ShortenedProjectPath(path));
+    EXPECT_TRUE(Contains(app->HistoryText.Text(), "Saving: " + path));
+    EXPECT_EQ(RecentCaptions(), std::vector<std::string>{path});
+    // A new entry writes the [FileMenu] section at once.
+    EXPECT_TRUE(Contains(ReadText(IniPath()), "LastFileLong1=" + path));
+}
+
+TEST_F(MainWindowTest, SaveOfANamedProjectWritesWithoutADialog) {
+    Start();
+    const std::string path = WriteProject("projects/named.QIL", "before");
+    dialogs.fileAnswers.push_back(QString::fromStdString(path));
+    Trigger("mnuFileItem", 1);
+    app->Doc.ProjTitle = "after";
+    app->Doc.ProjSaved = FlagFalse;
+    window->SetFormCaption();
+    EXPECT_EQ(Caption(), "DELK: " + path + "*");
+    Trigger("mnuFileItem", 2);
+    EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_TRUE(Contains(ReadText(path), "\r\nafter\r\n"));
+    EXPECT_EQ(Caption(), "DELK: " + path);
+}
+
+TEST_F(MainWindowTest, CancelledSaveLeavesEverythingUnsaved) {
+    Start();
+    window->SetFormCaption();
+    app->Doc.ProjSaved = FlagFalse;
+    dialogs.fileAnswers.push_back(std::nullopt);
+    Trigger("mnuFileItem", 2);
+    EXPECT_TRUE(window->Cancelled());
+    EXPECT_EQ(app->Doc.ProjSaved, FlagFalse);
+    EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
+    EXPECT_EQ(Caption(), "DELK: Untitled");
+    EXPECT_TRUE(RecentCaptions().empty());
+}
+
+TEST_F(MainWindowTest, SaveAsOverAnExistingFileAsksFirst) {
+    Start();
+    const std::string existing = WriteProject("projects/taken.QIL", "old content");
+    app->Doc.ProjTitle = "new content";
+    // No: the dialog comes back, and a cancel there writes nothing.
+    dialogs.fileAnswers.push_back(QString::fromStdString(existing));
+    dialogs.fileAnswers.push_back(std::nullopt);
+    messages.Answer(MsgBox::ResultNo);
+    Trigger("mnuFileItem", 3);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "taken.QIL already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_TRUE(Contains(ReadText(existing), "old content"));
+    // Yes: written over.
+    dialogs.fileAnswers.push_back(QString::fromStdString(existing));
+    messages.Answer(MsgBox::ResultYes);
+    Trigger("mnuFileItem", 3);
+    EXPECT_TRUE(Contains(ReadText(existing), "new content"));
+    EXPECT_EQ(app->Doc.ProjFileName, existing);
+}
+
+TEST_F(MainWindowTest, FailedSaveIsReportedAndNeverCountsAsSaved) {
+    Start();
+    app->Doc.ProjSaved = FlagFalse;
+    window->SetFormCaption();
+    // A folder that does not exist.
+    dialogs.fileAnswers.push_back(QString::fromStdString(Path("nowhere/x.QIL")));
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuFileItem", 3);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_TRUE(Contains(messages.Shown()[0].text, "Error occurred: "));
+    EXPECT_EQ(app->Doc.ProjSaved, FlagFalse);
+    EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
+    EXPECT_EQ(Caption(), "DELK: Untitled*");
+    EXPECT_TRUE(RecentCaptions().empty());
+}
+
+TEST_F(MainWindowTest, ReadOnlyFolderOffersRetryThenGivesUp) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    Start();
+    std::filesystem::create_directories(Path("locked"));
+    chmod(Path("locked").c_str(), 0555);
+    app->Doc.ProjSaved = FlagFalse;
+    dialogs.fileAnswers.push_back(QString::fromStdString(Path("locked/x.QIL")));
+    messages.Answer(MsgBox::ResultRetry);
+    messages.Answer(MsgBox::ResultCancel);
+    Trigger("mnuFileItem", 3);
+    chmod(Path("locked").c_str(), 0755);
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[0].style, MsgBox::RetryCancel);
+    EXPECT_EQ(app->Doc.ProjSaved, FlagFalse);
+    EXPECT_FALSE(std::filesystem::exists(Path("locked/x.QIL")));
+}
+
+TEST_F(MainWindowTest, NewAsksAboutUnsavedChanges) {
+    Start();
+    app->Doc.ProjTitle = "work";
+    app->Doc.ProjSaved = FlagFalse;
+    // Cancel keeps the project.
+    messages.Answer(MsgBox::ResultCancel);
+    Trigger("mnuFileItem", 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Save changes to: Untitled?");
+    EXPECT_EQ(messages.Shown()[0].style, MsgBox::YesNoCancel + MsgBox::Question);
+    EXPECT_EQ(app->Doc.ProjTitle, "work");
+    // No replaces it.
+    messages.Answer(MsgBox::ResultNo);
+    Trigger("mnuFileItem", 0);
+    EXPECT_EQ(app->Doc.ProjTitle, "");
+    EXPECT_EQ(app->Doc.ProjSaved, FlagTrue);
+    EXPECT_EQ(Caption(), "DELK: Untitled");
+}
+
+TEST_F(MainWindowTest, OpenWithUnsavedChangesSavesFirstOnYes) {
+    Start();
+    const std::string first = WriteProject("projects/first.QIL", "first");
+    const std::string second = WriteProject("projects/second.QIL", "second");
+    dialogs.fileAnswers.push_back(QString::fromStdString(first));
+    Trigger("mnuFileItem", 1);
+    app->Doc.ProjTitle = "first, changed";
+    app->Doc.ProjSaved = FlagFalse;
+    dialogs.fileAnswers.push_back(QString::fromStdString(second));
+    messages.Answer(MsgBox::ResultYes);
+    Trigger("mnuFileItem", 1);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Save changes to: " + first + "?");
+    EXPECT_EQ(messages.Shown()[0].style, MsgBox::YesNo + MsgBox::Question + MsgBox::DefaultButton2);
+    EXPECT_TRUE(Contains(ReadText(first), "first, changed"));
+    EXPECT_EQ(app->Doc.ProjTitle, "second");
+}
+
+TEST_F(MainWindowTest, OpenStopsWhenTheSaveBeforeItIsCancelled) {
+    Start();
+    const std::string other = WriteProject("projects/other.QIL", "other");
+    app->Doc.ProjTitle = "unsaved work";
+    app->Doc.ProjSaved = FlagFalse;
+    dialogs.fileAnswers.push_back(QString::fromStdString(other));
+    dialogs.fileAnswers.push_back(std::nullopt);  // the save dialog of the untitled project
+    messages.Answer(MsgBox::ResultYes);
+    Trigger("mnuFileItem", 1);
+    EXPECT_EQ(app->Doc.ProjTitle, "unsaved work");
+    EXPECT_EQ(app->Doc.ProjSaved, FlagFalse);
+}
+
+TEST_F(MainWindowTest, HistoryItemsClearHideAndCopy) {
+    Start();
+    LogHistory();
+    app->HistoryText.AddHistory("one");
+    Trigger("mnuUtilItem", 7);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), app->HistoryText.Text());
+    Trigger("mnuUtilItem", 6);
+    EXPECT_FALSE(window->History()->isVisible());
+    EXPECT_EQ(window->MenuItem("mnuUtilItem", 6)->text().toStdString(), "Restore History &Window");
+    EXPECT_FALSE(window->MenuItem("mnuUtilItem", 7)->isEnabled());
+    app->HistoryText.AddHistory("while hidden");
+    Trigger("mnuUtilItem", 6);
+    EXPECT_TRUE(window->History()->isVisible());
+    EXPECT_TRUE(Contains(window->History()->toPlainText().toStdString(), "while hidden"));
+    Trigger("mnuUtilItem", 5);
+    EXPECT_TRUE(app->HistoryText.Text().empty());
+}

@@ -1,0 +1,123 @@
+// Printing both report pages to a PDF file, the empty-project question and the print preview.
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "MainWindowTestSupport.h"
+#include "frmPreview.h"
+
+namespace {
+
+// The text of a PDF file, through pdftotext when it is installed.
+std::optional<std::string> PdfText(const std::string& pdf) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return tool.readAllStandardOutput().toStdString();
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, PrintOfAnEmptyProjectAsksFirstAndNoStops) {
+    Start();
+    messages.Answer(MsgBox::ResultNo);
+    Trigger("mnuFileItem", 6);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Current file is empty. Continue?");
+    EXPECT_EQ(messages.Shown()[0].style, 292);
+    EXPECT_TRUE(dialogs.printerRequests.empty());
+}
+
+TEST_F(MainWindowTest, PrintWritesBothPagesThroughThePrinterDialog) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    app->Doc.ProjTitle = "Printed project";
+    app->Doc.OutBuf[1] = "DESIGN PAGE LINE\r\n";
+    const std::string pdf = Path("print.pdf");
+    dialogs.printerPdfFile = QString::fromStdString(pdf);
+    dialogs.printerAnswers.push_back(true);
+    Trigger("mnuFileItem", 6);
+    ASSERT_EQ(dialogs.printerRequests, std::vector<bool>{false});
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    if (const auto text = PdfText(pdf)) {
+        EXPECT_NE(text->find("Printed project"), std::string::npos);
+        EXPECT_NE(text->find("DESIGN PAGE LINE"), std::string::npos);
+    }
+}
+
+TEST_F(MainWindowTest, CancelledPrinterDialogPrintsNothing) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    const std::string pdf = Path("never.pdf");
+    dialogs.printerPdfFile = QString::fromStdString(pdf);
+    dialogs.printerAnswers.push_back(false);
+    Trigger("mnuFileItem", 6);
+    EXPECT_TRUE(window->Cancelled());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST_F(MainWindowTest, ToolbarPrintUsesThePrinterOfPrinterSetupWithoutADialog) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    const std::string pdf = Path("toolbar.pdf");
+    dialogs.printerPdfFile = QString::fromStdString(pdf);
+    dialogs.printerAnswers.push_back(true);
+    Trigger("mnuFileItem", 5);
+    EXPECT_EQ(dialogs.printerRequests, std::vector<bool>{true});
+    window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+    EXPECT_EQ(dialogs.printerRequests.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+TEST_F(MainWindowTest, PrintFailureIsReportedNotSwallowed) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    dialogs.printerPdfFile = QString::fromStdString(Path("no folder/x.pdf"));
+    dialogs.printerAnswers.push_back(true);
+    messages.Answer(MsgBox::ResultCancel);
+    Trigger("mnuFileItem", 6);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_NE(messages.Shown()[0].text.find("Error occurred: "), std::string::npos);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, PreviewShowsPageZeroCopiesAndPrintsIt) {
+    Start();
+    LogHistory();
+    app->Doc.ProjEmpty = FlagFalse;
+    app->Doc.ProjTitle = "Previewed";
+    const std::string pdf = Path("preview.pdf");
+    dialogs.printerPdfFile = QString::fromStdString(pdf);
+    dialogs.printerAnswers.push_back(true);
+    Trigger("mnuFileItem", 5);  // the printer the preview prints on
+
+    std::string shown;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        seen = true;
+        EXPECT_EQ(preview->windowTitle().toStdString(), "Print Preview");
+        auto* box = preview->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"));
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_TRUE(box->font().fixedPitch() || QFontInfo(box->font()).fixedPitch());
+        shown = box->toPlainText().toStdString();
+        preview->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        preview->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        preview->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    Trigger("mnuFileItem", 7);
+    ASSERT_TRUE(seen);
+    EXPECT_NE(shown.find("Previewed"), std::string::npos);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), app->Doc.OutBuf[0]);
+    EXPECT_NE(app->HistoryText.Text().find("Preview displayed"), std::string::npos);
+    EXPECT_NE(app->HistoryText.Text().find("Output copied to clipboard"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}

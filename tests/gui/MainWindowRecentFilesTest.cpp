@@ -1,0 +1,79 @@
+// The recent-file entries of the File menu through opens, saves, a restart and a lost file.
+#include <filesystem>
+
+#include "MainWindowTestSupport.h"
+
+namespace {
+
+std::vector<std::string> Entries(const RecentFiles::RecentFileList& list) {
+    return {list.LastFileLong.begin(), list.LastFileLong.begin() + list.MaxLastFiles};
+}
+
+}  // namespace
+
+class MainWindowRecentTest : public MainWindowTest {
+protected:
+    void Open(const std::string& path) {
+        dialogs.fileAnswers.push_back(QString::fromStdString(path));
+        Trigger("mnuFileItem", 1);
+    }
+};
+
+TEST_F(MainWindowRecentTest, OpeningListedAndNewFilesReordersTheMenu) {
+    Start();
+    std::vector<std::string> p;
+    for (const char* name : {"a", "b", "c", "d", "e"}) p.push_back(WriteProject(std::string("projects/") + name + ".QIL", name));
+    for (int i : {3, 2, 1, 0}) Open(p[i]);  // list a, b, c, d
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{p[0], p[1], p[2], p[3]}));
+    Open(p[2]);  // c: first and third change places
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{p[2], p[1], p[0], p[3]}));
+    Open(p[4]);  // e: the oldest drops off
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{p[4], p[2], p[1], p[0]}));
+    EXPECT_EQ(Entries(app->Set.FileMenu), RecentCaptions());
+
+    // Choosing an entry opens it and moves it up the same way.
+    window->MenuItem("mnuFileArray", 3)->trigger();
+    EXPECT_EQ(app->Doc.ProjTitle, "b");
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{p[1], p[2], p[4], p[0]}));
+
+    // The list survives a restart.
+    window->close();
+    window.reset();
+    Start();
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{p[1], p[2], p[4], p[0]}));
+    EXPECT_TRUE(window->MenuItem("mnuFileArray", 0)->isVisible());
+}
+
+TEST_F(MainWindowRecentTest, ShortCaptionsShowFileNames) {
+    PrepareSettings([](Settings& s) { s.ShortRecentFiles = 1; });
+    Start();
+    Open(WriteProject("projects/Grube Süd.QIL", "x"));
+    EXPECT_EQ(RecentCaptions(), std::vector<std::string>{"Grube Süd.QIL"});
+}
+
+TEST_F(MainWindowRecentTest, ALostFileIsReportedAndItsEntryStays) {
+    Start();
+    const std::string lost = WriteProject("projects/lost.QIL", "lost");
+    const std::string kept = WriteProject("projects/kept.QIL", "kept");
+    Open(lost);
+    Open(kept);
+    std::filesystem::remove(lost);
+    messages.Answer(MsgBox::ResultRetry);
+    messages.Answer(MsgBox::ResultCancel);
+    window->MenuItem("mnuFileArray", 2)->trigger();
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[0].style, MsgBox::RetryCancel);
+    EXPECT_NE(messages.Shown()[0].text.find("File not found"), std::string::npos);
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{kept, lost}));
+    // Still usable: the other entry opens.
+    window->MenuItem("mnuFileArray", 1)->trigger();
+    EXPECT_EQ(app->Doc.ProjTitle, "kept");
+}
+
+TEST_F(MainWindowRecentTest, NotKeptMeansNoEntries) {
+    PrepareSettings([](Settings& s) { s.KeepFileNames = 0; });
+    Start();
+    Open(WriteProject("projects/a.QIL", "a"));
+    EXPECT_TRUE(RecentCaptions().empty());
+    EXPECT_EQ(app->Set.FileMenu.MaxLastFiles, 0);
+}

@@ -1,0 +1,178 @@
+// Start-up: the settings file, the window and its menus, the reopened recent project and the
+// project named on the command line.
+#include <QLabel>
+#include <QToolBar>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "HistoryWindow.h"
+#include "MainWindowTestSupport.h"
+#include "FormCaption.h"
+#include "Utilities.h"
+
+TEST_F(MainWindowTest, FirstStartWritesSettingsAndShowsAnUntitledProject) {
+    ASSERT_FALSE(std::filesystem::exists(IniPath()));
+    Start();
+    EXPECT_TRUE(std::filesystem::exists(IniPath()));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("docs/MyHarrowmere/Temp")));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("docs/MyHarrowmere/DELK/Temp")));
+    EXPECT_NE(ReadText(IniPath()).find("INIFileVersion=201030"), std::string::npos);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Caption(), "DELK");  // the design caption until a command sets it
+    EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
+    EXPECT_EQ(app->Doc.UnitSystem, 0);
+    EXPECT_EQ(app->Doc.ProjSaved, FlagTrue);
+    EXPECT_EQ(app->Doc.ProjEmpty, FlagTrue);
+    EXPECT_FALSE(window->History()->isVisible());  // DisplayHistoryWin 0 on a new file
+    EXPECT_TRUE(RecentCaptions().empty());
+    EXPECT_FALSE(window->MenuItem("mnuFileArray", 0)->isVisible());
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndHelpContexts) {
+    Start();
+    struct Item {
+        const char* menu;
+        int index;
+        const char* caption;
+        const char* shortcut;
+        int helpContext;
+    };
+    const Item items[] = {
+        {"mnuFileItem", 0, "&New", "Ctrl+N", 1100},
+        {"mnuFileItem", 1, "&Open...", "Ctrl+O", 1200},
+        {"mnuFileItem", 2, "&Save ", "Ctrl+S", 1300},
+        {"mnuFileItem", 3, "Save &As...", "", 1400},
+        {"mnuFileItem", 5, "Printer Set&up...", "", 1500},
+        {"mnuFileItem", 6, "&Print", "Ctrl+P", 1550},
+        {"mnuFileItem", 7, "Print Pre&view...", "", 1600},
+        {"mnuFileItem", 9, "&View Source Files...", "Ctrl+B", 1700},
+        {"mnuFileItem", 11, "E&xit", "", 1800},
+        {"mnuEditItem", 0, "Project &Description...", "", 2000},
+        {"mnuEditItem", 1, "Project &Parameters...", "Ctrl+E", 2000},
+        {"mnuUtilItem", 0, "&Settings...", "", 4100},
+        {"mnuUtilItem", 1, "&Options...", "", 4200},
+        {"mnuUtilItem", 2, "&Unit Conversions...", "", 4300},
+        {"mnuUtilItem", 3, "&File Conversion...", "", 4400},
+        {"mnuUtilItem", 5, "&Clear History Window", "", 4000},
+        {"mnuUtilItem", 6, "Close History &Window", "", 4000},
+        {"mnuUtilItem", 7, "Co&py History &Window", "", 4000},
+        {"mnuHelpItem", 0, "Help &Contents...", "F1", 5000},
+        {"mnuHelpItem", 1, "Help &Index...", "", 5000},
+        {"mnuHelpItem", 2, "Help in &PDF format...", "", 0},
+        {"mnuHelpItem", 4, "&Resource Files...", "", 5040},
+        {"mnuHelpItem", 6, "&Disclaimer...", "", 5020},
+        {"mnuHelpItem", 8, "Program Updates...", "", 5030},
+        {"mnuHelpItem", 10, "&About the Program...", "", 5010},
+    };
+    for (const auto& item : items) {
+        QAction* action = window->MenuItem(item.menu, item.index);
+        ASSERT_NE(action, nullptr) << item.menu << item.index;
+        EXPECT_EQ(action->text().toStdString(), item.caption);
+        EXPECT_EQ(action->shortcut().toString().toStdString(), item.shortcut) << item.caption;
+        EXPECT_EQ(action->property("HelpContextID").toInt(), item.helpContext) << item.caption;
+    }
+    for (int separator : {4, 8, 10}) EXPECT_TRUE(window->MenuItem("mnuFileItem", separator)->isSeparator());
+    // The windows behind these come later; their items stand disabled.
+    EXPECT_FALSE(window->MenuItem("mnuEditItem", 1)->isEnabled());
+    EXPECT_FALSE(window->MenuItem("mnuFileItem", 9)->isEnabled());
+    for (int i : {0, 1, 2, 3, 5, 6, 7}) EXPECT_TRUE(window->MenuItem("mnuFileItem", i)->isEnabled());
+}
+
+TEST_F(MainWindowTest, ToolbarAndVersionLabel) {
+    Start();
+    auto* toolbar = window->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_TRUE(toolbar->isVisible());
+    const char* tips[] = {"Open Data File", "Save Data File", "Print Data File", "Edit Description",
+                          "Edit Roof Bolt System Data"};
+    for (int i = 0; i < 5; ++i) {
+        auto* button = window->findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i + 1));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip().toStdString(), tips[i]);
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    auto* label = window->findChild<QLabel*>(QStringLiteral("lblver"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), "1.0.34 ");
+}
+
+TEST_F(MainWindowTest, WindowOptionsFromTheSettings) {
+    PrepareSettings([](Settings& s) {
+        s.DisplayHistoryWin = 1;
+        s.EnableMainMenuToolbar = 0;
+    });
+    Start();
+    EXPECT_TRUE(window->History()->isVisible());
+    EXPECT_FALSE(window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
+    EXPECT_TRUE(window->MenuItem("mnuUtilItem", 7)->isEnabled());
+    // The window fits the screen it is on.
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->width(), screen.width());
+    EXPECT_LE(window->height(), screen.height());
+}
+
+TEST_F(MainWindowTest, CommandLineFileWithBlanksAndLettersBeyondAscii) {
+    Start();
+    const std::string path = WriteProject("projects/Grube Müller 1.QIL", "Nordfeld");
+    window->close();
+    window.reset();
+    options.commandLine = "\"" + path + "\"";
+    Start();
+    EXPECT_EQ(app->Doc.ProjFileName, path);
+    EXPECT_EQ(app->Doc.ProjTitle, "Nordfeld");
+    EXPECT_EQ(Caption(), "DELK: " + Utilities::ShortenedProjectPath(path));
+    EXPECT_EQ(app->Set.FileMenu.LastFileLong[0], path);
+}
+
+TEST_F(MainWindowTest, RelativeCommandLinePathIsTakenFromTheCurrentFolder) {
+    Start();
+    const std::string path = WriteProject("projects/mine.QIL", "relative");
+    window->close();
+    window.reset();
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(Path("projects"));
+    options.commandLine = "mine.QIL";
+    Start();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(app->Doc.ProjFileName, path);
+    EXPECT_EQ(app->Doc.ProjTitle, "relative");
+}
+
+TEST_F(MainWindowTest, MissingCommandLineFileIsReportedAndTheProgramGoesOn) {
+    options.commandLine = Path("projects/none.QIL");
+    messages.Answer(MsgBox::ResultCancel);  // Retry or Cancel
+    Start();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_NE(messages.Shown()[0].text.find("(53)"), std::string::npos);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(app->Doc.ProjEmpty, FlagTrue);
+    EXPECT_TRUE(RecentCaptions().empty());
+}
+
+TEST_F(MainWindowTest, LastFileReopensFirstThenTheCommandLineFile) {
+    Start();
+    const std::string recent = WriteProject("projects/recent.QIL", "recent");
+    const std::string named = WriteProject("projects/named.QIL", "named");
+    window->close();
+    window.reset();
+    PrepareSettings([&](Settings& s) {
+        s.LoadLastInputFile = 1;
+        s.FileMenu.MaxLastFiles = 1;
+        s.FileMenu.LastFile[0] = "recent.QIL";
+        s.FileMenu.LastFileLong[0] = recent;
+    });
+    options.commandLine = named;
+    Start();
+    EXPECT_EQ(app->Doc.ProjTitle, "named");
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{named, recent}));
+    EXPECT_TRUE(window->MenuItem("mnuFileArray", 0)->isVisible());
+}
+
+TEST_F(MainWindowTest, LastFileSettingWithAnEmptyListOpensNothing) {
+    PrepareSettings([](Settings& s) { s.LoadLastInputFile = 1; });
+    Start();
+    EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
+    EXPECT_TRUE(messages.Shown().empty());
+}

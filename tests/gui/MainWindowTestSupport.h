@@ -1,0 +1,112 @@
+#pragma once
+// A whole program started in a private folder: its own documents folder (so the settings
+// file and data folder are the test's), scripted message boxes and file dialogs.
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppState.h"
+#include "FileDialogs.h"
+#include "ProjectFile.h"
+#include "ScriptedMessageService.h"
+#include "StartUp.h"
+#include "frmMain.h"
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp_.isValid());
+        QDir(tmp_.path()).mkpath(QStringLiteral("docs"));
+        QDir(tmp_.path()).mkpath(QStringLiteral("app"));
+        QDir(tmp_.path()).mkpath(QStringLiteral("projects"));
+        options.programName = "DELK";
+        options.appFolder = Path("app/");
+        options.documentsFolder = Path("docs");
+        options.screenFontName = "DejaVu Sans";
+    }
+
+    void TearDown() override {
+        if (window) {
+            // Leave without questions: the project counts as saved.
+            app->Doc.ProjSaved = FlagTrue;
+            window->close();
+        }
+        EXPECT_EQ(messages.UnexpectedCount(), 0) << "a message box nobody expected was shown";
+    }
+
+    std::string Path(const std::string& relative) const { return tmp_.path().toStdString() + "/" + relative; }
+    std::string IniPath() const { return Path("docs/MyHarrowmere/DELK/DELK.INI"); }
+
+    void Start() {
+        app = std::make_unique<AppState>();
+        window = StartProgram(*app, messages, dialogs, options);
+    }
+
+    // Writes the settings of a first start, then lets Change adjust them before the real start.
+    template <typename Change>
+    void PrepareSettings(Change change) {
+        AppState scratch;
+        PrepareProgramState(scratch, options);
+        change(scratch.Set);
+        NullHistory none;
+        DELK::SaveSettings(AllSettingsSections, scratch.IniFile, scratch.Set, scratch.Graph, none);
+    }
+
+    // History lines logged from now on: switch the history window on.
+    void LogHistory() {
+        app->Set.DisplayHistoryWin = 1;
+        app->HistoryText.SetDisplayHistoryWin(1);
+        window->ApplyMainFormOptions();
+    }
+
+    // A project file with the title Title, written by the program's own save.
+    std::string WriteProject(const std::string& relative, const std::string& title) {
+        Document doc;
+        DELK::FileNew(doc, DesignDefaults{}, app ? app->Cat : Catalogues{}, 0, 0, DELK::FileNewAtStartUp, none_);
+        doc.ProjTitle = title;
+        const std::string path = Path(relative);
+        EXPECT_TRUE(DELK::FileSave(doc, path, none_).ok) << path;
+        return path;
+    }
+
+    std::string Caption() const { return window->windowTitle().toStdString(); }
+
+    std::vector<std::string> RecentCaptions() const {
+        std::vector<std::string> captions;
+        for (int i = 1; i <= 4; ++i) {
+            QAction* item = window->MenuItem("mnuFileArray", i);
+            if (item && item->isVisible()) captions.push_back(item->text().toStdString());
+        }
+        return captions;
+    }
+
+    void Trigger(const char* name, int index) {
+        QAction* item = window->MenuItem(name, index);
+        ASSERT_NE(item, nullptr) << name << index;
+        ASSERT_TRUE(item->isEnabled()) << name << index;
+        item->trigger();
+    }
+
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+
+    QTemporaryDir tmp_;
+    StartUpOptions options;
+    ScriptedMessageService messages;
+    ScriptedFileDialogService dialogs;
+    std::unique_ptr<AppState> app;
+    std::unique_ptr<frmMain> window;
+    NullHistory none_;
+};
