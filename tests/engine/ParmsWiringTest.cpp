@@ -1,0 +1,153 @@
+// Which read-outs each control's change or click runs, and the handlers' value effects.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParmsEvents.h"
+#include "ParmsTestSupport.h"
+#include "ParmsWiring.h"
+
+using namespace Parms;
+
+namespace {
+
+using R = Readout;
+using E = ControlEvent;
+
+struct WiringCase {
+    const char* control;
+    ControlEvent event;
+    std::vector<Readout> runs;
+};
+
+const WiringCase WiringCases[] = {
+    {"txtCMRR", E::Change, {R::GeneralSuggestions}},
+    {"txtDepthofCover", E::Change, {R::GeneralSuggestions}},
+    {"txtUnitWeight", E::Change, {R::SecSupportEntries, R::SecSupportInter}},
+    {"txtActualSpanDiagonals", E::Change, {R::GeneralSuggestions, R::SecSupportInter}},
+    {"txtEntryWidth", E::Change, {R::SecSupportEntries, R::PrimaryPSUP}},
+    {"txtStabilityFactor", E::Change, {R::GeneralSuggestions, R::PrimaryPSUP}},
+    {"txtBoltGradePrimary", E::Change, {R::PrimaryPSUP}},
+    {"cmbBoltDiameterPrimary", E::Change, {R::PrimaryPSUP}},
+    {"cmbBoltGradePrimary", E::Click, {R::PrimaryPSUP}},
+    {"VSFlexGridPrimary", E::Click, {R::PrimaryPSUP}},
+    {"VSFlexGridPrimary", E::Change, {R::PrimaryPSUP}},
+    {"optBoltOptionsPrimary", E::Click, {}},
+    {"optBoltDiameterPrimary", E::Click, {}},
+    {"optBoltGradePrimary", E::Click, {}},
+    {"chkPrimSupport", E::Click, {}},
+    {"chkCMRRManual", E::Click, {}},
+    {"txtSupportCapSecEntry", E::Change, {R::SecSupportEntries}},
+    {"txtCableLengthSecEntry", E::Change, {}},
+    {"txtSupportTypeSecEntry", E::Change, {}},
+    {"cmbCableCapacitySecEntry", E::Change, {}},
+    {"cmbCableCapacitySecEntry", E::Click, {R::SecSupportEntries}},
+    {"cmbCableDiamSecEntry", E::Change, {R::SecSupportEntries}},
+    {"chkSecEntries", E::Click, {R::SecSupportEntries}},
+    {"optSupportTypeSecEntry", E::Click, {R::SecSupportEntries}},
+    {"optCableCapModeSecEntry", E::Click, {R::SecSupportEntries}},
+    {"optBoltOptionsSecEntry", E::Click, {}},
+    {"VSFlexGridEntry", E::Click, {R::SecSupportEntries}},
+    {"txtRockFallAngleXcut", E::Change, {R::SecSupportInter}},
+    {"txtBoltLengthSecInter", E::Change, {}},
+    {"cmbCableCapacitySecInter", E::Change, {}},
+    {"cmbCableCapacitySecInter", E::Click, {R::SecSupportInter}},
+    {"chkSecInter", E::Click, {R::SecSupportInter}},
+    {"optBoltGradeSecInter", E::Click, {R::SecSupportInter}},
+    {"VSFlexGridInter", E::Change, {R::SecSupportInter}},
+    {"txtMessage", E::Change, {}},
+};
+
+TEST(ParmsWiring, EachControlRunsItsReadOutsInOrder) {
+    for (const WiringCase& t : WiringCases)
+        EXPECT_EQ(ReadoutsFor(t.control, t.event), t.runs)
+            << t.control << (t.event == E::Change ? " change" : " click");
+}
+
+TEST(ParmsWiring, NothingRunsWhileLoading) {
+    ParmsControls c = ParmsTest::EnglishControls();
+    c.Loading = true;
+    RunReadoutsFor("txtEntryWidth", E::Change, c, ParmsTest::English());
+    EXPECT_EQ(c.txtRockLoadEntry[0], "---");
+    EXPECT_EQ(c.txtActualPSUP, "---");
+    c.Loading = false;
+    RunReadoutsFor("txtEntryWidth", E::Change, c, ParmsTest::English());
+    EXPECT_EQ(c.txtRockLoadEntry[0], "10.0");
+    EXPECT_EQ(c.txtActualPSUP, "9.9");
+    EXPECT_EQ(c.txtSugPSUP, "---");       // the entry width does not run the suggestions
+    EXPECT_EQ(c.txtRockLoadInter[0], "---");
+}
+
+TEST(ParmsEvents, ChoosingACatalogueSupportCopiesItsCapacity) {
+    ParmsControls c;
+    c.cmbSupportTypeSecEntry.List = {"A", "B"};
+    c.cmbSupportTypeSecEntry.ItemData = {90, 22};
+    c.txtSupportCapSecEntry = "typed";
+    c.cmbSupportTypeSecEntry.ListIndex = -1;
+    EXPECT_FALSE(cmbSupportTypeSecEntry_Click(c));
+    EXPECT_EQ(c.txtSupportCapSecEntry, "typed");
+    c.cmbSupportTypeSecEntry.ListIndex = 1;
+    EXPECT_TRUE(cmbSupportTypeSecEntry_Click(c));
+    EXPECT_EQ(c.txtSupportCapSecEntry, "22");
+}
+
+TEST(ParmsEvents, ManualSupportEmptiesTheListTextAndStandardPutsTheNameBack) {
+    ParmsControls c;
+    for (ComboBox* list : {&c.cmbSupportTypeSecEntry, &c.cmbSupportTypeSecInter}) {
+        list->List = {"A", "B"};
+        list->ListIndex = 1;
+        list->Text = "B";
+    }
+    c.optSupportTypeSecEntry = 1;
+    c.optSupportTypeSecInter = 1;
+    optSupportTypeSecEntry_Click(c);
+    optSupportTypeSecInter_Click(c);
+    EXPECT_EQ(c.cmbSupportTypeSecEntry.Text, "");
+    EXPECT_EQ(c.cmbSupportTypeSecInter.Text, "");
+    c.optSupportTypeSecEntry = 0;
+    c.optSupportTypeSecInter = 0;
+    optSupportTypeSecEntry_Click(c);
+    optSupportTypeSecInter_Click(c);
+    EXPECT_EQ(c.cmbSupportTypeSecEntry.Text, "B");
+    EXPECT_EQ(c.cmbSupportTypeSecInter.Text, "");  // the intersections page waits for a new pick
+}
+
+TEST(ParmsEvents, SupportSystemSwitchesTurnTheirPages) {
+    ParmsControls c;
+    c.chkSecEntries[0] = 0;
+    chkSecEntries_Click(c, 0);
+    EXPECT_FALSE(c.SSTab2PageOn[0]);
+    c.chkSecInter[2] = 1;
+    c.SSTab3PageOn[2] = false;
+    chkSecInter_Click(c, 2);
+    EXPECT_TRUE(c.SSTab3PageOn[2]);
+    c.chkSecondSupEntries = 2;  // grayed counts as off
+    chkSecondSupEntries_Click(c);
+    EXPECT_FALSE(c.SSTab1PageOn[2]);
+}
+
+TEST(ParmsEvents, EstimatorAnswer) {
+    ParmsControls c;
+    c.txtCMRR = "50";
+    c.chkCMRRManual = 0;
+    chkCMRRManual_Click(c);
+    EXPECT_TRUE(TakeEstimatorAnswer(c, false, 45, 1, 3));
+    EXPECT_EQ(c.txtCMRR, "45");
+    EXPECT_EQ(c.txtRegion, "1");
+    EXPECT_EQ(c.txtOption, "3");
+    EXPECT_EQ(c.chkCMRRManual, 0);
+
+    EXPECT_FALSE(TakeEstimatorAnswer(c, false, 0, 2, 2));  // cancelled on an ordinary row
+    EXPECT_EQ(c.txtCMRR, "45");
+    EXPECT_EQ(c.txtRegion, "1");
+
+    EXPECT_FALSE(TakeEstimatorAnswer(c, true, 0, 4, 6));  // "Manual Setting" row
+    EXPECT_EQ(c.txtCMRR, "45");
+    EXPECT_EQ(c.chkCMRRManual, 1);
+    EXPECT_TRUE(c.txtCMRREnabled);
+    EXPECT_FALSE(c.cmdCMRREnabled);
+    EXPECT_EQ(c.txtOption, "6");
+}
+
+}  // namespace
