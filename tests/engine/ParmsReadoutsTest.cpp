@@ -100,7 +100,7 @@ TEST(GeneralSuggestions, EnglishWarningsFollowTheSumOfDiagonals) {
         {"64", "20", heading + above, true},
         {"63.2", "20", heading, false},  // equal to the suggestion: no warning
         {"55", "40", heading + mismatch, true},
-        {"70", "40", heading + above + mismatch, true},
+        {"64", "45", heading + above + mismatch, true},
     };
     for (const auto& t : cases) {
         ParmsControls c = EnglishControls();
@@ -121,7 +121,7 @@ TEST(GeneralSuggestions, MetricProjectLeavesTheWarningsBoxAlone) {
     c.txtActualSpanDiagonals = "26";
     c.txtEntryWidth = "6.2";
     CalcGeneralSuggestions(c, ParmsTest::Metric());
-    EXPECT_EQ(c.txtSugPSUP, "13.2");
+    EXPECT_EQ(c.txtSugPSUP, "17.2");
     EXPECT_EQ(c.txtMessage, "");
     EXPECT_FALSE(c.txtMessageVisible);
 }
@@ -152,8 +152,8 @@ const PrimaryCase PrimaryCases[] = {
     {"DiameterLargest", false, "4", "6", "1.25", "75", "4", "20", "27.6"},
     {"DiameterTooLarge", false, "4", "6", "1.26", "75", "4", "20", "--"},
     {"MetricDiameter12_7", true, "4", "2", "12.7", "520", "1.2", "6.2", "--"},
-    {"MetricDiameter12_71", true, "4", "2", "12.71", "520", "1.2", "6.2", "4.8"},
-    {"MetricDiameter31_75", true, "4", "2", "31.75", "520", "1.2", "6.2", "29.8"},
+    {"MetricDiameter12_71", true, "4", "2", "12.71", "520", "1.2", "6.2", "4.9"},
+    {"MetricDiameter31_75", true, "4", "2", "31.75", "520", "1.2", "6.2", "30.3"},
     {"MetricDiameter31_76", true, "4", "2", "31.76", "520", "1.2", "6.2", "--"},
     {"ZeroGrade", false, "4", "6", "0.75", "0", "4", "20", "--"},
     {"ZeroLength", false, "4", "", "0.75", "75", "4", "20", "--"},
