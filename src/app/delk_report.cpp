@@ -1,0 +1,132 @@
+// delk-report: the report pages of a project file, without a display.
+//
+//   delk-report [--page 0|1|all] [--module-header] [--save-as OUT] [--record-results] FILE
+//
+// Opens FILE as File, Open does (built-in catalogues and design defaults, default settings),
+// runs the results run on the project's own values and prints the requested page(s) to
+// standard output byte for byte, CR LF kept; "all" prints page 0, a line holding a single form
+// feed, then page 1. --save-as writes the opened project to OUT as File, Save would.
+// Exit status: 0 done, 1 the file could not be opened or saved, 2 bad arguments.
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Catalogues.h"
+#include "Defaults.h"
+#include "Document.h"
+#include "History.h"
+#include "ProjectFile.h"
+#include "ResultsRun.h"
+#include "Settings.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: delk-report [--page 0|1|all] [--module-header] [--save-as OUT] [--record-results] FILE\n"
+    "  --page 0|1|all    the input echo (0), the design calculations (1) or both (all, the default)\n"
+    "  --module-header   start the input echo with the module header (build, file, units)\n"
+    "  --save-as OUT     also write the opened project to OUT as File, Save does\n"
+    "  --record-results  print the secondary-support results stored in the record\n";
+
+enum class Pages { Echo, Design, All };
+
+struct Arguments {
+    Pages pages = Pages::All;
+    bool moduleHeader = false;
+    std::optional<std::string> saveAs;
+    std::string file;
+};
+
+std::optional<Arguments> Parse(const std::vector<std::string_view>& args)
+{
+    Arguments parsed;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--page" && hasValue) {
+            const std::string_view v = args[++i];
+            if (v == "0") parsed.pages = Pages::Echo;
+            else if (v == "1") parsed.pages = Pages::Design;
+            else if (v == "all") parsed.pages = Pages::All;
+            else return std::nullopt;
+        } else if (a == "--save-as" && hasValue) {
+            parsed.saveAs = std::string(args[++i]);
+        } else if (a == "--module-header") {
+            parsed.moduleHeader = true;
+        } else if (a == "--record-results") {
+            // The stored secondary-support results are the record's own values: the only way
+            // the pages are made here for now.
+        } else if (a == "--" && i + 2 == args.size() && !haveFile) {
+            parsed.file = std::string(args[++i]);
+            haveFile = true;
+        } else if (a.starts_with("-") && a != "-") {
+            return std::nullopt;
+        } else if (!haveFile) {
+            parsed.file = std::string(a);
+            haveFile = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!haveFile || parsed.file.empty()) return std::nullopt;
+    return parsed;
+}
+
+void Write(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << Usage;
+        return 0;
+    }
+    const std::optional<Arguments> parsed = Parse(args);
+    if (!parsed) {
+        std::cerr << Usage;
+        return 2;
+    }
+
+    Catalogues catalogues;
+    DELK::InitCatalogues(catalogues);
+    const DesignDefaults defaults;
+    const Settings settings;
+    NullHistory history;
+    Document doc;
+
+    const DELK::ProjectFileResult opened = DELK::FileOpen(doc, parsed->file, defaults, catalogues,
+                                                          settings.DefaultUnits, settings.DefaultSteelStrength, history);
+    if (!opened.ok) {
+        std::cerr << opened.message << '\n';
+        return 1;
+    }
+
+    const DELK::ResultsRunOutcome run =
+        DELK::RunResults(doc, doc.ProjectParms, catalogues, parsed->moduleHeader ? 1 : 0);
+    if (!run.ok) {
+        std::cerr << run.message << '\n';
+        return 1;
+    }
+
+    if (parsed->saveAs) {
+        const DELK::ProjectFileResult saved = DELK::FileSave(doc, *parsed->saveAs, history);
+        if (!saved.ok) {
+            std::cerr << saved.message << '\n';
+            return 1;
+        }
+    }
+
+    if (parsed->pages != Pages::Design) Write(doc.OutBuf[0]);
+    if (parsed->pages == Pages::All) Write("\f\r\n");
+    if (parsed->pages != Pages::Echo) Write(doc.OutBuf[1]);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
