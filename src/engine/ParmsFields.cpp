@@ -1,5 +1,8 @@
 #include "ParmsFields.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Parms {
 
 namespace {
@@ -72,5 +75,23 @@ constexpr NumericField Fields[] = {
 }  // namespace
 
 std::span<const NumericField> StoredNumericFields() { return Fields; }
+
+int MaxTextLength(std::string_view textBox) {
+    static constexpr std::array<std::string_view, 25> Seven{
+        "txtActualSpanDiagonals", "txtBoltDiameterPrimary", "txtBoltGradePrimary", "txtBoltLengthPrimary",
+        "txtBoltLengthSecEntry", "txtBoltLengthSecInter", "txtCMRR", "txtCableLengthSecEntry",
+        "txtCableLengthSecInter", "txtCableRowSpacingSecEntry", "txtDepthofCover", "txtEntryWidth",
+        "txtRockLoadHeight", "txtRockLoadHeightInter", "txtRowSpacingPrimary", "txtRowSpacingSecEntry",
+        "txtStabilityFactor", "txtSupportRowSpacingSecEntry", "txtSupportTypeSecEntry", "txtSupportTypeSecInter",
+        "txtTrussLengthMemberSecEntry", "txtTrussLengthMemberSecInter", "txtTrussNumberSecInter",
+        "txtTrussSpacingSecEntry", "txtUnitWeight"};
+    static constexpr std::array<std::string_view, 7> Three{
+        "txtBoltsperRowPrimary", "txtCableBoltsPerRowSecEntry", "txtCableNumberSecInter",
+        "txtNumberSupPerRowSecEntry", "txtSupportNumberSecInter", "txtTrussCapacitySecEntry",
+        "txtTrussCapacitySecInter"};
+    if (std::find(Seven.begin(), Seven.end(), textBox) != Seven.end()) return 7;
+    if (std::find(Three.begin(), Three.end(), textBox) != Three.end()) return 3;
+    return 0;
+}
 
 }  // namespace Parms

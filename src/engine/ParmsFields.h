@@ -19,4 +19,8 @@ struct NumericField {
 
 std::span<const NumericField> StoredNumericFields();
 
+// The most characters the user may type or paste into a text box; 0 for no limit. Text put
+// in by the program itself is never cut.
+int MaxTextLength(std::string_view textBox);
+
 }  // namespace Parms

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ParmsEvents.h"
+#include "ParmsFields.h"
 #include "ParmsTestSupport.h"
 #include "ParmsWiring.h"
 
@@ -148,6 +149,17 @@ TEST(ParmsEvents, EstimatorAnswer) {
     EXPECT_TRUE(c.txtCMRREnabled);
     EXPECT_FALSE(c.cmdCMRREnabled);
     EXPECT_EQ(c.txtOption, "6");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParmsFields, TypingLimits) {
+    EXPECT_EQ(Parms::MaxTextLength("txtCMRR"), 7);
+    EXPECT_EQ(Parms::MaxTextLength("txtTrussCapacitySecEntry"), 3);
+    EXPECT_EQ(Parms::MaxTextLength("txtBoltsperRowSecEntry"), 0);
+    EXPECT_EQ(Parms::MaxTextLength("txtMessage"), 0);
 }
 
 }  // namespace
