@@ -3,10 +3,13 @@
 //   delk-report [--page 0|1|all] [--module-header] [--save-as OUT] [--record-results] FILE
 //
 // Opens FILE as File, Open does (built-in catalogues and design defaults, default settings),
-// runs the results run on the project's own values and prints the requested page(s) to
-// standard output byte for byte, CR LF kept; "all" prints page 0, a line holding a single form
-// feed, then page 1. --save-as writes the opened project to OUT as File, Save would.
-// Exit status: 0 done, 1 the file could not be opened or saved, 2 bad arguments.
+// opens the parameters dialog's model on it (which shows its live read-outs once) and presses
+// Results, then prints the requested page(s) to standard output byte for byte, CR LF kept;
+// "all" prints page 0, a line holding a single form feed, then page 1. --record-results
+// instead runs the results run on the record as read, with the secondary-support results the
+// record holds. --save-as writes the opened project to OUT as File, Save would.
+// Exit status: 0 done, 1 the file could not be opened or saved, 2 bad arguments, 3 the
+// dialog's validation refused the project (each message on standard error).
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -17,6 +20,8 @@
 #include "Catalogues.h"
 #include "Defaults.h"
 #include "Document.h"
+#include "ParmsCommands.h"
+#include "ParmsLoad.h"
 #include "History.h"
 #include "ProjectFile.h"
 #include "ResultsRun.h"
@@ -29,13 +34,15 @@ constexpr const char* Usage =
     "  --page 0|1|all    the input echo (0), the design calculations (1) or both (all, the default)\n"
     "  --module-header   start the input echo with the module header (build, file, units)\n"
     "  --save-as OUT     also write the opened project to OUT as File, Save does\n"
-    "  --record-results  print the secondary-support results stored in the record\n";
+    "  --record-results  print the secondary-support results stored in the record instead of\n"
+    "                    those the parameters dialog computes\n";
 
 enum class Pages { Echo, Design, All };
 
 struct Arguments {
     Pages pages = Pages::All;
     bool moduleHeader = false;
+    bool recordResults = false;
     std::optional<std::string> saveAs;
     std::string file;
 };
@@ -58,8 +65,7 @@ std::optional<Arguments> Parse(const std::vector<std::string_view>& args)
         } else if (a == "--module-header") {
             parsed.moduleHeader = true;
         } else if (a == "--record-results") {
-            // The stored secondary-support results are the record's own values: the only way
-            // the pages are made here for now.
+            parsed.recordResults = true;
         } else if (a == "--" && i + 2 == args.size() && !haveFile) {
             parsed.file = std::string(args[++i]);
             haveFile = true;
@@ -110,15 +116,28 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const DELK::ResultsRunOutcome run =
-        DELK::RunResults(doc, doc.ProjectParms, catalogues, parsed->moduleHeader ? 1 : 0);
-    if (!run.ok) {
-        std::cerr << run.message << '\n';
-        return 1;
+    const int16_t moduleHeader = parsed->moduleHeader ? 1 : 0;
+    Document asOpened = doc;  // the dialog's opening may adjust the record; the copy saves as read
+    if (parsed->recordResults) {
+        const DELK::ResultsRunOutcome run = DELK::RunResults(doc, doc.ProjectParms, catalogues, moduleHeader);
+        if (!run.ok) {
+            std::cerr << run.message << '\n';
+            return 1;
+        }
+    } else {
+        Parms::ParmsOpening dialog = Parms::OpenParms(doc, catalogues, history);
+        for (const std::string& message : dialog.Messages) std::cerr << message << '\n';
+        const Parms::ResultsOutcome results = Parms::PressResults(dialog.Controls, doc, catalogues, moduleHeader);
+        for (const Parms::ParmsFailure& failure : results.Failures) std::cerr << failure.Message << '\n';
+        if (!results.Failures.empty()) return 3;
+        if (!results.PagesWritten) {
+            std::cerr << results.Message << '\n';
+            return 1;
+        }
     }
 
     if (parsed->saveAs) {
-        const DELK::ProjectFileResult saved = DELK::FileSave(doc, *parsed->saveAs, history);
+        const DELK::ProjectFileResult saved = DELK::FileSave(asOpened, *parsed->saveAs, history);
         if (!saved.ok) {
             std::cerr << saved.message << '\n';
             return 1;
