@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <string>
+
+#include "PagePrinter.h"
+
+namespace {
+
+const QDateTime FixedTime(QDate(2026, 3, 5), QTime(9, 4, 7));
+const QString Header = QStringLiteral("DELK Version: 1.0.34, 3/5/2026, 09:04:07");
+
+// Prints into a PDF file and reads the pages back as text.
+class PdfDocument {
+public:
+    PdfDocument() : path_(dir_.filePath(QStringLiteral("report.pdf"))) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(path_);
+        printer_.setPageSize(QPageSize(QPageSize::Letter));
+        pages_.SetClock([] { return FixedTime; });
+    }
+    PagePrinter& Printer() { return pages_; }
+    QPrinter& Device() { return printer_; }
+
+    // The text of each page, with the layout kept.
+    QStringList Pages() const {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path_, QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
+        QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar('\f'));
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+        return pages;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    QPrinter printer_{QPrinter::HighResolution};
+    PagePrinter pages_{printer_};
+};
+
+bool HavePdfToText() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+
+std::string NumberedLines(int from, int to) {
+    std::string text;
+    for (int i = from; i <= to; ++i) text += "Line " + std::to_string(i) + " .......... 1.5 (ft)\r\n";
+    return text;
+}
+
+// The body lines of a page: everything but the header line and blank lines.
+QStringList BodyLines(const QString& page) {
+    QStringList body;
+    for (const QString& line : page.split(QChar('\n'))) {
+        if (line.trimmed().isEmpty() || line.contains(QStringLiteral("Version:"))) continue;
+        body << line.trimmed();
+    }
+    return body;
+}
+
+}  // namespace
+
+TEST(PagePrinter, ReportRunsOverPagesWithTheHeaderOnEveryPage) {
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    PdfDocument pdf;
+    ASSERT_EQ(pdf.Printer().PrintOut(PagePrinter::Begin, ""), 0);
+    ASSERT_EQ(pdf.Printer().PrintOut(PagePrinter::Text, NumberedLines(1, 150)), 0);
+    ASSERT_EQ(pdf.Printer().PrintOut(PagePrinter::Text, NumberedLines(151, 160)), 0);
+    const int32_t pagesPrinted = pdf.Printer().PageNumber();
+    ASSERT_EQ(pdf.Printer().PrintOut(PagePrinter::End, ""), 0);
+
+    const QStringList pages = pdf.Pages();
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_EQ(pages.size(), pagesPrinted);
+    QStringList body;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString firstLine = pages[i].trimmed().section(QChar('\n'), 0, 0);
+        EXPECT_TRUE(pages[i].contains(Header)) << "page " << i + 1;
+        const QRegularExpression pageNumber(QStringLiteral("Version: .*Page: %1\\s*$").arg(i + 1),
+                                            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(pageNumber.match(pages[i]).hasMatch()) << "page " << i + 1 << ": " << firstLine.toStdString();
+        body << BodyLines(pages[i]);
+    }
+    // Every line in order, the two texts running on without a gap.
+    ASSERT_EQ(body.size(), 160);
+    for (int i = 0; i < 160; ++i)
+        EXPECT_EQ(body[i], QStringLiteral("Line %1 .......... 1.5 (ft)").arg(i + 1)) << i;
+}
+
+TEST(PagePrinter, LastLineWithoutLineEndIsPrintedAndEmptyLinesCount) {
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    PdfDocument pdf;
+    pdf.Printer().PrintOut(PagePrinter::Begin);
+    pdf.Printer().PrintOut(PagePrinter::Text, "[PROJECT TITLE]\r\n\r\nMine 1\r\nno line end");
+    pdf.Printer().PrintOut(PagePrinter::Text, "");
+    pdf.Printer().PrintOut(PagePrinter::End);
+    const QStringList pages = pdf.Pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(BodyLines(pages[0]), QStringList({"[PROJECT TITLE]", "Mine 1", "no line end"}));
+    const QStringList lines = pages[0].split(QChar('\n'));
+    const qsizetype title = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*\\[PROJECT TITLE\\]")));
+    ASSERT_GE(title, 0);
+    EXPECT_TRUE(lines[title + 1].trimmed().isEmpty()) << "the empty line keeps its place";
+}
+
+TEST(PagePrinter, FullLastPageDoesNotAddAPageHoldingOnlyAHeader) {
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    // How many lines fill one page, taken from a longer document.
+    int perPage = 0;
+    {
+        PdfDocument probe;
+        probe.Printer().PrintOut(PagePrinter::Begin);
+        while (probe.Printer().PageNumber() == 1 && perPage < 1000) {
+            probe.Printer().PrintOut(PagePrinter::Line, "x");
+            ++perPage;
+        }
+        --perPage;  // the line that started page 2
+        probe.Printer().PrintOut(PagePrinter::End);
+    }
+    ASSERT_GT(perPage, 30);
+    PdfDocument pdf;
+    pdf.Printer().PrintOut(PagePrinter::Begin);
+    pdf.Printer().PrintOut(PagePrinter::Text, NumberedLines(1, perPage));
+    pdf.Printer().PrintOut(PagePrinter::End);
+    EXPECT_EQ(pdf.Pages().size(), 1);
+
+    PdfDocument twoPages;
+    twoPages.Printer().PrintOut(PagePrinter::Begin);
+    twoPages.Printer().PrintOut(PagePrinter::Text, NumberedLines(1, perPage + 1));
+    twoPages.Printer().PrintOut(PagePrinter::End);
+    const QStringList pages = twoPages.Pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(BodyLines(pages[1]), QStringList({QStringLiteral("Line %1 .......... 1.5 (ft)").arg(perPage + 1)}));
+}
+
+TEST(PagePrinter, NewPageModesAndUnknownModes) {
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    PdfDocument pdf;
+    pdf.Printer().PrintOut(PagePrinter::Begin);
+    pdf.Printer().PrintOut(PagePrinter::Line, "first page");
+    for (int16_t unknown : {5, 6, 7, 9, -1}) EXPECT_EQ(pdf.Printer().PrintOut(unknown, "ignored"), 0);
+    pdf.Printer().PrintOut(PagePrinter::NewPage);
+    pdf.Printer().PrintOut(PagePrinter::Line, "second page");
+    pdf.Printer().PrintOut(PagePrinter::NewPageWithoutHeader);
+    pdf.Printer().PrintOut(PagePrinter::Line, "third page");
+    EXPECT_EQ(pdf.Printer().PageNumber(), 3);
+    pdf.Printer().PrintOut(PagePrinter::End);
+    const QStringList pages = pdf.Pages();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(Header));
+    EXPECT_TRUE(pages[1].contains(Header) && pages[1].contains("Page: 2"));
+    EXPECT_FALSE(pages[2].contains(QStringLiteral("Version:")));
+    EXPECT_EQ(BodyLines(pages[0]), QStringList({"first page"}));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("ignored")));
+    EXPECT_EQ(BodyLines(pages[2]), QStringList({"third page"}));
+}
+
+TEST(PagePrinter, FailuresComeBackAsErrorNumbers) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/nonexistent-folder/report.pdf"));
+    PagePrinter pages(printer);
+    EXPECT_EQ(pages.PrintOut(PagePrinter::Begin), 75);
+    EXPECT_EQ(pages.PrintOut(PagePrinter::Text, "line\r\n"), 482);
+    EXPECT_EQ(pages.PrintOut(PagePrinter::End), 482);
+}
+
+TEST(PagePrinter, ReportFontIsFixedPitch) {
+    const QString family = Utilities::GetPrinterFontName();
+    ASSERT_FALSE(family.isEmpty());
+    EXPECT_TRUE(QFontInfo(QFont(family, 9)).fixedPitch()) << family.toStdString();
+    EXPECT_FALSE(Utilities::GetScreenFontName().isEmpty());
+}
