@@ -1,7 +1,16 @@
 #include "Artwork.h"
 
-#include <QFont>
-#include <QLinearGradient>
+#include <QtGlobal>
+
+// The resources live in a static library: nothing pulls them in unless something refers to them.
+static void InitArtworkResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(delk_shell);
+        return true;
+    }();
+    (void)done;
+}
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -106,68 +115,18 @@ QPixmap DrawIcon(ToolImage image) {
     return pixmap;
 }
 
-const char* ThemeName(ToolImage image) {
-    switch (image) {
-        case ToolImage::Open: return "document-open";
-        case ToolImage::Save: return "document-save";
-        case ToolImage::Print: return "document-print";
-        case ToolImage::Description: return "document-properties";
-        case ToolImage::Parameters: return "";  // no theme name fits; always our own
-    }
-    return "";
-}
-
 }  // namespace
 
 QIcon ToolbarIcon(ToolImage image) {
-    const QIcon own(DrawIcon(image));
-    const char* name = ThemeName(image);
-    return *name ? QIcon::fromTheme(QString::fromLatin1(name), own) : own;
+    // Our own drawings: looking the images up in the desktop's icon theme costs more start-up
+    // time than the whole window.
+    return QIcon(DrawIcon(image));
 }
 
 QPixmap Logo() {
-    constexpr int W = 500;
-    constexpr int H = 281;
-    QPixmap pixmap = Blank(W, H);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // Strata of the roof, an entry below them, and the bolts that tie the strata together.
-    QLinearGradient rock(0, 0, 0, 150);
-    rock.setColorAt(0, QColor(0x6b, 0x5e, 0x4f));
-    rock.setColorAt(1, QColor(0x9a, 0x8b, 0x76));
-    p.setPen(Qt::NoPen);
-    p.setBrush(rock);
-    p.drawRoundedRect(QRectF(10, 10, W - 20, 150), 10, 10);
-    p.setPen(QPen(QColor(0x4a, 0x40, 0x36), 2));
-    for (int y : {45, 80, 115}) {
-        QPainterPath seam;
-        seam.moveTo(14, y);
-        seam.cubicTo(160, y - 8, 330, y + 8, W - 14, y - 2);
-        p.drawPath(seam);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1f, 0x1f, 0x1f));
-    p.drawRect(QRectF(10, 140, W - 20, 20));  // the coal seam being mined
-    p.setBrush(QColor(0xee, 0xee, 0xec));
-    p.drawRect(QRectF(110, 140, 280, 20));    // the entry opening
-    p.setPen(QPen(QColor(0x34, 0x65, 0xa4), 5, Qt::SolidLine, Qt::RoundCap));
-    for (int x = 140; x <= 360; x += 55) p.drawLine(x, 72, x, 141);
-    p.setPen(QPen(QColor(0x2e, 0x34, 0x36), 4, Qt::SolidLine, Qt::FlatCap));
-    for (int x = 140; x <= 360; x += 55) p.drawLine(x - 10, 142, x + 10, 142);
-
-    p.setPen(QColor(0x2e, 0x34, 0x36));
-    QFont title(QStringLiteral("Sans Serif"));
-    title.setPixelSize(46);
-    title.setBold(true);
-    p.setFont(title);
-    p.drawText(QRect(0, 168, W, 60), Qt::AlignCenter, QStringLiteral("Brindlecap"));
-    QFont subtitle(QStringLiteral("Sans Serif"));
-    subtitle.setPixelSize(18);
-    p.setFont(subtitle);
-    p.drawText(QRect(0, 226, W, 40), Qt::AlignCenter,
-               QStringLiteral("Roof support design for coal mine development"));
-    return pixmap;
+    // A picture rather than a drawing: decoding it is cheaper than laying out its lettering.
+    InitArtworkResources();
+    return QPixmap(QStringLiteral(":/images/logo.png"));
 }
 
 QIcon ProgramIcon() {

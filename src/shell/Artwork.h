@@ -1,6 +1,6 @@
 #pragma once
-// The program's own pictures, drawn rather than loaded so that start-up reads no files:
-// the five toolbar images and the logo of the main window.
+// The program's own pictures: the five toolbar images (drawn) and the logo of the main
+// window (a 256-colour picture among the resources).
 #include <QIcon>
 #include <QPixmap>
 
@@ -8,7 +8,6 @@ namespace Artwork {
 
 enum class ToolImage { Open, Save, Print, Description, Parameters };
 
-// The desktop theme's icon where the theme has one, else our own drawing.
 QIcon ToolbarIcon(ToolImage image);
 
 // The logo: 500 by 281 pixels.
