@@ -111,7 +111,7 @@ std::optional<PrimaryBolt> ReadPrimaryBolt(const ParmsControls& c, const Readout
         ChooseBolt(c.optBoltOptionsPrimary, c.VSFlexGridPrimary, c.optBoltDiameterPrimary, c.cmbBoltDiameterPrimary,
                    c.txtBoltDiameterPrimary, c.optBoltGradePrimary, c.cmbBoltGradePrimary, c.txtBoltGradePrimary);
     const bool metric = ctx.UnitSystem != 0;
-    const Value D = Read(texts.Diameter, metric ? 1.0 / Units::MmPerIn : 1.0);
+    const Value D = metric ? Hold(NumberText::Val(texts.Diameter) / Units::MmPerIn) : Read(texts.Diameter);
     const Value G = metric ? Hold(NumberText::Val(texts.Strength) * 1000000 / 6894.757293 / 1000) : Read(texts.Strength);
     if (!D || !G) return std::nullopt;
     return PrimaryBolt{*D, *G};

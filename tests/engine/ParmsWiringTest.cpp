@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ParmsCaptions.h"
 #include "ParmsEvents.h"
 #include "ParmsFields.h"
 #include "ParmsTestSupport.h"
@@ -160,6 +161,30 @@ TEST(ParmsFields, TypingLimits) {
     EXPECT_EQ(Parms::MaxTextLength("txtTrussCapacitySecEntry"), 3);
     EXPECT_EQ(Parms::MaxTextLength("txtBoltsperRowSecEntry"), 0);
     EXPECT_EQ(Parms::MaxTextLength("txtMessage"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string CaptionOf(const std::vector<Parms::Caption>& captions, std::string_view control) {
+    for (const Parms::Caption& c : captions)
+        if (c.Control == control) return c.Text;
+    return "(none)";
+}
+
+TEST(ParmsCaptions, StrengthBasisAndUnitSuffixes) {
+    const auto english = Parms::OpeningCaptions(0, 1);
+    EXPECT_EQ(CaptionOf(english, "fraBoltGradeSecInter"), "Roof Bolt Ultimate Grade (ksi)");
+    EXPECT_EQ(CaptionOf(english, "lblDepthofCover"), "Depth of Cover (ft)");
+    EXPECT_EQ(CaptionOf(english, "optCableCapModeSecEntry(1)"), "Cable Capacity (tons)");
+    EXPECT_EQ(CaptionOf(english, "lblUnitWeight"), "Unit Weight of Rock (pcf)");
+    const auto metric = Parms::OpeningCaptions(1, 0);
+    EXPECT_EQ(CaptionOf(metric, "fraBoltGradePrimary"), "Roof Bolt Yield Grade (MPa)");
+    EXPECT_EQ(CaptionOf(metric, "fraBoltDiameterSecEntry"), "Roof Bolt Diameter (mm)");
+    EXPECT_EQ(CaptionOf(metric, "optCableCapModeSecInter(0)"), "Cable Diameter (mm)");
+    EXPECT_EQ(CaptionOf(metric, "lblRockLoadEntry3"), "Rock Load (kN/m)");
+    EXPECT_EQ(CaptionOf(metric, "lblRockLoadInter3"), "Rock Load (kN)");
 }
 
 }  // namespace
