@@ -95,6 +95,7 @@ int32_t PagePrinter::BeginDocument() {
     font_.setStyleHint(QFont::TypeWriter);
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
+    lineHeight_ = QFontMetricsF(font_, &printer_).lineSpacing() * TwipsPerInch / printer_.resolution();
     const QDateTime now = clock_();
     date_ = now.date().toString(QStringLiteral("M/d/yyyy"));
     time_ = now.time().toString(QStringLiteral("HH:mm:ss"));
@@ -156,10 +157,7 @@ double PagePrinter::TextWidthTwips(const QString& text) const {
     return metrics.horizontalAdvance(text) * TwipsPerInch / printer_.resolution();
 }
 
-double PagePrinter::LineHeightTwips() const {
-    const QFontMetricsF metrics(font_, &printer_);
-    return metrics.lineSpacing() * TwipsPerInch / printer_.resolution();
-}
+double PagePrinter::LineHeightTwips() const { return lineHeight_; }
 
 double PagePrinter::PageWidthTwips() const {
     return printer_.pageLayout().fullRectPoints().width() * TwipsPerInch / 72.0;

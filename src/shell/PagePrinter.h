@@ -69,6 +69,7 @@ private:
     QString date_;
     QString time_;
     int32_t page_ = 1;
+    double lineHeight_ = 0;     // of the body font, in twips
     double y_ = 0;              // the vertical position, in twips from the top of the sheet
     bool pageFull_ = false;     // the next line starts a new page
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "ErrorTail.h"
 #include "HistoryModel.h"
 #include "ScriptedMessageService.h"
@@ -89,9 +91,12 @@ TEST(RunWithErrorTail, RetriesTheStepUntilItSucceedsOrTheUserStops) {
 TEST(RunWithErrorTail, FileResultsGiveTheirErrorNumbers) {
     Fixture f;
     f.boxes.Answer(MsgBox::ResultCancel);
-    const auto outcome = Utilities::RunWithErrorTail(
-        f.services, [] { return Utilities::ErrorNumberOf(FileIO::ReadFile("/nonexistent-folder/missing.QIL")); });
+    const auto outcome = Utilities::RunWithErrorTail(f.services, [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return Utilities::ErrorNumberOf(FileIO::ReadFile("/nonexistent-folder/missing.QIL"));
+    });
     EXPECT_EQ(outcome, Utilities::StepOutcome::Continue);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the error tail puts the pointer back first";
     ASSERT_EQ(f.boxes.Shown().size(), 1u);
     EXPECT_NE(f.boxes.Shown()[0].text.find("File not found (53)"), std::string::npos) << f.boxes.Shown()[0].text;
 }
