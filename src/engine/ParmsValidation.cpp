@@ -254,17 +254,19 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// Every stored number, whether or not its section is checked, must fit its field.
+// Every stored number, whether or not its section is checked, must fit its field. A section
+// that has already failed is left to that message (one message per section); nothing is
+// stored while any failure stands.
 void CheckStorable(const ParmsControls& c, std::vector<ParmsFailure>& out) {
-    const std::size_t reported = out.size();
     for (const NumericField& field : StoredNumericFields()) {
         const std::string& text = field.Text(c);
         if (!TooLarge(Num(text))) continue;
+        const bool sectionReported = std::any_of(out.begin(), out.end(), [&](const ParmsFailure& f) {
+            return f.Page == field.Page && f.SubPage == field.SubPage;
+        });
+        if (sectionReported) continue;
         std::string focus(field.Name);
         if (focus == "txtCMRR" && !c.txtCMRREnabled) focus = "cmdCMRR";
-        const bool already = std::any_of(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(reported),
-                                         [&](const ParmsFailure& f) { return f.Focus == focus; });
-        if (already) continue;
         out.push_back(ParmsFailure{"Value '" + Trimmed(text) + "' is outside input range", RangeErrorTitle,
                                    field.Page, field.SubPage, std::move(focus)});
     }

@@ -378,6 +378,28 @@ const Case Cases[] = {
      {{"Value '9e38' is outside input range", 3, 0, "cmbCableDiamSecInter"}}},
     {"TooLargeReportedOnceByItsOwnCheck", false, [](ParmsControls& c) { c.txtTrussSpacingSecEntry = "1e39"; },
      {{"Invalid truss spacing", 2, 1, "txtTrussSpacingSecEntry"}}},
+    {"TooLargeSupportCapacityReportedOnceOnItsList", false,
+     [](ParmsControls& c) {
+         c.optSupportTypeSecEntry = 0;
+         c.cmbSupportTypeSecEntry.ListIndex = 3;
+         c.txtSupportCapSecEntry = "1e39";
+     },
+     {{"Invalid standing support capacity", 2, 3, "cmbSupportTypeSecEntry"}}},
+    {"OneOverflowMessagePerSwitchedOffSection", false,
+     [](ParmsControls& c) {
+         c.chkSecondSupInter = 0;
+         c.txtTrussCapacitySecInter = "1e39";
+         c.txtTrussNumberSecInter = "1e40";
+         c.txtSupportCapSecInter = "5e38";
+     },
+     {{"Value '1e39' is outside input range", 3, 1, "txtTrussCapacitySecInter"},
+      {"Value '5e38' is outside input range", 3, 3, "txtSupportCapSecInter"}}},
+    {"OverflowWaitsBehindItsSectionsFailure", false,
+     [](ParmsControls& c) {
+         c.txtCMRR = "0";
+         c.txtEntryWidth = "1e39";
+     },
+     {{"Invalid CMRR", 0, -1, "txtCMRR"}}},
     {"TooLargeCMRRFromEstimatorReportedOnce", false,
      [](ParmsControls& c) {
          c.txtCMRR = "1e39";
