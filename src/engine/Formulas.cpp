@@ -35,6 +35,12 @@ double TanOfDegrees(float angle) {
     return std::tan(static_cast<double>(radians));
 }
 
+// Vertical sides: the angle is 0 as the program holds it in radians. Besides 0 itself this
+// takes in an angle so small that its radians narrow to 0, whose tangent would divide by 0.
+bool VerticalSides(double tangent) {
+    return tangent == 0;
+}
+
 // Side of the intersection's square: its diagonal is half the sum of diagonals.
 float IntersectionSide(float Is) {
     const double half = static_cast<double>(Is) / 2;
@@ -43,8 +49,9 @@ float IntersectionSide(float Is) {
 
 // Height at which two sides of the intersection block meet; no limit for vertical sides.
 float IntersectionHeightLimit(float side, float angle) {
-    if (angle == 0) return DELK::NoHeightLimit;
-    return static_cast<float>(side / (2 * TanOfDegrees(angle)));
+    const double tanA = TanOfDegrees(angle);
+    if (VerticalSides(tanA)) return DELK::NoHeightLimit;
+    return static_cast<float>(side / (2 * tanA));
 }
 
 // First index of value in a list walked up to its last index, or -1.
@@ -216,7 +223,7 @@ RockLoadEntryResult CalcRockLoadEntry(float Angle, float W, float g, float h) {
     double area = 0;
     if (top >= 0) {
         area = (static_cast<double>(top) + W) / 2 * h;  // trapezoid
-    } else if (Angle != 0) {
+    } else if (!VerticalSides(tanA)) {
         // The sides meet below h: the block is a triangle of the lower height.
         result.Height = static_cast<float>(W / (2 * tanA));
         result.HeightLowered = true;
@@ -243,8 +250,9 @@ float CalcRockLoadIntersection(float Angle, float /*W*/, float Is, float g, floa
 }
 
 double CalcMaxRockLoadHeightEntry(float W, float Angle) {
-    if (Angle == 0) return NoHeightLimit;
-    return (W / 2.0) / TanOfDegrees(Angle);
+    const double tanA = TanOfDegrees(Angle);
+    if (VerticalSides(tanA)) return NoHeightLimit;
+    return (W / 2.0) / tanA;
 }
 
 float CalcMaxRockLoadHeightIntersection(float h, float Is, float AngleEntry, float AngleXcut) {

@@ -76,7 +76,8 @@ struct RockLoadEntryResult {
 RockLoadEntryResult CalcRockLoadEntry(float Angle, float W, float g, float h);
 // W is not read; kept so that callers pass the arguments in their usual order.
 float CalcRockLoadIntersection(float Angle, float W, float Is, float g, float h);
-// (W / 2) / tan(Angle); NoHeightLimit for an angle of 0 (vertical sides never meet).
+// (W / 2) / tan(Angle); NoHeightLimit for an angle of 0 (vertical sides never meet), and for
+// one so small that it is 0 in radians as a float. The rock loads treat such an angle as 0 too.
 double CalcMaxRockLoadHeightEntry(float W, float Angle);
 // h capped by the height at which each pair of sides meets (NoHeightLimit for an angle of 0).
 float CalcMaxRockLoadHeightIntersection(float h, float Is, float AngleEntry, float AngleXcut);

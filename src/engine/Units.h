@@ -1,7 +1,8 @@
 #pragma once
 // Conversion factors between the English units the formulas work in and the metric units a
-// metric project is held in. Multiply a metric value by the "per" factor's inverse as named:
-// feet = metres * FtPerM, inches = millimetres / MmPerIn, and so on.
+// metric project is held in, each named "A per B": feet = metres * FtPerM,
+// inches = millimetres / MmPerIn, ksi = MPa / MPaPerKsi, tons = kN / KNPerTon,
+// pcf = kN/m3 * PcfPerKNm3.
 namespace Units {
 
 inline constexpr double FtPerM = 3.280839895013123;

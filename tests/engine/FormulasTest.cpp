@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -124,6 +125,33 @@ TEST(PrimaryFormulas, ResultsTooLargeForAFloatCannotBeComputed) {
     EXPECT_FALSE(DELK::CalcSuggestedPSUP(3e38f, 65.1f, 3e38f, 400, 50));
 }
 
+// The indices hold the capacity C and the intensity Q as floats before going on; a value kept
+// in double instead lands one or two float steps away, so these figures are compared exactly.
+TEST(PrimaryFormulas, IndicesHoldCapacityAndIntensityAsFloats) {
+    const Catalogues c = BuiltIn();
+    struct Case {
+        const char* what;
+        std::optional<float> got;
+        float expected;  // double-free result: 1.7257283926 and so on
+    };
+    const Case cases[] = {
+        // C = 0.625^2 * 60 * pi / 4 held as a float, then 2.5 * 3 * C / 80.
+        {"actual PSUP", DELK::CalcActualPSUP(2.5f, 3, 0.625f, 60, 4, 20, 0, c),
+         1.7257285118103027f},  // 1.7257283926 with C in double
+        // C at the ultimate strength of grade 75 (100 ksi), Q held, times 14.5.
+        {"RDI", DELK::CalcRDI(6, 4, 0.625f, 75, 4, 20, 0, c), 133.45631408691406f},  // 133.4563293
+        {"roof-bolt SRDI", DELK::CalcBoltSRDI(2.5f, 2, 2.5f, 5, 6.2f),
+         5.846774101257324f},  // 5.8467745781 with Q in double
+        {"cable SRDI", DELK::CalcCableSRDI(10, 2, 26.4f, 5, 20),
+         74.03352355957031f},  // 74.0335159302 with Q in double
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        ASSERT_TRUE(cs.got.has_value());
+        EXPECT_EQ(*cs.got, cs.expected);
+    }
+}
+
 // ---- Capacities ----
 
 TEST(CapacityFormulas, BoltCapacities) {
@@ -136,6 +164,13 @@ TEST(CapacityFormulas, BoltCapacities) {
     EXPECT_NEAR(DELK::BoltCapacityFromUTS(100, 0.75f, c), DELK::BoltCapacity(75, 0.75f), 1e-9);
     EXPECT_NEAR(DELK::BoltCapacityFromGradeKN(60, 0.75f, c), DELK::BoltCapacityKN(90, 0.75f),
                 1e-9);
+}
+
+// The kN capacity holds the kips as a float before converting; the metric strength rule holds
+// each step as a float.
+TEST(CapacityFormulas, HeldAsFloatsBetweenSteps) {
+    EXPECT_DOUBLE_EQ(DELK::BoltCapacityKN(55, 0.875f), 147.11432463354654);  // not 147.1143317
+    EXPECT_EQ(DELK::UTSToGradeMetric(407, BuiltIn()), 184.09275817871094f);  // not 184.0927734
 }
 
 TEST(CapacityFormulas, GradeAndStrengthConversions) {
@@ -251,6 +286,24 @@ TEST(RockLoadFormulas, Intersection) {
     EXPECT_FALSE(std::signbit(DELK::CalcRockLoadEntry(30, 20, 0, -1).Load));
     // Vertical sides: a square prism of side r.
     EXPECT_NEAR(DELK::CalcRockLoadIntersection(0, 20, 60, 162, 8), 450.0 * 8 * 162 / 2000, 1e-3);
+}
+
+// An angle so small that it is 0 in radians as a float has vertical sides like 0 itself,
+// instead of a tangent of 0 to divide by.
+TEST(RockLoadFormulas, AngleThatIsZeroInRadiansHasVerticalSides) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    for (float angle : {tiny, -tiny}) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(DELK::CalcMaxRockLoadHeightEntry(20, angle), 100.0);
+        EXPECT_EQ(DELK::CalcMaxRockLoadHeightIntersection(150, 60, angle, angle), 100);
+        EXPECT_EQ(DELK::CalcMaxRockLoadHeightIntersection(150, 60, 30, angle), 18.371172f);
+        const auto noWidth = DELK::CalcRockLoadEntry(angle, -20, 162, 8);
+        EXPECT_EQ(noWidth.Load, 0);
+        EXPECT_EQ(noWidth.Height, 8);
+        EXPECT_FALSE(noWidth.HeightLowered);
+        EXPECT_EQ(DELK::CalcRockLoadEntry(angle, 20, 162, 8).Load,
+                  DELK::CalcRockLoadEntry(0, 20, 162, 8).Load);
+    }
 }
 
 TEST(RockLoadFormulas, MaximumHeights) {
