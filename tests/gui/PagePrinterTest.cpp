@@ -23,7 +23,9 @@ public:
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(path_);
         printer_.setPageSize(QPageSize(QPageSize::Letter));
-        pages_.SetClock([] { return FixedTime; });
+        // Each reading of the clock is a second later, so a header that read it again on a
+        // later page would differ from page 1's.
+        pages_.SetClock([this] { return FixedTime.addSecs(clockReadings_++); });
     }
     PagePrinter& Printer() { return pages_; }
     QPrinter& Device() { return printer_; }
@@ -41,6 +43,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString path_;
+    int clockReadings_ = 0;
     QPrinter printer_{QPrinter::HighResolution};
     PagePrinter pages_{printer_};
 };
