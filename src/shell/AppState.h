@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Catalogues.h"
+#include "DecimalSeparator.h"
 #include "Defaults.h"
 #include "Document.h"
 #include "GraphSettings.h"
@@ -12,20 +13,13 @@
 #include "MessageTitles.h"
 #include "RecentFiles.h"
 #include "Settings.h"
-
-// The per-user folders, each ending with "/".
-struct AppFolders {
-    std::string AppFolder;
-    std::string UserFolder;
-    std::string UserTempFolder;
-    std::string DataFolder;
-    std::string DataTempFolder;
-};
+#include "UserFolders.h"
 
 struct AppState {
     std::string ProgramTitle = "Brindlecap";
     std::string ProgramName = "DELK";  // names the INI file, the data folder, the print header
-    AppFolders Folders;
+    Utilities::UserFolders Folders;  // each ending with "/"
+    Utilities::DecimalSeparatorState Decimal;
     std::string IniFile;  // DataFolder & ProgramName & ".INI"
     std::string ScreenFontName;
 

@@ -1,62 +1,22 @@
 #include "StartUp.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QStandardPaths>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "IniStartup.h"
+#include "PagePrinter.h"
+#include "UserFolderLocations.h"
 #include "frmMain.h"
 
 namespace {
 
-std::string WithSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
-}
-
-bool MakeFolder(const std::string& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return std::filesystem::is_directory(folder, ignored);
-}
-
-// The per-user folders below the documents folder; each one that cannot be made falls back
-// to the application folder.
-AppFolders UserFolders(const std::string& appFolder, const std::string& programName, std::string documents) {
-    AppFolders folders;
-    folders.AppFolder = appFolder;
-    if (documents.empty()) documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-    std::error_code ignored;
-    if (documents.empty() || !std::filesystem::is_directory(documents, ignored))
-        documents = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
-    if (documents.empty() || !std::filesystem::is_directory(documents, ignored)) {
-        folders.UserFolder = folders.UserTempFolder = folders.DataFolder = folders.DataTempFolder = appFolder;
-        return folders;
-    }
-    const std::string base = WithSlash(documents) + "MyHarrowmere/";
-    const auto made = [&](const std::string& folder) { return MakeFolder(folder) ? folder : appFolder; };
-    folders.UserFolder = made(base);
-    folders.UserTempFolder = made(base + "Temp/");
-    const std::string data = base + programName + "/";
-    folders.DataFolder = made(data);
-    folders.DataTempFolder = made(data + "Temp/");
+// The per-user folders: below the given documents folder, or the desktop's own folders.
+Utilities::UserFolders FindFolders(const StartUpOptions& options) {
+    if (options.documentsFolder.empty()) return Utilities::FindUserFolders(options.programName);
+    Utilities::UserFolders folders;
+    folders.AppFolder = Utilities::WithFinalSlash(options.appFolder);
+    Utilities::SetUserFolders(folders, {options.documentsFolder}, folders.AppFolder, options.programName);
     return folders;
-}
-
-// The first of the usual screen fonts that the system has, else its first font.
-std::string ScreenFontName() {
-    const QStringList families = QFontDatabase::families();
-    for (const char* wanted : {"Arial", "Courier New", "System", "Terminal"}) {
-        const auto found = std::find_if(families.begin(), families.end(), [&](const QString& family) {
-            return family.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
-        });
-        if (found != families.end()) return found->toStdString();
-    }
-    return families.isEmpty() ? std::string() : families.constFirst().toStdString();
 }
 
 }  // namespace
@@ -75,8 +35,10 @@ std::string CommandLineProjectPath(const std::string& commandLine) {
 
 void PrepareProgramState(AppState& app, const StartUpOptions& options) {
     app.ProgramName = options.programName;
-    app.Folders = UserFolders(WithSlash(options.appFolder), app.ProgramName, options.documentsFolder);
-    app.ScreenFontName = options.screenFontName.empty() ? ScreenFontName() : options.screenFontName;
+    app.Folders = FindFolders(options);
+    if (!options.appFolder.empty()) app.Folders.AppFolder = Utilities::WithFinalSlash(options.appFolder);
+    app.ScreenFontName =
+        options.screenFontName.empty() ? Utilities::GetScreenFontName().toStdString() : options.screenFontName;
 
     SettingsEnvironment env;
     env.DataFolder = app.Folders.DataFolder;
@@ -86,6 +48,7 @@ void PrepareProgramState(AppState& app, const StartUpOptions& options) {
     VORNUtils::SetStartupGraphSettings(app.Graph, app.ProgramTitle, app.Doc.UnitSystem);
     app.Defaults = DesignDefaults{};
     DELK::InitCatalogues(app.Cat);
+    Utilities::ForcePeriodDecimal(app.Decimal);
 
     app.IniFile = app.Folders.DataFolder + app.ProgramName + ".INI";
     const IniStartResult opened =

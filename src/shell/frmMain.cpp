@@ -642,7 +642,7 @@ bool frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_Unload() {
-    // The help viewer and the user's decimal separator need nothing here: the program opens no
-    // outside help viewer and never changes the user's locale.
+    // The program opens no outside help viewer, so there is none to close.
     SaveRecentFileSection();
+    Utilities::RestoreDecimalSeparator(app_.Decimal);
 }

@@ -46,9 +46,16 @@ TEST_F(MainWindowTest, PrintWritesBothPagesThroughThePrinterDialog) {
     ASSERT_EQ(dialogs.printerRequests, std::vector<bool>{false});
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    // Page 0 rebuilt from the project, then page 1, under the running header.
+    EXPECT_NE(app->Doc.OutBuf[0].find("[GEOLOGY PARAMETERS]"), std::string::npos);
     if (const auto text = PdfText(pdf)) {
+        EXPECT_NE(text->find("DELK Version: 1.0.34"), std::string::npos);
         EXPECT_NE(text->find("Printed project"), std::string::npos);
-        EXPECT_NE(text->find("DESIGN PAGE LINE"), std::string::npos);
+        EXPECT_NE(text->find("[GEOLOGY PARAMETERS]"), std::string::npos);
+        const auto echo = text->find("[GEOLOGY PARAMETERS]");
+        const auto design = text->find("DESIGN PAGE LINE");
+        ASSERT_NE(design, std::string::npos);
+        EXPECT_LT(echo, design);
     }
 }
 
