@@ -76,10 +76,10 @@ frmPreview::frmPreview(std::string page, ShellServices& shell, QPrinter& printer
     column->addWidget(richTextBox1_, 1);
     column->addLayout(buttons);
 
-    // Wide enough for a report line of 80 characters, as tall as the screen allows.
+    // Wide enough for the widest report line with room to spare, as tall as the screen allows.
     const QFontMetrics metrics(richTextBox1_->font());
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    resize(std::min(screen.width(), metrics.horizontalAdvance(QString(84, QLatin1Char('M'))) + 60),
+    resize(std::min(screen.width(), metrics.horizontalAdvance(QString(92, QLatin1Char('M'))) + 60),
            std::min(screen.height() * 4 / 5, metrics.lineSpacing() * 48));
 
     shell_.history.AddHistory("Preview displayed");

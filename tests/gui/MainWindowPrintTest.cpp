@@ -4,8 +4,11 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "MainWindowTestSupport.h"
@@ -127,4 +130,34 @@ TEST_F(MainWindowTest, PreviewShowsPageZeroCopiesAndPrintsIt) {
     EXPECT_NE(app->HistoryText.Text().find("Preview displayed"), std::string::npos);
     EXPECT_NE(app->HistoryText.Text().find("Output copied to clipboard"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+TEST_F(MainWindowTest, PreviewShowsWholeReportLinesAndFitsTheScreen) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        seen = true;
+        auto* box = preview->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"));
+        const QFontMetrics metrics(box->font());
+        int widest = 0;
+        for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        EXPECT_GT(widest, 0);
+        // Report lines need no sideways scrolling.
+        const int margins = 2 * static_cast<int>(box->document()->documentMargin());
+        EXPECT_LE(widest + margins, box->viewport()->width());
+        QApplication::processEvents();
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+        const QRect screen = preview->screen()->availableGeometry();
+        EXPECT_LE(preview->width(), screen.width());
+        EXPECT_LE(preview->height(), screen.height());
+        if (const char* folder = std::getenv("DELK_SCREENSHOT_DIR"))
+            preview->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/preview.png"));
+        preview->accept();
+    });
+    Trigger("mnuFileItem", 7);
+    EXPECT_TRUE(seen);
 }
