@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,6 +168,53 @@ TEST(Catalogues, RegionsAndRockTypes) {
             EXPECT_EQ(c.RockTypeName[region][7], "");
         }
     }
+}
+
+// The whole estimator table, cell by cell: a name or value moved to a neighbouring row shows.
+TEST(Catalogues, EveryRockTypeAndItsCMRR) {
+    const Catalogues c = BuiltIn();
+    using Column = std::array<std::pair<const char*, const char*>, Catalogues::RockTypeRows>;
+    const std::array<Column, Catalogues::RegionCount> table{{
+        {{{"Claystone", "35"}, {"Coal/Claystone", "38"}, {"Shale", "40"}, {"Siltstone", "45"},
+          {"Sandstone", "55"}, {"Limestone", "55"}, {"Unknown", "38"}, {"Manual Setting", "38"}}},
+        {{{"Thick Claystone", "40"}, {"Thick Shale", "45"},
+          {"Stackrock (laminated sandstone/shale)", "45"}, {"Siltstone", "50"},
+          {"Bedded Sandstone", "55"}, {"Massive Sandstone", "65"}, {"Unknown", "45"},
+          {"Manual Setting", "45"}}},
+        {{{"Thick Claystone", "40"}, {"Shale/Coal", "45"}, {"Shale", "50"}, {"Siltstone", "50"},
+          {"Bedded Sandstone", "55"}, {"Massive Sandstone", "65"}, {"Unknown", "45"},
+          {"Manual Setting", "45"}}},
+        {{{"Thick Claystone", "35"}, {"Gray Shale", "38"}, {"Black Shale", "40"},
+          {"Siltstone/Sandstone", "45"}, {"Thin Limestone (1-2ft)", "50"},
+          {"Thick Limestone (>4 ft)", "65"}, {"Unknown", "35"}, {"Manual Setting", "35"}}},
+        {{{"Carbonaceous Mudstone", "40"}, {"Thick Shale", "45"}, {"Siltstone", "55"},
+          {"Bedded Sandstone", "55"}, {"Massive Sandstone", "65"}, {"Unknown", "45"},
+          {"Manual Setting", "45"}, {"", ""}}},
+        {{{"Mudstone/Claystone", "35"}, {"Thick Shale", "45"}, {"Siltstone", "55"},
+          {"Bedded Sandstone", "55"}, {"Massive Sandstone", "65"}, {"Unknown", "35"},
+          {"Manual Setting", "35"}, {"", ""}}},
+    }};
+    for (int region = 0; region < Catalogues::RegionCount; ++region) {
+        for (int row = 0; row < Catalogues::RockTypeRows; ++row) {
+            SCOPED_TRACE(testing::Message() << "location " << region << " row " << row);
+            EXPECT_EQ(c.RockTypeName[region][row], table[region][row].first);
+            EXPECT_EQ(c.RockTypeCMRR[region][row], table[region][row].second);
+        }
+    }
+}
+
+// The English cable reset restores all three columns, the third one included.
+TEST(Catalogues, EnglishCableResetRestoresEveryColumn) {
+    Catalogues c = BuiltIn();
+    c.CableCapENG[0] = 1;
+    c.CableUTSENG[1] = 2;
+    c.CableDiamENG[1] = 3;
+    c.CableIndexENG = 0;
+    DELK::InitCableTablesENG(c);
+    EXPECT_EQ(c.CableIndexENG, 1);
+    EXPECT_EQ(c.CableCapENG[0], 26.4f);
+    EXPECT_EQ(c.CableUTSENG[1], 35.7f);
+    EXPECT_EQ(c.CableDiamENG[1], 0.7f);
 }
 
 // The options dialog's reset buttons rerun the fill routines over edited catalogues.

@@ -334,6 +334,92 @@ TEST(NewProjectFields, ReadsTheCurrentDesignDefaults) {
     EXPECT_EQ(p.SecEntry.SupportTypeSecEntry, "Edited crib");
 }
 
+// Every design default set to a value of its own, so that a field fed from the wrong default
+// (or a constant fed from a default) shows, in both unit systems and on both strength bases.
+TEST(NewProjectFields, EveryDesignDefaultFeedsItsOwnFields) {
+    DesignDefaults d;
+    d.DefaultCMRR = 51;
+    d.DefaultENGDepthofCover = 401;
+    d.DefaultMETDepthofCover = 151;
+    d.DefaultENGUnitWeight = 163;
+    d.DefaultMETUnitWeight = 26;
+    d.DefaultStabilityFactor = 1.25f;
+    d.DefaultENGActualBoltLength = 6.5f;
+    d.DefaultMETActualBoltLength = 2.25f;
+    d.DefaultENGboltDiameter = 0.875f;
+    d.DefaultMETboltDiameter = 22;
+    d.DefaultENGBoltGrade = 60;
+    d.DefaultMETBoltGrade = 420;
+    d.DefaultENGBoltUTS = 90;
+    d.DefaultMETBoltUTS = 620;
+    d.DefaultNumberBoltsPerRow = 5;
+    d.DefaultENGrowSpacing = 4.5f;
+    d.DefaultMETrowSpacing = 1.4f;
+    d.DefaultENGActualInterSpan = 61;
+    d.DefaultMETActualInterSpan = 21;
+    d.DefaultENGEntryWidth = 19;
+    d.DefaultMETEntryWidth = 5.8f;
+
+    using R = const ProjectRecord&;
+    struct Field {
+        const char* name;
+        float (*get)(R);
+        float english, metric;
+    };
+    const Field fromDefaults[] = {
+        {"CMRR", [](R r) { return float(r.General.CMRR); }, 51, 51},
+        {"DepthofCover", [](R r) { return r.General.DepthofCover; }, 401, 151},
+        {"UnitWeight", [](R r) { return r.General.UnitWeight; }, 163, 26},
+        {"ActualSpanDiagonals", [](R r) { return r.General.ActualSpanDiagonals; }, 61, 21},
+        {"EntryWidth", [](R r) { return r.General.EntryWidth; }, 19, 5.8f},
+        {"StabilityFactor", [](R r) { return r.Primary.StabilityFactor; }, 1.25f, 1.25f},
+        {"BoltLengthPrimary", [](R r) { return r.Primary.BoltLengthPrimary; }, 6.5f, 2.25f},
+        {"BoltLengthSecEntry", [](R r) { return r.SecEntry.BoltLengthSecEntry; }, 6.5f, 2.25f},
+        {"BoltLengthSecInter", [](R r) { return r.SecInter.BoltLengthSecInter; }, 6.5f, 2.25f},
+        {"BoltDiameterStdPrimary", [](R r) { return r.Primary.BoltDiameterStdPrimary; }, 0.875f, 22},
+        {"BoltDiameterPrimary", [](R r) { return r.Primary.BoltDiameterPrimary; }, 0.875f, 22},
+        {"BoltDiameterStdSecEntry", [](R r) { return r.SecEntry.BoltDiameterStdSecEntry; }, 0.875f, 22},
+        {"BoltDiameterSecEntry", [](R r) { return r.SecEntry.BoltDiameterSecEntry; }, 0.875f, 22},
+        {"BoltDiameterStdSecInter", [](R r) { return r.SecInter.BoltDiameterStdSecInter; }, 0.875f, 22},
+        {"BoltDiameterSecInter", [](R r) { return r.SecInter.BoltDiameterSecInter; }, 0.875f, 22},
+        {"BoltsperRowPrimary", [](R r) { return r.Primary.BoltsperRowPrimary; }, 5, 5},
+        {"RowSpacingPrimary", [](R r) { return r.Primary.RowSpacingPrimary; }, 4.5f, 1.4f},
+        {"RowSpacingSecEntry", [](R r) { return r.SecEntry.RowSpacingSecEntry; }, 4.5f, 1.4f},
+        // Constants that a default must not reach.
+        {"BoltsperRowSecEntry", [](R r) { return r.SecEntry.BoltsperRowSecEntry; }, 4, 4},
+        {"BoltNumberSecInter", [](R r) { return r.SecInter.BoltNumberSecInter; }, 10, 10},
+        {"CableRowSpacingSecEntry", [](R r) { return r.SecEntry.CableRowSpacingSecEntry; }, 5, 5},
+        {"TrussSpacingSecEntry", [](R r) { return r.SecEntry.TrussSpacingSecEntry; }, 4, 4},
+        {"SupportRowSpacingSecEntry", [](R r) { return r.SecEntry.SupportRowSpacingSecEntry; }, 8, 3},
+        {"Cost.RowSpacing", [](R r) { return r.Cost.RowSpacing; }, 4, 1.2f},
+        {"Cost.nBoltsRow", [](R r) { return r.Cost.nBoltsRow; }, 4, 4},
+    };
+    float (*const strengths[])(R) = {
+        [](R r) { return r.Primary.BoltGradeStdPrimary; },
+        [](R r) { return r.Primary.BoltGradePrimary; },
+        [](R r) { return r.SecEntry.BoltGradeStdSecEntry; },
+        [](R r) { return r.SecEntry.BoltGradeSecEntry; },
+        [](R r) { return r.SecInter.BoltGradeStdSecInter; },
+        [](R r) { return r.SecInter.BoltGradeSecInter; },
+    };
+    const Catalogues catalogues = BuiltIn();
+    for (int16_t units : {0, 1}) {
+        for (int16_t basis : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "units " << units << " basis " << basis);
+            Document doc = DirtyDocument();
+            NullHistory history;
+            DELK::FileNew(doc, d, catalogues, units, basis, DELK::FileNewFromMenu, history);
+            for (const Field& f : fromDefaults) {
+                SCOPED_TRACE(f.name);
+                EXPECT_EQ(f.get(doc.ProjectParms), units ? f.metric : f.english);
+            }
+            const float strength = units ? (basis ? 620.0f : 420.0f) : (basis ? 90.0f : 60.0f);
+            for (std::size_t i = 0; i < std::size(strengths); ++i)
+                EXPECT_EQ(strengths[i](doc.ProjectParms), strength) << "strength field " << i;
+        }
+    }
+}
+
 TEST(NewProjectFields, HistoryLineOncePerCall) {
     Document doc;
     RecordingHistory history;
