@@ -21,11 +21,18 @@ struct Scientific {
     int exponent = 0;
 };
 
-Scientific ToScientific(double value, int digits) {
+// Scientific text of |value| with `digits` significant digits. std::to_chars, unlike printf,
+// never takes a decimal comma from the process locale (which Qt sets from the user's).
+std::string ScientificText(double value, int digits) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+    const auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, digits - 1);
+    return std::string(buf, result.ptr);
+}
+
+Scientific ToScientific(double value, int digits) {
+    const std::string text = ScientificText(value, digits);
     Scientific s;
-    const char* p = buf;
+    const char* p = text.c_str();
     for (; *p && *p != 'e'; ++p)
         if (IsDigit(*p)) s.digits += *p;
     if (*p == 'e') s.exponent = std::atoi(p + 1);
@@ -54,10 +61,9 @@ std::string Layout(bool negative, const Scientific& s, int maxFixedExponent) {
 // significant digits and rounding a half away from zero.
 std::string ScaledDigits(double value, int decimals) {
     if (value == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const std::string text = ScientificText(value, 15);
     std::string digits;
-    const char* p = buf;
+    const char* p = text.c_str();
     for (; *p && *p != 'e'; ++p)
         if (IsDigit(*p)) digits += *p;
     const int exponent = std::atoi(p + 1);
@@ -152,11 +158,10 @@ std::string FloatText(float value) {
     Scientific shortest;
     for (int digits = 1; digits <= 7; ++digits) {
         shortest = ToScientific(value, digits);
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(value));
+        const std::string text = ScientificText(value, digits);
         float back = 0;
-        std::from_chars(buf, buf + std::char_traits<char>::length(buf), back);
-        if (back == value) break;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (back == std::fabs(value)) break;
     }
     return Layout(value < 0, shortest, 6);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -103,4 +104,17 @@ TEST(WholeNumbers, FloatRangeIsChecked) {
     EXPECT_EQ(ToFloat(1e39), std::nullopt);
     EXPECT_EQ(ToFloat(-1e39), std::nullopt);
     EXPECT_EQ(ToFloat(0.6), std::optional<float>(0.6f));
+}
+
+TEST(NumberText, IgnoresTheProcessLocale) {
+    // Qt sets the process locale from the user's; numbers must still use ".".
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(Format(2.5, "0.00"), "2.50");
+    EXPECT_EQ(FloatText(1.2f), "1.2");
+    EXPECT_EQ(FloatText(0.000015f), "1.5E-05");
+    EXPECT_EQ(DoubleText(0.25), "0.25");
+    EXPECT_EQ(Val("1.5"), 1.5);
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
