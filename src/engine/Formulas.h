@@ -38,7 +38,8 @@ std::optional<float> CalcRDI(float L, float N, float d, float F, float S, float 
                              int16_t gradeBasis, const Catalogues& catalogues);
 std::optional<float> CalcPRSUP(float L, float N, float d, float F, float S, float W,
                                int16_t gradeBasis, const Catalogues& catalogues);
-// Secondary systems with a capacity C (kips) per support as passed.
+// Secondary systems with a capacity C per support used as passed: the design report gives the
+// cable formulas kips and the roof-bolt SRDI tons.
 std::optional<float> CalcSecondaryPRSUP(float L, float N, float C, float S, float W);
 std::optional<float> CalcCableSRDI(float L, float N, float C, float S, float W);
 std::optional<float> CalcBoltSRDI(float L, float N, float C, float S, float W);
