@@ -105,6 +105,6 @@ void frmPreview::PrintPreviewText() {
     for (;;) {
         const PrintResult printed = printPage_(printer_, text);
         if (printed.ok) return;
-        if (errorTail_(printed.errorNumber, printed.message) != 0) return;
+        if (errorTail_(printed.errorNumber) != 0) return;
     }
 }

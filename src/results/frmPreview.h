@@ -17,7 +17,7 @@ class frmPreview final : public QDialog {
     Q_OBJECT
 public:
     // The error tail of the print command: reports a failure, returns the action.
-    using ErrorTail = std::function<int16_t(int errorNumber, const std::string& detail)>;
+    using ErrorTail = std::function<int16_t(int errorNumber)>;
     // Prints one page text on the printer.
     using PagePrinter = std::function<PrintResult(QPrinter& printer, const std::string& page)>;
 

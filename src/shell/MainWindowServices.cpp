@@ -8,11 +8,6 @@
 #include "PagePrinter.h"
 #include "WindowServices.h"
 
-int16_t HandleFailure(ShellServices& shell, int errorNumber, const std::string& detail) {
-    (void)detail;
-    return Utilities::HandleError(shell, errorNumber, true);
-}
-
 PrintResult PrintPages(QPrinter& printer, const AppState& app, const std::vector<std::string>& pages) {
     PagePrinter page(printer, app.ProgramName);
     int32_t failed = page.PrintOut(PagePrinter::Begin);

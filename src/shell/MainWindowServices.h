@@ -1,13 +1,11 @@
 #pragma once
 // What the main window and the print preview ask of the shared services, in one place: the
-// error reporter, the page printer, the input-echo page and window centring.
+// page printer, the input-echo page and window centring.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "AppState.h"
-#include "ErrorActions.h"
-#include "ShellServices.h"
 
 class QPrinter;
 class QWidget;
@@ -17,10 +15,6 @@ struct PrintResult {
     int errorNumber = 0;
     std::string message;
 };
-
-// Reports a failure through the error reporter and returns its action: 0 retry, 1 go on,
-// 2 cancelled dialog, 3 or 6 give up.
-int16_t HandleFailure(ShellServices& shell, int errorNumber, const std::string& detail);
 
 // Prints the page texts as one document on the printer: begin, each text, end.
 PrintResult PrintPages(QPrinter& printer, const AppState& app, const std::vector<std::string>& pages);

@@ -21,6 +21,7 @@
 #include "FormCaption.h"
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"
+#include "ErrorTail.h"
 #include "MessageStyles.h"
 #include "MsgBoxLog.h"
 #include "ProjectFile.h"
@@ -368,7 +369,6 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             if (app_.Set.ShowInputScreenOnLoad == 1) mnuEditItem_Click(1);
             break;
         case FileOpen_: {
-            app_.Doc.PrevProjFileName = app_.Doc.ProjFileName;
             const auto chosen = ShowFileDialog(FileDialogRequest::Mode::Open, openDialogPath_);
             if (!chosen) return;
             openDialogPath_ = FromStd(*chosen);
@@ -383,15 +383,15 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             }
             break;
         case FilePrinterSetup_:
-            if (!dialogs_.ChoosePrinter(this, Printer(), true)) ErrorTail(Utilities::RunTimeError::DialogCancelled, {});
+            if (!dialogs_.ChoosePrinter(this, Printer(), true)) ErrorTail(Utilities::RunTimeError::DialogCancelled);
             break;
         case FilePrint_:
             if (!ProjectEmptyGoOn()) return;
             if (!dialogs_.ChoosePrinter(this, Printer(), false)) {
-                ErrorTail(Utilities::RunTimeError::DialogCancelled, {});
+                ErrorTail(Utilities::RunTimeError::DialogCancelled);
                 return;
             }
-            PrintReport(false);
+            PrintReport();
             break;
         case FilePreview_:
             if (!ProjectEmptyGoOn()) return;
@@ -430,6 +430,7 @@ bool frmMain::AskToSaveBeforeReplacing(bool withCancel) {
 }
 
 bool frmMain::LoadProjFile(const std::string& path) {
+    app_.Doc.PrevProjFileName = app_.Doc.ProjFileName;
     if (!AskToSaveBeforeReplacing(false)) return false;
     for (;;) {
         setCursor(Qt::WaitCursor);
@@ -444,7 +445,7 @@ bool frmMain::LoadProjFile(const std::string& path) {
             Utilities::MsgBoxLog(shell_, read.message, MsgBox::OKOnly);
             return false;
         }
-        if (ErrorTail(read.errorNumber, read.message) != 0) return false;
+        if (ErrorTail(read.errorNumber) != 0) return false;
     }
     UpdateRecentFiles();
     SetFormCaption();
@@ -473,7 +474,7 @@ bool frmMain::SaveTo(const std::string& path) {
             return true;
         }
         // Retry writes again; every other answer leaves the project unsaved under its old name.
-        if (ErrorTail(written.errorNumber, written.message) != 0) return false;
+        if (ErrorTail(written.errorNumber) != 0) return false;
     }
 }
 
@@ -503,7 +504,7 @@ std::optional<std::string> frmMain::ShowFileDialog(FileDialogRequest::Mode mode,
     for (;;) {
         auto chosen = dialogs_.GetFileName(this, request);
         if (!chosen || chosen->isEmpty()) {
-            ErrorTail(Utilities::RunTimeError::DialogCancelled, {});
+            ErrorTail(Utilities::RunTimeError::DialogCancelled);
             return std::nullopt;
         }
         QString file = *chosen;
@@ -536,15 +537,14 @@ QPrinter& frmMain::Printer() {
     return *printer_;
 }
 
-bool frmMain::PrintReport(bool toolbar) {
-    (void)toolbar;
+bool frmMain::PrintReport() {
     LoadOutBuf0(0);
     for (;;) {
         setCursor(Qt::WaitCursor);
         const PrintResult printed = PrintPages(Printer(), app_, {app_.Doc.OutBuf[0], app_.Doc.OutBuf[1]});
         unsetCursor();
         if (printed.ok) return true;
-        if (ErrorTail(printed.errorNumber, printed.message) != 0) return false;
+        if (ErrorTail(printed.errorNumber) != 0) return false;
     }
 }
 
@@ -554,7 +554,7 @@ void frmMain::LoadOutBuf0(int16_t mode) {
 
 void frmMain::ShowPreview() {
     frmPreview preview(app_.Doc.OutBuf[0], shell_, Printer(),
-                       [this](int errorNumber, const std::string& detail) { return ErrorTail(errorNumber, detail); },
+                       [this](int errorNumber) { return ErrorTail(errorNumber); },
                        [this](QPrinter& printer, const std::string& page) {
                            return PrintPages(printer, app_, {page});
                        });
@@ -567,7 +567,7 @@ void frmMain::Toolbar1_ButtonClick(int index) {
         case 2: mnuFileItem_Click(FileSave_); break;
         case 3:
             // Prints both pages at once on the current printer, without the printer dialog.
-            if (ProjectEmptyGoOn()) PrintReport(true);
+            if (ProjectEmptyGoOn()) PrintReport();
             break;
         case 4: mnuEditItem_Click(0); break;
         case 5: mnuEditItem_Click(1); break;
@@ -610,9 +610,9 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
 // ---------------------------------------------------------------------------------------------
 // Errors and shut-down
 
-int16_t frmMain::ErrorTail(int errorNumber, const std::string& detail) {
+int16_t frmMain::ErrorTail(int errorNumber) {
     unsetCursor();
-    const int16_t action = HandleFailure(shell_, errorNumber, detail);
+    const int16_t action = Utilities::HandleError(shell_, errorNumber, true);
     cancelled_ = action == 2;
     return action;
 }

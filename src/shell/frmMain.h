@@ -3,7 +3,6 @@
 // Every command of the program starts here. The window owns no project data: the application
 // state is handed in by reference.
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -90,12 +89,13 @@ private:
     bool SaveTo(const std::string& path);
     void UpdateRecentFiles();
     void SaveRecentFileSection();
-    bool PrintReport(bool withPrinterDialog);
+    // Rebuilds page 0 and prints pages 0 and 1 on the current printer.
+    bool PrintReport();
     bool ProjectEmptyGoOn();
     void ShowPreview();
     // The error tail: reports a failure and returns the action (0 retry, 1 go on, 2 cancelled,
     // 3 or 6 give up).
-    int16_t ErrorTail(int errorNumber, const std::string& detail);
+    int16_t ErrorTail(int errorNumber);
 
     AppState& app_;
     FileDialogService& dialogs_;
@@ -111,5 +111,4 @@ private:
 
     bool cancelled_ = false;
     QString openDialogPath_;  // the file last chosen in the Open dialog
-    bool closing_ = false;
 };

@@ -93,6 +93,12 @@ TEST_F(MainWindowTest, ToolbarAndVersionLabel) {
         EXPECT_EQ(button->toolTip().toStdString(), tips[i]);
         EXPECT_FALSE(button->icon().isNull());
     }
+    // Open and Save run the File menu's commands.
+    window->findChild<QAction*>(QStringLiteral("Toolbar1_1"))->trigger();
+    window->findChild<QAction*>(QStringLiteral("Toolbar1_2"))->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests[0].mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(dialogs.fileRequests[1].mode, FileDialogRequest::Mode::Save);
     auto* label = window->findChild<QLabel*>(QStringLiteral("lblver"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text().toStdString(), "1.0.34 ");
