@@ -266,7 +266,8 @@ void frmMain::Form_Load() {
     RefreshRecentFileMenu();
     ApplyMainFormOptions();
     // The disclaimer and the update check come with the Help menu's windows.
-    CenterForm(*this);
+    // A maximized window stays as it is: moving it would make it a normal one again.
+    if (!(windowState() & Qt::WindowMaximized)) CenterForm(*this);
 }
 
 void frmMain::Form_Activate() {

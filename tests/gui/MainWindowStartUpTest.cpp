@@ -182,3 +182,21 @@ TEST_F(MainWindowTest, LastFileSettingWithAnEmptyListOpensNothing) {
     EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
     EXPECT_TRUE(messages.Shown().empty());
 }
+
+TEST_F(MainWindowTest, LostLastFileIsReportedAndStartUpGoesOn) {
+    PrepareSettings([&](Settings& s) {
+        s.LoadLastInputFile = 1;
+        s.MaxMainMenu = 1;
+        s.FileMenu.MaxLastFiles = 1;
+        s.FileMenu.LastFile[0] = "gone.QIL";
+        s.FileMenu.LastFileLong[0] = Path("projects/gone.QIL");
+    });
+    messages.Answer(MsgBox::ResultCancel);
+    Start();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].style, MsgBox::RetryCancel);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
+    EXPECT_EQ(RecentCaptions(), std::vector<std::string>{Path("projects/gone.QIL")});
+}
