@@ -20,8 +20,8 @@
 #include "Artwork.h"
 #include "FormCaption.h"
 #include "HistoryWindow.h"
-#include "MainWindowServices.h"
 #include "ErrorTail.h"
+#include "MainWindowServices.h"
 #include "MessageStyles.h"
 #include "MsgBoxLog.h"
 #include "ProjectFile.h"
@@ -42,9 +42,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize shown = logo_.size().boundedTo(size()).scaled(logo_.size().boundedTo(size()),
-                                                                 Qt::KeepAspectRatio);
-        const QSize fitted = logo_.size().scaled(shown, Qt::KeepAspectRatio);
+        QSize fitted = logo_.size();
+        if (fitted.width() > width() || fitted.height() > height()) fitted.scale(size(), Qt::KeepAspectRatio);
         const QRect target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(),
                            fitted.height());
         painter.drawPixmap(target, logo_);
@@ -56,8 +55,9 @@ private:
 
 namespace {
 
-constexpr int16_t FileNew_ = 0, FileOpen_ = 1, FileSave_ = 2, FileSaveAs_ = 3, FilePrinterSetup_ = 5,
-                  FilePrint_ = 6, FilePreview_ = 7, FileViewSource_ = 9, FileExit_ = 11;
+// Indexes of the File and Utilities menu items.
+constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
+                  FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
 constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
 
 std::string Upper(std::string s) {
@@ -197,7 +197,7 @@ void frmMain::BuildMenus() {
     for (int i : {0, 1}) MenuItem("mnuEditItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
-    MenuItem("mnuFileItem", FileViewSource_)->setEnabled(false);
+    MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
 
 void frmMain::BuildToolbar() {
@@ -362,31 +362,31 @@ void frmMain::mnuFileArray_Click(int16_t index) {
 void frmMain::mnuFileItem_Click(int16_t index) {
     cancelled_ = false;
     switch (index) {
-        case FileNew_:
-            // Unlike the original command, unsaved changes are not dropped without asking.
+        case FileItemNew:
+            // Unsaved changes are never dropped without asking.
             if (!AskToSaveBeforeReplacing(true)) return;
             FileNew(DELK::FileNewFromMenu);
             SetFormCaption();
             if (app_.Set.ShowInputScreenOnLoad == 1) mnuEditItem_Click(1);
             break;
-        case FileOpen_: {
+        case FileItemOpen: {
             const auto chosen = ShowFileDialog(FileDialogRequest::Mode::Open, openDialogPath_);
             if (!chosen) return;
             openDialogPath_ = FromStd(*chosen);
             LoadProjFile(*chosen);
             break;
         }
-        case FileSave_:
-        case FileSaveAs_:
-            if (FileMenuSave(index == FileSaveAs_)) {
+        case FileItemSave:
+        case FileItemSaveAs:
+            if (FileMenuSave(index == FileItemSaveAs)) {
                 UpdateRecentFiles();
                 SetFormCaption();
             }
             break;
-        case FilePrinterSetup_:
+        case FileItemPrinterSetup:
             if (!dialogs_.ChoosePrinter(this, Printer(), true)) ErrorTail(Utilities::RunTimeError::DialogCancelled);
             break;
-        case FilePrint_:
+        case FileItemPrint:
             if (!ProjectEmptyGoOn()) return;
             if (!dialogs_.ChoosePrinter(this, Printer(), false)) {
                 ErrorTail(Utilities::RunTimeError::DialogCancelled);
@@ -394,12 +394,12 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             }
             PrintReport();
             break;
-        case FilePreview_:
+        case FileItemPreview:
             if (!ProjectEmptyGoOn()) return;
             LoadOutBuf0(0);
             ShowPreview();
             break;
-        case FileExit_:
+        case FileItemExit:
             close();
             break;
         default:
@@ -564,8 +564,8 @@ void frmMain::ShowPreview() {
 
 void frmMain::Toolbar1_ButtonClick(int index) {
     switch (index) {
-        case 1: mnuFileItem_Click(FileOpen_); break;
-        case 2: mnuFileItem_Click(FileSave_); break;
+        case 1: mnuFileItem_Click(FileItemOpen); break;
+        case 2: mnuFileItem_Click(FileItemSave); break;
         case 3:
             // Prints both pages at once on the current printer, without the printer dialog.
             if (ProjectEmptyGoOn()) PrintReport();
