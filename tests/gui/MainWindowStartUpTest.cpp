@@ -102,6 +102,10 @@ TEST_F(MainWindowTest, ToolbarAndVersionLabel) {
     auto* label = window->findChild<QLabel*>(QStringLiteral("lblver"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text().toStdString(), "1.0.34 ");
+    // The logo comes from the program's resources at its full size.
+    auto* logo = window->findChild<QWidget*>(QStringLiteral("Picture1"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->sizeHint(), QSize(500, 281));
 }
 
 TEST_F(MainWindowTest, WindowOptionsFromTheSettings) {
