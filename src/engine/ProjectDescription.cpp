@@ -1,5 +1,7 @@
 #include "ProjectDescription.h"
 
+#include <array>
+
 #include "Utilities.h"
 
 namespace Utilities {
@@ -9,15 +11,29 @@ namespace {
 constexpr std::size_t kWrapColumn = 60;
 constexpr std::size_t kLastBreakSearch = 40;
 
-// Byte offsets at which each character of a UTF-8 text starts, with the text's end appended.
-std::vector<std::size_t> CharacterStarts(std::string_view text) {
-    std::vector<std::size_t> starts;
-    starts.reserve(text.size() + 1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+// Where the first 60 characters of a UTF-8 text start: starts[k] is the byte offset of column
+// k + 1, for k below count, and starts[count] the offset just past them (the text's end when
+// it has no more). Only the head of the text is looked at, so cutting a long line piece by
+// piece stays linear.
+struct Head {
+    std::array<std::size_t, kWrapColumn + 1> starts{};
+    std::size_t count = 0;  // characters seen, at most 60
+    bool more = false;      // characters follow them
+};
+
+Head HeadOf(std::string_view text) {
+    Head head;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (head.count == kWrapColumn) {
+            head.more = true;
+            break;
+        }
+        head.starts[head.count++] = i;
     }
-    starts.push_back(text.size());
-    return starts;
+    head.starts[head.count] = i;
+    return head;
 }
 
 // Only the blank is trimmed and only the blank breaks a line, as in the report routines.
@@ -51,11 +67,11 @@ void WrapLine60(std::string& line) {
     std::string result;
     std::string_view rest = line;
     while (!rest.empty()) {
-        const auto starts = CharacterStarts(rest);
-        const std::size_t length = starts.size() - 1;
+        // The first 60 characters and whether any follow them are all a cut depends on.
+        const Head head = HeadOf(rest);
         // Column k (from 1) is a blank when the character there is the single byte ' '.
         const auto blankAt = [&](std::size_t column) {
-            return column <= length && rest[starts[column - 1]] == ' ';
+            return column <= head.count && rest[head.starts[column - 1]] == ' ';
         };
         std::size_t cut = kWrapColumn;
         if (!blankAt(kWrapColumn)) {
@@ -66,13 +82,13 @@ void WrapLine60(std::string& line) {
                 }
             }
         }
-        if (length <= cut) {
+        if (!head.more && head.count <= cut) {
             result += rest;
             rest = {};
         } else {
-            result += rest.substr(0, starts[cut]);
+            result += rest.substr(0, head.starts[cut]);
             result += CrLf;
-            rest = rest.substr(starts[cut]);
+            rest = rest.substr(head.starts[cut]);
         }
     }
     line = std::move(result);

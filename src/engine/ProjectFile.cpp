@@ -1,5 +1,6 @@
 #include "ProjectFile.h"
 
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
@@ -100,6 +101,21 @@ std::string FileText(const Document& doc, const std::string& description) {
         }
     });
     return out;
+}
+
+// The number of the first record value that has no number text (an infinity or not a
+// number): written as "--" it would make a file that no open can read back.
+std::optional<int> FirstValueWithoutNumberText(const ProjectRecord& record) {
+    std::optional<int> found;
+    int valueNumber = 0;
+    VisitProjectFileValues(record, [&](int16_t, ValueForm, const auto& field) {
+        ++valueNumber;
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, float>) {
+            if (!found && !std::isfinite(field)) found = valueNumber;
+        }
+    });
+    return found;
 }
 
 // ---- reading ----------------------------------------------------------------------------
@@ -279,6 +295,13 @@ std::string ProjectFileText(const Document& doc) {
 
 ProjectFileResult FileSave(Document& doc, const std::string& path, History& history) {
     history.AddHistory("Saving: " + path);
+    if (const auto bad = FirstValueWithoutNumberText(doc.ProjectParms)) {
+        ProjectFileResult result;
+        result.errorNumber = kOverflow;
+        result.message = "Project file \"" + path + "\" not saved: value " + std::to_string(*bad) +
+                         " of the record is not a number that can be written.";
+        return result;
+    }
     std::string description = DescriptionAsWritten(doc.ProjDescription);
     const auto written = FileIO::WriteFileAtomically(path, FileText(doc, description));
     if (!written.ok) return FileFailure(written);

@@ -55,7 +55,9 @@ std::string ProjectFileText(const Document& doc);
 // Writes the open project to path: history line "Saving: " and the path, then the file is
 // written beside its old self and renamed over it, so a failure leaves any old file as it
 // was. On success doc.ProjDescription holds the re-flowed text that was written,
-// doc.ProjFileName is path and doc.ProjSaved is 255; on failure doc is unchanged.
+// doc.ProjFileName is path and doc.ProjSaved is 255; on failure doc is unchanged. A record
+// holding an infinity or not-a-number, which has no number text, is not written (error 6):
+// the file would not open again.
 ProjectFileResult FileSave(Document& doc, const std::string& path, History& history);
 
 // Reads the first field of the file (leading blanks skipped, up to a comma or the line end)

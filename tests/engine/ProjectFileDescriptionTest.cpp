@@ -82,6 +82,27 @@ TEST(WrapLine60, CountsCharactersNotBytes) {
     EXPECT_EQ(pieces[1].size(), 80u);
 }
 
+// A very long line (a damaged or hand-made file) is cut piece by piece from its head: every
+// piece holds at most 60 characters, the pieces join to the line, and each cut follows the
+// column rule, here a blank at column 45 of each remainder (a run of 44 'é' and a blank).
+TEST(WrapLine60, LongLineCutEveryPiece) {
+    std::string unit;
+    for (int i = 0; i < 44; ++i) unit += "\xC3\xA9";
+    unit += ' ';
+    std::string original;
+    for (int i = 0; i < 20000; ++i) original += unit;
+    std::string line = original;
+    Utilities::WrapLine60(line);
+    const auto pieces = Pieces(line);
+    ASSERT_EQ(pieces.size(), 20000u);
+    std::string joined;
+    for (const auto& piece : pieces) {
+        EXPECT_EQ(piece, unit);
+        joined += piece;
+    }
+    EXPECT_EQ(joined, original);
+}
+
 struct ReformatCase {
     const char* name;
     std::string description;

@@ -5,10 +5,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -296,6 +298,71 @@ TEST(ProjectFileSave, FailedWriteLeavesTheOldFileWhole) {
         << "no temporary file is left behind";
 }
 
+// Each header line carries its own value: one flag set at a time shows which line holds it,
+// in the file written and in the project read back.
+TEST(ProjectFileHeader, EachValueOnItsOwnLine) {
+    const struct {
+        int16_t unitSystem, gradeBasis, ausTable;
+        const char* header;
+    } cases[] = {
+        {1, 0, 0, "DELK_105\r\n 1 \r\n 0 \r\n 0 \r\nTitle\r\n"},
+        {0, 1, 0, "DELK_105\r\n 0 \r\n 1 \r\n 0 \r\nTitle\r\n"},
+        {0, 0, 1, "DELK_105\r\n 0 \r\n 0 \r\n 1 \r\nTitle\r\n"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        OpenContext context;
+        Document doc = context.NewProject();
+        doc.UnitSystem = c.unitSystem;
+        doc.GradeBasis = c.gradeBasis;
+        doc.UseAUSTable = c.ausTable;
+        doc.ProjTitle = "Title";
+        const std::string header = c.header;
+        EXPECT_EQ(DELK::ProjectFileText(doc).substr(0, header.size()), header);
+
+        const std::string path = folder.File("header.qil");
+        ASSERT_TRUE(DELK::FileSave(doc, path, context.history).ok);
+        Document opened = context.NewProject();
+        opened.UseAUSTable = 0;
+        ASSERT_TRUE(context.Open(opened, path).ok);
+        EXPECT_EQ(opened.UnitSystem, c.unitSystem) << c.header;
+        EXPECT_EQ(opened.GradeBasis, c.gradeBasis) << c.header;
+        EXPECT_EQ(opened.UseAUSTable, c.ausTable) << c.header;
+    }
+}
+
+// A float with no number text (an infinity, not a number) would be written as "--", a line no
+// open accepts: the save is refused with the value's number, and the old file stays.
+TEST(ProjectFileSave, ValueWithoutNumberTextIsNotWritten) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        void (*set)(ProjectRecord&, float);
+        float value;
+        const char* valueNumber;
+    } cases[] = {
+        {[](ProjectRecord& r, float v) { r.General.DepthofCover = v; }, infinity, "value 5 "},
+        {[](ProjectRecord& r, float v) { r.SecInter.CableCapacitySecInter = v; }, -infinity, "value 76 "},
+        {[](ProjectRecord& r, float v) { r.Cost.WeeksYear = v; }, std::nanf(""), "value 120 "},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.File("old.qil");
+        const std::string oldBytes = ReadBytes(Fixture("DELK_105.qil"));
+        WriteBytes(path, oldBytes);
+        OpenContext context;
+        Document doc = context.NewProject();
+        doc.ProjSaved = FlagFalse;
+        c.set(doc.ProjectParms, c.value);
+        const auto result = DELK::FileSave(doc, path, context.history);
+        EXPECT_FALSE(result.ok) << c.valueNumber;
+        EXPECT_EQ(result.errorNumber, 6) << c.valueNumber;
+        EXPECT_NE(result.message.find(c.valueNumber), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+        EXPECT_EQ(doc.ProjSaved, FlagFalse);
+        EXPECT_EQ(ReadBytes(path), oldBytes);
+    }
+}
+
 // ---- reading -----------------------------------------------------------------------------
 
 // What a file of an older format gives: the fixture values, except those the format lacks,
@@ -444,6 +511,72 @@ TEST(ProjectFileOpen, AcceptsLfLineEndsAndNumbersWithBlanks) {
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_EQ(doc.ProjectParms, FixtureRecord());
     EXPECT_EQ(doc.ProjDescription, std::string(kFixtureDescription) + "\r\n");
+}
+
+// Every form of number the program writes, or wrote, reads back: exponent forms, a sign,
+// blanks and tabs around the digits, no digit before or after the point. An int16 takes the
+// nearest whole number, halves to even. A line without a number is a fault, as is a number
+// followed by anything else: the program never writes such a line, and taking it as 0 would
+// hide a damaged file.
+TEST(ProjectFileOpen, NumberFormsOfAValueLine) {
+    constexpr int kCMRRLine = 10;          // value 1, int16
+    constexpr int kDepthofCoverLine = 14;  // value 5, float
+    const struct {
+        int line;
+        const char* text;
+        double value;     // read
+        int errorNumber;  // or refused with this error
+    } cases[] = {
+        {kDepthofCoverLine, "1E+07", 1e7, 0},
+        {kDepthofCoverLine, "1.5E-05", 1.5e-5, 0},
+        {kDepthofCoverLine, "-1.234568E+09", -1.234568e9, 0},
+        {kDepthofCoverLine, "1e3", 1000, 0},
+        {kDepthofCoverLine, "1D+02", 100, 0},
+        {kDepthofCoverLine, "-0", 0, 0},
+        {kDepthofCoverLine, " 2.5 ", 2.5, 0},
+        {kDepthofCoverLine, "\t2.5\t", 2.5, 0},
+        {kDepthofCoverLine, ".5", 0.5, 0},
+        {kDepthofCoverLine, " -.5 ", -0.5, 0},
+        {kDepthofCoverLine, "5.", 5, 0},
+        {kDepthofCoverLine, "+3", 3, 0},
+        {kCMRRLine, " 45 ", 45, 0},
+        {kCMRRLine, "-0", 0, 0},
+        {kCMRRLine, "45.5", 46, 0},
+        {kCMRRLine, "44.5", 44, 0},
+        {kCMRRLine, "1E+02", 100, 0},
+        {kCMRRLine, "-32768", -32768, 0},
+        {kDepthofCoverLine, "", 0, 13},
+        {kDepthofCoverLine, "   ", 0, 13},
+        {kDepthofCoverLine, "1,5", 0, 13},
+        {kDepthofCoverLine, "12abc", 0, 13},
+        {kDepthofCoverLine, "1E", 0, 13},
+        {kDepthofCoverLine, ".", 0, 13},
+        {kCMRRLine, "", 0, 13},
+        {kCMRRLine, "1E+07", 0, 6},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.File("forms.qil");
+        WriteBytes(path, FixtureWithLine(c.line, c.text));
+        OpenContext context;
+        Document doc = context.NewProject();
+        const auto result = context.Open(doc, path);
+        if (c.errorNumber != 0) {
+            EXPECT_FALSE(result.ok) << "\"" << c.text << "\"";
+            EXPECT_EQ(result.errorNumber, c.errorNumber) << result.message;
+            EXPECT_NE(result.message.find("line " + std::to_string(c.line) + ":"), std::string::npos)
+                << result.message;
+            continue;
+        }
+        ASSERT_TRUE(result.ok) << "\"" << c.text << "\": " << result.message;
+        ProjectRecord expected = FixtureRecord();
+        if (c.line == kCMRRLine) {
+            expected.General.CMRR = static_cast<int16_t>(c.value);
+        } else {
+            expected.General.DepthofCover = static_cast<float>(c.value);
+        }
+        EXPECT_EQ(doc.ProjectParms, expected) << "\"" << c.text << "\"";
+    }
 }
 
 TEST(ProjectFileOpen, Windows1252TextsBecomeUtf8) {
