@@ -51,6 +51,8 @@ void PrepareProgramState(AppState& app, const StartUpOptions& options) {
     Utilities::ForcePeriodDecimal(app.Decimal);
 
     app.IniFile = app.Folders.DataFolder + app.ProgramName + ".INI";
+    // Until the settings are read the history keeps no lines.
+    app.HistoryText.SetDisplayHistoryWin(app.Set.DisplayHistoryWin);
     const IniStartResult opened =
         DELK::OpenSettingsFile(app.IniFile, env, app.Set, app.Graph, app.Defaults, app.Cat, app.HistoryText);
     app.HistoryText.SetDisplayHistoryWin(app.Set.DisplayHistoryWin);
