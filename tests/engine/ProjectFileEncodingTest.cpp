@@ -56,7 +56,12 @@ struct FloatTextCase {
 TEST(CommaToPoint, FloatsInShortestForm) {
     const FloatTextCase cases[] = {{1.2f, "1.2"},  {0.6f, "0.6"},          {45.0f, "45"},
                                    {1000000.0f, "1000000"}, {-2.5f, "-2.5"}, {0.0f, "0"},
-                                   {1.0f / 3.0f, "0.3333333"}};
+                                   {1.0f / 3.0f, "0.3333333"},
+                                   // Exponent form from 1E+07 and below 1E-04 in magnitude.
+                                   {9999999.0f, "9999999"},  {1.0e7f, "1E+07"},
+                                   {-1.0e7f, "-1E+07"},      {12345678.0f, "1.234568E+07"},
+                                   {0.0001f, "0.0001"},      {1.5e-5f, "1.5E-05"},
+                                   {3.4028235e38f, "3.402823E+38"}};
     for (const auto& c : cases) EXPECT_EQ(Utilities::CommaToPoint(c.value), c.text) << c.text;
 }
 
