@@ -53,7 +53,7 @@ std::string RunTimeErrorText(int32_t n) {
     }
 }
 
-ErrorReport DescribeError(int32_t n, bool showMsg) {
+ErrorReport DescribeError(int32_t n, bool showMsg, std::string_view detail) {
     ErrorReport report;
     if (!showMsg) return report;
     const std::string text = RunTimeErrorText(n);
@@ -72,6 +72,7 @@ ErrorReport DescribeError(int32_t n, bool showMsg) {
         report.boxText += ". Procedure Terminated";
         report.boxStyle = MsgBox::OKOnly;
     }
+    if (!detail.empty()) report.boxText += "\n\n" + std::string(detail);
     return report;
 }
 

@@ -4,6 +4,7 @@
 // failing procedure takes (retry the step, go on after it, stop quietly, or give up).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Utilities {
 
@@ -53,8 +54,9 @@ struct ErrorReport {
     int32_t boxStyle = 0;
 };
 
-// ShowMsg asks for the history line and the box; without it the decision is silent.
-ErrorReport DescribeError(int32_t errorNumber, bool showMsg);
+// ShowMsg asks for the history line and the box; without it the decision is silent. Detail,
+// when given, says in the box what failed where (the file and line of a damaged project).
+ErrorReport DescribeError(int32_t errorNumber, bool showMsg, std::string_view detail = {});
 
 // The action for the error once the box (if any) was answered; Answer is ignored when no
 // box was shown.

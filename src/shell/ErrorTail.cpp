@@ -6,8 +6,8 @@
 
 namespace Utilities {
 
-int16_t HandleError(ShellServices& services, int32_t errorNumber, bool showMsg) {
-    const ErrorReport report = DescribeError(errorNumber, showMsg);
+int16_t HandleError(ShellServices& services, int32_t errorNumber, bool showMsg, std::string_view detail) {
+    const ErrorReport report = DescribeError(errorNumber, showMsg, detail);
     if (!report.historyLine.empty()) services.history.AddHistory(report.historyLine);
     int32_t answer = 0;
     if (report.showBox) answer = MsgBoxLog(services, report.boxText, report.boxStyle, services.titles.ErrorTitle);

@@ -14,7 +14,8 @@ namespace Utilities {
 // Logs the error and shows its box when ShowMsg is set (the box titled with the current
 // error title, which an empty title turns into the program title), and returns the action
 // (ErrorAction::Retry, Continue, Cancelled, GiveUp or GiveUpDataAccess).
-int16_t HandleError(ShellServices& services, int32_t errorNumber, bool showMsg);
+// Detail, when given, is added to the box (which file and line failed).
+int16_t HandleError(ShellServices& services, int32_t errorNumber, bool showMsg, std::string_view detail = {});
 
 enum class StepOutcome {
     Done,       // the step succeeded (perhaps after retries)

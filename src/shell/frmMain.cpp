@@ -446,7 +446,7 @@ bool frmMain::LoadProjFile(const std::string& path) {
             Utilities::MsgBoxLog(shell_, read.message, MsgBox::OKOnly);
             return false;
         }
-        if (ErrorTail(read.errorNumber) != 0) return false;
+        if (ErrorTail(read.errorNumber, read.message) != 0) return false;
     }
     UpdateRecentFiles();
     SetFormCaption();
@@ -475,7 +475,7 @@ bool frmMain::SaveTo(const std::string& path) {
             return true;
         }
         // Retry writes again; every other answer leaves the project unsaved under its old name.
-        if (ErrorTail(written.errorNumber) != 0) return false;
+        if (ErrorTail(written.errorNumber, written.message) != 0) return false;
     }
 }
 
@@ -611,9 +611,9 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
 // ---------------------------------------------------------------------------------------------
 // Errors and shut-down
 
-int16_t frmMain::ErrorTail(int errorNumber) {
+int16_t frmMain::ErrorTail(int errorNumber, const std::string& detail) {
     unsetCursor();
-    const int16_t action = Utilities::HandleError(shell_, errorNumber, true);
+    const int16_t action = Utilities::HandleError(shell_, errorNumber, true, detail);
     cancelled_ = action == 2;
     return action;
 }

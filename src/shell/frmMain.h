@@ -95,7 +95,7 @@ private:
     void ShowPreview();
     // The error tail: reports a failure and returns the action (0 retry, 1 go on, 2 cancelled,
     // 3 or 6 give up).
-    int16_t ErrorTail(int errorNumber);
+    int16_t ErrorTail(int errorNumber, const std::string& detail = {});
 
     AppState& app_;
     FileDialogService& dialogs_;

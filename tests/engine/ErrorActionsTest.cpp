@@ -76,3 +76,11 @@ TEST(ErrorActions, EveryNumberHasAText) {
     for (int32_t n : {5, 6, 24, 25, 27, 52, 53, 57, 61, 62, 70, 71, 72, 75, 76, 482, 483, 484, 32755, 12345})
         EXPECT_FALSE(RunTimeErrorText(n).empty()) << n;
 }
+
+TEST(ErrorActions, DetailSaysWhatFailedWhere) {
+    const ErrorReport report = DescribeError(13, true, "Project file \"/p/a.qil\", line 42: \"ten\" is not a number");
+    EXPECT_EQ(report.boxText, "Error occurred: Type mismatch (13). Procedure Terminated\n\n"
+                              "Project file \"/p/a.qil\", line 42: \"ten\" is not a number");
+    EXPECT_EQ(report.historyLine, "Error  13:Type mismatch");
+    EXPECT_EQ(DescribeError(13, false, "ignored").boxText, "");
+}

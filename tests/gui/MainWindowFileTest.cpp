@@ -251,3 +251,18 @@ TEST_F(MainWindowTest, HistoryItemsClearHideAndCopy) {
     Trigger("mnuUtilItem", 5);
     EXPECT_TRUE(app->HistoryText.Text().empty());
 }
+
+TEST_F(MainWindowTest, DamagedFileNamesItsLineAndLeavesAnUntitledProject) {
+    Start();
+    const std::string path = Path("projects/damaged.QIL");
+    std::filesystem::copy_file(std::string(DELK_TEST_DATA) + "/projectfile/damaged_not_a_number.qil", path);
+    dialogs.fileAnswers.push_back(QString::fromStdString(path));
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuFileItem", 1);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_TRUE(Contains(messages.Shown()[0].text, "Type mismatch (13)")) << messages.Shown()[0].text;
+    EXPECT_TRUE(Contains(messages.Shown()[0].text, path)) << messages.Shown()[0].text;
+    EXPECT_TRUE(Contains(messages.Shown()[0].text, "line ")) << messages.Shown()[0].text;
+    EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
+    EXPECT_TRUE(RecentCaptions().empty());
+}
