@@ -54,7 +54,8 @@ struct IniFileResult {
 };
 
 IniFileResult LoadIniFile(const std::string& path, IniFile& ini);
-// Written to a temporary file beside the target and renamed over it.
+// Written to a temporary file beside the target and renamed over it. A file the user may not
+// write (made read-only, or another user's) is refused with error 70 and left as it is.
 IniFileResult SaveIniFile(const std::string& path, const IniFile& ini);
 
 }  // namespace UtilINI

@@ -204,3 +204,29 @@ TEST(IniFile, LoadAndSaveGoThroughTheDisk) {
     EXPECT_FALSE(UtilINI::SaveIniFile((dir / "missing" / "DELK.INI").string(), ini).ok);
     fs::remove_all(dir);
 }
+
+TEST(IniFile, AFileTheUserMayNotWriteIsNeverReplaced) {
+    const fs::path dir = fs::temp_directory_path() / ("delk-inifile-ro-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "DELK.INI").string();
+    std::ofstream(path, std::ios::binary) << "[S]\r\nK=1\r\n";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    IniFile ini;
+    ASSERT_TRUE(UtilINI::LoadIniFile(path, ini).ok);  // it still reads
+    ini.Write("S", "K", "2");
+    const auto r = UtilINI::SaveIniFile(path, ini);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 70);
+    EXPECT_EQ(r.message, "Permission denied: " + path);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[S]\r\nK=1\r\n");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // Once writable again it is written as usual.
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(UtilINI::SaveIniFile(path, ini).ok);
+    fs::remove_all(dir);
+}

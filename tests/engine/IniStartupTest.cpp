@@ -229,3 +229,32 @@ TEST_F(IniStartup, EditedStandingSupportsSurviveARestart) {
     EXPECT_EQ(next.c.StandSupportCap[3][1], 391);
     EXPECT_EQ(next.c.StandSupportType[16], "New support");
 }
+
+TEST_F(IniStartup, AReadOnlyFileIsReadButNeverWritten) {
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+    // A file of this build: read as usual; later section writes are refused silently.
+    const std::string ours = "[Version]\r\nINIFileVersion=201030\r\n[Settings]\r\nShowDisclaim=0\r\n";
+    Put(ini, ours);
+    fs::permissions(ini, readOnly);
+    StartState st(dir);
+    EXPECT_EQ(st.Open(ini).outcome, IniStartOutcome::Loaded);
+    EXPECT_EQ(st.s.ShowDisclaim, 0);
+    st.s.ShowDisclaim = 1;
+    EXPECT_EQ(DELK::SaveSettings(SettingsSectionGeneral, ini.string(), st.s, st.g, st.history).errorNumber, 70);
+    EXPECT_EQ(VORNUtils::SaveDesignDefaults({DesignDefaultsParms}, ini.string(), st.d, st.c).errorNumber, 70);
+    EXPECT_EQ(Slurp(ini), ours);
+    fs::remove(ini);
+
+    // A file of another build is kept aside but not replaced: the built-in values are in use.
+    const std::string old = "[Version]\r\nINIFileVersion=201020\r\n[Settings]\r\nShowDisclaim=0\r\n";
+    Put(ini, old);
+    fs::permissions(ini, readOnly);
+    StartState other(dir);
+    const auto r = other.Open(ini);
+    EXPECT_EQ(r.outcome, IniStartOutcome::NotWritten);
+    EXPECT_NE(r.message.find("Permission denied"), std::string::npos) << r.message;
+    EXPECT_EQ(Slurp(ini), old);
+    EXPECT_EQ(Slurp(DELK::IniBackupPath(ini.string())), old);
+    ExpectFirstStartValues(other);
+}
