@@ -1,12 +1,11 @@
 #include "Settings.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <variant>
 
 #include "GraphSettings.h"
 #include "NumberText.h"
+#include "Paths.h"
 
 namespace {
 
@@ -111,11 +110,6 @@ void WriteKeys(UtilINI::IniFile& ini, std::string_view section, const KeyRule<Re
 
 std::string Numbered(std::string_view name, int i) { return std::string(name) + NumberText::IntText(i); }
 
-bool DirExistsOnDisk(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
-}
-
 std::string TrimBlanks(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -127,7 +121,8 @@ std::string ReadDataPath(const std::string& value, const SettingsEnvironment& en
     if (value.empty() || value == "0") return env.DataFolder;
     std::string path = TrimBlanks(value);
     if (path.empty() || path.back() != '/') path += '/';
-    const bool exists = env.DirExists ? env.DirExists(path) : DirExistsOnDisk(path);
+    // The quiet folder test: a folder that cannot be looked at counts as missing.
+    const bool exists = env.DirExists ? env.DirExists(path) : Utilities::DirExists(path);
     return exists ? path : env.DataFolder;
 }
 

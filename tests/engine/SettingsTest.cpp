@@ -42,8 +42,9 @@ std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The settings sections of a new file, in the order and form the program writes them.
-const std::string NewFileSections =
+// The settings sections of a new file, in the order and form the program writes them; a blank
+// line stands between two sections.
+const std::string GeneralBlock =
     "[Settings]\r\n"
     "DefaultUnits=0\r\n"
     "DisplayHistoryWin=0\r\n"
@@ -62,19 +63,19 @@ const std::string NewFileSections =
     "CopyExampleFiles=1\r\n"
     "DataPath=/home/miner/Documents/MyHarrowmere/DELK/\r\n"
     "FileExtension=QIL\r\n"
-    "ExternalEditor=Notepad.exe\r\n"
-    "\r\n"
+    "ExternalEditor=Notepad.exe\r\n";
+const std::string FileMenuBlock =
     "[FileMenu]\r\n"
-    "MaxLastFiles=0\r\n"
-    "\r\n"
+    "MaxLastFiles=0\r\n";
+const std::string TextBrowseBlock =
     "[TextBrowse]\r\n"
     "BrowseFontName=Arial\r\n"
     "BrowseFontSize=10\r\n"
     "BrowseFontBold=0\r\n"
     "BrowseFontItalic=0\r\n"
     "BrowseDefaultFilter=\r\n"
-    "BrowseUseNotepad=0\r\n"
-    "\r\n"
+    "BrowseUseNotepad=0\r\n";
+const std::string GraphBlock =
     "[Graph]\r\n"
     "GraphSetParams=0\r\n"
     "GridStyle=3\r\n"
@@ -85,8 +86,8 @@ const std::string NewFileSections =
     "GraphTitle=Brindlecap\r\n"
     "XAxisTitle0=\r\nXAxisTitle1=\r\nXAxisTitle2=\r\nXAxisTitle3=\r\nXAxisTitle4=\r\n"
     "XAxisTitle5=\r\nXAxisTitle6=\r\nXAxisTitle7=\r\nXAxisTitle8=\r\nXAxisTitle9=\r\n"
-    "YAxisTitle0=\r\nYAxisTitle1=\r\nYAxisTitle2=\r\n"
-    "\r\n"
+    "YAxisTitle0=\r\nYAxisTitle1=\r\nYAxisTitle2=\r\n";
+const std::string OptionsBlock =
     "[VORNOptions]\r\n"
     "DefaultSteelStrength=0\r\n"
     "OutputStrUnits=0\r\n"
@@ -95,6 +96,8 @@ const std::string NewFileSections =
     "ViewChildWindow=1\r\n"
     "PrintModuleHeader=1\r\n"
     "AskOfficeInstall=1\r\n";
+const std::string NewFileSections = GeneralBlock + "\r\n" + FileMenuBlock + "\r\n" + TextBrowseBlock + "\r\n" +
+                                    GraphBlock + "\r\n" + OptionsBlock;
 
 }  // namespace
 
@@ -105,6 +108,23 @@ TEST(Settings, NewFileHoldsEverySectionInOrder) {
     IniFile ini;
     DELK::WriteSettings(ini, AllSettingsSections, s, g);
     EXPECT_EQ(ini.Text(), NewFileSections);
+}
+
+TEST(Settings, EachSectionNumberWritesItsOwnSection) {
+    const struct {
+        int16_t which;
+        std::string written;
+    } cases[] = {
+        {2, GeneralBlock},  {3, FileMenuBlock}, {4, TextBrowseBlock}, {5, GraphBlock}, {6, OptionsBlock},
+        {1, NewFileSections}, {0, ""},         {7, ""},               {-1, ""},
+    };
+    const auto env = TestEnvironment();
+    for (const auto& c : cases) {
+        auto s = NewFileSettings(env);
+        IniFile ini;
+        DELK::WriteSettings(ini, c.which, s, StartupGraph());
+        EXPECT_EQ(ini.Text(), c.written) << c.which;
+    }
 }
 
 TEST(Settings, NewFileReadsBackAsTheFirstStartReadsIt) {
@@ -416,4 +436,29 @@ TEST(GraphSettings, DefaultParmsBuildTitlesForTheUnitSystem) {
         EXPECT_EQ(g.GraphSetParams, 1);  // left alone
         EXPECT_EQ(g.NumCurves, 1);
     }
+}
+
+TEST(Settings, DataPathIsLookedUpOnDiskByDefault) {
+    const fs::path dir = fs::temp_directory_path() / ("delk-datapath-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Mine projects");
+    std::ofstream(dir / "a file") << "x";
+    auto env = TestEnvironment();
+    env.DirExists = nullptr;
+    const struct {
+        std::string value;
+        std::string expected;
+    } cases[] = {
+        {(dir / "Mine projects").string(), (dir / "Mine projects").string() + "/"},
+        {"  " + (dir / "Mine projects").string() + "/  ", (dir / "Mine projects").string() + "/"},
+        {(dir / "removed").string(), DataFolder},
+        {(dir / "a file").string(), DataFolder},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        auto g = StartupGraph();
+        DELK::LoadSettings(IniFile::FromText("[Settings]\nDataPath=" + c.value + "\n"), env, s, g);
+        EXPECT_EQ(s.DataPath, c.expected) << c.value;
+    }
+    fs::remove_all(dir);
 }
