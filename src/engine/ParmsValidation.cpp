@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "NumberText.h"
 #include "ParmsFields.h"
@@ -15,6 +17,48 @@ namespace {
 // Longest bolt and largest manual bolt diameter, by unit system, held as 32-bit floats.
 constexpr float MaxBoltLen[2] = {10.0f, 3.3f};
 constexpr float MaxBoltDiam[2] = {1.0f, 25.0f};
+
+// The messages of the checks below, each naming its field.
+const std::string InvalidCMRR = "Invalid CMRR";
+const std::string InvalidUnitWeightEnglish = "Invalid Unit Weight for Rock. Valid range 100-200 lbs/cf";
+const std::string InvalidUnitWeightMetric = "Invalid Unit Weight for Rock. Valid range 15-30 kN/m3";
+const std::string InvalidDepth = "Invalid depth of cover";
+const std::string DiagonalsBelowRootTwoWidths = "Invalid sum of diagonals at intersection. Should be greater than 1.4 x Entry Width";
+const std::string InvalidDiagonalsEnglish = "Invalid sum of diagonals at intersection. Should be between 40 and 80 feet";
+const std::string InvalidDiagonalsMetric = "Invalid sum of diagonals at intersection. Should be between 13 and 27 m";
+const std::string InvalidWidthEnglish = "Invalid entry width. Should be greater than 10 ft";
+const std::string InvalidWidthMetric = "Invalid entry width. Should be greater than 3.3 m";
+const std::string InvalidSupportSpecification = "Invalid standing support specification";
+const std::string InvalidStabilityFactor = "Invalid stability factor";
+const std::string InvalidBoltsPerRow = "Invalid number of bolts per row";
+const std::string InvalidRoofBoltRowSpacing = "Invalid roof bolt row spacing";
+const std::string DiameterNotSelected = "Roof bolt diameter NOT selected from available options";
+const std::string GradeNotSelected = "Roof bolt grade NOT selected from available options";
+const std::string InvalidBoltGrade = "Invalid bolt grade";
+const std::string InvalidRockLoadHeight = "Invalid rock load height";
+const std::string InvalidRoofFallAngle = "Invalid roof fall angle";
+const std::string InvalidCableLength = "Invalid cable length";
+const std::string InvalidCableCapacity = "Invalid cable capacity";
+const std::string InvalidCableBoltsPerRow = "Invalid cable bolts per row";
+const std::string InvalidCableRowSpacing = "Invalid cable bolt row spacing";
+const std::string CableDiameterNotSelected = "Cable Diameter not Selected from Available Options";
+const std::string CableCapacityNotSelected = "Cable Capacity not Selected from Available Options";
+const std::string InvalidTrussLength = "Invalid truss member length";
+const std::string InvalidTrussAngle = "Invalid truss member angle";
+const std::string InvalidTrussCapacity = "Invalid truss capacity";
+const std::string InvalidTrussSpacing = "Invalid truss spacing";
+const std::string InvalidRoofBoltsPerRow = "Invalid number of roof bolts per row";
+const std::string InvalidRoofBoltDiameter = "Invalid roof bolt diameter. Valid Range: max 1 in or 25 mm";
+const std::string InvalidRoofBoltGrade = "Invalid roof bolt grade";
+const std::string InvalidSupportCapacity = "Invalid standing support capacity";
+const std::string InvalidSupportsPerRow = "Invalid standing supports per row";
+const std::string InvalidSupportRowSpacing = "Invalid standing support row spacing";
+const std::string InvalidFallAngleEntry = "Invalid roof fall angle for entry";
+const std::string InvalidFallAngleXcut = "Invalid roof fall angle for crosscut";
+const std::string InvalidCableNumber = "Invalid number of cable bolts";
+const std::string InvalidTrussNumber = "Invalid number of trusses in intersection";
+const std::string InvalidBoltNumber = "Invalid number of bolts in intersection";
+const std::string InvalidSupportNumber = "Invalid number of standing supports in intersection";
 
 double Num(const std::string& text) { return NumberText::Val(text); }
 
@@ -52,6 +96,10 @@ std::string BoltLengthMessage(int16_t unitSystem) {
            UnitLabels::UnitLabel(unitSystem, UnitLabels::Length);
 }
 
+std::string BoltDiameterMessage(int16_t unitSystem) {
+    return "Invalid bolt diameter. Maximum value = " + LimitText(MaxBoltDiam[unitSystem]);
+}
+
 bool BadBoltLength(double v, int16_t unitSystem) {
     return v <= 0 || TooLarge(v) || static_cast<float>(v) > MaxBoltLen[unitSystem];
 }
@@ -65,24 +113,18 @@ void CheckGeneral(const ParmsControls& c, int16_t us, std::vector<ParmsFailure>&
     const bool metric = us != 0;
     const double cmrr = Num(c.txtCMRR);
     // A disabled box cannot take the focus; the CMRR then comes from the estimator button.
-    s.Check(cmrr <= 0 || cmrr >= 100, "Invalid CMRR", c.txtCMRREnabled ? "txtCMRR" : "cmdCMRR");
+    s.Check(cmrr <= 0 || cmrr >= 100, InvalidCMRR, c.txtCMRREnabled ? "txtCMRR" : "cmdCMRR");
     const double uw = Num(c.txtUnitWeight);
-    s.Check(!metric && (uw < 100 || uw > 200), "Invalid Unit Weight for Rock. Valid range 100-200 lbs/cf",
-            "txtUnitWeight");
-    s.Check(metric && (uw < 15 || uw > 30), "Invalid Unit Weight for Rock. Valid range 15-30 kN/m3",
-            "txtUnitWeight");
-    s.Check(NotPositive(Num(c.txtDepthofCover)), "Invalid depth of cover", "txtDepthofCover");
+    s.Check(!metric && (uw < 100 || uw > 200), InvalidUnitWeightEnglish, "txtUnitWeight");
+    s.Check(metric && (uw < 15 || uw > 30), InvalidUnitWeightMetric, "txtUnitWeight");
+    s.Check(NotPositive(Num(c.txtDepthofCover)), InvalidDepth, "txtDepthofCover");
     const double width = Num(c.txtEntryWidth);
     const double diagonals = Num(c.txtActualSpanDiagonals);
-    s.Check(width * std::sqrt(2.0) >= diagonals,
-            "Invalid sum of diagonals at intersection. Should be greater than 1.4 x Entry Width",
-            "txtActualSpanDiagonals");
-    s.Check(!metric && (diagonals < 40 || diagonals > 80),
-            "Invalid sum of diagonals at intersection. Should be between 40 and 80 feet", "txtActualSpanDiagonals");
-    s.Check(metric && (diagonals < 13 || diagonals > 27),
-            "Invalid sum of diagonals at intersection. Should be between 13 and 27 m", "txtActualSpanDiagonals");
-    s.Check(!metric && width <= 10, "Invalid entry width. Should be greater than 10 ft", "txtEntryWidth");
-    s.Check(metric && width <= 3.3, "Invalid entry width. Should be greater than 3.3 m", "txtEntryWidth");
+    s.Check(width * std::sqrt(2.0) >= diagonals, DiagonalsBelowRootTwoWidths, "txtActualSpanDiagonals");
+    s.Check(!metric && (diagonals < 40 || diagonals > 80), InvalidDiagonalsEnglish, "txtActualSpanDiagonals");
+    s.Check(metric && (diagonals < 13 || diagonals > 27), InvalidDiagonalsMetric, "txtActualSpanDiagonals");
+    s.Check(!metric && width <= 10, InvalidWidthEnglish, "txtEntryWidth");
+    s.Check(metric && width <= 3.3, InvalidWidthMetric, "txtEntryWidth");
 }
 
 void CheckPrimary(const ParmsControls& c, int16_t us, std::vector<ParmsFailure>& out) {
@@ -91,18 +133,18 @@ void CheckPrimary(const ParmsControls& c, int16_t us, std::vector<ParmsFailure>&
     const bool manual = ArrayIndex(c.optBoltOptionsPrimary) == 1;
     const int16_t diameterOpt = ArrayIndex(c.optBoltDiameterPrimary);
     const int16_t gradeOpt = ArrayIndex(c.optBoltGradePrimary);
-    s.Check(NotPositive(Num(c.txtStabilityFactor)), "Invalid stability factor", "txtStabilityFactor");
+    s.Check(NotPositive(Num(c.txtStabilityFactor)), InvalidStabilityFactor, "txtStabilityFactor");
     s.Check(BadBoltLength(Num(c.txtBoltLengthPrimary), us), BoltLengthMessage(us), "txtBoltLengthPrimary");
-    s.Check(NotPositive(Num(c.txtBoltsperRowPrimary)), "Invalid number of bolts per row", "txtBoltsperRowPrimary");
-    s.Check(NotPositive(Num(c.txtRowSpacingPrimary)), "Invalid roof bolt row spacing", "txtRowSpacingPrimary");
+    s.Check(NotPositive(Num(c.txtBoltsperRowPrimary)), InvalidBoltsPerRow, "txtBoltsperRowPrimary");
+    s.Check(NotPositive(Num(c.txtRowSpacingPrimary)), InvalidRoofBoltRowSpacing, "txtRowSpacingPrimary");
     if (!manual) return;
     s.Check(diameterOpt == 0 && c.cmbBoltDiameterPrimary.ListIndex < 0,
-            "Roof bolt diameter NOT selected from available options", "cmbBoltDiameterPrimary");
+            DiameterNotSelected, "cmbBoltDiameterPrimary");
     s.Check(gradeOpt == 0 && c.cmbBoltGradePrimary.ListIndex < 0,
-            "Roof bolt grade NOT selected from available options", "cmbBoltGradePrimary");
+            GradeNotSelected, "cmbBoltGradePrimary");
     s.Check(diameterOpt != 0 && BadBoltDiameter(Num(c.txtBoltDiameterPrimary), us),
-            "Invalid bolt diameter. Maximum value = " + LimitText(MaxBoltDiam[us]), "txtBoltDiameterPrimary");
-    s.Check(gradeOpt != 0 && NotPositive(Num(c.txtBoltGradePrimary)), "Invalid bolt grade", "txtBoltGradePrimary");
+            BoltDiameterMessage(us), "txtBoltDiameterPrimary");
+    s.Check(gradeOpt != 0 && NotPositive(Num(c.txtBoltGradePrimary)), InvalidBoltGrade, "txtBoltGradePrimary");
 }
 
 // The roof-bolt choice of a secondary page: combo picks and manual values.
@@ -121,54 +163,54 @@ void CheckBoltChoice(Section& s, const BoltChoice& b, int16_t us) {
     if (ArrayIndex(b.source) != 1) return;
     const bool diameterStd = ArrayIndex(b.diameterOpt) == 0;
     const bool gradeStd = ArrayIndex(b.gradeOpt) == 0;
-    s.Check(diameterStd && b.diameterCombo.ListIndex < 0, "Roof bolt diameter NOT selected from available options",
+    s.Check(diameterStd && b.diameterCombo.ListIndex < 0, DiameterNotSelected,
             std::string(b.diameterComboName));
-    s.Check(gradeStd && b.gradeCombo.ListIndex < 0, "Roof bolt grade NOT selected from available options",
+    s.Check(gradeStd && b.gradeCombo.ListIndex < 0, GradeNotSelected,
             std::string(b.gradeComboName));
     s.Check(!diameterStd && BadBoltDiameter(Num(b.diameterText), us),
-            "Invalid roof bolt diameter. Valid Range: max 1 in or 25 mm", std::string(b.diameterTextName));
-    s.Check(!gradeStd && NotPositive(Num(b.gradeText)), "Invalid roof bolt grade", std::string(b.gradeTextName));
+            InvalidRoofBoltDiameter, std::string(b.diameterTextName));
+    s.Check(!gradeStd && NotPositive(Num(b.gradeText)), InvalidRoofBoltGrade, std::string(b.gradeTextName));
 }
 
 void CheckEntries(const ParmsControls& c, int16_t us, std::vector<ParmsFailure>& out) {
     if (!Ticked(c.chkSecondSupEntries)) return;
     {
         Section s(out, 2, -1);
-        s.Check(NotPositive(Num(c.txtRockLoadHeight)), "Invalid rock load height", "txtRockLoadHeight");
+        s.Check(NotPositive(Num(c.txtRockLoadHeight)), InvalidRockLoadHeight, "txtRockLoadHeight");
         const double angle = Num(c.txtRockFallAngle);
-        s.Check(angle < 0 || angle > 60, "Invalid roof fall angle", "txtRockFallAngle");
+        s.Check(angle < 0 || angle > 60, InvalidRoofFallAngle, "txtRockFallAngle");
     }
     if (Ticked(c.chkSecEntries[0])) {
         Section s(out, 2, 0);
         const int16_t mode = ArrayIndex(c.optCableCapModeSecEntry);
         const int16_t option = ArrayIndex(c.optCableCapacitySecEntry);
-        s.Check(NotPositive(Num(c.txtCableLengthSecEntry)), "Invalid cable length", "txtCableLengthSecEntry");
-        s.Check(mode == 1 && option == 1 && NotPositive(Num(c.txtCableCapacitySecEntry)), "Invalid cable capacity",
+        s.Check(NotPositive(Num(c.txtCableLengthSecEntry)), InvalidCableLength, "txtCableLengthSecEntry");
+        s.Check(mode == 1 && option == 1 && NotPositive(Num(c.txtCableCapacitySecEntry)), InvalidCableCapacity,
                 "txtCableCapacitySecEntry");
-        s.Check(NotPositive(Num(c.txtCableBoltsPerRowSecEntry)), "Invalid cable bolts per row",
+        s.Check(NotPositive(Num(c.txtCableBoltsPerRowSecEntry)), InvalidCableBoltsPerRow,
                 "txtCableBoltsPerRowSecEntry");
-        s.Check(NotPositive(Num(c.txtCableRowSpacingSecEntry)), "Invalid cable bolt row spacing",
+        s.Check(NotPositive(Num(c.txtCableRowSpacingSecEntry)), InvalidCableRowSpacing,
                 "txtCableRowSpacingSecEntry");
         s.Check(mode == 0 && c.cmbCableDiamSecEntry.ListIndex < 0,
-                "Cable Diameter not Selected from Available Options", "cmbCableDiamSecEntry");
+                CableDiameterNotSelected, "cmbCableDiamSecEntry");
         s.Check(mode == 1 && option == 0 && c.cmbCableCapacitySecEntry.ListIndex < 0,
-                "Cable Capacity not Selected from Available Options", "cmbCableCapacitySecEntry");
+                CableCapacityNotSelected, "cmbCableCapacitySecEntry");
     }
     if (Ticked(c.chkSecEntries[1])) {
         Section s(out, 2, 1);
-        s.Check(NotPositive(Num(c.txtTrussLengthMemberSecEntry)), "Invalid truss member length",
+        s.Check(NotPositive(Num(c.txtTrussLengthMemberSecEntry)), InvalidTrussLength,
                 "txtTrussLengthMemberSecEntry");
         const double angle = Num(c.txtTrussAngleSecEntry);
-        s.Check(angle < 0 || angle > 90, "Invalid truss member angle", "txtTrussAngleSecEntry");
-        s.Check(NotPositive(Num(c.txtTrussCapacitySecEntry)), "Invalid truss capacity", "txtTrussCapacitySecEntry");
-        s.Check(NotPositive(Num(c.txtTrussSpacingSecEntry)), "Invalid truss spacing", "txtTrussSpacingSecEntry");
+        s.Check(angle < 0 || angle > 90, InvalidTrussAngle, "txtTrussAngleSecEntry");
+        s.Check(NotPositive(Num(c.txtTrussCapacitySecEntry)), InvalidTrussCapacity, "txtTrussCapacitySecEntry");
+        s.Check(NotPositive(Num(c.txtTrussSpacingSecEntry)), InvalidTrussSpacing, "txtTrussSpacingSecEntry");
     }
     if (Ticked(c.chkSecEntries[2])) {
         Section s(out, 2, 2);
         s.Check(BadBoltLength(Num(c.txtBoltLengthSecEntry), us), BoltLengthMessage(us), "txtBoltLengthSecEntry");
-        s.Check(NotPositive(Num(c.txtBoltsperRowSecEntry)), "Invalid number of roof bolts per row",
+        s.Check(NotPositive(Num(c.txtBoltsperRowSecEntry)), InvalidRoofBoltsPerRow,
                 "txtBoltsperRowSecEntry");
-        s.Check(NotPositive(Num(c.txtRowSpacingSecEntry)), "Invalid roof bolt row spacing", "txtRowSpacingSecEntry");
+        s.Check(NotPositive(Num(c.txtRowSpacingSecEntry)), InvalidRoofBoltRowSpacing, "txtRowSpacingSecEntry");
         CheckBoltChoice(s,
                         {c.optBoltOptionsSecEntry, c.optBoltDiameterSecEntry, c.optBoltGradeSecEntry,
                          c.cmbBoltDiameterSecEntry, c.cmbBoltGradeSecEntry, c.txtBoltDiameterSecEntry,
@@ -179,13 +221,13 @@ void CheckEntries(const ParmsControls& c, int16_t us, std::vector<ParmsFailure>&
     if (Ticked(c.chkSecEntries[3])) {
         Section s(out, 2, 3);
         const bool standard = ArrayIndex(c.optSupportTypeSecEntry) == 0;
-        s.Check(standard && c.cmbSupportTypeSecEntry.ListIndex < 0, "Invalid standing support specification",
+        s.Check(standard && c.cmbSupportTypeSecEntry.ListIndex < 0, InvalidSupportSpecification,
                 "cmbSupportTypeSecEntry");
-        s.Check(NotPositive(Num(c.txtSupportCapSecEntry)), "Invalid standing support capacity",
+        s.Check(NotPositive(Num(c.txtSupportCapSecEntry)), InvalidSupportCapacity,
                 standard ? "cmbSupportTypeSecEntry" : "txtSupportCapSecEntry");
-        s.Check(NotPositive(Num(c.txtNumberSupPerRowSecEntry)), "Invalid standing supports per row",
+        s.Check(NotPositive(Num(c.txtNumberSupPerRowSecEntry)), InvalidSupportsPerRow,
                 "txtNumberSupPerRowSecEntry");
-        s.Check(NotPositive(Num(c.txtSupportRowSpacingSecEntry)), "Invalid standing support row spacing",
+        s.Check(NotPositive(Num(c.txtSupportRowSpacingSecEntry)), InvalidSupportRowSpacing,
                 "txtSupportRowSpacingSecEntry");
     }
 }
@@ -194,39 +236,39 @@ void CheckIntersections(const ParmsControls& c, int16_t us, std::vector<ParmsFai
     if (!Ticked(c.chkSecondSupInter)) return;
     {
         Section s(out, 3, -1);
-        s.Check(NotPositive(Num(c.txtRockLoadHeightInter)), "Invalid rock load height", "txtRockLoadHeightInter");
+        s.Check(NotPositive(Num(c.txtRockLoadHeightInter)), InvalidRockLoadHeight, "txtRockLoadHeightInter");
         const double entry = Num(c.txtRockFallAngleEntry);
-        s.Check(entry < 0 || entry > 60, "Invalid roof fall angle for entry", "txtRockFallAngleEntry");
+        s.Check(entry < 0 || entry > 60, InvalidFallAngleEntry, "txtRockFallAngleEntry");
         const double xcut = Num(c.txtRockFallAngleXcut);
-        s.Check(xcut < 0 || xcut > 60, "Invalid roof fall angle for crosscut", "txtRockFallAngleXcut");
+        s.Check(xcut < 0 || xcut > 60, InvalidFallAngleXcut, "txtRockFallAngleXcut");
     }
     if (Ticked(c.chkSecInter[0])) {
         Section s(out, 3, 0);
         const int16_t mode = ArrayIndex(c.optCableCapModeSecInter);
         const int16_t option = ArrayIndex(c.optCableCapacitySecInter);
-        s.Check(NotPositive(Num(c.txtCableLengthSecInter)), "Invalid cable length", "txtCableLengthSecInter");
-        s.Check(mode == 1 && option == 1 && NotPositive(Num(c.txtCableCapacitySecInter)), "Invalid cable capacity",
+        s.Check(NotPositive(Num(c.txtCableLengthSecInter)), InvalidCableLength, "txtCableLengthSecInter");
+        s.Check(mode == 1 && option == 1 && NotPositive(Num(c.txtCableCapacitySecInter)), InvalidCableCapacity,
                 "txtCableCapacitySecInter");
-        s.Check(NotPositive(Num(c.txtCableNumberSecInter)), "Invalid number of cable bolts", "txtCableNumberSecInter");
+        s.Check(NotPositive(Num(c.txtCableNumberSecInter)), InvalidCableNumber, "txtCableNumberSecInter");
         s.Check(mode == 0 && c.cmbCableDiamSecInter.ListIndex < 0,
-                "Cable Diameter not Selected from Available Options", "cmbCableDiamSecInter");
+                CableDiameterNotSelected, "cmbCableDiamSecInter");
         s.Check(mode == 1 && option == 0 && c.cmbCableCapacitySecInter.ListIndex < 0,
-                "Cable Capacity not Selected from Available Options", "cmbCableCapacitySecInter");
+                CableCapacityNotSelected, "cmbCableCapacitySecInter");
     }
     if (Ticked(c.chkSecInter[1])) {
         Section s(out, 3, 1);
-        s.Check(NotPositive(Num(c.txtTrussLengthMemberSecInter)), "Invalid truss member length",
+        s.Check(NotPositive(Num(c.txtTrussLengthMemberSecInter)), InvalidTrussLength,
                 "txtTrussLengthMemberSecInter");
         const double angle = Num(c.txtTrussAngleSecInter);
-        s.Check(angle < 0 || angle > 90, "Invalid truss member angle", "txtTrussAngleSecInter");
-        s.Check(NotPositive(Num(c.txtTrussCapacitySecInter)), "Invalid truss capacity", "txtTrussCapacitySecInter");
-        s.Check(NotPositive(Num(c.txtTrussNumberSecInter)), "Invalid number of trusses in intersection",
+        s.Check(angle < 0 || angle > 90, InvalidTrussAngle, "txtTrussAngleSecInter");
+        s.Check(NotPositive(Num(c.txtTrussCapacitySecInter)), InvalidTrussCapacity, "txtTrussCapacitySecInter");
+        s.Check(NotPositive(Num(c.txtTrussNumberSecInter)), InvalidTrussNumber,
                 "txtTrussNumberSecInter");
     }
     if (Ticked(c.chkSecInter[2])) {
         Section s(out, 3, 2);
         s.Check(BadBoltLength(Num(c.txtBoltLengthSecInter), us), BoltLengthMessage(us), "txtBoltLengthSecInter");
-        s.Check(NotPositive(Num(c.txtBoltNumberSecInter)), "Invalid number of bolts in intersection",
+        s.Check(NotPositive(Num(c.txtBoltNumberSecInter)), InvalidBoltNumber,
                 "txtBoltNumberSecInter");
         CheckBoltChoice(s,
                         {c.optBoltOptionsSecInter, c.optBoltDiameterSecInter, c.optBoltGradeSecInter,
@@ -238,37 +280,100 @@ void CheckIntersections(const ParmsControls& c, int16_t us, std::vector<ParmsFai
     if (Ticked(c.chkSecInter[3])) {
         Section s(out, 3, 3);
         const bool standard = ArrayIndex(c.optSupportTypeSecInter) == 0;
-        s.Check(standard && c.cmbSupportTypeSecInter.ListIndex < 0, "Invalid standing support specification",
+        s.Check(standard && c.cmbSupportTypeSecInter.ListIndex < 0, InvalidSupportSpecification,
                 "cmbSupportTypeSecInter");
-        s.Check(NotPositive(Num(c.txtSupportCapSecInter)), "Invalid standing support capacity",
+        s.Check(NotPositive(Num(c.txtSupportCapSecInter)), InvalidSupportCapacity,
                 standard ? "cmbSupportTypeSecInter" : "txtSupportCapSecInter");
-        s.Check(NotPositive(Num(c.txtSupportNumberSecInter)), "Invalid number of standing supports in intersection",
+        s.Check(NotPositive(Num(c.txtSupportNumberSecInter)), InvalidSupportNumber,
                 "txtSupportNumberSecInter");
     }
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+// The message of a stored field's own range error: the one its check above gives.
+std::string FieldMessage(std::string_view field, int16_t us) {
+    const bool metric = us != 0;
+    if (field == "txtBoltLengthPrimary" || field == "txtBoltLengthSecEntry" || field == "txtBoltLengthSecInter")
+        return BoltLengthMessage(us);
+    if (field == "txtBoltDiameterPrimary") return BoltDiameterMessage(us);
+    if (field == "txtUnitWeight") return metric ? InvalidUnitWeightMetric : InvalidUnitWeightEnglish;
+    if (field == "txtActualSpanDiagonals") return metric ? InvalidDiagonalsMetric : InvalidDiagonalsEnglish;
+    if (field == "txtEntryWidth") return metric ? InvalidWidthMetric : InvalidWidthEnglish;
+    static const std::pair<std::string_view, const std::string*> Own[] = {
+        {"txtCMRR", &InvalidCMRR},
+        {"txtDepthofCover", &InvalidDepth},
+        {"txtStabilityFactor", &InvalidStabilityFactor},
+        {"txtBoltsperRowPrimary", &InvalidBoltsPerRow},
+        {"txtRowSpacingPrimary", &InvalidRoofBoltRowSpacing},
+        {"cmbBoltDiameterPrimary", &DiameterNotSelected},
+        {"cmbBoltGradePrimary", &GradeNotSelected},
+        {"txtBoltGradePrimary", &InvalidBoltGrade},
+        {"txtRockLoadHeight", &InvalidRockLoadHeight},
+        {"txtRockFallAngle", &InvalidRoofFallAngle},
+        {"txtCableLengthSecEntry", &InvalidCableLength},
+        {"cmbCableDiamSecEntry", &CableDiameterNotSelected},
+        {"cmbCableCapacitySecEntry", &CableCapacityNotSelected},
+        {"txtCableCapacitySecEntry", &InvalidCableCapacity},
+        {"txtCableBoltsPerRowSecEntry", &InvalidCableBoltsPerRow},
+        {"txtCableRowSpacingSecEntry", &InvalidCableRowSpacing},
+        {"txtTrussLengthMemberSecEntry", &InvalidTrussLength},
+        {"txtTrussAngleSecEntry", &InvalidTrussAngle},
+        {"txtTrussCapacitySecEntry", &InvalidTrussCapacity},
+        {"txtTrussSpacingSecEntry", &InvalidTrussSpacing},
+        {"cmbBoltDiameterSecEntry", &DiameterNotSelected},
+        {"txtBoltDiameterSecEntry", &InvalidRoofBoltDiameter},
+        {"cmbBoltGradeSecEntry", &GradeNotSelected},
+        {"txtBoltGradeSecEntry", &InvalidRoofBoltGrade},
+        {"txtBoltsperRowSecEntry", &InvalidRoofBoltsPerRow},
+        {"txtRowSpacingSecEntry", &InvalidRoofBoltRowSpacing},
+        {"txtSupportCapSecEntry", &InvalidSupportCapacity},
+        {"txtNumberSupPerRowSecEntry", &InvalidSupportsPerRow},
+        {"txtSupportRowSpacingSecEntry", &InvalidSupportRowSpacing},
+        {"txtRockLoadHeightInter", &InvalidRockLoadHeight},
+        {"txtRockFallAngleEntry", &InvalidFallAngleEntry},
+        {"txtRockFallAngleXcut", &InvalidFallAngleXcut},
+        {"txtCableLengthSecInter", &InvalidCableLength},
+        {"cmbCableDiamSecInter", &CableDiameterNotSelected},
+        {"cmbCableCapacitySecInter", &CableCapacityNotSelected},
+        {"txtCableCapacitySecInter", &InvalidCableCapacity},
+        {"txtCableNumberSecInter", &InvalidCableNumber},
+        {"txtTrussLengthMemberSecInter", &InvalidTrussLength},
+        {"txtTrussAngleSecInter", &InvalidTrussAngle},
+        {"txtTrussCapacitySecInter", &InvalidTrussCapacity},
+        {"txtTrussNumberSecInter", &InvalidTrussNumber},
+        {"txtBoltNumberSecInter", &InvalidBoltNumber},
+        {"cmbBoltDiameterSecInter", &DiameterNotSelected},
+        {"txtBoltDiameterSecInter", &InvalidRoofBoltDiameter},
+        {"cmbBoltGradeSecInter", &GradeNotSelected},
+        {"txtBoltGradeSecInter", &InvalidRoofBoltGrade},
+        {"txtSupportCapSecInter", &InvalidSupportCapacity},
+        {"txtSupportNumberSecInter", &InvalidSupportNumber},
+    };
+    for (const auto& [name, message] : Own)
+        if (name == field) return *message;
+    return {};  // every stored field is listed above (a test walks them all)
 }
 
-// Every stored number, whether or not its section is checked, must fit its field. A section
-// that has already failed is left to that message (one message per section); nothing is
-// stored while any failure stands.
-void CheckStorable(const ParmsControls& c, std::vector<ParmsFailure>& out) {
+// The control a field's failure focuses, as its check above chooses it.
+std::string FocusOf(std::string_view field, const ParmsControls& c) {
+    if (field == "txtCMRR" && !c.txtCMRREnabled) return "cmdCMRR";
+    if (field == "txtSupportCapSecEntry" && ArrayIndex(c.optSupportTypeSecEntry) == 0) return "cmbSupportTypeSecEntry";
+    if (field == "txtSupportCapSecInter" && ArrayIndex(c.optSupportTypeSecInter) == 0) return "cmbSupportTypeSecInter";
+    return std::string(field);
+}
+
+// Every stored number, whether or not its section is checked, must fit its field; one that
+// does not is a range error of that field, with the field's own message. A section that has
+// already failed is left to that message (one message per section); nothing is stored while
+// any failure stands.
+void CheckStorable(const ParmsControls& c, int16_t us, std::vector<ParmsFailure>& out) {
     for (const NumericField& field : StoredNumericFields()) {
-        const std::string& text = field.Text(c);
-        if (!TooLarge(Num(text))) continue;
+        if (!TooLarge(Num(field.Text(c)))) continue;
         const bool sectionReported = std::any_of(out.begin(), out.end(), [&](const ParmsFailure& f) {
             return f.Page == field.Page && f.SubPage == field.SubPage;
         });
         if (sectionReported) continue;
-        std::string focus(field.Name);
-        if (focus == "txtCMRR" && !c.txtCMRREnabled) focus = "cmdCMRR";
-        out.push_back(ParmsFailure{"Value '" + Trimmed(text) + "' is outside input range", RangeErrorTitle,
-                                   field.Page, field.SubPage, std::move(focus)});
+        out.push_back(ParmsFailure{FieldMessage(field.Name, us), RangeErrorTitle, field.Page, field.SubPage,
+                                   FocusOf(field.Name, c)});
     }
 }
 
@@ -281,7 +386,7 @@ std::vector<ParmsFailure> CheckParms(const ParmsControls& c, int16_t unitSystem)
     CheckPrimary(c, us, failures);
     CheckEntries(c, us, failures);
     CheckIntersections(c, us, failures);
-    CheckStorable(c, failures);
+    CheckStorable(c, us, failures);
     return failures;
 }
 

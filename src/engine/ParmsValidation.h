@@ -21,8 +21,8 @@ struct ParmsFailure {
 
 // The failures in the order the dialog shows them; empty when every switched-on section
 // passes. A number too large to be stored (as a 32-bit float) fails as a range error of its
-// field: inside a checked section through that field's own message, and for any other stored
-// field through a closing check, so that storing can never overflow.
+// field with that field's own message: inside a checked section through the field's check, and
+// for any other stored field through a closing check, so that storing can never overflow.
 std::vector<ParmsFailure> CheckParms(const ParmsControls& c, int16_t unitSystem);
 
 }  // namespace Parms

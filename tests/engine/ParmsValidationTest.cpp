@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ParmsFields.h"
 #include "ParmsTestSupport.h"
 #include "ParmsValidation.h"
 
@@ -367,15 +368,35 @@ const Case Cases[] = {
          c.txtCableNumberSecInter = "0";
      },
      {}},
-    // A number too large to be stored fails even where no check of its section runs.
+    // A number too large to be stored fails even where no check of its section runs, as a
+    // range error of its field with the field's own message.
     {"TooLargeInASwitchedOffSection", false,
      [](ParmsControls& c) {
          c.chkPrimSupport = 0;
          c.txtBoltDiameterPrimary = " 1e39";
      },
-     {{"Value '1e39' is outside input range", 1, -1, "txtBoltDiameterPrimary"}}},
+     {{"Invalid bolt diameter. Maximum value = 1", 1, -1, "txtBoltDiameterPrimary"}}},
     {"TooLargeInAnUncheckedCombo", false, [](ParmsControls& c) { c.cmbCableDiamSecInter.Text = "9e38"; },
-     {{"Value '9e38' is outside input range", 3, 0, "cmbCableDiamSecInter"}}},
+     {{"Cable Diameter not Selected from Available Options", 3, 0, "cmbCableDiamSecInter"}}},
+    {"TooLargeMetricBoltLengthOfASystemSwitchedOff", true,
+     [](ParmsControls& c) {
+         c.chkSecEntries[2] = 0;
+         c.txtBoltLengthSecEntry = "1e39";
+     },
+     {{"Invalid actual bolt length. Maximum length allowed is 3.3 (m)", 2, 2, "txtBoltLengthSecEntry"}}},
+    {"TooLargeHiddenManualGradeUnderTheTable", false,
+     [](ParmsControls& c) {
+         c.optBoltOptionsSecInter = 0;
+         c.txtBoltGradeSecInter = "1e39";
+     },
+     {{"Invalid roof bolt grade", 3, 2, "txtBoltGradeSecInter"}}},
+    {"TooLargeCapacityOfACatalogueSupportSwitchedOff", false,
+     [](ParmsControls& c) {
+         c.chkSecondSupEntries = 0;
+         c.optSupportTypeSecEntry = 0;
+         c.txtSupportCapSecEntry = "1e39";
+     },
+     {{"Invalid standing support capacity", 2, 3, "cmbSupportTypeSecEntry"}}},
     {"TooLargeReportedOnceByItsOwnCheck", false, [](ParmsControls& c) { c.txtTrussSpacingSecEntry = "1e39"; },
      {{"Invalid truss spacing", 2, 1, "txtTrussSpacingSecEntry"}}},
     {"TooLargeSupportCapacityReportedOnceOnItsList", false,
@@ -392,8 +413,8 @@ const Case Cases[] = {
          c.txtTrussNumberSecInter = "1e40";
          c.txtSupportCapSecInter = "5e38";
      },
-     {{"Value '1e39' is outside input range", 3, 1, "txtTrussCapacitySecInter"},
-      {"Value '5e38' is outside input range", 3, 3, "txtSupportCapSecInter"}}},
+     {{"Invalid truss capacity", 3, 1, "txtTrussCapacitySecInter"},
+      {"Invalid standing support capacity", 3, 3, "txtSupportCapSecInter"}}},
     {"OverflowWaitsBehindItsSectionsFailure", false,
      [](ParmsControls& c) {
          c.txtCMRR = "0";
@@ -427,5 +448,30 @@ TEST_P(CheckParmsCase, ReportsEachFailingSectionInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckParmsCase, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every stored field of a switched-off section that holds a number too large to store gets a
+// message of the dialog's own, naming the field, on the field's page.
+TEST(CheckParmsOverflow, EveryStoredFieldHasItsOwnMessage) {
+    for (const bool metric : {false, true}) {
+        for (const NumericField& field : StoredNumericFields()) {
+            if (field.Page == 0) continue;  // the General checks always run and catch it themselves
+            ParmsControls c = AllValid(metric);
+            c.chkPrimSupport = 0;
+            c.chkSecondSupEntries = 0;
+            c.chkSecondSupInter = 0;
+            const_cast<std::string&>(field.Text(c)) = "1e39";  // the accessor reads c, which is ours
+            const std::vector<ParmsFailure> failures = CheckParms(c, metric ? 1 : 0);
+            ASSERT_EQ(failures.size(), 1u) << field.Name;
+            EXPECT_TRUE(failures[0].Message.starts_with("Invalid ") || failures[0].Message.find(" not Selected ") !=
+                                                                          std::string::npos ||
+                        failures[0].Message.find(" NOT selected ") != std::string::npos)
+                << field.Name << ": " << failures[0].Message;
+            EXPECT_EQ(failures[0].Message.find("outside"), std::string::npos) << field.Name;
+            EXPECT_EQ(failures[0].Page, field.Page) << field.Name;
+            EXPECT_EQ(failures[0].SubPage, field.SubPage) << field.Name;
+            EXPECT_EQ(failures[0].Focus, field.Name) << field.Name;
+        }
+    }
+}
 
 }  // namespace
