@@ -44,17 +44,29 @@ bool cmbSupportTypeSecInter_Click(ParmsControls& c) {
     return CopySupportCapacity(c.cmbSupportTypeSecInter, c.txtSupportCapSecInter);
 }
 
+namespace {
+
+// Text put into a support-type list from code raises the list's change handling, which takes
+// the capacity of the item still chosen (emptying the text leaves the position chosen).
+void SetSupportListText(ComboBox& list, std::string text, std::string& capacity) {
+    if (list.Text == text) return;
+    list.Text = std::move(text);
+    CopySupportCapacity(list, capacity);
+}
+
+}  // namespace
+
 void optSupportTypeSecEntry_Click(ParmsControls& c) {
     ComboBox& list = c.cmbSupportTypeSecEntry;
     if (ArrayIndex(c.optSupportTypeSecEntry) != 0) {
-        list.Text.clear();
+        SetSupportListText(list, {}, c.txtSupportCapSecEntry);
     } else if (list.ListIndex >= 0 && static_cast<std::size_t>(list.ListIndex) < list.List.size()) {
-        list.Text = list.List[static_cast<std::size_t>(list.ListIndex)];
+        SetSupportListText(list, list.List[static_cast<std::size_t>(list.ListIndex)], c.txtSupportCapSecEntry);
     }
 }
 
 void optSupportTypeSecInter_Click(ParmsControls& c) {
-    if (ArrayIndex(c.optSupportTypeSecInter) != 0) c.cmbSupportTypeSecInter.Text.clear();
+    if (ArrayIndex(c.optSupportTypeSecInter) != 0) SetSupportListText(c.cmbSupportTypeSecInter, {}, c.txtSupportCapSecInter);
 }
 
 bool TakeEstimatorAnswer(ParmsControls& c, bool manualRow, int16_t result, int16_t regionSel,

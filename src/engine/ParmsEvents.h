@@ -24,7 +24,9 @@ bool cmbSupportTypeSecEntry_Click(ParmsControls& c);
 bool cmbSupportTypeSecInter_Click(ParmsControls& c);
 
 // Standing-support source: "Manual Input" empties the type list's text (its chosen position
-// stays); "Standard Selection" on the entries page puts the chosen item's name back.
+// stays); "Standard Selection" on the entries page puts the chosen item's name back. A changed
+// list text runs the list's change handling, so a chosen item's capacity comes into the
+// capacity box (the page's read-out follows through the option's own wiring).
 void optSupportTypeSecEntry_Click(ParmsControls& c);
 void optSupportTypeSecInter_Click(ParmsControls& c);
 

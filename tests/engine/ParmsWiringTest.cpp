@@ -115,6 +115,45 @@ TEST(ParmsEvents, ManualSupportEmptiesTheListTextAndStandardPutsTheNameBack) {
     EXPECT_EQ(c.cmbSupportTypeSecInter.Text, "");  // the intersections page waits for a new pick
 }
 
+// Changing the list's text from code runs its change handling: with an item still chosen, its
+// catalogue capacity comes into the capacity box, over a capacity typed meanwhile.
+TEST(ParmsEvents, SupportListTextSetByTheSourceSwitchBringsTheChosenCapacity) {
+    ParmsControls c;
+    for (ComboBox* list : {&c.cmbSupportTypeSecEntry, &c.cmbSupportTypeSecInter}) {
+        list->List = {"A", "B"};
+        list->ItemData = {10, 20};
+        list->ListIndex = 1;
+        list->Text = "B";
+    }
+    c.txtSupportCapSecEntry = "12";
+    c.txtSupportCapSecInter = "12";
+    c.optSupportTypeSecEntry = 1;
+    c.optSupportTypeSecInter = 1;
+    optSupportTypeSecEntry_Click(c);
+    optSupportTypeSecInter_Click(c);
+    EXPECT_EQ(c.txtSupportCapSecEntry, "20");
+    EXPECT_EQ(c.txtSupportCapSecInter, "20");
+
+    c.txtSupportCapSecEntry = "35";  // typed while the support is user-defined
+    c.txtSupportCapSecInter = "35";
+    c.optSupportTypeSecEntry = 0;
+    c.optSupportTypeSecInter = 0;
+    optSupportTypeSecEntry_Click(c);
+    optSupportTypeSecInter_Click(c);
+    EXPECT_EQ(c.cmbSupportTypeSecEntry.Text, "B");
+    EXPECT_EQ(c.txtSupportCapSecEntry, "20");  // the name and its catalogue capacity together
+    EXPECT_EQ(c.cmbSupportTypeSecInter.Text, "");
+    EXPECT_EQ(c.txtSupportCapSecInter, "35");  // no text set, nothing raised
+
+    // No item chosen: the text empties and the capacity stays.
+    c.cmbSupportTypeSecEntry.ListIndex = -1;
+    c.cmbSupportTypeSecEntry.Text = "Own post";
+    c.optSupportTypeSecEntry = 1;
+    optSupportTypeSecEntry_Click(c);
+    EXPECT_EQ(c.cmbSupportTypeSecEntry.Text, "");
+    EXPECT_EQ(c.txtSupportCapSecEntry, "20");
+}
+
 TEST(ParmsEvents, SupportSystemSwitchesTurnTheirPages) {
     ParmsControls c;
     c.chkSecEntries[0] = 0;
