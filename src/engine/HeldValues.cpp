@@ -1,19 +1,19 @@
 #include "HeldValues.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "NumberText.h"
 
 namespace HeldValues {
 
 double Decimal(float value)
 {
     if (!std::isfinite(value)) return value;
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double result = value;
-    std::from_chars(buffer, written.ptr, result);
-    return result;
+    // The plain number text the program writes for the value (at most 7 significant digits),
+    // not the 8 or 9 digits that a round trip of every bit can need: a value the page shows
+    // as 1.125 rounds as 1.125.
+    return NumberText::Val(NumberText::FloatText(value));
 }
 
 float Narrow(double value)

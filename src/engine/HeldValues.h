@@ -8,7 +8,8 @@
 
 namespace HeldValues {
 
-// The decimal a float stands for: its shortest text read back as a double.
+// The decimal a float stands for: its plain number text (the shortest text of at most 7
+// significant digits, as the pages and the project file write it) read back as a double.
 double Decimal(float value);
 
 // a - b at the decimals they stand for, taken as a 32-bit float (infinite on overflow).

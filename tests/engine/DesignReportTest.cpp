@@ -221,6 +221,44 @@ TEST(DesignReport, AstmCapacityEqualToTheMinimumPasses)
     EXPECT_TRUE(found[0] && found[1]);
 }
 
+// The secondary roof bolts are checked with their own strength and diameter, in the entries
+// and in the intersections, against the same minimum; equal passes, one step weaker warns.
+TEST(DesignReport, SecondaryRoofBoltAstmCheckUsesItsOwnBolt)
+{
+    const std::string warning = std::string(Astm) + "\r\n\r\n";
+    struct Case { int16_t units; float minimum; float diameter; bool entry; };
+    for (const Case c : {Case{0, 8.45f, 1.0f, true}, Case{0, 8.45f, 1.0f, false}, Case{1, 83.36f, 25.4f, true},
+                         Case{1, 83.36f, 25.4f, false}}) {
+        SCOPED_TRACE(testing::Message() << "units " << c.units << (c.entry ? " entries" : " intersections"));
+        const std::optional<float> strength = StrengthWithAstmCapacity(c.minimum, c.diameter, c.units);
+        ASSERT_TRUE(strength.has_value());
+        ProjectRecord r = EnglishExample();
+        r.General.SecondSupEntries = c.entry ? 1 : 0;
+        r.General.SecondSupInter = c.entry ? 0 : 1;
+        r.SecEntry.SecEntriesSys = {0, 0, 1, 0};
+        r.SecInter.SecInterSys = {0, 0, 1, 0};
+        r.SecEntry.RockLoadHeight = 0;  // no anchorage warning in the way
+        r.SecInter.RockLoadHeightInter = 0;
+        float& grade = c.entry ? r.SecEntry.BoltGradeStdSecEntry : r.SecInter.BoltGradeStdSecInter;
+        (c.entry ? r.SecEntry.BoltDiameterStdSecEntry : r.SecInter.BoltDiameterStdSecInter) = c.diameter;
+        // A strong primary bolt: its own check passes and must not stand in for the secondary one.
+        r.Primary.BoltDiameterStdPrimary = c.units == 0 ? 1.0f : 25.4f;
+        r.Primary.BoltGradeStdPrimary = c.units == 0 ? 75.0f : 520.0f;
+        grade = *strength;
+        std::string page = Page(r, c.units);
+        EXPECT_EQ(page.find(Astm), std::string::npos) << page;
+        float weaker = *strength;
+        while (AstmCapacity(weaker, c.diameter, c.units) >= c.minimum) weaker = std::nextafter(weaker, 0.0f);
+        grade = weaker;
+        page = Page(r, c.units);
+        const std::string blockEnd = c.entry ? "Secondary PRSUP" : "Roof Bolt Support System Stability Factor";
+        const std::size_t block = page.rfind(blockEnd);
+        ASSERT_NE(block, std::string::npos) << page;
+        EXPECT_EQ(page.find(warning, block), page.size() - warning.size()) << page;
+        EXPECT_EQ(page.find(Astm), page.rfind(Astm)) << "the primary block raises no warning of its own";
+    }
+}
+
 // Finds a stability factor that makes the suggested PSUP exactly the target.
 float StabilityFactorFor(float target)
 {

@@ -10,11 +10,17 @@
 
 namespace {
 
-TEST(HeldValues, DecimalIsTheShortestTextOfTheFloat)
+TEST(HeldValues, DecimalIsThePlainNumberTextOfTheFloat)
 {
     EXPECT_EQ(HeldValues::Decimal(2.4f), 2.4);
     EXPECT_EQ(HeldValues::Decimal(8.45f), 8.45);
     EXPECT_EQ(HeldValues::Decimal(1.2192f), 1.2192);
+    // Seven significant digits at most, as the program writes a float: the float just below
+    // 1.125 is written 1.125 (a full round trip would need 1.1249999).
+    EXPECT_EQ(HeldValues::Decimal(std::nextafter(1.125f, 0.0f)), 1.125);
+    EXPECT_EQ(HeldValues::Decimal(std::nextafter(0.125f, 1.0f)), 0.125);
+    EXPECT_EQ(HeldValues::Decimal(1e7f), 1e7);
+    EXPECT_EQ(HeldValues::Decimal(-1.5e-5f), -1.5e-5);
     EXPECT_TRUE(std::isinf(HeldValues::Decimal(std::numeric_limits<float>::infinity())));
 }
 
@@ -59,6 +65,11 @@ TEST(ReportPage, ValueTexts)
     struct Case { std::string text; std::string expected; };
     const Case cases[] = {
         {ReportPage::Patterned(2.675f, "0.00"), "2.68"},  // the decimal 2.675, not the binary 2.67499995
+        // A float that a line in general form shows as 1.125 (or 0.125) rounds as that decimal.
+        {ReportPage::General(std::nextafter(1.125f, 0.0f)), "1.125"},
+        {ReportPage::Patterned(std::nextafter(1.125f, 0.0f), "0.00"), "1.13"},
+        {ReportPage::Patterned(std::nextafter(0.125f, 0.0f), "0.00"), "0.13"},
+        {ReportPage::Patterned(std::nextafter(0.25f, 0.0f), "#.0"), ".3"},
         {ReportPage::Patterned(0.5f, "#.0"), ".5"},
         {ReportPage::Patterned(63.2f, "#.0"), "63.2"},
         {ReportPage::Patterned(16.567, "0.0"), "16.6"},
