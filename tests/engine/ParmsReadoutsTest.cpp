@@ -477,6 +477,46 @@ TEST(InterSystem, CapacitiesAndStabilityFactors) {
     EXPECT_EQ(c.txtStabFactorInter[3], NumberText::Format(0.0, "0.#0"));
 }
 
+// A metric project's secondary read-outs work in mm, MPa, kN and m as typed: nothing is
+// converted to English units on the way.
+TEST(SecondarySystems, MetricProjectWorksInItsOwnUnits) {
+    ParmsControls c;
+    c.txtUnitWeight = "25";
+    c.txtEntryWidth = "6.2";
+    c.txtActualSpanDiagonals = "20";
+    c.txtRockLoadHeight = "3";
+    c.txtRockFallAngle = "30";
+    c.txtRockLoadHeightInter = "3";
+    c.txtRockFallAngleEntry = "30";
+    c.txtRockFallAngleXcut = "30";
+    c.chkSecEntries = {1, 0, 1, 0};
+    c.chkSecInter = {1, 0, 1, 0};
+    c.optCableCapModeSecEntry = c.optCableCapModeSecInter = 1;
+    c.optCableCapacitySecEntry = c.optCableCapacitySecInter = 1;
+    c.txtCableCapacitySecEntry = c.txtCableCapacitySecInter = "250";  // kN
+    c.txtCableBoltsPerRowSecEntry = "2";
+    c.txtCableRowSpacingSecEntry = "1.5";
+    c.txtCableNumberSecInter = "8";
+    c.optBoltOptionsSecEntry = c.optBoltOptionsSecInter = 1;
+    c.optBoltDiameterSecEntry = c.optBoltDiameterSecInter = 1;
+    c.optBoltGradeSecEntry = c.optBoltGradeSecInter = 1;
+    c.txtBoltDiameterSecEntry = c.txtBoltDiameterSecInter = "20";  // mm
+    c.txtBoltGradeSecEntry = c.txtBoltGradeSecInter = "520";       // MPa
+    c.txtBoltsperRowSecEntry = "4";
+    c.txtRowSpacingSecEntry = "1.2";
+    c.txtBoltNumberSecInter = "10";
+    CalcSecSupportEntries(c, ParmsTest::Metric());
+    CalcSecSupportInter(c, ParmsTest::Metric());
+    EXPECT_EQ(c.txtRockLoadEntry[0], "335.1");
+    EXPECT_EQ(c.txtSupportCapEntry[0], "333.3");  // 2 x 250 kN / 1.5 m
+    EXPECT_EQ(c.txtSupportCapEntry[2], "544.5");  // 4 x 520 MPa x 1000 x pi x 0.02^2 / 4 / 1.2 m
+    EXPECT_EQ(c.txtStabFactorEntry[2], "1.63");
+    EXPECT_EQ(c.txtRockLoadInter[0], "2213");
+    EXPECT_EQ(c.txtSupportCapInter[0], "2000");   // 8 x 250 kN
+    EXPECT_EQ(c.txtSupportCapInter[2], "1634");   // 10 bolts of 163.4 kN
+    EXPECT_EQ(c.txtStabFactorInter[2], "0.74");
+}
+
 TEST(InterSystem, UltimateStrengthGivesTheCapacityOfItsGrade) {
     ParmsControls byGrade = EnglishControls();
     byGrade.chkSecInter[2] = 1;
