@@ -356,6 +356,20 @@ TEST(DesignReport, IntersectionCapacitiesInGeneralFormat)
     }
 }
 
+TEST(DesignReport, IntersectionBlocksWithoutSystems)
+{
+    ProjectRecord r = EnglishExample();
+    r.General.PrimSupport = 0;
+    r.General.SecondSupInter = 1;
+    r.SecInter.RockLoadInter = 183;
+    const std::string head = "[DELK CALCULATIONS]\r\n"
+                             "[SECONDARY INTERSECTION SUPPORT]\r\n"
+                             "Rock Load.................................................183 (tons)\r\n";
+    EXPECT_EQ(Page(r), head + "\r\n");
+    r.SecInter.RockLoadHeightInter = 20;  // capped at 18.4 ft by the 30 degree sides
+    EXPECT_EQ(Page(r), head + "(*) Rock Load Height adjusted. Maximum possible height....18.4 (ft)\r\n\r\n");
+}
+
 TEST(DesignReport, IntersectionHeightCap)
 {
     ProjectRecord r = EnglishExample();
