@@ -108,6 +108,11 @@ Result WriteFileAtomically(const std::string& path, const std::string& bytes) {
     struct stat target {};
     const bool exists = ::stat(path.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) return Failure(EISDIR, false, path);
+    // A rename would replace a file the user made read-only (or may not write) as long as the
+    // folder is writable; refuse it as a direct write would. The superuser is not bound by
+    // permissions, so the write bits are asked first.
+    if (exists && ((target.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
+        return Failure(EACCES, false, path);
 
     std::string temp = FolderOf(path) + "/.~" + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());

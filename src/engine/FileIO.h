@@ -32,7 +32,8 @@ std::string ErrorText(int errorNumber);
 ReadResult ReadFile(const std::string& path);
 
 // Writes to a temporary file beside the target and renames it over the target, so the old
-// file stays whole on any failure. The new file keeps the old one's permissions.
+// file stays whole on any failure. The new file keeps the old one's permissions; a target
+// that is read-only or not writable for this user is refused (PermissionDenied).
 Result WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace FileIO

@@ -68,19 +68,6 @@ std::string WithoutLineBreaks(std::string_view value) {
     return out;
 }
 
-// True when the file exists and the user may not write it: no write permission for anyone (a
-// file made read-only; the superuser is not bound by permissions, so the bits are asked
-// first) or none for this user. Replacing such a file through a rename would go round the
-// refusal, so it is not written at all.
-bool RefusesWrites(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (ec || !fs::is_regular_file(status)) return false;
-    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (status.permissions() & write) == fs::perms::none || ::access(path.c_str(), W_OK) != 0;
-}
-
 }  // namespace
 
 IniFile IniFile::FromText(std::string_view text) {
@@ -198,12 +185,6 @@ IniFileResult LoadIniFile(const std::string& path, IniFile& ini) {
 
 IniFileResult SaveIniFile(const std::string& path, const IniFile& ini) {
     IniFileResult result;
-    if (RefusesWrites(path)) {
-        result.ok = false;
-        result.errorNumber = FileIO::PermissionDenied;
-        result.message = FileIO::ErrorText(FileIO::PermissionDenied) + ": " + path;
-        return result;
-    }
     const auto written = FileIO::WriteFileAtomically(path, ini.Text());
     if (!written.ok) {
         result.ok = false;

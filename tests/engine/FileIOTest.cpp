@@ -83,3 +83,16 @@ TEST(FileIO, ReplacingKeepsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Slurp(file), "b");
 }
+
+TEST(FileIO, ReadOnlyFileIsNotReplaced) {
+    // A rename would go round the read-only flag; the write is refused as a direct one would be.
+    TempFolder dir;
+    const fs::path file = dir.path / "frozen.qil";
+    std::ofstream(file) << "kept";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    const auto r = FileIO::WriteFileAtomically(file.string(), "new");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, FileIO::PermissionDenied);
+    EXPECT_EQ(r.message, "Permission denied: " + file.string());
+    EXPECT_EQ(Slurp(file), "kept");
+}
