@@ -130,9 +130,9 @@ std::string Format(double value, std::string_view pattern) {
     int minIntDigits = 0;
     for (char c : intPattern)
         if (c == '0') ++minIntDigits;
-    int forcedDecimals = 0;
-    for (char c : fracPattern)
-        if (c == '0') ++forcedDecimals;
+    // Every decimal up to the last "0" is written, so "0.#0" always shows two decimals.
+    const std::size_t lastForced = fracPattern.find_last_of('0');
+    const int forcedDecimals = lastForced == std::string_view::npos ? 0 : static_cast<int>(lastForced) + 1;
     const int decimals = static_cast<int>(fracPattern.size());
 
     std::string digits = ScaledDigits(value, decimals);

@@ -16,7 +16,8 @@ double Val(std::string_view text);
 
 // Formats with a display pattern such as "0", "0.0", "0.00", "#.0", "##.#", "00", "##0.00".
 // "0" is a forced digit and "#" an optional one; a "#" before the point writes no digit for a
-// value below 1 (".5"), and a "#" after it drops trailing zeros ("##.#" of 15 is "15.").
+// value below 1 (".5"); after the point, trailing zeros are dropped back to the last "0" of
+// the pattern ("##.#" of 15 is "15.", "0.#0" of 0.9 is "0.90").
 // The value is first taken to 15 significant digits, then a half goes away from zero.
 std::string Format(double value, std::string_view pattern);
 
