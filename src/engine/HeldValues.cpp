@@ -9,11 +9,7 @@ namespace HeldValues {
 
 double Decimal(float value)
 {
-    if (!std::isfinite(value)) return value;
-    // The plain number text the program writes for the value (at most 7 significant digits),
-    // not the 8 or 9 digits that a round trip of every bit can need: a value the page shows
-    // as 1.125 rounds as 1.125.
-    return NumberText::Val(NumberText::FloatText(value));
+    return NumberText::FloatDecimal(value);
 }
 
 float Narrow(double value)

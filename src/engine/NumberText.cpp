@@ -152,6 +152,13 @@ std::string Format(double value, std::string_view pattern) {
     return out;
 }
 
+double FloatDecimal(float value) {
+    if (!std::isfinite(value)) return value;
+    return Val(FloatText(value));
+}
+
+std::string FormatHeld(float value, std::string_view pattern) { return Format(FloatDecimal(value), pattern); }
+
 std::string FloatText(float value) {
     if (!std::isfinite(value)) return "--";
     if (value == 0) return "0";

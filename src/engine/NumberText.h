@@ -21,6 +21,12 @@ double Val(std::string_view text);
 // The value is first taken to 15 significant digits, then a half goes away from zero.
 std::string Format(double value, std::string_view pattern);
 
+// A value held as a 32-bit float stands for the decimal of its plain number text (below):
+// 2.675f is 2.675, not the 2.67499995... of its bits. Held values round as that decimal, so a
+// page and a dialog show the same digits for the same value.
+double FloatDecimal(float value);
+std::string FormatHeld(float value, std::string_view pattern);
+
 // Plain number text of a 32-bit float: the shortest text that reads back to the same float,
 // at most 7 significant digits, no trailing zeros or point; exponent form ("1E+07",
 // "1.5E-05") below 1E-04 and from 1E+07 in magnitude.

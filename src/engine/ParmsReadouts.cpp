@@ -96,8 +96,8 @@ void ShowSystem(std::string& capacityLabel, std::string& factorLabel, std::optio
         factorLabel = NotComputable;
         return;
     }
-    capacityLabel = NumberText::Format(*c, capacityPattern);
-    factorLabel = NumberText::Format(*sf, "0.#0");
+    capacityLabel = NumberText::FormatHeld(*c, capacityPattern);
+    factorLabel = NumberText::FormatHeld(*sf, "0.#0");
 }
 
 // The bolt diameter in inches and strength in ksi of the primary bolt, as held.
@@ -145,7 +145,6 @@ void CalcGeneralSuggestions(ParmsControls& c, const ReadoutContext& ctx) {
     const std::optional<float> psup = DELK::CalcSuggestedPSUP(*SF, IsSug, *Is, *H, *CMRR);
     const std::optional<float> minLength = DELK::CalcSuggestedBoltLength(*Is, *H, *CMRR);
     if (!psup || !minLength) return fail();
-    const double shownLength = metric ? *minLength / k : *minLength;
 
     if (!metric) {
         const float minIs = DELK::CalcMinSumDiagonals(*W, ctx.UnitSystem);
@@ -162,9 +161,10 @@ void CalcGeneralSuggestions(ParmsControls& c, const ReadoutContext& ctx) {
         c.txtMessageVisible = warned;
     }
 
-    c.txtSugSumDiagonals = NumberText::Format(shownSug, "0.0");
-    c.txtSuggestBoltLength = NumberText::Format(shownLength, "0.0");
-    c.txtSugPSUP = NumberText::Format(*psup, "0.0");
+    c.txtSugSumDiagonals = NumberText::FormatHeld(shownSug, "0.0");
+    // The metric length is shown from its conversion to metres, which is not held.
+    c.txtSuggestBoltLength = metric ? NumberText::Format(*minLength / k, "0.0") : NumberText::FormatHeld(*minLength, "0.0");
+    c.txtSugPSUP = NumberText::FormatHeld(*psup, "0.0");
 }
 
 void CalcPrimaryPSUP(ParmsControls& c, const ReadoutContext& ctx) {
@@ -186,7 +186,7 @@ void CalcPrimaryPSUP(ParmsControls& c, const ReadoutContext& ctx) {
     const std::optional<float> psup =
         DELK::CalcActualPSUP(*L, *N, bolt->D, bolt->G, *S, *W, ctx.GradeBasis, ctx.Catalogs);
     if (!psup) return fail();
-    c.txtActualPSUP = NumberText::Format(*psup, "0.0");
+    c.txtActualPSUP = NumberText::FormatHeld(*psup, "0.0");
 }
 
 void ClearEntryOutputs(ParmsControls& c) {
@@ -229,7 +229,7 @@ void CalcSecSupportEntries(ParmsControls& c, const ReadoutContext& ctx) {
     const Value load = Hold(static_cast<double>(*area) * *UW / (metric ? 1.0 : Units::PoundsPerTon));
     if (!load || *load <= 0) return ClearEntryOutputs(c);
 
-    c.txtRockLoadEntry.fill(NumberText::Format(*load, "0.0"));
+    c.txtRockLoadEntry.fill(NumberText::FormatHeld(*load, "0.0"));
 
     // Cable bolts.
     if (c.chkSecEntries[0] == 1) {
@@ -322,7 +322,7 @@ void CalcSecSupportInter(ParmsControls& c, const ReadoutContext& ctx) {
     const Value load = Hold(static_cast<double>(*V) * *UW / (metric ? 1.0 : Units::PoundsPerTon));
     if (!load || *load <= 0) return ClearInterOutputs(c);
 
-    c.txtRockLoadInter.fill(NumberText::Format(*load, "0"));
+    c.txtRockLoadInter.fill(NumberText::FormatHeld(*load, "0"));
 
     auto total = [](Value n, Value each) -> std::optional<double> {
         if (!n || !each) return std::nullopt;

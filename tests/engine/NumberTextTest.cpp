@@ -120,3 +120,18 @@ TEST(NumberText, IgnoresTheProcessLocale) {
     EXPECT_EQ(Val("1.5"), 1.5);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
+
+TEST(FormatHeld, HeldFloatsRoundAsTheDecimalTheyStandFor) {
+    const struct {
+        float value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {2.675f, "0.00", "2.68"}, {1.125f, "0.00", "1.13"}, {0.125f, "#.0", ".1"},
+        {0.15f, "0.0", "0.2"},    {63.25f, "#.0", "63.3"},  {1.06f, "0.#0", "1.06"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatHeld(c.value, c.pattern), c.expected) << c.value;
+    // The bits of 2.675f lie below the half: formatted as a double they round down.
+    EXPECT_EQ(Format(static_cast<double>(2.675f), "0.00"), "2.67");
+    EXPECT_EQ(FormatHeld(std::numeric_limits<float>::infinity(), "0.0"), "--");
+}
