@@ -6,13 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "SampleProjects.h"
+
 namespace {
 
-Catalogues BuiltIn() {
-    Catalogues c;
-    DELK::InitCatalogues(c);
-    return c;
-}
+using SampleProjects::BuiltInCatalogues;
 
 struct ListCase {
     const char* name;
@@ -22,7 +20,7 @@ struct ListCase {
 };
 
 TEST(Catalogues, BuiltInListsAndLastIndexes) {
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     const ListCase cases[] = {
         {"BoltGradeENG", c.BoltGradeENG.data(), c.BoltGradeIndexENG, {40, 55, 60, 75, 90, 100}},
         {"BoltUTSENG", c.BoltUTSENG.data(), c.BoltUTSIndexENG, {70, 85, 90, 100, 116, 125}},
@@ -51,7 +49,7 @@ TEST(Catalogues, BuiltInListsAndLastIndexes) {
 }
 
 TEST(Catalogues, StandingSupportsWithWholeKilonewtons) {
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     struct Row {
         const char* name;
         float tons;
@@ -85,7 +83,7 @@ TEST(Catalogues, StandingSupportsWithWholeKilonewtons) {
 }
 
 TEST(Catalogues, StandardBoltTypes) {
-    Catalogues c = BuiltIn();
+    Catalogues c = BuiltInCatalogues();
     EXPECT_EQ(c.BoltTypeCountENG, 10);
     EXPECT_EQ(c.BoltTypeCountMET, 10);
     struct Row {
@@ -127,7 +125,7 @@ TEST(Catalogues, StandardBoltTypes) {
 }
 
 TEST(Catalogues, RegionsAndRockTypes) {
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     const std::array<std::string, 6> regions{"Northern Appalachia", "Central Appalachia",
                                              "Southern Appalachia", "Illinois Basin", "Utah",
                                              "Other Western"};
@@ -172,7 +170,7 @@ TEST(Catalogues, RegionsAndRockTypes) {
 
 // The whole estimator table, cell by cell: a name or value moved to a neighbouring row shows.
 TEST(Catalogues, EveryRockTypeAndItsCMRR) {
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     using Column = std::array<std::pair<const char*, const char*>, Catalogues::RockTypeRows>;
     const std::array<Column, Catalogues::RegionCount> table{{
         {{{"Claystone", "35"}, {"Coal/Claystone", "38"}, {"Shale", "40"}, {"Siltstone", "45"},
@@ -205,7 +203,7 @@ TEST(Catalogues, EveryRockTypeAndItsCMRR) {
 
 // The English cable reset restores all three columns, the third one included.
 TEST(Catalogues, EnglishCableResetRestoresEveryColumn) {
-    Catalogues c = BuiltIn();
+    Catalogues c = BuiltInCatalogues();
     c.CableCapENG[0] = 1;
     c.CableUTSENG[1] = 2;
     c.CableDiamENG[1] = 3;
@@ -219,7 +217,7 @@ TEST(Catalogues, EnglishCableResetRestoresEveryColumn) {
 
 // The options dialog's reset buttons rerun the fill routines over edited catalogues.
 TEST(Catalogues, ResetRestoresBuiltInsAndLeavesEntriesBeyondTheLastIndex) {
-    Catalogues c = BuiltIn();
+    Catalogues c = BuiltInCatalogues();
     c.BoltGradeENG[0] = 33;
     c.BoltGradeENG[7] = 123;
     c.BoltGradeIndexENG = 7;
@@ -261,7 +259,7 @@ TEST(Catalogues, ResetRestoresBuiltInsAndLeavesEntriesBeyondTheLastIndex) {
 }
 
 TEST(Catalogues, MetricStandSupportCapacitiesComeFromTheBuiltInTons) {
-    Catalogues c = BuiltIn();
+    Catalogues c = BuiltInCatalogues();
     c.StandSupportCap[0][0] = 10;  // edited in the options dialog
     DELK::InitStandSupportCapsMET(c);
     EXPECT_EQ(c.StandSupportCap[0][1], 800);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "SampleProjects.h"
+
 namespace {
 
 class RecordingHistory final : public History {
@@ -14,11 +16,7 @@ public:
     std::vector<std::string> lines;
 };
 
-Catalogues BuiltIn() {
-    Catalogues c;
-    DELK::InitCatalogues(c);
-    return c;
-}
+using SampleProjects::BuiltInCatalogues;
 
 struct FieldDefault {
     const char* name;
@@ -195,7 +193,7 @@ class NewProject : public testing::TestWithParam<NewProjectCase> {};
 
 TEST_P(NewProject, FillsEveryInputFieldWithTheDefaultOfItsUnitSystem) {
     const NewProjectCase& pc = GetParam();
-    const Catalogues catalogues = BuiltIn();
+    const Catalogues catalogues = BuiltInCatalogues();
     Document doc = DirtyDocument();
     RecordingHistory history;
     DELK::FileNew(doc, DesignDefaults{}, catalogues, pc.units, pc.basis, DELK::FileNewFromMenu,
@@ -256,7 +254,7 @@ TEST(NewProjectFields, LeavesPicksStoredResultsAndFileStateAlone) {
     const Document before = doc;
 
     NullHistory history;
-    DELK::FileNew(doc, DesignDefaults{}, BuiltIn(), 0, 0, DELK::FileNewFromMenu, history);
+    DELK::FileNew(doc, DesignDefaults{}, BuiltInCatalogues(), 0, 0, DELK::FileNewFromMenu, history);
 
     EXPECT_EQ(p.General.CMRRRegion, 3);
     EXPECT_EQ(p.General.CMRRRockType, 5);
@@ -297,7 +295,7 @@ TEST(NewProjectFields, CallersArgumentPairs) {
         SCOPED_TRACE(c.caller);
         Document doc = DirtyDocument();
         NullHistory history;
-        DELK::FileNew(doc, DesignDefaults{}, BuiltIn(), 1, 1, c.args, history);
+        DELK::FileNew(doc, DesignDefaults{}, BuiltInCatalogues(), 1, 1, c.args, history);
         EXPECT_EQ(doc.ProjFileName, c.fileName);
         EXPECT_EQ(doc.UnitSystem, c.units);
         EXPECT_EQ(doc.GradeBasis, c.basis);
@@ -306,7 +304,7 @@ TEST(NewProjectFields, CallersArgumentPairs) {
     // An open of a project still called "Untitled" keeps that name too.
     Document doc;
     NullHistory history;
-    DELK::FileNew(doc, DesignDefaults{}, BuiltIn(), 0, 0, DELK::FileNewBeforeOpen, history);
+    DELK::FileNew(doc, DesignDefaults{}, BuiltInCatalogues(), 0, 0, DELK::FileNewBeforeOpen, history);
     EXPECT_EQ(doc.ProjFileName, "Untitled");
 }
 
@@ -317,7 +315,7 @@ TEST(NewProjectFields, ReadsTheCurrentDesignDefaults) {
     defaults.DefaultMETEntryWidth = 5.5f;
     defaults.DefaultMETboltDiameter = 22;
     defaults.DefaultMETrowSpacing = 1.5f;
-    Catalogues catalogues = BuiltIn();
+    Catalogues catalogues = BuiltInCatalogues();
     catalogues.StandSupportType[0] = "Edited crib";
     Document doc;
     NullHistory history;
@@ -402,7 +400,7 @@ TEST(NewProjectFields, EveryDesignDefaultFeedsItsOwnFields) {
         [](R r) { return r.SecInter.BoltGradeStdSecInter; },
         [](R r) { return r.SecInter.BoltGradeSecInter; },
     };
-    const Catalogues catalogues = BuiltIn();
+    const Catalogues catalogues = BuiltInCatalogues();
     for (int16_t units : {0, 1}) {
         for (int16_t basis : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "units " << units << " basis " << basis);
@@ -423,7 +421,7 @@ TEST(NewProjectFields, EveryDesignDefaultFeedsItsOwnFields) {
 TEST(NewProjectFields, HistoryLineOncePerCall) {
     Document doc;
     RecordingHistory history;
-    const Catalogues catalogues = BuiltIn();
+    const Catalogues catalogues = BuiltInCatalogues();
     DELK::FileNew(doc, DesignDefaults{}, catalogues, 0, 0, DELK::FileNewAtStartUp, history);
     DELK::FileNew(doc, DesignDefaults{}, catalogues, 0, 0, DELK::FileNewFromMenu, history);
     EXPECT_EQ(history.lines.size(), 2u);

@@ -6,16 +6,14 @@
 #include <fstream>
 #include <vector>
 
+#include "SampleProjects.h"
+
 namespace fs = std::filesystem;
 using UtilINI::IniFile;
 
 namespace {
 
-Catalogues BuiltInCatalogues() {
-    Catalogues c;
-    DELK::InitCatalogues(c);
-    return c;
-}
+using SampleProjects::BuiltInCatalogues;
 
 // "Prefix0=v0\r\nPrefix1=v1\r\n..."
 std::string ListLines(const std::string& prefix, const std::vector<std::string>& values) {

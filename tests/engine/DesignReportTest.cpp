@@ -9,22 +9,18 @@
 
 #include "DesignReport.h"
 #include "Formulas.h"
-#include "ReportTestRecords.h"
+#include "ReportTestLines.h"
+#include "SampleProjects.h"
 
 namespace {
 
-using ReportTest::EnglishExample;
+using SampleProjects::EnglishExample;
 using ReportTest::HasLine;
-
-const Catalogues& Builtin()
-{
-    static const Catalogues c = ReportTest::BuiltInCatalogues();
-    return c;
-}
+using SampleProjects::BuiltInCatalogues;
 
 std::string Page(const ProjectRecord& r, int16_t units = 0, int16_t basis = 0)
 {
-    return DELK::DesignReportPage(r, units, basis, Builtin());
+    return DELK::DesignReportPage(r, units, basis, BuiltInCatalogues());
 }
 
 TEST(DesignReport, EnglishExamplePrintsTheWorkedPage)
@@ -437,7 +433,7 @@ TEST(DesignReport, CalcSupportDesignWritesPageOneOnly)
     doc.WorkParms = EnglishExample();
     doc.OutBuf = {"zero", "one", "two", "three", "four"};
     const ProjectRecord before = doc.WorkParms;
-    EXPECT_EQ(DELK::CalcSupportDesign(doc, Builtin()), -1);
+    EXPECT_EQ(DELK::CalcSupportDesign(doc, BuiltInCatalogues()), -1);
     EXPECT_EQ(doc.OutBuf[1], Page(before));
     EXPECT_EQ(doc.OutBuf[0], "zero");
     EXPECT_EQ(doc.OutBuf[2], "two");

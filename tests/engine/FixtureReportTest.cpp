@@ -12,7 +12,7 @@
 #include "History.h"
 #include "ProjectFile.h"
 #include "ResultsRun.h"
-#include "ReportTestRecords.h"
+#include "SampleProjects.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class FixturePages : public testing::TestWithParam<const char*> {};
 TEST_P(FixturePages, MatchTheExpectedTexts)
 {
     const std::string name = GetParam();
-    const Catalogues catalogues = ReportTest::BuiltInCatalogues();
+    const Catalogues& catalogues = SampleProjects::BuiltInCatalogues();
     Document doc;
     NullHistory history;
     const DELK::ProjectFileResult opened =

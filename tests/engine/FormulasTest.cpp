@@ -6,13 +6,11 @@
 #include <limits>
 #include <optional>
 
+#include "SampleProjects.h"
+
 namespace {
 
-Catalogues BuiltIn() {
-    Catalogues c;
-    DELK::InitCatalogues(c);
-    return c;
-}
+using SampleProjects::BuiltInCatalogues;
 
 // ---- Primary support ----
 
@@ -86,7 +84,7 @@ TEST(PrimaryFormulas, Log10) {
 
 // A 0.75 in bolt of grade 60 (ultimate 90) in a 20 ft entry, 4 per row on 4 ft rows, 6 ft long.
 TEST(PrimaryFormulas, BoltPatternIndices) {
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     const double yieldKips = 26.50718;     // 0.5625 * 60 * pi / 4
     const double ultimateKips = 39.76078;  // 0.5625 * 90 * pi / 4
     const double psup = 6 * 4 * yieldKips / 80;
@@ -108,7 +106,7 @@ TEST(PrimaryFormulas, SecondaryIndices) {
 }
 
 TEST(PrimaryFormulas, ZeroSpacingOrWidthCannotBeComputed) {
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     for (auto [S, W] : {std::pair{0.0f, 20.0f}, std::pair{4.0f, 0.0f}}) {
         SCOPED_TRACE(S);
         EXPECT_FALSE(DELK::CalcActualPSUP(6, 4, 0.75f, 60, S, W, 0, c));
@@ -128,7 +126,7 @@ TEST(PrimaryFormulas, ResultsTooLargeForAFloatCannotBeComputed) {
 // The indices hold the capacity C and the intensity Q as floats before going on; a value kept
 // in double instead lands one or two float steps away, so these figures are compared exactly.
 TEST(PrimaryFormulas, IndicesHoldCapacityAndIntensityAsFloats) {
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     struct Case {
         const char* what;
         std::optional<float> got;
@@ -159,7 +157,7 @@ TEST(CapacityFormulas, BoltCapacities) {
     EXPECT_NEAR(DELK::BoltCapacityKN(60, 0.75f), 117.9098, 5e-5);
     EXPECT_NEAR(DELK::BoltCapacityASTM(75, 0.75f, 0), 16.567, 5e-4);
     EXPECT_NEAR(DELK::BoltCapacityASTM(75, 0.75f, 1), 147.387, 5e-4);
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     EXPECT_NEAR(DELK::BoltCapacityFromGrade(75, 0.75f, c), DELK::BoltCapacity(100, 0.75f), 1e-9);
     EXPECT_NEAR(DELK::BoltCapacityFromUTS(100, 0.75f, c), DELK::BoltCapacity(75, 0.75f), 1e-9);
     EXPECT_NEAR(DELK::BoltCapacityFromGradeKN(60, 0.75f, c), DELK::BoltCapacityKN(90, 0.75f),
@@ -170,11 +168,11 @@ TEST(CapacityFormulas, BoltCapacities) {
 // each step as a float.
 TEST(CapacityFormulas, HeldAsFloatsBetweenSteps) {
     EXPECT_DOUBLE_EQ(DELK::BoltCapacityKN(55, 0.875f), 147.11432463354654);  // not 147.1143317
-    EXPECT_EQ(DELK::UTSToGradeMetric(407, BuiltIn()), 184.09275817871094f);  // not 184.0927734
+    EXPECT_EQ(DELK::UTSToGradeMetric(407, BuiltInCatalogues()), 184.09275817871094f);  // not 184.0927734
 }
 
 TEST(CapacityFormulas, GradeAndStrengthConversions) {
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     struct Case {
         const char* what;
         float (*convert)(float, const Catalogues&);
@@ -198,23 +196,23 @@ TEST(CapacityFormulas, GradeAndStrengthConversions) {
 }
 
 TEST(CapacityFormulas, PairingFollowsTheEditedLists) {
-    Catalogues c = BuiltIn();
+    Catalogues c = BuiltInCatalogues();
     c.BoltUTSIndexENG = 2;  // the grade list is now longer than the UTS list
     EXPECT_EQ(DELK::GradeToUTS(75, c), 0);
     EXPECT_EQ(DELK::BoltCapacityFromGrade(75, 0.75f, c), 0);
     EXPECT_EQ(DELK::GradeToUTS(55, c), 85);
 
-    c = BuiltIn();
+    c = BuiltInCatalogues();
     c.BoltGradeENG[4] = 75;  // a second grade 75: the first one's pair is used
     EXPECT_EQ(DELK::GradeToUTS(75, c), 100);
 
-    c = BuiltIn();
+    c = BuiltInCatalogues();
     c.BoltGradeIndexMET = 1;
     EXPECT_EQ(DELK::UTSToGradeMetric(690, c), 0);
 }
 
 TEST(CapacityFormulas, DamagedLastIndexesStayInsideTheLists) {
-    Catalogues c = BuiltIn();
+    Catalogues c = BuiltInCatalogues();
     c.BoltGradeIndexENG = 30000;
     c.BoltUTSIndexENG = 30000;
     c.CableIndexMET = 500;
@@ -226,7 +224,7 @@ TEST(CapacityFormulas, DamagedLastIndexesStayInsideTheLists) {
 }
 
 TEST(CapacityFormulas, CableCapacityFromDiameter) {
-    const Catalogues c = BuiltIn();
+    const Catalogues c = BuiltInCatalogues();
     struct Case {
         float diameter;
         int16_t units;

@@ -5,22 +5,18 @@
 #include <string>
 
 #include "InputEcho.h"
-#include "ReportTestRecords.h"
+#include "ReportTestLines.h"
+#include "SampleProjects.h"
 
 namespace {
 
 using ReportTest::HasLine;
-
-const Catalogues& Builtin()
-{
-    static const Catalogues c = ReportTest::BuiltInCatalogues();
-    return c;
-}
+using SampleProjects::BuiltInCatalogues;
 
 Document ExampleDocument(int16_t units = 0)
 {
     Document doc;
-    doc.ProjectParms = ReportTest::EnglishExample();
+    doc.ProjectParms = SampleProjects::EnglishExample();
     doc.UnitSystem = units;
     doc.ProjFileName = "/mine/north.qil";
     doc.ProjTitle = "North Mains";
@@ -30,7 +26,7 @@ Document ExampleDocument(int16_t units = 0)
 
 std::string Echo(const Document& doc, int16_t header = 0)
 {
-    return DELK::InputEchoPage(doc, Builtin(), header);
+    return DELK::InputEchoPage(doc, BuiltInCatalogues(), header);
 }
 
 TEST(InputEcho, ModeOtherThanZeroChangesNothing)
@@ -39,11 +35,11 @@ TEST(InputEcho, ModeOtherThanZeroChangesNothing)
     doc.OutBuf[0] = "an earlier project's page";
     doc.ProjDescription = "  A\r\n\r\nB  ";
     for (const int16_t mode : {1, -1, 2}) {
-        DELK::LoadOutBuf0(doc, Builtin(), 1, mode, -1, -1);
+        DELK::LoadOutBuf0(doc, BuiltInCatalogues(), 1, mode, -1, -1);
         EXPECT_EQ(doc.OutBuf[0], "an earlier project's page");
         EXPECT_EQ(doc.ProjDescription, "  A\r\n\r\nB  ");
     }
-    DELK::LoadOutBuf0(doc, Builtin(), 0, 0);
+    DELK::LoadOutBuf0(doc, BuiltInCatalogues(), 0, 0);
     EXPECT_EQ(doc.ProjDescription, "  A\r\nB  ");  // re-flowed in place: blank lines dropped
     EXPECT_EQ(doc.OutBuf[0], Echo(doc));
 }

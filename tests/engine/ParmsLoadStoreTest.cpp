@@ -8,12 +8,12 @@
 #include "Document.h"
 #include "ParmsLoad.h"
 #include "ParmsStore.h"
-#include "ParmsTestRecords.h"
 #include "ParmsTestSupport.h"
 #include "ParmsWiring.h"
+#include "SampleProjects.h"
 
 using namespace Parms;
-using ParmsTest::EnglishRecord;
+using SampleProjects::DialogExample;
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
 
 struct Opened {
     Document doc;
-    Catalogues cat = ParmsTest::BuiltIns();
+    Catalogues cat = SampleProjects::BuiltInCatalogues();
     RecordingHistory history;
     ParmsOpening opening;
 };
@@ -43,7 +43,7 @@ void ExpectStoredResultsFromCaptions(const ProjectRecord& stored, const ParmsCon
 
 TEST(ParmsRoundTrip, EnglishProjectComesBackExceptWhereTheDialogDecides) {
     Opened o;
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     // Stale table picks and results that the dialog replaces.
     o.doc.ProjectParms.Primary.BoltTableDiamPrimary = 0.5f;
     o.doc.ProjectParms.SecEntry.RockLoadEntry = 99;
@@ -54,7 +54,7 @@ TEST(ParmsRoundTrip, EnglishProjectComesBackExceptWhereTheDialogDecides) {
     ProjectRecord stored = o.doc.ProjectParms;
     TransferControls(o.opening.Controls, o.doc.CMRRRegionSel, o.doc.CMRRRockTypeSel, stored);
 
-    ProjectRecord expected = EnglishRecord();
+    ProjectRecord expected = DialogExample();
     expected.Primary.BoltTableDiamPrimary = 0.75f;  // from the grid's row 7
     expected.SecInter.SupportCapSecInter = 22;      // the catalogue's whole-number capacity
     // Stored results are the read-outs' captions.
@@ -94,7 +94,7 @@ TEST(ParmsRoundTrip, MetricProjectGivesItsCablesByCapacity) {
     Opened o;
     o.doc.UnitSystem = 1;
     o.doc.ProjSaved = FlagTrue;
-    ProjectRecord r = EnglishRecord();
+    ProjectRecord r = DialogExample();
     r.General.UnitWeight = 25;
     r.SecEntry.CableCapModeSecEntry = 0;
     r.SecInter.CableCapModeSecInter = 0;
@@ -170,7 +170,7 @@ TEST(ParmsStore, StandingSupportNameComesFromTheChosenSource) {
 
 TEST(ParmsStore, StaleReadOutsAreRecomputedBeforeStoring) {
     Opened o;
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     Open(o);
     ParmsControls& c = o.opening.Controls;
     // A listed cable capacity typed into its combo starts no read-out: the caption is stale.
@@ -185,7 +185,7 @@ TEST(ParmsStore, StaleReadOutsAreRecomputedBeforeStoring) {
 
 TEST(ParmsStore, SaveWorkParmsLeavesTheProjectAndItsFlagsAlone) {
     Opened o;
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     Open(o);
     const ProjectRecord before = o.doc.ProjectParms;
     o.opening.Controls.txtDepthofCover = "500";
@@ -199,7 +199,7 @@ TEST(ParmsStore, SaveWorkParmsLeavesTheProjectAndItsFlagsAlone) {
 TEST(ParmsClose, OKCommitsAndCancelDoesNot) {
     for (const bool ok : {true, false}) {
         Opened o;
-        o.doc.ProjectParms = EnglishRecord();
+        o.doc.ProjectParms = DialogExample();
         Open(o);
         const ProjectRecord before = o.doc.ProjectParms;
         o.opening.Controls.txtDepthofCover = "500";
@@ -228,7 +228,7 @@ TEST(ParmsClose, OKCommitsAndCancelDoesNot) {
 
 TEST(ParmsOpening, SetsDocumentStateAndLogsOnce) {
     Opened o;
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     Open(o);
     EXPECT_EQ(o.doc.InputFormOpen, -1);
     EXPECT_EQ(o.doc.InputKind, 1);
@@ -241,7 +241,7 @@ TEST(ParmsOpening, SetsDocumentStateAndLogsOnce) {
 
 TEST(ParmsOpening, CombosFindTheirStoredValueByText) {
     Opened o;
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     o.doc.ProjectParms.SecInter.BoltDiameterStdSecInter = 0.7f;  // not in the list
     Open(o);
     const ParmsControls& c = o.opening.Controls;
@@ -261,7 +261,7 @@ TEST(ParmsOpening, GradeListsFollowTheStrengthBasis) {
     for (const int16_t basis : {0, 1}) {
         Opened o;
         o.doc.GradeBasis = basis;
-        o.doc.ProjectParms = EnglishRecord();
+        o.doc.ProjectParms = DialogExample();
         Open(o);
         const auto expected = basis ? std::vector<std::string>{"70", "85", "90", "100", "116", "125"}
                                     : std::vector<std::string>{"40", "55", "60", "75", "90", "100"};
@@ -287,7 +287,7 @@ TEST(ParmsOpening, StandingSupportsByCatalogueOrByTypedName) {
     for (const auto& t : cases) {
         Opened o;
         o.doc.UnitSystem = t.unitSystem;
-        o.doc.ProjectParms = EnglishRecord();
+        o.doc.ProjectParms = DialogExample();
         o.doc.ProjectParms.SecEntry.SupportTypeOptSecEntry = t.option;
         o.doc.ProjectParms.SecEntry.SupportTypeSecEntry = t.name;
         o.doc.ProjectParms.SecEntry.SupportCapSecEntry = t.storedCapacity;
@@ -301,7 +301,7 @@ TEST(ParmsOpening, StandingSupportsByCatalogueOrByTypedName) {
 
 TEST(ParmsOpening, TypedStandingSupportKeepsItsNameAndCapacity) {
     Opened o;
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     Open(o);
     const ParmsControls& c = o.opening.Controls;
     EXPECT_EQ(c.txtSupportTypeSecEntry, "Steel prop");
@@ -312,7 +312,7 @@ TEST(ParmsOpening, TypedStandingSupportKeepsItsNameAndCapacity) {
 TEST(ParmsOpening, SameNameTwiceInTheCatalogueSelectsTheFirst) {
     Opened o;
     o.cat.StandSupportType[9] = o.cat.StandSupportType[7];
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     o.doc.ProjectParms.SecInter.SupportTypeSecInter = o.cat.StandSupportType[7];
     Open(o);
     EXPECT_EQ(o.opening.Controls.cmbSupportTypeSecInter.ListIndex, 7);
@@ -322,7 +322,7 @@ TEST(ParmsOpening, BoltTableOfTheOpening) {
     Opened o;
     o.doc.UnitSystem = 1;
     o.doc.UseAUSTable = 1;
-    o.doc.ProjectParms = EnglishRecord();  // table rows 6, 2 and 9: beyond the two Australian rows
+    o.doc.ProjectParms = DialogExample();  // table rows 6, 2 and 9: beyond the two Australian rows
     Open(o);
     const ParmsControls& c = o.opening.Controls;
     ASSERT_EQ(c.VSFlexGridEntry.Rows.size(), 3u);
@@ -334,7 +334,7 @@ TEST(ParmsOpening, BoltTableOfTheOpening) {
     Opened again;
     again.cat = o.cat;
     again.doc.UnitSystem = 1;
-    again.doc.ProjectParms = EnglishRecord();
+    again.doc.ProjectParms = DialogExample();
     Open(again);
     ASSERT_EQ(again.opening.Controls.VSFlexGridInter.Rows.size(), 11u);
     EXPECT_EQ(again.opening.Controls.VSFlexGridInter.Rows[5][2], "19.1");
@@ -343,7 +343,7 @@ TEST(ParmsOpening, BoltTableOfTheOpening) {
 
 TEST(ParmsOpening, SwitchesTurnPagesOnAndTheCMRRSourceOver) {
     Opened o;
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     o.doc.ProjectParms.General.PrimSupport = 0;
     o.doc.ProjectParms.General.CMRRManual = 0;
     o.doc.ProjectParms.SecEntry.SecEntriesSys = {0, 1, 0, 0};
@@ -361,7 +361,7 @@ TEST(ParmsOpening, SwitchesTurnPagesOnAndTheCMRRSourceOver) {
 
 TEST(ParmsOpening, OptionOutsideItsButtonsLeavesNoneOn) {
     Opened o;
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     o.doc.ProjectParms.Primary.BoltGradeOptPrimary = 5;
     Open(o);
     EXPECT_EQ(o.opening.Messages,
@@ -374,7 +374,7 @@ TEST(ParmsOpening, OptionOutsideItsButtonsLeavesNoneOn) {
 
 TEST(ParmsOpening, ReadOutsRunOnceAfterTheControlsAreFilled) {
     Opened o;
-    o.doc.ProjectParms = EnglishRecord();
+    o.doc.ProjectParms = DialogExample();
     o.doc.ProjectParms.SecInter.SecInterSys = {0, 0, 1, 0};
     Open(o);
     const ParmsControls& c = o.opening.Controls;

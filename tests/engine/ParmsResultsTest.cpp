@@ -6,8 +6,8 @@
 #include "Document.h"
 #include "ParmsCommands.h"
 #include "ParmsLoad.h"
-#include "ParmsTestRecords.h"
 #include "ParmsTestSupport.h"
+#include "SampleProjects.h"
 
 using namespace Parms;
 
@@ -15,12 +15,12 @@ namespace {
 
 struct Dialog {
     Document doc;
-    Catalogues cat = ParmsTest::BuiltIns();
+    Catalogues cat = SampleProjects::BuiltInCatalogues();
     NullHistory history;
     ParmsControls controls;
 
     Dialog() {
-        doc.ProjectParms = ParmsTest::EnglishRecord();
+        doc.ProjectParms = SampleProjects::DialogExample();
         doc.ProjSaved = FlagTrue;
         doc.ProjEmpty = FlagFalse;
         controls = OpenParms(doc, cat, history).Controls;

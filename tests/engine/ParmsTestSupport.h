@@ -1,20 +1,11 @@
 #pragma once
-// Shared set-up of the parameters dialog tests: built-in catalogues and controls holding a
-// typical project, typed as a user would.
-#include "Catalogues.h"
+// Shared set-up of the parameters dialog tests: controls holding a typical project, typed as a
+// user would, and read-out contexts on the built-in catalogues.
 #include "ParmsControls.h"
 #include "ParmsReadouts.h"
+#include "SampleProjects.h"
 
 namespace ParmsTest {
-
-inline const Catalogues& BuiltIns() {
-    static const Catalogues cat = [] {
-        Catalogues c;
-        DELK::InitCatalogues(c);
-        return c;
-    }();
-    return cat;
-}
 
 // English general data and bolts by manual input; no analysis switched on.
 inline Parms::ParmsControls EnglishControls() {
@@ -42,7 +33,7 @@ inline Parms::ParmsControls EnglishControls() {
     return c;
 }
 
-inline Parms::ReadoutContext English(int16_t gradeBasis = 0) { return {0, gradeBasis, BuiltIns()}; }
-inline Parms::ReadoutContext Metric(int16_t gradeBasis = 0) { return {1, gradeBasis, BuiltIns()}; }
+inline Parms::ReadoutContext English(int16_t gradeBasis = 0) { return {0, gradeBasis, SampleProjects::BuiltInCatalogues()}; }
+inline Parms::ReadoutContext Metric(int16_t gradeBasis = 0) { return {1, gradeBasis, SampleProjects::BuiltInCatalogues()}; }
 
 }  // namespace ParmsTest

@@ -9,22 +9,18 @@
 #include "DesignReport.h"
 #include "InputEcho.h"
 #include "ResultsRun.h"
-#include "ReportTestRecords.h"
+#include "ReportTestLines.h"
+#include "SampleProjects.h"
 
 namespace {
 
 using ReportTest::HasLine;
-
-const Catalogues& Builtin()
-{
-    static const Catalogues c = ReportTest::BuiltInCatalogues();
-    return c;
-}
+using SampleProjects::BuiltInCatalogues;
 
 Document OpenProject()
 {
     Document doc;
-    doc.ProjectParms = ReportTest::EnglishExample();
+    doc.ProjectParms = SampleProjects::EnglishExample();
     doc.ProjectParms.General.SecondSupEntries = 1;
     doc.ProjectParms.Primary.BoltTableDescPrimary = "kept text";
     doc.ProjectParms.Cost.BoltCost = 3;
@@ -44,7 +40,7 @@ TEST(ResultsRun, PagesShowTheWorkCopyAndTheProjectStaysAsItWas)
     work.Primary.BoltTableDescPrimary = "dialog text";
     work.Cost.BoltCost = 99;  // the cost part is never taken
 
-    const DELK::ResultsRunOutcome outcome = DELK::RunResults(doc, work, Builtin(), 0);
+    const DELK::ResultsRunOutcome outcome = DELK::RunResults(doc, work, BuiltInCatalogues(), 0);
     ASSERT_TRUE(outcome.ok) << outcome.message;
 
     EXPECT_EQ(doc.ProjectParms, project);
@@ -57,7 +53,7 @@ TEST(ResultsRun, PagesShowTheWorkCopyAndTheProjectStaysAsItWas)
 
     EXPECT_TRUE(HasLine(doc.OutBuf[0], "CMRR......................................................50"));
     EXPECT_TRUE(HasLine(doc.OutBuf[0], "Analysis of Secondary Support: Entries....................NO"));
-    EXPECT_EQ(doc.OutBuf[1], DELK::DesignReportPage(work, 0, 0, Builtin()));
+    EXPECT_EQ(doc.OutBuf[1], DELK::DesignReportPage(work, 0, 0, BuiltInCatalogues()));
     EXPECT_TRUE(HasLine(doc.OutBuf[1], "Suggested Sum of Diagonals................................65.1 (ft)"));
 }
 
@@ -69,12 +65,12 @@ TEST(ResultsRun, ProjectComesBackBitForBit)
     doc.ProjectParms.Primary.RowSpacingPrimary = -0.0f;
     const ProjectRecord project = doc.ProjectParms;
 
-    ProjectRecord work = ReportTest::EnglishExample();
+    ProjectRecord work = SampleProjects::EnglishExample();
     work.Primary.RowSpacingPrimary = 0;   // no PSUP can be computed from this
     work.General.EntryWidth = 0;
     work.General.SecondSupEntries = 1;
     work.SecEntry.SecEntriesSys = {1, 1, 1, 1};
-    ASSERT_TRUE(DELK::RunResults(doc, work, Builtin(), 1).ok);
+    ASSERT_TRUE(DELK::RunResults(doc, work, BuiltInCatalogues(), 1).ok);
 
     EXPECT_EQ(std::bit_cast<uint32_t>(doc.ProjectParms.General.DepthofCover), 0x7fc01234u);
     EXPECT_EQ(std::bit_cast<uint32_t>(doc.ProjectParms.Primary.RowSpacingPrimary), 0x80000000u);
@@ -89,7 +85,7 @@ TEST(ResultsRun, WorkCopyMayBeTheDocumentsOwn)
     const ProjectRecord project = doc.ProjectParms;
     doc.WorkParms = project;
     doc.WorkParms.General.CMRR = 60;
-    ASSERT_TRUE(DELK::RunResults(doc, doc.WorkParms, Builtin(), 0).ok);
+    ASSERT_TRUE(DELK::RunResults(doc, doc.WorkParms, BuiltInCatalogues(), 0).ok);
     EXPECT_EQ(doc.WorkParms.General.CMRR, 60);
     EXPECT_EQ(doc.ProjectParms, project);
     EXPECT_TRUE(HasLine(doc.OutBuf[0], "CMRR......................................................60"));
@@ -100,10 +96,10 @@ TEST(ResultsRun, EveryRunRebuildsBothPages)
     Document doc = OpenProject();
     doc.OutBuf = {"old 0", "old 1", "two", "three", "four"};
     ProjectRecord work = doc.ProjectParms;
-    ASSERT_TRUE(DELK::RunResults(doc, work, Builtin(), 0).ok);
+    ASSERT_TRUE(DELK::RunResults(doc, work, BuiltInCatalogues(), 0).ok);
     const std::string firstEcho = doc.OutBuf[0];
     work.General.CMRR = 30;
-    ASSERT_TRUE(DELK::RunResults(doc, work, Builtin(), 0).ok);
+    ASSERT_TRUE(DELK::RunResults(doc, work, BuiltInCatalogues(), 0).ok);
     EXPECT_NE(doc.OutBuf[0], firstEcho);
     EXPECT_TRUE(HasLine(doc.OutBuf[0], "CMRR......................................................30"));
     EXPECT_TRUE(HasLine(doc.OutBuf[1], "Suggested Sum of Diagonals................................57.5 (ft)"));
