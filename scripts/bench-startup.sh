@@ -15,9 +15,10 @@ EMPTY=$WORK/empty-window
 [ -x "$PROGRAM" ] || { echo "no program at $PROGRAM: build first" >&2; exit 1; }
 mkdir -p "$WORK/home/Documents" "$WORK/runtime"
 chmod 700 "$WORK/runtime"
-if [ ! -x "$EMPTY" ] || [ "$ROOT/bench/startup/EmptyWindow.cpp" -nt "$EMPTY" ]; then
+if [ ! -x "$EMPTY" ] || [ "$ROOT/bench/startup/EmptyWindow.cpp" -nt "$EMPTY" ] \
+    || [ "$ROOT/src/app/FirstPaintQuits.h" -nt "$EMPTY" ]; then
     # shellcheck disable=SC2046
-    g++ -std=c++20 -O2 -fPIC -o "$EMPTY" "$ROOT/bench/startup/EmptyWindow.cpp" \
+    g++ -std=c++20 -O2 -fPIC -I "$ROOT/src/app" -o "$EMPTY" "$ROOT/bench/startup/EmptyWindow.cpp" \
         $(pkg-config --cflags --libs Qt6Widgets)
 fi
 

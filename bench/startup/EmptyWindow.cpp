@@ -1,25 +1,10 @@
 // The yardstick of the start-up benchmark: an empty Qt main window that quits right after its
-// first paint, as the program does under DELK_QUIT_AFTER_SHOW=1.
+// first paint, as the program does under DELK_QUIT_AFTER_SHOW=1. It shares nothing of the
+// program but that Qt-only quit filter.
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
-#include <QTimer>
 
-namespace {
-
-class FirstPaintQuits final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) {
-            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-};
-
-}  // namespace
+#include "FirstPaintQuits.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

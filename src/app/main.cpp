@@ -1,6 +1,5 @@
 // The program: starts, shows the main window and runs until the main window closes.
 #include <QApplication>
-#include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -9,6 +8,7 @@
 
 #include "AppState.h"
 #include "FileDialogs.h"
+#include "FirstPaintQuits.h"
 #include "QtMessageService.h"
 #include "StartUp.h"
 #include "frmMain.h"
@@ -26,19 +26,6 @@ std::string JoinedArguments(int argc, char** argv) {
     }
     return joined;
 }
-
-// Ends the event loop right after the window's first paint.
-class FirstPaintQuits final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) {
-            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-};
 
 // Hooks for the start-up benchmark and for screenshots: DELK_QUIT_AFTER_SHOW=1 ends the program
 // once the main window has been painted; DELK_SCREENSHOT=file.png saves the window there first.
