@@ -14,17 +14,13 @@
 #include "HistoryModel.h"
 #include "NumericInput.h"
 #include "OptionButtonArray.h"
-#include "ScriptedMessageService.h"
+#include "ScriptedShell.h"
 #include "WindowServices.h"
 
 namespace {
 
-struct Fixture {
-    ScriptedMessageService boxes;
-    HistoryModel history;
-    Utilities::MessageTitles titles;
-    ShellServices services{boxes, history, titles};
-    Fixture() { Utilities::SetMessageTitles(titles, 2); }
+struct Fixture : ScriptedShell {
+    Fixture() : ScriptedShell(2) {}
 };
 
 // Three option buttons, the last one in a frame of its own.

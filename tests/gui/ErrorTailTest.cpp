@@ -4,16 +4,11 @@
 
 #include "ErrorTail.h"
 #include "HistoryModel.h"
-#include "ScriptedMessageService.h"
+#include "ScriptedShell.h"
 
 namespace {
 
-struct Fixture {
-    ScriptedMessageService boxes;
-    HistoryModel history;
-    Utilities::MessageTitles titles;
-    ShellServices services{boxes, history, titles};
-};
+using Fixture = ScriptedShell;
 
 }  // namespace
 

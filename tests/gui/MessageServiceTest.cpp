@@ -8,16 +8,11 @@
 #include "HistoryModel.h"
 #include "MsgBoxLog.h"
 #include "QtMessageService.h"
-#include "ScriptedMessageService.h"
+#include "ScriptedShell.h"
 
 namespace {
 
-struct Fixture {
-    ScriptedMessageService boxes;
-    HistoryModel history;
-    Utilities::MessageTitles titles;
-    ShellServices services{boxes, history, titles};
-};
+using Fixture = ScriptedShell;
 
 }  // namespace
 

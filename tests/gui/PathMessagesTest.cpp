@@ -6,16 +6,12 @@
 
 #include "HistoryModel.h"
 #include "PathMessages.h"
-#include "ScriptedMessageService.h"
+#include "ScriptedShell.h"
 
 namespace {
 
-struct Fixture {
-    ScriptedMessageService boxes;
-    HistoryModel history;
-    Utilities::MessageTitles titles;
-    ShellServices services{boxes, history, titles};
-    Fixture() { Utilities::SetMessageTitles(titles, 10); }
+struct Fixture : ScriptedShell {
+    Fixture() : ScriptedShell(10) {}
 };
 
 }  // namespace
