@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "RecordingHistory.h"
 #include "SampleProjects.h"
 
 namespace {
-
-class RecordingHistory final : public History {
-public:
-    void AddHistory(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
 
 using SampleProjects::BuiltInCatalogues;
 

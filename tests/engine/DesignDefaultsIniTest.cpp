@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "SampleProjects.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 using UtilINI::IniFile;
@@ -219,11 +219,10 @@ TEST(DesignDefaultsIni, FileSaveWritesAllSectionsOnce) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "DELK.INI").string();
-    std::ofstream(path, std::ios::binary) << "[Version]\r\nINIFileVersion=201030\r\n";
+    TestFiles::WriteBytes(path, "[Version]\r\nINIFileVersion=201030\r\n");
     const auto c = BuiltInCatalogues();
     ASSERT_TRUE(VORNUtils::SaveDesignDefaults({DesignDefaultsParms, DesignDefaultsBoltLists}, path, {}, c).ok);
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+    EXPECT_EQ(TestFiles::ReadBytes(path),
               "[Version]\r\nINIFileVersion=201030\r\n\r\n" + NewFileDesignSections());
     EXPECT_FALSE(VORNUtils::SaveDesignDefaults({DesignDefaultsParms}, dir.string(), {}, c).ok);
     fs::remove_all(dir);

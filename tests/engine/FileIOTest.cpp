@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TestFiles.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using TestFiles::ReadBytes;
 
 struct TempFolder {
     fs::path path;
@@ -19,11 +23,6 @@ struct TempFolder {
     }
     ~TempFolder() { fs::remove_all(path); }
 };
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 }  // namespace
 
@@ -59,7 +58,7 @@ TEST(FileIO, FailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(r.errorNumber, c.errorNumber) << c.path;
         EXPECT_NE(r.message.find(c.path), std::string::npos) << r.message;
     }
-    EXPECT_EQ(Slurp(file), "old contents");
+    EXPECT_EQ(ReadBytes(file), "old contents");
 }
 
 TEST(FileIO, ReadFailuresAreNumbered) {
@@ -81,7 +80,7 @@ TEST(FileIO, ReplacingKeepsPermissions) {
     ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "b").ok);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(Slurp(file), "b");
+    EXPECT_EQ(ReadBytes(file), "b");
 }
 
 TEST(FileIO, ReadOnlyFileIsNotReplaced) {
@@ -94,5 +93,5 @@ TEST(FileIO, ReadOnlyFileIsNotReplaced) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, FileIO::PermissionDenied);
     EXPECT_EQ(r.message, "Permission denied: " + file.string());
-    EXPECT_EQ(Slurp(file), "kept");
+    EXPECT_EQ(ReadBytes(file), "kept");
 }

@@ -3,8 +3,6 @@
 // texts (worked out line by line from the page rules, CR LF included).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Defaults.h"
@@ -13,20 +11,13 @@
 #include "ProjectFile.h"
 #include "ResultsRun.h"
 #include "SampleProjects.h"
+#include "TestFiles.h"
 
 namespace {
 
 std::string DataPath(const std::string& name)
 {
     return std::string(DELK_TEST_DATA) + "/reports/" + name;
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 const char* const kFixtures[] = {
@@ -49,8 +40,8 @@ TEST_P(FixturePages, MatchTheExpectedTexts)
     const ProjectRecord project = doc.ProjectParms;
     const DELK::ResultsRunOutcome run = DELK::RunResults(doc, doc.ProjectParms, catalogues, 0);
     ASSERT_TRUE(run.ok) << run.message;
-    EXPECT_EQ(doc.OutBuf[0], ReadAll(DataPath(name + ".page0.txt")));
-    EXPECT_EQ(doc.OutBuf[1], ReadAll(DataPath(name + ".page1.txt")));
+    EXPECT_EQ(doc.OutBuf[0], TestFiles::ReadBytes(DataPath(name + ".page0.txt")));
+    EXPECT_EQ(doc.OutBuf[1], TestFiles::ReadBytes(DataPath(name + ".page1.txt")));
     EXPECT_EQ(doc.ProjectParms, project);
 }
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 using UtilINI::IniFile;
@@ -190,13 +191,12 @@ TEST(IniFile, LoadAndSaveGoThroughTheDisk) {
     EXPECT_FALSE(r.existed);
     EXPECT_TRUE(ini.Empty());
 
-    std::ofstream(path, std::ios::binary) << "[S]\nK=1\n";
+    TestFiles::WriteBytes(path, "[S]\nK=1\n");
     r = UtilINI::LoadIniFile(path, ini);
     EXPECT_TRUE(r.ok && r.existed);
     ini.Write("S", "K", "2");
     ASSERT_TRUE(UtilINI::SaveIniFile(path, ini).ok);
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[S]\r\nK=2\r\n");
+    EXPECT_EQ(TestFiles::ReadBytes(path), "[S]\r\nK=2\r\n");
 
     r = UtilINI::LoadIniFile(dir.string(), ini);  // a folder cannot be read as a file
     EXPECT_FALSE(r.ok);
@@ -210,7 +210,7 @@ TEST(IniFile, AFileTheUserMayNotWriteIsNeverReplaced) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "DELK.INI").string();
-    std::ofstream(path, std::ios::binary) << "[S]\r\nK=1\r\n";
+    TestFiles::WriteBytes(path, "[S]\r\nK=1\r\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     IniFile ini;
@@ -220,8 +220,7 @@ TEST(IniFile, AFileTheUserMayNotWriteIsNeverReplaced) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, 70);
     EXPECT_EQ(r.message, "Permission denied: " + path);
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[S]\r\nK=1\r\n");
+    EXPECT_EQ(TestFiles::ReadBytes(path), "[S]\r\nK=1\r\n");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 

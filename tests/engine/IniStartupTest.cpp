@@ -3,27 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "DesignDefaultsIni.h"
+#include "RecordingHistory.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class RecordingHistory : public History {
-public:
-    void AddHistory(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
 
 // Everything start-up holds, with the values it has before the settings file is read.
 struct StartState {
@@ -88,7 +79,7 @@ TEST_F(IniStartup, FirstStartCreatesTheFileAndReadsItBack) {
     ExpectFirstStartValues(st);
     EXPECT_EQ(st.history.lines, std::vector<std::string>{"Saving default settings to file: " + ini.string()});
 
-    const auto text = Slurp(ini);
+    const auto text = ReadBytes(ini);
     EXPECT_EQ(text.rfind("[Version]\r\nINIFileVersion=201030\r\n\r\n[Settings]\r\nDefaultUnits=0\r\n", 0), 0u);
     std::size_t last = 0;
     for (const char* section : {"[FileMenu]", "[TextBrowse]", "[Graph]", "[VORNOptions]", "[DELKDefaults]",
@@ -122,11 +113,11 @@ TEST_F(IniStartup, AFileOfThisBuildIsReadAndLeftByteForByte) {
         "[DELKBoltParams]\n"
         "DefaultCableIndexENG=0\n"
         "DefaultCableCapArrayENG0=30\n";
-    Put(ini, file);
+    WriteBytes(ini, file);
     StartState st(dir);
     const auto r = st.Open(ini);
     EXPECT_EQ(r.outcome, IniStartOutcome::Loaded);
-    EXPECT_EQ(Slurp(ini), file);
+    EXPECT_EQ(ReadBytes(ini), file);
     EXPECT_FALSE(fs::exists(DELK::IniBackupPath(ini.string())));
     EXPECT_TRUE(st.history.lines.empty());
     EXPECT_EQ(st.s.ShowDisclaim, 0);
@@ -142,10 +133,10 @@ TEST_F(IniStartup, AFileOfThisBuildIsReadAndLeftByteForByte) {
     fs::remove(ini);
     StartState first(dir);
     first.Open(ini);
-    const auto created = Slurp(ini);
+    const auto created = ReadBytes(ini);
     StartState second(dir);
     EXPECT_EQ(second.Open(ini).outcome, IniStartOutcome::Loaded);
-    EXPECT_EQ(Slurp(ini), created);
+    EXPECT_EQ(ReadBytes(ini), created);
     ExpectFirstStartValues(second);
 }
 
@@ -161,13 +152,13 @@ TEST_F(IniStartup, AFileOfAnotherBuildIsReplacedAndKeptAside) {
     };
     for (const auto& c : cases) {
         const std::string old = std::string(c.versionLines) + "[Settings]\r\nShowDisclaim=0\r\n";
-        Put(ini, old);
+        WriteBytes(ini, old);
         StartState st(dir);
         const auto r = st.Open(ini);
         EXPECT_EQ(r.outcome, IniStartOutcome::Replaced) << c.versionLines;
         EXPECT_EQ(r.backupPath, ini.string() + ".bak");
         EXPECT_NE(r.message.find(r.backupPath), std::string::npos) << r.message;
-        EXPECT_EQ(Slurp(r.backupPath), old);
+        EXPECT_EQ(ReadBytes(r.backupPath), old);
         ExpectFirstStartValues(st);  // the old file's ShowDisclaim=0 is not taken over
 
         StartState again(dir);  // the new file is now in use as it stands
@@ -176,7 +167,7 @@ TEST_F(IniStartup, AFileOfAnotherBuildIsReplacedAndKeptAside) {
 }
 
 TEST_F(IniStartup, AnUnwritableFileLeavesTheBuiltInValuesInUse) {
-    Put(dir / "plain file", "x");
+    WriteBytes(dir / "plain file", "x");
     for (const fs::path& unwritable : {dir / "missing folder" / "DELK.INI", dir / "plain file" / "DELK.INI"}) {
         StartState st(dir);
         const auto r = st.Open(unwritable);
@@ -201,12 +192,12 @@ TEST_F(IniStartup, AFileThatCannotBeReadOrKeptAsideIsLeftAlone) {
 
     // Another build's file is not replaced when its backup cannot be written.
     const std::string old = "[Version]\r\nINIFileVersion=201020\r\n";
-    Put(ini, old);
+    WriteBytes(ini, old);
     fs::create_directory(DELK::IniBackupPath(ini.string()));
     StartState other(dir);
     r = other.Open(ini);
     EXPECT_EQ(r.outcome, IniStartOutcome::NotRead);
-    EXPECT_EQ(Slurp(ini), old);
+    EXPECT_EQ(ReadBytes(ini), old);
     ExpectFirstStartValues(other);
 }
 
@@ -235,7 +226,7 @@ TEST_F(IniStartup, AReadOnlyFileIsReadButNeverWritten) {
 
     // A file of this build: read as usual; later section writes are refused silently.
     const std::string ours = "[Version]\r\nINIFileVersion=201030\r\n[Settings]\r\nShowDisclaim=0\r\n";
-    Put(ini, ours);
+    WriteBytes(ini, ours);
     fs::permissions(ini, readOnly);
     StartState st(dir);
     EXPECT_EQ(st.Open(ini).outcome, IniStartOutcome::Loaded);
@@ -243,18 +234,18 @@ TEST_F(IniStartup, AReadOnlyFileIsReadButNeverWritten) {
     st.s.ShowDisclaim = 1;
     EXPECT_EQ(DELK::SaveSettings(SettingsSectionGeneral, ini.string(), st.s, st.g, st.history).errorNumber, 70);
     EXPECT_EQ(VORNUtils::SaveDesignDefaults({DesignDefaultsParms}, ini.string(), st.d, st.c).errorNumber, 70);
-    EXPECT_EQ(Slurp(ini), ours);
+    EXPECT_EQ(ReadBytes(ini), ours);
     fs::remove(ini);
 
     // A file of another build is kept aside but not replaced: the built-in values are in use.
     const std::string old = "[Version]\r\nINIFileVersion=201020\r\n[Settings]\r\nShowDisclaim=0\r\n";
-    Put(ini, old);
+    WriteBytes(ini, old);
     fs::permissions(ini, readOnly);
     StartState other(dir);
     const auto r = other.Open(ini);
     EXPECT_EQ(r.outcome, IniStartOutcome::NotWritten);
     EXPECT_NE(r.message.find("Permission denied"), std::string::npos) << r.message;
-    EXPECT_EQ(Slurp(ini), old);
-    EXPECT_EQ(Slurp(DELK::IniBackupPath(ini.string())), old);
+    EXPECT_EQ(ReadBytes(ini), old);
+    EXPECT_EQ(ReadBytes(DELK::IniBackupPath(ini.string())), old);
     ExpectFirstStartValues(other);
 }

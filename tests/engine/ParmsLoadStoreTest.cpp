@@ -10,18 +10,13 @@
 #include "ParmsStore.h"
 #include "ParmsTestSupport.h"
 #include "ParmsWiring.h"
+#include "RecordingHistory.h"
 #include "SampleProjects.h"
 
 using namespace Parms;
 using SampleProjects::DialogExample;
 
 namespace {
-
-class RecordingHistory final : public History {
-public:
-    void AddHistory(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
 
 struct Opened {
     Document doc;

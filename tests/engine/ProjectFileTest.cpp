@@ -8,8 +8,6 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -20,29 +18,18 @@
 #include "FileIO.h"
 #include "History.h"
 #include "ProjectFile.h"
+#include "RecordingHistory.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class RecordingHistory final : public History {
-public:
-    void AddHistory(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
 
 std::string Fixture(const std::string& name) {
     return std::string(DELK_TEST_DATA) + "/projectfile/" + name;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
 }
 
 // A folder of its own for each test, removed afterwards.

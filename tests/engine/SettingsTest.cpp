@@ -9,11 +9,15 @@
 
 #include "GraphSettings.h"
 #include "NumberText.h"
+#include "RecordingHistory.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 using UtilINI::IniFile;
 
 namespace {
+
+using TestFiles::ReadBytes;
 
 const std::string DataFolder = "/home/miner/Documents/MyHarrowmere/DELK/";
 
@@ -29,17 +33,6 @@ GraphSettings StartupGraph() {
     GraphSettings g;
     VORNUtils::SetStartupGraphSettings(g, "Brindlecap", 0);
     return g;
-}
-
-class RecordingHistory : public History {
-public:
-    void AddHistory(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The settings sections of a new file, in the order and form the program writes them; a blank
@@ -351,7 +344,7 @@ TEST(Settings, SaveSettingsWritesOnlyItsSection) {
     RecordingHistory history;
 
     ASSERT_TRUE(DELK::SaveSettings(AllSettingsSections, path, s, g, history).ok);
-    EXPECT_EQ(Slurp(path), NewFileSections);
+    EXPECT_EQ(ReadBytes(path), NewFileSections);
 
     // Section 5 changes [Graph] and nothing else; an unchanged section leaves the file alone.
     g.GridStyle = 1;
@@ -359,18 +352,18 @@ TEST(Settings, SaveSettingsWritesOnlyItsSection) {
     ASSERT_TRUE(DELK::SaveSettings(SettingsSectionGraph, path, s, g, history).ok);
     std::string expected = NewFileSections;
     expected.replace(expected.find("GridStyle=3"), 11, "GridStyle=1");
-    EXPECT_EQ(Slurp(path), expected);
+    EXPECT_EQ(ReadBytes(path), expected);
 
     // A file with LF line ends is not rewritten when nothing changes.
     std::string lf = expected;
     for (auto p = lf.find("\r\n"); p != std::string::npos; p = lf.find("\r\n", p)) lf.erase(p, 1);
-    std::ofstream(path, std::ios::binary) << lf;
+    TestFiles::WriteBytes(path, lf);
     ASSERT_TRUE(DELK::SaveSettings(SettingsSectionGraph, path, s, g, history).ok);
-    EXPECT_EQ(Slurp(path), lf);
+    EXPECT_EQ(ReadBytes(path), lf);
 
     // Any other number writes nothing, but the line is logged all the same.
     ASSERT_TRUE(DELK::SaveSettings(7, path, s, g, history).ok);
-    EXPECT_EQ(Slurp(path), lf);
+    EXPECT_EQ(ReadBytes(path), lf);
     EXPECT_EQ(history.lines, std::vector<std::string>(4, "Saving default settings to file: " + path));
 
     // A file that exists but cannot be read is never overwritten.

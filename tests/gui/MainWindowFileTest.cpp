@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, CancelledOpenLeavesProjectPathAndCaption) {
 TEST_F(MainWindowTest, RefusedFileIsReportedAndNothingOfItIsKept) {
     Start();
     const std::string path = Path("projects/other.QIL");
-    { std::ofstream(path) << "NOT_DELK\r\n"; }
+    TestFiles::WriteBytes(path, "NOT_DELK\r\n");
     dialogs.fileAnswers.push_back(QString::fromStdString(path));
     messages.Answer(MsgBox::ResultOK);
     Trigger("mnuFileItem", 1);
@@ -92,14 +92,14 @@ TEST_F(MainWindowTest, SaveOfAnUntitledProjectAsksForANameAndAddsTheExtension) {
     EXPECT_EQ(dialogs.fileRequests[0].mode, FileDialogRequest::Mode::Save);
     EXPECT_EQ(dialogs.fileRequests[0].initialFolder.toStdString() + "/", app->Folders.DataFolder);
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(Contains(ReadText(path), "DELK_105\r\n"));
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(path), "DELK_105\r\n"));
     EXPECT_EQ(app->Doc.ProjFileName, path);
     EXPECT_EQ(app->Doc.ProjSaved, FlagTrue);
     EXPECT_EQ(Caption(), "DELK: " + Utilities::ShortenedProjectPath(path));
     EXPECT_TRUE(Contains(app->HistoryText.Text(), "Saving: " + path));
     EXPECT_EQ(RecentCaptions(), std::vector<std::string>{path});
     // A new entry writes the [FileMenu] section at once.
-    EXPECT_TRUE(Contains(ReadText(IniPath()), "LastFileLong1=" + path));
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(IniPath()), "LastFileLong1=" + path));
 }
 
 TEST_F(MainWindowTest, SaveOfANamedProjectWritesWithoutADialog) {
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, SaveOfANamedProjectWritesWithoutADialog) {
     EXPECT_EQ(Caption(), "DELK: " + path + "*");
     Trigger("mnuFileItem", 2);
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
-    EXPECT_TRUE(Contains(ReadText(path), "\r\nafter\r\n"));
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(path), "\r\nafter\r\n"));
     EXPECT_EQ(Caption(), "DELK: " + path);
 }
 
@@ -142,12 +142,12 @@ TEST_F(MainWindowTest, SaveAsOverAnExistingFileAsksFirst) {
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "taken.QIL already exists.\r\nDo you want to replace it?");
     EXPECT_EQ(dialogs.fileRequests.size(), 2u);
-    EXPECT_TRUE(Contains(ReadText(existing), "old content"));
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(existing), "old content"));
     // Yes: written over.
     dialogs.fileAnswers.push_back(QString::fromStdString(existing));
     messages.Answer(MsgBox::ResultYes);
     Trigger("mnuFileItem", 3);
-    EXPECT_TRUE(Contains(ReadText(existing), "new content"));
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(existing), "new content"));
     EXPECT_EQ(app->Doc.ProjFileName, existing);
 }
 
@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, OpenWithUnsavedChangesSavesFirstOnYes) {
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "Save changes to: " + first + "?");
     EXPECT_EQ(messages.Shown()[0].style, MsgBox::YesNo + MsgBox::Question + MsgBox::DefaultButton2);
-    EXPECT_TRUE(Contains(ReadText(first), "first, changed"));
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(first), "first, changed"));
     EXPECT_EQ(app->Doc.ProjTitle, "second");
 }
 

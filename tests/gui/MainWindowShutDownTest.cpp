@@ -18,7 +18,7 @@ TEST_F(MainWindowTest, ExitWithoutChangesAsksNothingAndWritesTheRecentFiles) {
     Trigger("mnuFileItem", 11);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(messages.Shown().empty());
-    EXPECT_TRUE(Contains(ReadText(IniPath()), "LastFileLong1=" + path));
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(IniPath()), "LastFileLong1=" + path));
     window.reset();
 }
 
@@ -52,8 +52,8 @@ TEST_P(MainWindowExitTest, UnsavedChanges) {
     EXPECT_EQ(window->isVisible(), !c.closed);
     EXPECT_EQ(std::filesystem::exists(target), c.saved);
     if (c.saved) {
-        EXPECT_TRUE(Contains(ReadText(target), "unsaved work"));
-        EXPECT_TRUE(Contains(ReadText(IniPath()), "LastFileLong1=" + target));
+        EXPECT_TRUE(Contains(TestFiles::ReadBytes(target), "unsaved work"));
+        EXPECT_TRUE(Contains(TestFiles::ReadBytes(IniPath()), "LastFileLong1=" + target));
     }
     if (c.closed) window.reset();
 }

@@ -17,7 +17,7 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsAndShowsAnUntitledProject) {
     EXPECT_TRUE(std::filesystem::exists(IniPath()));
     EXPECT_TRUE(std::filesystem::is_directory(Path("docs/MyHarrowmere/Temp")));
     EXPECT_TRUE(std::filesystem::is_directory(Path("docs/MyHarrowmere/DELK/Temp")));
-    EXPECT_NE(ReadText(IniPath()).find("INIFileVersion=201030"), std::string::npos);
+    EXPECT_NE(TestFiles::ReadBytes(IniPath()).find("INIFileVersion=201030"), std::string::npos);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Caption(), "DELK");  // the design caption until a command sets it
     EXPECT_EQ(app->Doc.ProjFileName, "Untitled");

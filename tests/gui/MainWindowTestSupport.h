@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "ProjectFile.h"
 #include "ScriptedMessageService.h"
 #include "StartUp.h"
+#include "TestFiles.h"
 #include "frmMain.h"
 
 class MainWindowTest : public ::testing::Test {
@@ -93,13 +92,6 @@ protected:
         ASSERT_NE(item, nullptr) << name << index;
         ASSERT_TRUE(item->isEnabled()) << name << index;
         item->trigger();
-    }
-
-    static std::string ReadText(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
     }
 
     QTemporaryDir tmp_;
