@@ -215,9 +215,8 @@ TEST(DesignDefaultsIni, MissingSectionsReadAsZero) {
 }
 
 TEST(DesignDefaultsIni, FileSaveWritesAllSectionsOnce) {
-    const fs::path dir = fs::temp_directory_path() / ("delk-designini-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TestFiles::ScratchFolder folder("designini");
+    const fs::path& dir = folder.path;
     const std::string path = (dir / "DELK.INI").string();
     TestFiles::WriteBytes(path, "[Version]\r\nINIFileVersion=201030\r\n");
     const auto c = BuiltInCatalogues();
@@ -225,5 +224,4 @@ TEST(DesignDefaultsIni, FileSaveWritesAllSectionsOnce) {
     EXPECT_EQ(TestFiles::ReadBytes(path),
               "[Version]\r\nINIFileVersion=201030\r\n\r\n" + NewFileDesignSections());
     EXPECT_FALSE(VORNUtils::SaveDesignDefaults({DesignDefaultsParms}, dir.string(), {}, c).ok);
-    fs::remove_all(dir);
 }

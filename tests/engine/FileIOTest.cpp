@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "TestFiles.h"
 
@@ -13,15 +12,8 @@ namespace {
 
 using TestFiles::ReadBytes;
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        path = fs::temp_directory_path() / ("delk-fileio-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
+struct TempFolder : TestFiles::ScratchFolder {
+    TempFolder() : ScratchFolder("fileio") {}
 };
 
 }  // namespace
@@ -41,7 +33,7 @@ TEST(FileIO, WritesAndReadsBackBytes) {
 TEST(FileIO, FailedWriteLeavesTheOldFileWhole) {
     TempFolder dir;
     const fs::path file = dir.path / "project.qil";
-    std::ofstream(file) << "old contents";
+    TestFiles::WriteBytes(file, "old contents");
     // A target that is a folder, and one below a file, cannot be written.
     fs::create_directory(dir.path / "folder");
     const struct {
@@ -75,7 +67,7 @@ TEST(FileIO, ReadFailuresAreNumbered) {
 TEST(FileIO, ReplacingKeepsPermissions) {
     TempFolder dir;
     const fs::path file = dir.path / "settings.ini";
-    std::ofstream(file) << "a";
+    TestFiles::WriteBytes(file, "a");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "b").ok);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
@@ -87,7 +79,7 @@ TEST(FileIO, ReadOnlyFileIsNotReplaced) {
     // A rename would go round the read-only flag; the write is refused as a direct one would be.
     TempFolder dir;
     const fs::path file = dir.path / "frozen.qil";
-    std::ofstream(file) << "kept";
+    TestFiles::WriteBytes(file, "kept");
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
     const auto r = FileIO::WriteFileAtomically(file.string(), "new");
     EXPECT_FALSE(r.ok);

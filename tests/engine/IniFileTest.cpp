@@ -180,9 +180,8 @@ TEST(IniFile, NumberKeysReadTheLeadingNumberHalvesToEven) {
 }
 
 TEST(IniFile, LoadAndSaveGoThroughTheDisk) {
-    const fs::path dir = fs::temp_directory_path() / ("delk-inifile-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TestFiles::ScratchFolder folder("inifile");
+    const fs::path& dir = folder.path;
     const std::string path = (dir / "DELK.INI").string();
 
     IniFile ini;
@@ -202,14 +201,11 @@ TEST(IniFile, LoadAndSaveGoThroughTheDisk) {
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.existed);
     EXPECT_FALSE(UtilINI::SaveIniFile((dir / "missing" / "DELK.INI").string(), ini).ok);
-    fs::remove_all(dir);
 }
 
 TEST(IniFile, AFileTheUserMayNotWriteIsNeverReplaced) {
-    const fs::path dir = fs::temp_directory_path() / ("delk-inifile-ro-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string path = (dir / "DELK.INI").string();
+    const TestFiles::ScratchFolder folder("inifile");
+    const std::string path = folder.File("DELK.INI");
     TestFiles::WriteBytes(path, "[S]\r\nK=1\r\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
@@ -227,5 +223,4 @@ TEST(IniFile, AFileTheUserMayNotWriteIsNeverReplaced) {
     // Once writable again it is written as usual.
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(UtilINI::SaveIniFile(path, ini).ok);
-    fs::remove_all(dir);
 }

@@ -37,16 +37,6 @@ struct StartState {
 
 class IniStartup : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("delk-inistart-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ini = dir / "DELK.INI";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // The values a first start ends with, whatever happened to the file.
     static void ExpectFirstStartValues(const StartState& st) {
         EXPECT_EQ(st.s.INIFileVersion, "201030");
@@ -65,8 +55,9 @@ protected:
         EXPECT_EQ(st.c.StandSupportType, builtIn.StandSupportType);
     }
 
-    fs::path dir;
-    fs::path ini;
+    TestFiles::ScratchFolder folder{"inistart"};
+    fs::path dir = folder.path;
+    fs::path ini = dir / "DELK.INI";
 };
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 #include "ErrorActions.h"
 #include "Paths.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -14,19 +14,17 @@ namespace {
 class PathsTest : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("delk-paths-" + std::to_string(::getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root_ / "My Folder ä");
-        std::ofstream(root_ / "Mine 1.QIL") << "x";
-        std::ofstream(root_ / ".hidden.QIL") << "x";
+        TestFiles::WriteBytes(root_ / "Mine 1.QIL", "x");
+        TestFiles::WriteBytes(root_ / ".hidden.QIL", "x");
     }
     void TearDown() override {
         std::error_code ec;
-        fs::permissions(root_ / "locked", fs::perms::owner_all, ec);
-        fs::remove_all(root_, ec);
+        fs::permissions(root_ / "locked", fs::perms::owner_all, ec);  // so that it can be removed
     }
-    std::string P(const std::string& name) const { return (root_ / name).string(); }
-    fs::path root_;
+    std::string P(const std::string& name) const { return folder_.File(name); }
+    TestFiles::ScratchFolder folder_{"paths"};
+    fs::path root_ = folder_.path;
 };
 
 }  // namespace

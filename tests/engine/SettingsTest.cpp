@@ -334,9 +334,8 @@ TEST(Settings, EverySectionRoundTrips) {
 }
 
 TEST(Settings, SaveSettingsWritesOnlyItsSection) {
-    const fs::path dir = fs::temp_directory_path() / ("delk-settings-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TestFiles::ScratchFolder folder("settings");
+    const fs::path& dir = folder.path;
     const std::string path = (dir / "DELK.INI").string();
     const auto env = TestEnvironment();
     Settings s = NewFileSettings(env);
@@ -368,7 +367,6 @@ TEST(Settings, SaveSettingsWritesOnlyItsSection) {
 
     // A file that exists but cannot be read is never overwritten.
     EXPECT_FALSE(DELK::SaveSettings(SettingsSectionGraph, dir.string(), s, g, history).ok);
-    fs::remove_all(dir);
 }
 
 TEST(GraphSettings, StartupValuesAndDefaults) {
@@ -432,10 +430,10 @@ TEST(GraphSettings, DefaultParmsBuildTitlesForTheUnitSystem) {
 }
 
 TEST(Settings, DataPathIsLookedUpOnDiskByDefault) {
-    const fs::path dir = fs::temp_directory_path() / ("delk-datapath-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TestFiles::ScratchFolder folder("datapath");
+    const fs::path& dir = folder.path;
     fs::create_directories(dir / "Mine projects");
-    std::ofstream(dir / "a file") << "x";
+    TestFiles::WriteBytes(dir / "a file", "x");
     auto env = TestEnvironment();
     env.DirExists = nullptr;
     const struct {
@@ -453,5 +451,4 @@ TEST(Settings, DataPathIsLookedUpOnDiskByDefault) {
         DELK::LoadSettings(IniFile::FromText("[Settings]\nDataPath=" + c.value + "\n"), env, s, g);
         EXPECT_EQ(s.DataPath, c.expected) << c.value;
     }
-    fs::remove_all(dir);
 }

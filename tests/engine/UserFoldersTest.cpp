@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "UserFolders.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 using Utilities::UserFolders;
@@ -14,23 +13,17 @@ namespace {
 class UserFoldersTest : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = (fs::temp_directory_path() / ("delk-folders-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name()))
-                    .string();
         fs::create_directories(root_ + "/Docs");
         fs::create_directories(root_ + "/Desktop");
         fallback_ = root_ + "/data/Brindlecap";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     UserFolders Make(const std::vector<std::string>& bases) {
         UserFolders folders;
         Utilities::SetUserFolders(folders, bases, fallback_, "DELK");
         return folders;
     }
-    std::string root_;
+    TestFiles::ScratchFolder folder_{"folders"};
+    std::string root_ = folder_.path.string();
     std::string fallback_;
 };
 
@@ -74,14 +67,14 @@ TEST_F(UserFoldersTest, NoBaseAtAllPutsEverythingInThePerUserDataFolder) {
 
 TEST_F(UserFoldersTest, AFolderThatCannotBeMadeFallsBackOnItsOwn) {
     fs::create_directories(root_ + "/Docs/MyHarrowmere");
-    std::ofstream(root_ + "/Docs/MyHarrowmere/Temp") << "a file in the way";
+    TestFiles::WriteBytes(root_ + "/Docs/MyHarrowmere/Temp", "a file in the way");
     const UserFolders f = Make({root_ + "/Docs"});
     EXPECT_EQ(f.UserFolder, root_ + "/Docs/MyHarrowmere/");
     EXPECT_EQ(f.UserTempFolder, fallback_ + "/");
     EXPECT_EQ(f.DataFolder, root_ + "/Docs/MyHarrowmere/DELK/");
     EXPECT_EQ(f.DataTempFolder, root_ + "/Docs/MyHarrowmere/DELK/Temp/");
 
-    std::ofstream(root_ + "/Docs/MyHarrowmere/DELK2") << "x";
+    TestFiles::WriteBytes(root_ + "/Docs/MyHarrowmere/DELK2", "x");
     UserFolders g;
     Utilities::SetUserFolders(g, {root_ + "/Docs"}, fallback_, "DELK2");
     EXPECT_EQ(g.DataFolder, fallback_ + "/");
