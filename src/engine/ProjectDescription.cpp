@@ -36,13 +36,6 @@ Head HeadOf(std::string_view text) {
     return head;
 }
 
-// Only the blank is trimmed and only the blank breaks a line, as in the report routines.
-std::string_view TrimBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "GraphSettings.h"
 #include "NumberText.h"
 #include "Paths.h"
+#include "Utilities.h"
 
 namespace {
 
@@ -110,16 +111,10 @@ void WriteKeys(UtilINI::IniFile& ini, std::string_view section, const KeyRule<Re
 
 std::string Numbered(std::string_view name, int i) { return std::string(name) + NumberText::IntText(i); }
 
-std::string TrimBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
-
 // The folder of project files: the data folder unless the value names an existing folder.
 std::string ReadDataPath(const std::string& value, const SettingsEnvironment& env) {
     if (value.empty() || value == "0") return env.DataFolder;
-    std::string path = TrimBlanks(value);
+    std::string path(Utilities::TrimBlanks(value));
     if (path.empty() || path.back() != '/') path += '/';
     // The quiet folder test: a folder that cannot be looked at counts as missing.
     const bool exists = env.DirExists ? env.DirExists(path) : Utilities::DirExists(path);

@@ -10,18 +10,23 @@ namespace {
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// Where the UTF-8 character that starts at byte i ends: a lead byte takes its continuation
+// bytes along; a stray continuation byte is a character of its own.
+std::size_t CharacterEnd(std::string_view s, std::size_t i) {
+    std::size_t j = i + 1;
+    if (!IsContinuationByte(s[i]))
+        while (j < s.size() && IsContinuationByte(s[j])) ++j;
+    return j;
+}
+
 // Splits a UTF-8 text into its characters, each kept as its own byte sequence, so that
-// widths count what a reader sees. A stray continuation byte counts as a character.
+// widths count what a reader sees.
 std::vector<std::string_view> Characters(std::string_view s) {
     std::vector<std::string_view> chars;
     chars.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        std::size_t j = i + 1;
-        if (!IsContinuationByte(s[i]))
-            while (j < s.size() && IsContinuationByte(s[j])) ++j;
+    for (std::size_t i = 0, j = 0; i < s.size(); i = j) {
+        j = CharacterEnd(s, i);
         chars.push_back(s.substr(i, j - i));
-        i = j;
     }
     return chars;
 }
@@ -32,25 +37,18 @@ std::string Join(const std::vector<std::string_view>& chars, std::size_t from, s
     return out;
 }
 
-std::string TrimBlanks(const std::string& s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::size_t CharLength(std::string_view s) {
     std::size_t n = 0;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        std::size_t j = i + 1;
-        if (!IsContinuationByte(s[i]))
-            while (j < s.size() && IsContinuationByte(s[j])) ++j;
-        ++n;
-        i = j;
-    }
+    for (std::size_t i = 0; i < s.size(); i = CharacterEnd(s, i)) ++n;
     return n;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 std::string PadDots(std::string_view s, int16_t width) {
@@ -101,7 +99,7 @@ std::string WrapText(std::string_view s, int16_t width) {
         }
         result += Join(chars, 0, blank - 1);
         result += CrLf;
-        rest = TrimBlanks(Join(chars, blank - 1, chars.size()));
+        rest = std::string(TrimBlanks(Join(chars, blank - 1, chars.size())));
     }
 }
 

@@ -12,6 +12,9 @@ inline constexpr std::string_view CrLf = "\r\n";
 // Lengths and widths count characters (UTF-8 code points), not bytes.
 std::size_t CharLength(std::string_view s);
 
+// The text without the blanks at either end; only the blank counts, not the tab.
+std::string_view TrimBlanks(std::string_view s);
+
 // S followed by dots up to exactly Width characters; S unchanged when it is not shorter.
 std::string PadDots(std::string_view s, int16_t width);
 // Label, dots, Value in exactly Width characters; Label and Value joined when too long.

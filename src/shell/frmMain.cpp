@@ -65,12 +65,6 @@ std::string Upper(std::string s) {
     return s;
 }
 
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 QString FromStd(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -457,7 +451,7 @@ bool frmMain::LoadProjFile(const std::string& path) {
 bool frmMain::FileMenuSave(bool saveAs) {
     const std::string& name = app_.Doc.ProjFileName;
     std::string path = name;
-    if (saveAs || Trimmed(name).empty() || Upper(name) == "UNTITLED") {
+    if (saveAs || Utilities::TrimBlanks(name).empty() || Upper(name) == "UNTITLED") {
         const auto chosen = ShowFileDialog(FileDialogRequest::Mode::Save, QString());
         if (!chosen) return false;
         path = *chosen;
@@ -484,7 +478,7 @@ std::optional<std::string> frmMain::ShowFileDialog(FileDialogRequest::Mode mode,
     FileDialogRequest request;
     request.mode = mode;
     const std::string& name = app_.Doc.ProjFileName;
-    if (!Trimmed(name).empty()) request.fileName = FromStd(RecentFiles::FileNamePart(name));
+    if (!Utilities::TrimBlanks(name).empty()) request.fileName = FromStd(RecentFiles::FileNamePart(name));
     if (path.isEmpty()) {
         const std::string& dataPath = app_.Set.DataPath;
         if (!dataPath.empty() && dataPath.back() == '/') request.initialFolder = FromStd(dataPath.substr(0, dataPath.size() - 1));

@@ -72,6 +72,22 @@ TEST(WrapText, LongTextIntoSeveralLines) {
     EXPECT_EQ(WrapText(text, 70), first + "\r\n" + second + "\r\n");
 }
 
+TEST(CharLength, CountsCharactersAndEachStrayContinuationByte) {
+    const struct {
+        const char* text;
+        std::size_t length;
+    } cases[] = {{"", 0}, {"abc", 3}, {"Überlast", 8}, {"\x80" "a", 2}, {"\x80\x80", 2}, {"\xE2\x82\xAC", 1}};
+    for (const auto& c : cases) EXPECT_EQ(CharLength(c.text), c.length) << c.text;
+}
+
+TEST(TrimBlanks, OnlyBlanksAtEitherEnd) {
+    const struct {
+        const char* text;
+        const char* trimmed;
+    } cases[] = {{"", ""}, {"   ", ""}, {"  a b  ", "a b"}, {"a", "a"}, {"\ta\t", "\ta\t"}, {" \t ", "\t"}};
+    for (const auto& c : cases) EXPECT_EQ(TrimBlanks(c.text), c.trimmed) << c.text;
+}
+
 TEST(YesNo, OnlyOneIsYes) {
     EXPECT_EQ(YesNo(1), "YES");
     EXPECT_EQ(YesNo(0), "NO");
