@@ -11,10 +11,7 @@ run_report("${WORK}/old.out" rc err "${WORK}/old.qil")
 if(NOT rc EQUAL 1 OR NOT err STREQUAL "Invalid DELK file format. File can not be opened.\n")
   message(FATAL_ERROR "refused format: exit ${rc}, message '${err}'")
 endif()
-file(SIZE "${WORK}/old.out" printed)
-if(NOT printed EQUAL 0)
-  message(FATAL_ERROR "refused format: a page was printed")
-endif()
+expect_nothing_printed("${WORK}/old.out" "refused format")
 
 # A project file cut short in its record values.
 file(READ "${DATA}/reports/english_yield.qil" whole)
