@@ -10,12 +10,6 @@
 #include "MainWindowTestSupport.h"
 #include "FormCaption.h"
 
-namespace {
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-}  // namespace
-
 TEST_F(MainWindowTest, OpenShowsTheProjectInCaptionHistoryAndRecentFiles) {
     Start();
     LogHistory();

@@ -3,12 +3,6 @@
 
 #include "MainWindowTestSupport.h"
 
-namespace {
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-}  // namespace
-
 TEST_F(MainWindowTest, ExitWithoutChangesAsksNothingAndWritesTheRecentFiles) {
     Start();
     const std::string path = WriteProject("projects/a.QIL", "a");

@@ -78,6 +78,10 @@ protected:
 
     std::string Caption() const { return window->windowTitle().toStdString(); }
 
+    static bool Contains(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+
     std::vector<std::string> RecentCaptions() const {
         std::vector<std::string> captions;
         for (int i = 1; i <= 4; ++i) {
