@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "Artwork.h"
 #include "FormCaption.h"
@@ -120,6 +121,17 @@ void frmMain::BuildMenus() {
         menu->menuAction()->setProperty("HelpContextID", helpContext);
         return menu;
     };
+    // Adds one menu's items; each then calls the menu's click handler, when it has one, with
+    // its index.
+    const auto addItems = [this](QMenu* menu, const char* arrayName, std::span<const Item> items,
+                                 void (frmMain::*click)(int16_t)) {
+        for (const auto& item : items) {
+            QAction* action = AddItem(menu, arrayName, item.index, item.caption, item.shortcut, item.helpContext);
+            if (!click) continue;
+            const auto index = static_cast<int16_t>(item.index);
+            connect(action, &QAction::triggered, this, [this, click, index] { (this->*click)(index); });
+        }
+    };
 
     fileMenu_ = makeMenu("mnuFile", "&File", 1000);
     const Item fileItems[] = {
@@ -136,11 +148,7 @@ void frmMain::BuildMenus() {
         {10, nullptr, {}, 0},
         {11, "E&xit", {}, 1800},
     };
-    for (const auto& item : fileItems) {
-        QAction* action = AddItem(fileMenu_, "mnuFileItem", item.index, item.caption, item.shortcut, item.helpContext);
-        const auto index = static_cast<int16_t>(item.index);
-        connect(action, &QAction::triggered, this, [this, index] { mnuFileItem_Click(index); });
-    }
+    addItems(fileMenu_, "mnuFileItem", fileItems, &frmMain::mnuFileItem_Click);
     BuildRecentFileMenu();
 
     QMenu* editMenu = makeMenu("mnuEdit", "&Input", 2000);
@@ -148,11 +156,7 @@ void frmMain::BuildMenus() {
         {0, "Project &Description...", {}, 2000},
         {1, "Project &Parameters...", QKeySequence(Qt::CTRL | Qt::Key_E), 2000},
     };
-    for (const auto& item : editItems) {
-        QAction* action = AddItem(editMenu, "mnuEditItem", item.index, item.caption, item.shortcut, item.helpContext);
-        const auto index = static_cast<int16_t>(item.index);
-        connect(action, &QAction::triggered, this, [this, index] { mnuEditItem_Click(index); });
-    }
+    addItems(editMenu, "mnuEditItem", editItems, &frmMain::mnuEditItem_Click);
 
     QMenu* utilMenu = makeMenu("mnuUtil", "&Utilities", 4000);
     const Item utilItems[] = {
@@ -165,11 +169,7 @@ void frmMain::BuildMenus() {
         {6, "Close History &Window", {}, 4000},
         {7, "Co&py History &Window", {}, 4000},
     };
-    for (const auto& item : utilItems) {
-        QAction* action = AddItem(utilMenu, "mnuUtilItem", item.index, item.caption, item.shortcut, item.helpContext);
-        const auto index = static_cast<int16_t>(item.index);
-        connect(action, &QAction::triggered, this, [this, index] { mnuUtilItem_Click(index); });
-    }
+    addItems(utilMenu, "mnuUtilItem", utilItems, &frmMain::mnuUtilItem_Click);
 
     QMenu* helpMenu = makeMenu("mnuHelp", "&Help", 5000);
     const Item helpItems[] = {
@@ -185,7 +185,7 @@ void frmMain::BuildMenus() {
         {9, nullptr, {}, 0},
         {10, "&About the Program...", {}, 5010},
     };
-    for (const auto& item : helpItems) AddItem(helpMenu, "mnuHelpItem", item.index, item.caption, item.shortcut, item.helpContext);
+    addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
 
     // The windows behind these items come with later parts of the program.
     for (int i : {0, 1}) MenuItem("mnuEditItem", i)->setEnabled(false);

@@ -7,6 +7,7 @@
 
 #include "DesignDefaultsIni.h"
 #include "RecordingHistory.h"
+#include "SampleProjects.h"
 #include "TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -47,8 +48,7 @@ protected:
         EXPECT_EQ(st.s.FileExtension, "QIL");
         EXPECT_EQ(st.g.GraphTitle, "Brindlecap");
         EXPECT_EQ(st.d, DesignDefaults{});
-        Catalogues builtIn;
-        DELK::InitCatalogues(builtIn);
+        const Catalogues& builtIn = SampleProjects::BuiltInCatalogues();
         EXPECT_EQ(st.c.BoltGradeENG, builtIn.BoltGradeENG);
         EXPECT_EQ(st.c.BoltGradeIndexENG, 5);
         EXPECT_EQ(st.c.CableCapMET, builtIn.CableCapMET);
