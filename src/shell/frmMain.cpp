@@ -358,7 +358,7 @@ void frmMain::mnuFileItem_Click(int16_t index) {
     switch (index) {
         case FileItemNew:
             // Unsaved changes are never dropped without asking.
-            if (!AskToSaveBeforeReplacing(true)) return;
+            if (!AskToSaveBeforeReplacing(ReplacedBy::New)) return;
             FileNew(DELK::FileNewFromMenu);
             SetFormCaption();
             if (app_.Set.ShowInputScreenOnLoad == 1) mnuEditItem_Click(1);
@@ -406,19 +406,23 @@ void frmMain::FileNew(DELK::FileNewArgs args) {
                   app_.HistoryText);
 }
 
-bool frmMain::AskToSaveBeforeReplacing(bool withCancel) {
+bool frmMain::AskToSaveBeforeReplacing(ReplacedBy replacedBy) {
     if (app_.Doc.ProjSaved != FlagFalse) return true;
+    const bool beforeOpen = replacedBy == ReplacedBy::Open;
     // Shown directly: the question is not logged.
     MessageBoxRequest question;
     question.text = "Save changes to: " + app_.Doc.ProjFileName + "?";
     question.title = app_.ProgramTitle;
-    question.style = withCancel ? MsgBox::YesNoCancel + MsgBox::Question
-                                : MsgBox::YesNo + MsgBox::Question + MsgBox::DefaultButton2;
+    question.style = beforeOpen ? MsgBox::YesNo + MsgBox::Question + MsgBox::DefaultButton2
+                                : MsgBox::YesNoCancel + MsgBox::Question;
     const int32_t answer = shell_.messages.Show(question);
     if (answer == MsgBox::ResultNo) return true;
     if (answer != MsgBox::ResultYes) return false;
     // Nothing is replaced unless the changes reached the file.
     if (!FileMenuSave(false)) return false;
+    // The save before an open leaves the recent files to the open that follows; before File New
+    // it counts as a File Save.
+    if (beforeOpen) return true;
     UpdateRecentFiles();
     SetFormCaption();
     return true;
@@ -426,7 +430,7 @@ bool frmMain::AskToSaveBeforeReplacing(bool withCancel) {
 
 bool frmMain::LoadProjFile(const std::string& path) {
     app_.Doc.PrevProjFileName = app_.Doc.ProjFileName;
-    if (!AskToSaveBeforeReplacing(false)) return false;
+    if (!AskToSaveBeforeReplacing(ReplacedBy::Open)) return false;
     for (;;) {
         setCursor(Qt::WaitCursor);
         const DELK::ProjectFileResult read = DELK::FileOpen(app_.Doc, path, app_.Defaults, app_.Cat,

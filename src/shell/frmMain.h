@@ -82,8 +82,10 @@ private:
     void Form_Unload();
     void Form_Activate();
 
-    // The save question before a project is replaced. False when the replacement must stop.
-    bool AskToSaveBeforeReplacing(bool withCancel);
+    // The save question before a project is replaced: Yes, No and Cancel before File New; Yes
+    // and No, No the default, before an open. False when the replacement must stop.
+    enum class ReplacedBy { New, Open };
+    bool AskToSaveBeforeReplacing(ReplacedBy replacedBy);
     std::optional<std::string> ShowFileDialog(FileDialogRequest::Mode mode, const QString& path);
     bool ConfirmOverwrite(const QString& path);
     bool SaveTo(const std::string& path);

@@ -77,3 +77,23 @@ TEST_F(MainWindowRecentTest, NotKeptMeansNoEntries) {
     EXPECT_TRUE(RecentCaptions().empty());
     EXPECT_EQ(app->Set.FileMenu.MaxLastFiles, 0);
 }
+
+TEST_F(MainWindowRecentTest, TheSaveBeforeAnOpenLeavesTheListToTheOpen) {
+    Start();
+    std::vector<std::string> p;
+    for (const char* name : {"a", "b", "c", "d"}) p.push_back(WriteProject(std::string("projects/") + name + ".QIL", name));
+    for (int i : {3, 2, 1, 0}) Open(p[i]);  // list a, b, c, d
+    Trigger("mnuFileItem", 0);              // an untitled project
+    app->Doc.ProjTitle = "saved on the way";
+    app->Doc.ProjSaved = FlagFalse;
+    const std::string saved = Path("projects/saved.QIL");
+    dialogs.fileAnswers.push_back(QString::fromStdString(p[2]));   // open c
+    dialogs.fileAnswers.push_back(QString::fromStdString(saved));  // the save of the untitled one
+    messages.Answer(MsgBox::ResultYes);
+    Trigger("mnuFileItem", 1);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(app->Doc.ProjTitle, "c");
+    // Only the open moved the list: c and a changed places; the saved file is not listed.
+    EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{p[2], p[1], p[0], p[3]}));
+    EXPECT_EQ(Entries(app->Set.FileMenu), RecentCaptions());
+}
