@@ -54,12 +54,12 @@ bool IsNumericText(std::string_view text) {
         while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
     }
     if (digits == 0) return false;
+    // The exponent's digits may still be missing ("1e", "1e-"): the text reads as its
+    // mantissa, and a keystroke filter needs this to let an exponent be typed at all.
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        std::size_t exponentDigits = 0;
-        while (i < s.size() && IsDigit(s[i])) ++i, ++exponentDigits;
-        if (exponentDigits == 0) return false;
+        while (i < s.size() && IsDigit(s[i])) ++i;
     }
     return i == s.size();
 }

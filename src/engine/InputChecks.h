@@ -16,7 +16,8 @@ namespace Utilities {
 std::optional<std::string> CheckRangeMessage(std::string_view text, double lo, double hi, std::string_view fieldName);
 
 // Whether the whole text reads as one number: blanks around, an optional sign, digits with
-// at most one decimal point, an optional exponent ("12", " -1.5 ", "1.", ".5", "2e-3").
+// at most one decimal point, an optional exponent ("12", " -1.5 ", "1.", ".5", "2e-3"), whose
+// digits may still be missing ("2e", "2e-"), so that an exponent can be typed.
 bool IsNumericText(std::string_view text);
 
 // Whether a numeric text box takes the typed character Key (a character code): the text with

@@ -52,7 +52,10 @@ TEST(NumericKeyPress, KeyPassesOnlyWhenTheTextStaysANumber) {
         {"12", '3', true},  {"12", '.', true},  {"12", 'a', false}, {"12", 8, true},
         {"", '-', false},   {"", '.', true},    {"", '5', true},    {"", '+', false},
         {"-", '1', true},   {"1.5", '.', true},  // the full stop always passes
-        {"1.5", '5', true}, {"1e", '3', true},  {"1", 'e', false},  {"12", ' ', true},
+        {"1.5", '5', true}, {"1e", '3', true},  {"12", ' ', true},
+        // An exponent is typed marker first, then its sign and digits.
+        {"1", 'e', true},   {"1.5", 'E', true}, {"1e", '-', true},  {"1e-", '5', true},
+        {"", 'e', false},   {"1e5", 'e', false}, {"1e-", '-', false}, {"1e", '.', true},
         {"12", 9, true},    {"12", 12, true},   {"12", '%', true},  {"12", '&', true},
         {"12", '\'', true}, {"12", '(', true},  {"12", ',', false}, {"12", ')', false},
         {"12", 0x00E9, false}, {"1.5", '-', false},
@@ -62,9 +65,10 @@ TEST(NumericKeyPress, KeyPassesOnlyWhenTheTextStaysANumber) {
 }
 
 TEST(NumericKeyPress, ValidNumberGrammar) {
-    for (const char* good : {"0", "12", " 12 ", "+1", "-1.5", "1.", ".5", "2e-3", "2E+10", "1e5"})
+    for (const char* good : {"0", "12", " 12 ", "+1", "-1.5", "1.", ".5", "2e-3", "2E+10", "1e5", "1e", "1e+", "1.5E-"})
         EXPECT_TRUE(Utilities::IsNumericText(good)) << good;
-    for (const char* bad : {"", " ", "-", ".", "1..2", "1.2.3", "e5", "1e", "1e+", "1 2", "12a", "--1", "1,5"})
+    for (const char* bad : {"", " ", "-", ".", "1..2", "1.2.3", "e5", ".e", "1ee", "1e--", "1e5e", "1e5.", "1 2",
+                            "12a", "--1", "1,5"})
         EXPECT_FALSE(Utilities::IsNumericText(bad)) << bad;
 }
 

@@ -122,7 +122,9 @@ TEST(NumericInput, TypedKeysThatBreakTheNumberAreDiscarded) {
         {"", "-5", "5"},
         {"", ".5", ".5"},
         {"7", "x,1", "71"},
-        {"", "1e5", "15"},
+        {"", "1e5", "1e5"},
+        {"", "2.5e-3x", "2.5e-3"},
+        {"", "e-5", "5"},
     };
     for (const Case& c : cases) {
         QLineEdit edit;
