@@ -71,12 +71,14 @@ int GetArrayIndex(const OptionButtonArray& array) {
 }
 
 void SetArrayIndex(ShellServices& services, OptionButtonArray& array, double index) {
+    // The stored number itself is held against the bounds, before it is rounded to a button:
+    // 2.5 is outside an array 0 to 2 although it would round to 2.
+    const bool inBounds = index >= array.LowerBound() && index <= array.UpperBound();
     const auto whole = NumberText::ToInt32(index);
-    const bool inBounds = whole && *whole >= array.LowerBound() && *whole <= array.UpperBound();
     if (!inBounds)
         MsgBoxLog(services, "Internal Error: SetArrayIndex. Check input/form data.", MsgBox::OKOnly,
                   services.titles.RangeErrorTitle);
-    array.SetIndex(inBounds ? *whole : OptionButtonArray::NoChoice);
+    array.SetIndex(inBounds && whole ? *whole : OptionButtonArray::NoChoice);
 }
 
 }  // namespace Utilities

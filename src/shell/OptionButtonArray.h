@@ -49,8 +49,8 @@ namespace Utilities {
 int GetArrayIndex(const OptionButtonArray& array);
 
 // Chooses Index (a stored number, rounded to the nearest whole number with halves to even).
-// An index outside the array shows "Internal Error: SetArrayIndex. Check input/form data."
-// and leaves every button off.
+// An index outside the array's bounds (compared before rounding, so 2.5 is outside 0 to 2)
+// shows "Internal Error: SetArrayIndex. Check input/form data." and leaves every button off.
 void SetArrayIndex(ShellServices& services, OptionButtonArray& array, double index);
 
 }  // namespace Utilities

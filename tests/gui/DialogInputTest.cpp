@@ -95,6 +95,9 @@ TEST(OptionButtonArray, SetArrayIndexReportsAnIndexOutsideTheArray) {
         {1, 1, false}, {2, 2, false}, {0, 0, false}, {1.5, 2, false}, {0.5, 0, false},
         {5, OptionButtonArray::NoChoice, true}, {-1, OptionButtonArray::NoChoice, true},
         {3, OptionButtonArray::NoChoice, true}, {1e12, OptionButtonArray::NoChoice, true},
+        // The bounds hold the stored number before it is rounded to a button.
+        {2.5, OptionButtonArray::NoChoice, true}, {-0.4, OptionButtonArray::NoChoice, true},
+        {2.4, OptionButtonArray::NoChoice, true}, {1.4, 1, false},
     };
     for (const Case& c : cases) {
         Fixture fx;
