@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 #include "PagePrinter.h"
 
@@ -178,4 +179,101 @@ TEST(PagePrinter, ReportFontIsFixedPitch) {
     ASSERT_FALSE(family.isEmpty());
     EXPECT_TRUE(QFontInfo(QFont(family, 9)).fixedPitch()) << family.toStdString();
     EXPECT_FALSE(Utilities::GetScreenFontName().isEmpty());
+}
+
+namespace {
+
+// One word of a printed page, its box in points from the sheet's top left corner.
+struct PlacedWord {
+    int page = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    QString text;
+};
+
+// The words of every page with their boxes, and the size of the sheet in points.
+std::vector<PlacedWord> PlacedWords(const QString& pdfPath, QSizeF& sheet) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    std::vector<PlacedWord> words;
+    int page = 0;
+    const QRegularExpression item(QStringLiteral(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            ++page;
+            sheet = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        words.push_back({page, m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5).toDouble(),
+                         m.captured(6).toDouble(), m.captured(7)});
+    }
+    return words;
+}
+
+}  // namespace
+
+TEST(PagePrinter, MarginsHeaderAndPageBreakFollowTheLayout) {
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    PagePrinter pages(printer);
+    pages.SetClock([] { return FixedTime; });
+    ASSERT_EQ(pages.PrintOut(PagePrinter::Begin), 0);
+    std::string text;
+    for (int i = 1; i <= 120; ++i) text += "L" + std::to_string(i) + "\r\n";
+    ASSERT_EQ(pages.PrintOut(PagePrinter::Text, text), 0);
+    ASSERT_EQ(pages.PrintOut(PagePrinter::End), 0);
+
+    QSizeF sheet;
+    const std::vector<PlacedWord> words = PlacedWords(path, sheet);
+    ASSERT_FALSE(words.empty());
+    // Twips are twentieths of a point; a word's box starts where its text cell starts.
+    const double tolerance = 0.05;
+    const double margin = 1152 / 20.0, headerTop = 576 / 20.0, bottomReserve = 1872 / 20.0;
+    std::vector<const PlacedWord*> body;
+    for (const PlacedWord& w : words) {
+        if (w.text.startsWith('L')) {
+            body.push_back(&w);
+            EXPECT_NEAR(w.left, margin, tolerance) << w.text.toStdString();
+        } else if (w.text == QStringLiteral("DELK")) {
+            EXPECT_NEAR(w.left, margin, tolerance) << "header of page " << w.page;
+            EXPECT_NEAR(w.top, headerTop, tolerance) << "header of page " << w.page;
+        } else if (w.text == QStringLiteral("Page:")) {
+            EXPECT_NEAR(w.top, headerTop, tolerance) << "page number of page " << w.page;
+            // "Page: N" is placed 1.2 of its width left of the right margin, so it ends a
+            // fifth of its width before that margin.
+            const PlacedWord& number = (&w)[1];
+            EXPECT_EQ(number.text, QString::number(w.page));
+            const double width = number.right - w.left;
+            EXPECT_NEAR(number.right, sheet.width() - margin - 0.2 * width, tolerance) << "page " << w.page;
+        }
+    }
+    ASSERT_EQ(body.size(), 120u);
+    const double pitch = body[1]->top - body[0]->top;
+    ASSERT_GT(pitch, 8.0);
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const PlacedWord& w = *body[i];
+        const bool firstOnPage = i == 0 || body[i - 1]->page != w.page;
+        if (firstOnPage) {
+            EXPECT_NEAR(w.top, margin, tolerance) << w.text.toStdString() << " starts page " << w.page;
+        } else {
+            EXPECT_NEAR(w.top - body[i - 1]->top, pitch, tolerance) << w.text.toStdString();
+        }
+        // A page ends with the first line after which the position lies below the reserve.
+        const bool lastOnPage = i + 1 == body.size() || body[i + 1]->page != w.page;
+        const double positionAfter = w.top + pitch;  // the top of the next line's cell
+        if (!lastOnPage) {
+            EXPECT_LE(positionAfter, sheet.height() - bottomReserve + tolerance) << w.text.toStdString();
+        } else if (i + 1 < body.size()) {
+            EXPECT_GT(positionAfter, sheet.height() - bottomReserve - tolerance) << w.text.toStdString();
+        }
+    }
+    EXPECT_GE(body.back()->page, 2);
 }
