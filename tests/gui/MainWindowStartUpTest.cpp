@@ -1,6 +1,7 @@
 // Start-up: the settings file, the window and its menus, the reopened recent project and the
 // project named on the command line.
 #include <QLabel>
+#include <QMenuBar>
 #include <QToolBar>
 
 #include <filesystem>
@@ -78,6 +79,25 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndHelpContexts) {
     EXPECT_FALSE(window->MenuItem("mnuEditItem", 1)->isEnabled());
     EXPECT_FALSE(window->MenuItem("mnuFileItem", 9)->isEnabled());
     for (int i : {0, 1, 2, 3, 5, 6, 7}) EXPECT_TRUE(window->MenuItem("mnuFileItem", i)->isEnabled());
+    for (int i : {0, 1, 2, 3}) EXPECT_FALSE(window->MenuItem("mnuUtilItem", i)->isEnabled()) << i;
+    for (int i : {0, 1, 2, 4, 6, 8, 10}) EXPECT_FALSE(window->MenuItem("mnuHelpItem", i)->isEnabled()) << i;
+    for (int separator : {3, 5, 7, 9}) EXPECT_TRUE(window->MenuItem("mnuHelpItem", separator)->isSeparator());
+    EXPECT_TRUE(window->MenuItem("mnuUtilItem", 4)->isSeparator());
+
+    struct TopMenu {
+        const char* name;
+        const char* caption;
+        int helpContext;
+    };
+    const TopMenu menus[] = {{"mnuFile", "&File", 1000}, {"mnuEdit", "&Input", 2000},
+                             {"mnuUtil", "&Utilities", 4000}, {"mnuHelp", "&Help", 5000}};
+    const QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(bar[i]->objectName().toStdString(), menus[i].name);
+        EXPECT_EQ(bar[i]->text().toStdString(), menus[i].caption);
+        EXPECT_EQ(bar[i]->property("HelpContextID").toInt(), menus[i].helpContext) << menus[i].name;
+    }
 }
 
 TEST_F(MainWindowTest, ToolbarAndVersionLabel) {
