@@ -11,8 +11,9 @@ if [ ! -x "$program" ]; then
   exit 0
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found. Start the program under a virtual one with:"
+  echo "No display found: starting the program under a virtual one, as"
   echo "  xvfb-run -a $program $*"
-  exit 1
+  echo "(close it with Ctrl+C; DELK_SCREENSHOT=file.png saves a picture of the main window and quits)"
+  exec xvfb-run -a "$program" "$@"
 fi
 exec "$program" "$@"
