@@ -28,7 +28,7 @@ const std::string InvalidDiagonalsEnglish = "Invalid sum of diagonals at interse
 const std::string InvalidDiagonalsMetric = "Invalid sum of diagonals at intersection. Should be between 13 and 27 m";
 const std::string InvalidWidthEnglish = "Invalid entry width. Should be greater than 10 ft";
 const std::string InvalidWidthMetric = "Invalid entry width. Should be greater than 3.3 m";
-const std::string InvalidSupportSpecification = "Invalid standing support specification";
+const std::string InvalidStandingSupportMessage = "Invalid standing support specification";
 const std::string InvalidStabilityFactor = "Invalid stability factor";
 const std::string InvalidBoltsPerRow = "Invalid number of bolts per row";
 const std::string InvalidRoofBoltRowSpacing = "Invalid roof bolt row spacing";
@@ -221,7 +221,7 @@ void CheckEntries(const ParmsControls& c, int16_t us, std::vector<ParmsFailure>&
     if (Ticked(c.chkSecEntries[3])) {
         Section s(out, 2, 3);
         const bool standard = ArrayIndex(c.optSupportTypeSecEntry) == 0;
-        s.Check(standard && c.cmbSupportTypeSecEntry.ListIndex < 0, InvalidSupportSpecification,
+        s.Check(standard && c.cmbSupportTypeSecEntry.ListIndex < 0, InvalidStandingSupportMessage,
                 "cmbSupportTypeSecEntry");
         s.Check(NotPositive(Num(c.txtSupportCapSecEntry)), InvalidSupportCapacity,
                 standard ? "cmbSupportTypeSecEntry" : "txtSupportCapSecEntry");
@@ -280,7 +280,7 @@ void CheckIntersections(const ParmsControls& c, int16_t us, std::vector<ParmsFai
     if (Ticked(c.chkSecInter[3])) {
         Section s(out, 3, 3);
         const bool standard = ArrayIndex(c.optSupportTypeSecInter) == 0;
-        s.Check(standard && c.cmbSupportTypeSecInter.ListIndex < 0, InvalidSupportSpecification,
+        s.Check(standard && c.cmbSupportTypeSecInter.ListIndex < 0, InvalidStandingSupportMessage,
                 "cmbSupportTypeSecInter");
         s.Check(NotPositive(Num(c.txtSupportCapSecInter)), InvalidSupportCapacity,
                 standard ? "cmbSupportTypeSecInter" : "txtSupportCapSecInter");
