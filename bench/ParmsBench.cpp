@@ -2,12 +2,12 @@
 // the 50 ms a user action may take (aim: well under 100 microseconds).
 #include <benchmark/benchmark.h>
 
-#include "Catalogues.h"
-#include "Defaults.h"
-#include "Document.h"
-#include "ParmsLoad.h"
-#include "ParmsReadouts.h"
-#include "ParmsValidation.h"
+#include "parms/ParmsLoad.h"
+#include "parms/ParmsReadouts.h"
+#include "parms/ParmsValidation.h"
+#include "project/Catalogues.h"
+#include "project/Defaults.h"
+#include "project/Document.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Document.h"
-#include "ProjectDescription.h"
-#include "ProjectFile.h"
+#include "project/Document.h"
+#include "project/ProjectDescription.h"
+#include "project/ProjectFile.h"
 
 namespace {
 

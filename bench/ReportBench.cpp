@@ -2,10 +2,10 @@
 // both report pages rebuilt and the project restored.
 #include <benchmark/benchmark.h>
 
-#include "Catalogues.h"
-#include "Document.h"
-#include "ResultsRun.h"
 #include "SampleProjects.h"
+#include "design/ResultsRun.h"
+#include "project/Catalogues.h"
+#include "project/Document.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include <string_view>
 #include <vector>
 
-#include "Catalogues.h"
-#include "Defaults.h"
-#include "Document.h"
-#include "ParmsCommands.h"
-#include "ParmsLoad.h"
-#include "History.h"
-#include "ProjectFile.h"
-#include "ResultsRun.h"
-#include "Settings.h"
+#include "design/ResultsRun.h"
+#include "messages/History.h"
+#include "parms/ParmsCommands.h"
+#include "parms/ParmsLoad.h"
+#include "project/Catalogues.h"
+#include "project/Defaults.h"
+#include "project/Document.h"
+#include "project/ProjectFile.h"
+#include "settings/Settings.h"
 
 namespace {
 

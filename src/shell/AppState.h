@@ -4,16 +4,16 @@
 // the graph settings, the recent-file list, the folders and the history.
 #include <string>
 
-#include "Catalogues.h"
 #include "DecimalSeparator.h"
-#include "Defaults.h"
-#include "Document.h"
-#include "GraphSettings.h"
-#include "HistoryModel.h"
-#include "MessageTitles.h"
-#include "RecentFiles.h"
-#include "Settings.h"
-#include "UserFolders.h"
+#include "messages/HistoryModel.h"
+#include "messages/MessageTitles.h"
+#include "project/Catalogues.h"
+#include "project/Defaults.h"
+#include "project/Document.h"
+#include "settings/GraphSettings.h"
+#include "settings/RecentFiles.h"
+#include "settings/Settings.h"
+#include "settings/UserFolders.h"
 
 struct AppState {
     std::string ProgramTitle = "Brindlecap";

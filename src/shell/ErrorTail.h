@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "ErrorActions.h"
-#include "FileIO.h"
 #include "ShellServices.h"
+#include "files/FileIO.h"
+#include "messages/ErrorActions.h"
 
 namespace Utilities {
 

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <string>
 
-#include "HistoryModel.h"
+#include "messages/HistoryModel.h"
 
 class HistoryWindow final : public QPlainTextEdit {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "ErrorTail.h"
-#include "InputEcho.h"
 #include "PagePrinter.h"
 #include "WindowServices.h"
+#include "design/InputEcho.h"
 
 PrintResult PrintPages(QPrinter& printer, const AppState& app, const std::vector<std::string>& pages) {
     PagePrinter page(printer, app.ProgramName);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "MessageStyles.h"
+#include "messages/MessageStyles.h"
 
 struct MessageBoxRequest {
     std::string text;

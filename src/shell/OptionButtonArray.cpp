@@ -1,7 +1,7 @@
 #include "OptionButtonArray.h"
 
 #include "MsgBoxLog.h"
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 OptionButtonArray::OptionButtonArray(QList<QRadioButton*> buttons, int lowerBound, QObject* parent)
     : QObject(parent), lowerBound_(lowerBound) {

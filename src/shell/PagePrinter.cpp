@@ -5,9 +5,9 @@
 #include <QPrinter>
 #include <vector>
 
-#include "ErrorActions.h"
-#include "FontNames.h"
-#include "Utilities.h"
+#include "messages/ErrorActions.h"
+#include "text/FontNames.h"
+#include "text/Utilities.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Paths.h"
 #include "ShellServices.h"
+#include "settings/Paths.h"
 
 namespace Utilities {
 

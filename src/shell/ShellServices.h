@@ -4,9 +4,9 @@
 // builds its own with a scripted message service.
 #include <string>
 
-#include "History.h"
 #include "MessageService.h"
-#include "MessageTitles.h"
+#include "messages/History.h"
+#include "messages/MessageTitles.h"
 
 struct ShellServices {
     MessageService& messages;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "IniStartup.h"
 #include "PagePrinter.h"
 #include "UserFolderLocations.h"
 #include "frmMain.h"
+#include "settings/IniStartup.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // else the program's per-user data folder; never the folder the program is installed in.
 #include <string_view>
 
-#include "UserFolders.h"
+#include "settings/UserFolders.h"
 
 namespace Utilities {
 

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "InputChecks.h"
 #include "MsgBoxLog.h"
+#include "parms/InputChecks.h"
 
 namespace Utilities {
 

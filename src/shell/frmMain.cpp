@@ -19,15 +19,15 @@
 #include <span>
 
 #include "Artwork.h"
-#include "FormCaption.h"
-#include "HistoryWindow.h"
 #include "ErrorTail.h"
+#include "HistoryWindow.h"
 #include "MainWindowServices.h"
-#include "MessageStyles.h"
 #include "MsgBoxLog.h"
-#include "ProjectFile.h"
-#include "Utilities.h"
 #include "frmPreview.h"
+#include "messages/MessageStyles.h"
+#include "project/ProjectFile.h"
+#include "text/FormCaption.h"
+#include "text/Utilities.h"
 
 // The logo in the middle of the window, drawn smaller when the window is small.
 class LogoView final : public QWidget {

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "HistoryModel.h"
 #include "NumericInput.h"
 #include "OptionButtonArray.h"
 #include "ScriptedShell.h"
 #include "WindowServices.h"
+#include "messages/HistoryModel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "ErrorTail.h"
-#include "HistoryModel.h"
 #include "ScriptedShell.h"
+#include "messages/HistoryModel.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "HistoryWindow.h"
 #include "MainWindowTestSupport.h"
-#include "FormCaption.h"
+#include "text/FormCaption.h"
 
 TEST_F(MainWindowTest, OpenShowsTheProjectInCaptionHistoryAndRecentFiles) {
     Start();

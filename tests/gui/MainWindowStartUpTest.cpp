@@ -9,8 +9,8 @@
 
 #include "HistoryWindow.h"
 #include "MainWindowTestSupport.h"
-#include "FormCaption.h"
-#include "Utilities.h"
+#include "text/FormCaption.h"
+#include "text/Utilities.h"
 
 TEST_F(MainWindowTest, FirstStartWritesSettingsAndShowsAnUntitledProject) {
     ASSERT_FALSE(std::filesystem::exists(IniPath()));

@@ -13,11 +13,11 @@
 
 #include "AppState.h"
 #include "FileDialogs.h"
-#include "ProjectFile.h"
 #include "ScriptedMessageService.h"
 #include "StartUp.h"
 #include "TestFiles.h"
 #include "frmMain.h"
+#include "project/ProjectFile.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "HistoryModel.h"
 #include "MsgBoxLog.h"
 #include "QtMessageService.h"
 #include "ScriptedShell.h"
+#include "messages/HistoryModel.h"
 
 namespace {
 

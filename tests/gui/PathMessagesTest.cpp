@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "HistoryModel.h"
 #include "PathMessages.h"
 #include "ScriptedShell.h"
+#include "messages/HistoryModel.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // a script, a history model and the message titles.
 #include <cstdint>
 
-#include "HistoryModel.h"
-#include "MessageTitles.h"
 #include "ScriptedMessageService.h"
 #include "ShellServices.h"
+#include "messages/HistoryModel.h"
+#include "messages/MessageTitles.h"
 
 struct ScriptedShell {
     ScriptedMessageService boxes;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "DecimalSeparator.h"
-#include "NumberText.h"
 #include "UserFolderLocations.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "History.h"
+#include "messages/History.h"
 
 class RecordingHistory final : public History {
 public:

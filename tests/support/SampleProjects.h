@@ -1,8 +1,8 @@
 #pragma once
 // The built-in catalogues and the sample projects the tests and benchmarks start from, each
 // written once here.
-#include "Catalogues.h"
-#include "ProjectRecord.h"
+#include "project/Catalogues.h"
+#include "project/ProjectRecord.h"
 
 namespace SampleProjects {
 

@@ -1,16 +1,16 @@
-#include "DesignReport.h"
+#include "design/DesignReport.h"
 
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "Formulas.h"
-#include "HeldValues.h"
-#include "ReportPage.h"
-#include "UnitLabels.h"
-#include "Units.h"
-#include "Utilities.h"
+#include "design/Formulas.h"
+#include "design/HeldValues.h"
+#include "design/ReportPage.h"
+#include "project/Units.h"
+#include "text/UnitLabels.h"
+#include "text/Utilities.h"
 
 namespace DELK {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Catalogues.h"
-#include "Document.h"
-#include "ProjectRecord.h"
+#include "project/Catalogues.h"
+#include "project/Document.h"
+#include "project/ProjectRecord.h"
 
 namespace DELK {
 

@@ -1,9 +1,9 @@
-#include "Formulas.h"
+#include "design/Formulas.h"
 
 #include <cmath>
 
-#include "NumberText.h"
-#include "Units.h"
+#include "project/Units.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Catalogues.h"
-#include "MathUtilities.h"
+#include "design/MathUtilities.h"
+#include "project/Catalogues.h"
 
 namespace DELK {
 

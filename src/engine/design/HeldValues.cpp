@@ -1,9 +1,9 @@
-#include "HeldValues.h"
+#include "design/HeldValues.h"
 
 #include <cmath>
 #include <limits>
 
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 namespace HeldValues {
 

@@ -1,13 +1,13 @@
-#include "InputEcho.h"
+#include "design/InputEcho.h"
 
 #include <string_view>
 
-#include "Formulas.h"
-#include "HeldValues.h"
-#include "ProjectDescription.h"
-#include "ReportPage.h"
-#include "UnitLabels.h"
-#include "Utilities.h"
+#include "design/Formulas.h"
+#include "design/HeldValues.h"
+#include "design/ReportPage.h"
+#include "project/ProjectDescription.h"
+#include "text/UnitLabels.h"
+#include "text/Utilities.h"
 
 namespace DELK {
 namespace {

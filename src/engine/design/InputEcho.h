@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Catalogues.h"
-#include "Document.h"
+#include "project/Catalogues.h"
+#include "project/Document.h"
 
 namespace DELK {
 

@@ -1,4 +1,4 @@
-#include "MathUtilities.h"
+#include "design/MathUtilities.h"
 
 #include <cmath>
 

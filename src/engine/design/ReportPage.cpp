@@ -1,10 +1,10 @@
-#include "ReportPage.h"
+#include "design/ReportPage.h"
 
 #include <cmath>
 
-#include "HeldValues.h"
-#include "NumberText.h"
-#include "Utilities.h"
+#include "design/HeldValues.h"
+#include "text/NumberText.h"
+#include "text/Utilities.h"
 
 namespace ReportPage {
 

@@ -1,10 +1,10 @@
-#include "ResultsRun.h"
+#include "design/ResultsRun.h"
 
 #include <exception>
 #include <utility>
 
-#include "DesignReport.h"
-#include "InputEcho.h"
+#include "design/DesignReport.h"
+#include "design/InputEcho.h"
 
 namespace DELK {
 namespace {

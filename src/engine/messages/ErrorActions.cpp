@@ -1,10 +1,10 @@
-#include "ErrorActions.h"
+#include "messages/ErrorActions.h"
 
 #include <algorithm>
 #include <array>
 
-#include "FileIO.h"
-#include "MessageStyles.h"
+#include "files/FileIO.h"
+#include "messages/MessageStyles.h"
 
 namespace Utilities {
 

@@ -1,7 +1,7 @@
-#include "HistoryModel.h"
+#include "messages/HistoryModel.h"
 
-#include "NumberText.h"
-#include "Utilities.h"
+#include "text/NumberText.h"
+#include "text/Utilities.h"
 
 namespace {
 constexpr std::string_view kLineEnd = "\r\n";

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "History.h"
+#include "messages/History.h"
 
 class HistoryModel final : public History {
 public:

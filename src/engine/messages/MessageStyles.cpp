@@ -1,4 +1,4 @@
-#include "MessageStyles.h"
+#include "messages/MessageStyles.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "MessageTitles.h"
+#include "messages/MessageTitles.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "InputChecks.h"
+#include "parms/InputChecks.h"
 
 #include <array>
 
-#include "NumberText.h"
-#include "Utilities.h"
+#include "text/NumberText.h"
+#include "text/Utilities.h"
 
 namespace Utilities {
 

@@ -1,6 +1,6 @@
-#include "ParmsCaptions.h"
+#include "parms/ParmsCaptions.h"
 
-#include "UnitLabels.h"
+#include "text/UnitLabels.h"
 
 namespace Parms {
 

@@ -1,7 +1,7 @@
-#include "ParmsCommands.h"
+#include "parms/ParmsCommands.h"
 
-#include "ParmsStore.h"
-#include "ResultsRun.h"
+#include "design/ResultsRun.h"
+#include "parms/ParmsStore.h"
 
 namespace Parms {
 

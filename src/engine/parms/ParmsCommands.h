@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Catalogues.h"
-#include "Document.h"
-#include "ParmsControls.h"
-#include "ParmsValidation.h"
+#include "parms/ParmsControls.h"
+#include "parms/ParmsValidation.h"
+#include "project/Catalogues.h"
+#include "project/Document.h"
 
 namespace Parms {
 

@@ -1,4 +1,4 @@
-#include "ParmsControls.h"
+#include "parms/ParmsControls.h"
 
 namespace Parms {
 

@@ -1,6 +1,6 @@
-#include "ParmsEvents.h"
+#include "parms/ParmsEvents.h"
 
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 namespace Parms {
 

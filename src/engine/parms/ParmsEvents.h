@@ -4,7 +4,7 @@
 // which read-outs follow a change is ParmsWiring.h's.
 #include <cstdint>
 
-#include "ParmsControls.h"
+#include "parms/ParmsControls.h"
 
 namespace Parms {
 

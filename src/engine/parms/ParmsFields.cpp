@@ -1,4 +1,4 @@
-#include "ParmsFields.h"
+#include "parms/ParmsFields.h"
 
 #include <algorithm>
 #include <array>

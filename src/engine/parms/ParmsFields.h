@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ParmsControls.h"
+#include "parms/ParmsControls.h"
 
 namespace Parms {
 

@@ -1,10 +1,10 @@
-#include "ParmsLoad.h"
+#include "parms/ParmsLoad.h"
 
 #include <algorithm>
 
-#include "NumberText.h"
-#include "ParmsEvents.h"
-#include "ParmsReadouts.h"
+#include "parms/ParmsEvents.h"
+#include "parms/ParmsReadouts.h"
+#include "text/NumberText.h"
 
 namespace Parms {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Catalogues.h"
-#include "Document.h"
-#include "History.h"
-#include "ParmsControls.h"
+#include "messages/History.h"
+#include "parms/ParmsControls.h"
+#include "project/Catalogues.h"
+#include "project/Document.h"
 
 namespace Parms {
 

@@ -1,12 +1,12 @@
-#include "ParmsReadouts.h"
+#include "parms/ParmsReadouts.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "Formulas.h"
-#include "NumberText.h"
-#include "Units.h"
+#include "design/Formulas.h"
+#include "project/Units.h"
+#include "text/NumberText.h"
 
 namespace Parms {
 

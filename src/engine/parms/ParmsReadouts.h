@@ -4,8 +4,8 @@
 // shows a message or fails: an unusable input shows "--" or leaves a caption as it was.
 #include <cstdint>
 
-#include "Catalogues.h"
-#include "ParmsControls.h"
+#include "parms/ParmsControls.h"
+#include "project/Catalogues.h"
 
 namespace Parms {
 

@@ -1,7 +1,7 @@
-#include "ParmsStore.h"
+#include "parms/ParmsStore.h"
 
-#include "NumberText.h"
-#include "ParmsReadouts.h"
+#include "parms/ParmsReadouts.h"
+#include "text/NumberText.h"
 
 namespace Parms {
 

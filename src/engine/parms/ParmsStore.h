@@ -1,10 +1,10 @@
 #pragma once
 // The parameters dialog's controls into a record: the project on OK, the work copy on Results.
-#include "Catalogues.h"
-#include "Document.h"
-#include "History.h"
-#include "ParmsControls.h"
-#include "ProjectRecord.h"
+#include "messages/History.h"
+#include "parms/ParmsControls.h"
+#include "project/Catalogues.h"
+#include "project/Document.h"
+#include "project/ProjectRecord.h"
 
 namespace Parms {
 

@@ -1,4 +1,4 @@
-#include "ParmsValidation.h"
+#include "parms/ParmsValidation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "NumberText.h"
-#include "ParmsFields.h"
-#include "UnitLabels.h"
+#include "parms/ParmsFields.h"
+#include "text/NumberText.h"
+#include "text/UnitLabels.h"
 
 namespace Parms {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ParmsControls.h"
+#include "parms/ParmsControls.h"
 
 namespace Parms {
 

@@ -1,4 +1,4 @@
-#include "ParmsWiring.h"
+#include "parms/ParmsWiring.h"
 
 #include <algorithm>
 #include <array>

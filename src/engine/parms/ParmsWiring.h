@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ParmsControls.h"
-#include "ParmsReadouts.h"
+#include "parms/ParmsControls.h"
+#include "parms/ParmsReadouts.h"
 
 namespace Parms {
 

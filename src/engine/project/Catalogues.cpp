@@ -1,11 +1,11 @@
-#include "Catalogues.h"
+#include "project/Catalogues.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
 
-#include "Units.h"
+#include "project/Units.h"
 
 namespace {
 

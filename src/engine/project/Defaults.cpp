@@ -1,4 +1,4 @@
-#include "Defaults.h"
+#include "project/Defaults.h"
 
 #include <string>
 

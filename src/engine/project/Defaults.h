@@ -3,9 +3,9 @@
 // routine that turns the open project into a new one.
 #include <cstdint>
 
-#include "Catalogues.h"
-#include "Document.h"
-#include "History.h"
+#include "messages/History.h"
+#include "project/Catalogues.h"
+#include "project/Document.h"
 
 // Start values are the built-in ones; the INI file and the options dialog replace them.
 struct DesignDefaults {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ProjectRecord.h"
+#include "project/ProjectRecord.h"
 
 // Values of the byte flags ProjSaved, ProjEmpty and ProjHasData.
 inline constexpr uint8_t FlagTrue = 255;

@@ -1,8 +1,8 @@
-#include "ProjectDescription.h"
+#include "project/ProjectDescription.h"
 
 #include <array>
 
-#include "Utilities.h"
+#include "text/Utilities.h"
 
 namespace Utilities {
 

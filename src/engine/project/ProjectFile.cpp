@@ -1,15 +1,15 @@
-#include "ProjectFile.h"
+#include "project/ProjectFile.h"
 
 #include <cmath>
 #include <type_traits>
 #include <vector>
 
-#include "FileIO.h"
-#include "NumberText.h"
-#include "ProjectDescription.h"
-#include "ProjectFileValues.h"
-#include "TextEncoding.h"
-#include "Utilities.h"
+#include "files/FileIO.h"
+#include "project/ProjectDescription.h"
+#include "project/ProjectFileValues.h"
+#include "text/NumberText.h"
+#include "text/TextEncoding.h"
+#include "text/Utilities.h"
 
 namespace Utilities {
 

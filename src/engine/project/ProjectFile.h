@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "Catalogues.h"
-#include "Defaults.h"
-#include "Document.h"
-#include "History.h"
+#include "messages/History.h"
+#include "project/Catalogues.h"
+#include "project/Defaults.h"
+#include "project/Document.h"
 
 namespace Utilities {
 

@@ -1,11 +1,11 @@
-#include "DesignDefaultsIni.h"
+#include "settings/DesignDefaultsIni.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <variant>
 
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 

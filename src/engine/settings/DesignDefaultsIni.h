@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "Catalogues.h"
-#include "Defaults.h"
-#include "IniFile.h"
+#include "project/Catalogues.h"
+#include "project/Defaults.h"
+#include "settings/IniFile.h"
 
 enum DesignDefaultsSection : int16_t {
     DesignDefaultsParms = 10,      // [DELKDefaults]

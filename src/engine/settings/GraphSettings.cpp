@@ -1,6 +1,6 @@
-#include "GraphSettings.h"
+#include "settings/GraphSettings.h"
 
-#include "UnitLabels.h"
+#include "text/UnitLabels.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
 
-#include "FileIO.h"
-#include "NumberText.h"
+#include "files/FileIO.h"
+#include "text/NumberText.h"
 
 namespace UtilINI {
 namespace {

@@ -1,7 +1,7 @@
-#include "IniStartup.h"
+#include "settings/IniStartup.h"
 
-#include "DesignDefaultsIni.h"
-#include "FileIO.h"
+#include "files/FileIO.h"
+#include "settings/DesignDefaultsIni.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // into the settings, the graph settings, the design defaults and the catalogues.
 #include <string>
 
-#include "Catalogues.h"
-#include "Defaults.h"
-#include "GraphSettings.h"
-#include "History.h"
-#include "Settings.h"
+#include "messages/History.h"
+#include "project/Catalogues.h"
+#include "project/Defaults.h"
+#include "settings/GraphSettings.h"
+#include "settings/Settings.h"
 
 enum class IniStartOutcome {
     Loaded,     // a file of this build was read; it is left as it was

@@ -1,10 +1,10 @@
-#include "Paths.h"
+#include "settings/Paths.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
-#include "ErrorActions.h"
+#include "messages/ErrorActions.h"
 
 namespace Utilities {
 

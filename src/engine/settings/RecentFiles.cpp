@@ -1,9 +1,9 @@
-#include "RecentFiles.h"
+#include "settings/RecentFiles.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "Paths.h"
+#include "settings/Paths.h"
 
 namespace RecentFiles {
 

@@ -1,12 +1,12 @@
-#include "Settings.h"
+#include "settings/Settings.h"
 
 #include <optional>
 #include <variant>
 
-#include "GraphSettings.h"
-#include "NumberText.h"
-#include "Paths.h"
-#include "Utilities.h"
+#include "settings/GraphSettings.h"
+#include "settings/Paths.h"
+#include "text/NumberText.h"
+#include "text/Utilities.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "History.h"
-#include "IniFile.h"
-#include "RecentFiles.h"
+#include "messages/History.h"
+#include "settings/IniFile.h"
+#include "settings/RecentFiles.h"
 
 struct GraphSettings;
 

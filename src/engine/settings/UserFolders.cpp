@@ -1,4 +1,4 @@
-#include "UserFolders.h"
+#include "settings/UserFolders.h"
 
 #include <filesystem>
 #include <system_error>

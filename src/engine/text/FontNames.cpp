@@ -1,4 +1,4 @@
-#include "FontNames.h"
+#include "text/FontNames.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "Utilities.h"
+#include "text/Utilities.h"
 
-#include "NumberText.h"
+#include "text/NumberText.h"
 
 #include <vector>
 

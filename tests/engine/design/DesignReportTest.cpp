@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "DesignReport.h"
-#include "Formulas.h"
 #include "ReportTestLines.h"
 #include "SampleProjects.h"
+#include "design/DesignReport.h"
+#include "design/Formulas.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "Defaults.h"
-#include "FileIO.h"
-#include "History.h"
-#include "ProjectFile.h"
-#include "ResultsRun.h"
 #include "SampleProjects.h"
 #include "TestFiles.h"
+#include "design/ResultsRun.h"
+#include "files/FileIO.h"
+#include "messages/History.h"
+#include "project/Defaults.h"
+#include "project/ProjectFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Formulas.h"
+#include "design/Formulas.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "HeldValues.h"
-#include "ReportPage.h"
+#include "design/HeldValues.h"
+#include "design/ReportPage.h"
 
 namespace {
 

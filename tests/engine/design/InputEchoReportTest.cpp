@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "InputEcho.h"
 #include "ReportTestLines.h"
 #include "SampleProjects.h"
+#include "design/InputEcho.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "DesignReport.h"
-#include "InputEcho.h"
-#include "ResultsRun.h"
 #include "ReportTestLines.h"
 #include "SampleProjects.h"
+#include "design/DesignReport.h"
+#include "design/InputEcho.h"
+#include "design/ResultsRun.h"
 
 namespace {
 

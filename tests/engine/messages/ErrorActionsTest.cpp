@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ErrorActions.h"
-#include "MessageStyles.h"
+#include "messages/ErrorActions.h"
+#include "messages/MessageStyles.h"
 
 using namespace Utilities;
 

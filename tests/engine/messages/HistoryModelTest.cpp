@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "HistoryModel.h"
+#include "messages/HistoryModel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "MessageStyles.h"
+#include "messages/MessageStyles.h"
 
 TEST(MessageStyles, ButtonsDefaultAndEscapeOfEachStyleTheProgramUses) {
     struct Case {

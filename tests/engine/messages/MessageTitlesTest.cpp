@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MessageTitles.h"
+#include "messages/MessageTitles.h"
 
 TEST(MessageTitles, EmptyUntilADialogSetsThem) {
     const Utilities::MessageTitles titles;

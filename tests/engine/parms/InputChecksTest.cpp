@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "InputChecks.h"
+#include "parms/InputChecks.h"
 
 using Utilities::CheckRangeMessage;
 

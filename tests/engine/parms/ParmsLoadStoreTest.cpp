@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Document.h"
-#include "ParmsLoad.h"
-#include "ParmsStore.h"
 #include "ParmsTestSupport.h"
-#include "ParmsWiring.h"
 #include "RecordingHistory.h"
 #include "SampleProjects.h"
+#include "parms/ParmsLoad.h"
+#include "parms/ParmsStore.h"
+#include "parms/ParmsWiring.h"
+#include "project/Document.h"
 
 using namespace Parms;
 using SampleProjects::DialogExample;

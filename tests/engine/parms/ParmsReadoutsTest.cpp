@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "NumberText.h"
-#include "ParmsReadouts.h"
 #include "ParmsTestSupport.h"
+#include "parms/ParmsReadouts.h"
+#include "text/NumberText.h"
 
 using namespace Parms;
 using ParmsTest::EnglishControls;

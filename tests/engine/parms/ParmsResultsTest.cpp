@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "Document.h"
-#include "ParmsCommands.h"
-#include "ParmsLoad.h"
 #include "ParmsTestSupport.h"
 #include "SampleProjects.h"
+#include "parms/ParmsCommands.h"
+#include "parms/ParmsLoad.h"
+#include "project/Document.h"
 
 using namespace Parms;
 

@@ -1,9 +1,9 @@
 #pragma once
 // Shared set-up of the parameters dialog tests: controls holding a typical project, typed as a
 // user would, and read-out contexts on the built-in catalogues.
-#include "ParmsControls.h"
-#include "ParmsReadouts.h"
 #include "SampleProjects.h"
+#include "parms/ParmsControls.h"
+#include "parms/ParmsReadouts.h"
 
 namespace ParmsTest {
 

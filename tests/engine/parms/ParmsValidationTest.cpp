@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ParmsFields.h"
 #include "ParmsTestSupport.h"
-#include "ParmsValidation.h"
+#include "parms/ParmsFields.h"
+#include "parms/ParmsValidation.h"
 
 using namespace Parms;
 

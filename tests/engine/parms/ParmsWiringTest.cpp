@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "ParmsCaptions.h"
-#include "ParmsEvents.h"
-#include "ParmsFields.h"
 #include "ParmsTestSupport.h"
-#include "ParmsWiring.h"
+#include "parms/ParmsCaptions.h"
+#include "parms/ParmsEvents.h"
+#include "parms/ParmsFields.h"
+#include "parms/ParmsWiring.h"
 
 using namespace Parms;
 

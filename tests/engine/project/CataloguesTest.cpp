@@ -1,4 +1,4 @@
-#include "Catalogues.h"
+#include "project/Catalogues.h"
 
 #include <gtest/gtest.h>
 

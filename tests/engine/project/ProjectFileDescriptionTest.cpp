@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ProjectDescription.h"
+#include "project/ProjectDescription.h"
 
 namespace {
 

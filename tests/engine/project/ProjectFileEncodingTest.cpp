@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ProjectFile.h"
-#include "TextEncoding.h"
+#include "project/ProjectFile.h"
+#include "text/TextEncoding.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "Catalogues.h"
-#include "Defaults.h"
-#include "Document.h"
-#include "FileIO.h"
-#include "History.h"
-#include "ProjectFile.h"
 #include "RecordingHistory.h"
 #include "TestFiles.h"
+#include "files/FileIO.h"
+#include "messages/History.h"
+#include "project/Catalogues.h"
+#include "project/Defaults.h"
+#include "project/Document.h"
+#include "project/ProjectFile.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "DesignDefaultsIni.h"
+#include "settings/DesignDefaultsIni.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "IniStartup.h"
+#include "settings/IniStartup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
-#include "DesignDefaultsIni.h"
 #include "RecordingHistory.h"
 #include "SampleProjects.h"
 #include "TestFiles.h"
+#include "settings/DesignDefaultsIni.h"
 
 namespace fs = std::filesystem;
 

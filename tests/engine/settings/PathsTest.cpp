@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "ErrorActions.h"
-#include "Paths.h"
 #include "TestFiles.h"
+#include "messages/ErrorActions.h"
+#include "settings/Paths.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "GraphSettings.h"
-#include "NumberText.h"
 #include "RecordingHistory.h"
 #include "TestFiles.h"
+#include "settings/GraphSettings.h"
+#include "text/NumberText.h"
 
 namespace fs = std::filesystem;
 using UtilINI::IniFile;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "UserFolders.h"
 #include "TestFiles.h"
+#include "settings/UserFolders.h"
 
 namespace fs = std::filesystem;
 using Utilities::UserFolders;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FontNames.h"
+#include "text/FontNames.h"
 
 TEST(FontNames, FindFontIgnoresLetterCaseAndReturnsTheListSpelling) {
     const std::vector<std::string> fonts{"DejaVu Sans", "ARIAL", "Courier New", "courier"};

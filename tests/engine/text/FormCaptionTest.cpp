@@ -1,4 +1,4 @@
-#include "FormCaption.h"
+#include "text/FormCaption.h"
 
 #include <gtest/gtest.h>
 

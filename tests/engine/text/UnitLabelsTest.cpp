@@ -1,4 +1,4 @@
-#include "UnitLabels.h"
+#include "text/UnitLabels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Utilities.h"
+#include "text/Utilities.h"
 
 #include <gtest/gtest.h>
 
