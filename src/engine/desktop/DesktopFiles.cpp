@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "text/Utilities.h"
+
 namespace DesktopFiles {
 
 namespace {
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 std::string XmlEscaped(std::string_view s) {
     std::string out;
     for (char c : s) {
@@ -28,10 +23,10 @@ std::string XmlEscaped(std::string_view s) {
 }
 }  // namespace
 
-std::string MimeType(std::string_view programName) { return "application/x-" + Lower(programName) + "-project"; }
-std::string DesktopFileName(std::string_view programName) { return Lower(programName) + ".desktop"; }
-std::string MimePackageFileName(std::string_view programName) { return Lower(programName) + ".xml"; }
-std::string IconName(std::string_view programName) { return Lower(programName); }
+std::string MimeType(std::string_view programName) { return "application/x-" + Utilities::AsciiLower(programName) + "-project"; }
+std::string DesktopFileName(std::string_view programName) { return Utilities::AsciiLower(programName) + ".desktop"; }
+std::string MimePackageFileName(std::string_view programName) { return Utilities::AsciiLower(programName) + ".xml"; }
+std::string IconName(std::string_view programName) { return Utilities::AsciiLower(programName); }
 
 std::string MimePackageXml(std::string_view programName, std::string_view extension) {
     // Globs match without regard to letter case unless they ask for it, so one pattern takes
@@ -42,7 +37,7 @@ std::string MimePackageXml(std::string_view programName, std::string_view extens
            "    <comment>" + XmlEscaped(programName) + " project file</comment>\n"
            "    <sub-class-of type=\"text/plain\"/>\n"
            "    <icon name=\"" + IconName(programName) + "\"/>\n"
-           "    <glob pattern=\"*." + XmlEscaped(Lower(extension)) + "\" case-sensitive=\"false\"/>\n"
+           "    <glob pattern=\"*." + XmlEscaped(Utilities::AsciiLower(extension)) + "\" case-sensitive=\"false\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "text/Utilities.h"
+
 namespace UpdateCheck {
 
 namespace {
@@ -43,13 +45,6 @@ std::vector<std::string> Fields(std::string_view line) {
     }
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 std::string_view WithoutLeadingZeros(std::string_view digits) {
     while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
     return digits;
@@ -64,7 +59,7 @@ VersionFile ReadVersionFile(std::string_view content) {
     const std::vector<std::string> fields = Fields(line);
     VersionFile file;
     file.versionText = fields[0];
-    if (fields.size() > 1) file.checksum = Lower(Trim(fields[1]));
+    if (fields.size() > 1) file.checksum = Utilities::AsciiLower(Trim(fields[1]));
     return file;
 }
 
@@ -104,9 +99,9 @@ bool IsSha256Text(std::string_view text) {
 }
 
 ChecksumVerdict CheckChecksum(std::string_view expected, std::string_view actual) {
-    const std::string want = Lower(Trim(expected));
+    const std::string want = Utilities::AsciiLower(Trim(expected));
     if (!IsSha256Text(want)) return ChecksumVerdict::Missing;
-    return want == Lower(Trim(actual)) ? ChecksumVerdict::Matches : ChecksumVerdict::Differs;
+    return want == Utilities::AsciiLower(Trim(actual)) ? ChecksumVerdict::Matches : ChecksumVerdict::Differs;
 }
 
 std::string TransferFailure(const Transfer& t) {
