@@ -194,6 +194,19 @@ INSTANTIATE_TEST_SUITE_P(Server, UpdateDownloadFailureTest,
                                            DownloadFailureCase{"WrongChecksum", 200, Delivery::Whole, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UpdateTest, UnwritableDownloadFolderFailsQuietly) {
+    Start();
+    OfferVersion("1035");
+    TestFiles::WriteBytes(Path("Downloads"), "a file where the folder should be");
+    messages.Answer(MsgBox::ResultYes);
+    OpenDialog().cmdCheck_Click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Text("lblbytes") == UpdateTexts::DownloadFailed; }, 10000));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(Enabled("cmdInstall"));
+    EXPECT_TRUE(Enabled("cmdCheck"));
+    EXPECT_EQ(messages.Shown().size(), 1u);
+}
+
 TEST_F(UpdateTest, ButtonsAreOffWhileADownloadRuns) {
     Start();
     OfferVersion("1035", Delivery::Slowly);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,6 +19,8 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_TRUE(server.Listening());
+        // Straight to the local server, whatever proxy the environment names.
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         UpdateCheck::UpdateLocation location;
         location.UpdateBaseURL = server.BaseUrl();
         location.WebPageURL = "http://127.0.0.1/brindlecap/";
