@@ -20,13 +20,23 @@
 
 namespace {
 
+// Notes the time of the first paint as it happens: the events processed after it in the same
+// pass (the check's start among them) are not start-up.
 class PaintSeen final : public QObject {
 public:
+    explicit PaintSeen(const QElapsedTimer& clock) : clock_(clock) {}
     bool seen = false;
+    qint64 atNs = 0;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) seen = true;
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            atNs = clock_.nsecsElapsed();
+        }
         return false;
     }
+
+private:
+    const QElapsedTimer& clock_;
 };
 
 void StartUpToFirstPaint(benchmark::State& state, bool checkOn) {
@@ -47,10 +57,10 @@ void StartUpToFirstPaint(benchmark::State& state, bool checkOn) {
         QElapsedTimer clock;
         clock.start();
         auto window = StartProgram(app, messages, dialogs, options);
-        PaintSeen paint;
+        PaintSeen paint(clock);
         window->installEventFilter(&paint);
         while (!paint.seen) QApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(static_cast<double>(paint.atNs) / 1e9);
         // Let the check reach the server, so that the run really had it going.
         if (checkOn)
             while (!silent.hasPendingConnections()) QApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -59,6 +69,10 @@ void StartUpToFirstPaint(benchmark::State& state, bool checkOn) {
         window->close();
         window.reset();
         while (silent.hasPendingConnections()) delete silent.nextPendingConnection();
+        // The closed window's network thread winds down before the next start is timed.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
 

@@ -25,7 +25,9 @@ public:
         watched->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) {
+        // The paint itself, not the update request before it: a request can come while the
+        // window is not yet exposed, and the paint would then wait for the network set-up.
+        if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, watched, action_);
             deleteLater();
