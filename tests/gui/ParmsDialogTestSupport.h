@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -51,15 +52,31 @@ struct ParmsDialogFixture : ScriptedShell {
         return Edit(name)->text().toStdString();
     }
 
+    // Brings up the pages (and inner pages) that hold the widget, as a user clicking the tabs.
+    static void ShowPageOf(QWidget* widget) {
+        for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget()) {
+            QWidget* stack = w->parentWidget();
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+        }
+    }
+
     // Replaces the box's text by typing, as a user who selected it all would.
     void Type(const char* name, const QString& text) const {
         QLineEdit* edit = Edit(name);
+        ShowPageOf(edit);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
     }
-    void Click(const char* name) const { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
+    void Click(const char* name) const {
+        auto* button = Find<QAbstractButton>(name);
+        ShowPageOf(button);
+        // A check box or option button counts a click on its indicator, at its left end.
+        const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+    }
     void Page(const char* tabs, int page) const { Find<QTabWidget>(tabs)->setCurrentIndex(page); }
 
     bool HistoryHas(const std::string& line) const { return history.Text().find(line) != std::string::npos; }
