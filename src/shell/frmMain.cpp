@@ -596,6 +596,8 @@ void frmMain::OpenParametersDialog() {
     // print preview.
     connect(dialog, &frmQUILParm::resultsReady, this,
             [this] { ShowPreview(app_.Doc.OutBuf[0] + app_.Doc.OutBuf[1]); });
+    // The dialog uses this window's services: it never outlives it.
+    connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     setEnabled(false);
     dialog->show();
 }
