@@ -1,6 +1,6 @@
 // The parameters dialog on real widgets: opening a fully switched-on project up to its first
-// paint (beside an empty dialog with the same tabs, the yardstick), and one keystroke in a box
-// that drives two read-outs. Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/gui_bench
+// paint (beside an empty dialog with the same tabs, the yardstick) and with every page built,
+// and one keystroke in a box that drives one or two read-outs. Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/gui_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -63,6 +63,20 @@ void BM_OpenParmsDialogToFirstPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenParmsDialogToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// The same with the other pages built as well, which the dialog does right after its first paint.
+void BM_OpenParmsDialogWithEveryPage(benchmark::State& state) {
+    Project p;
+    for (auto _ : state) {
+        frmQUILParm dialog(p.app, p.services);
+        ShowUntilPainted(dialog);
+        dialog.EnsurePagesBuilt();
+        state.PauseTiming();
+        dialog.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenParmsDialogWithEveryPage)->Unit(benchmark::kMillisecond);
 
 // The yardstick: an empty dialog of the same size with the same tab controls.
 void BM_OpenEmptyTabbedDialogToFirstPaint(benchmark::State& state) {
