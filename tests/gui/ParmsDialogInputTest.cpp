@@ -1,0 +1,108 @@
+// Whatever is typed ends either in a value the project file reads back as stored, or in the
+// box's own message with the focus in the box.
+#include <QClipboard>
+#include <QImage>
+#include <QTableWidget>
+
+#include "ParmsDialogTestSupport.h"
+#include "TestFiles.h"
+#include "project/Defaults.h"
+#include "project/ProjectFile.h"
+
+namespace {
+
+// Saves the project and opens it again: the reopened project writes the same file, and the
+// typed field comes back as it was stored.
+void ExpectReadBackAsStored(const Document& stored, const Catalogues& cat, float (*field)(const ProjectRecord&)) {
+    TestFiles::ScratchFolder folder("parms-dialog");
+    Document saved = stored;
+    NullHistory none;
+    const std::string path = (folder.path / "typed.rbp").string();
+    ASSERT_TRUE(DELK::FileSave(saved, path, none).ok);
+    Document reopened;
+    ASSERT_TRUE(DELK::FileOpen(reopened, path, DesignDefaults{}, cat, 0, 0, none).ok);
+    EXPECT_EQ(DELK::ProjectFileText(reopened), DELK::ProjectFileText(saved));
+    EXPECT_EQ(field(reopened.ProjectParms), field(stored.ProjectParms));
+}
+
+}  // namespace
+
+TEST(ParmsDialogInput, TypedTextEndsStoredOrReported) {
+    const struct {
+        const char* box;
+        const char* typed;
+        float (*stored)(const ProjectRecord&);  // nullptr: a message is expected
+        float value;
+        const char* message;
+    } cases[] = {
+        {"txtTrussLengthMemberSecInter", "12,5", [](const ProjectRecord& r) { return r.SecInter.TrussLengthMemberSecInter; }, 12, nullptr},
+        {"txtTrussAngleSecEntry", "45abc", [](const ProjectRecord& r) { return r.SecEntry.TrussAngleSecEntry; }, 45, nullptr},
+        {"txtCableLengthSecInter", " 1 6", [](const ProjectRecord& r) { return r.SecInter.CableLengthSecInter; }, 16, nullptr},
+        {"txtDepthofCover", "1e38", [](const ProjectRecord& r) { return r.General.DepthofCover; }, 1e38f, nullptr},
+        {"txtDepthofCover", "1e39", nullptr, 0, "Invalid depth of cover"},
+        {"txtDepthofCover", "-0", nullptr, 0, "Invalid depth of cover"},
+        {"txtRockFallAngleXcut", "61", nullptr, 0, "Invalid roof fall angle for crosscut"},
+        {"txtRockFallAngleXcut", "", [](const ProjectRecord& r) { return r.SecInter.RockFallAngleXcut; }, 0, nullptr},
+        {"txtTrussLengthMemberSecEntry", "abc", nullptr, 0, "Invalid truss member length"},
+        {"txtCableLengthSecEntry", "1e39", nullptr, 0, "Invalid cable length"},
+    };
+    for (const auto& k : cases) {
+        ParmsDialogFixture f;
+        f.Open();
+        f.Type(k.box, k.typed);
+        if (k.message) f.boxes.Answer(MsgBox::ResultOK);
+        f.Click("Command2");
+        if (k.stored) {
+            EXPECT_TRUE(f.boxes.Shown().empty()) << k.box << " '" << k.typed << "': " << f.boxes.Shown()[0].text;
+            EXPECT_EQ(k.stored(f.app.Doc.ProjectParms), k.value) << k.box << " '" << k.typed << "'";
+            ExpectReadBackAsStored(f.app.Doc, f.app.Cat, k.stored);
+        } else {
+            ASSERT_EQ(f.boxes.Shown().size(), 1u) << k.box << " '" << k.typed << "'";
+            EXPECT_EQ(f.boxes.Shown()[0].text, k.message);
+            ASSERT_TRUE(f.dialog);
+            EXPECT_EQ(f.dialog->focusWidget(), f.Find(k.box));
+            EXPECT_EQ(f.app.Doc.ProjSaved, FlagTrue);
+        }
+    }
+}
+
+TEST(ParmsDialogInput, OutOfRangeOptionOpensWithTheInternalErrorAndNoButtonOn) {
+    ProjectRecord record = SampleProjects::DialogExample();
+    record.Primary.BoltOptionsPrimary = 5;
+    ParmsDialogFixture f(record);
+    f.boxes.Answer(MsgBox::ResultOK);
+    f.Open();
+    ASSERT_EQ(f.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.boxes.Shown()[0].text, "Internal Error: SetArrayIndex. Check input/form data.");
+    EXPECT_FALSE(f.Find<QRadioButton>("optBoltOptionsPrimary(0)")->isChecked());
+    EXPECT_FALSE(f.Find<QRadioButton>("optBoltOptionsPrimary(1)")->isChecked());
+}
+
+TEST(ParmsDialogInput, BoltGridsAreChosenFromNeverTypedInto) {
+    ParmsDialogFixture f;
+    f.Open();
+    auto* grid = f.Find<QTableWidget>("VSFlexGridEntry");
+    ParmsDialogFixture::ShowPageOf(grid);
+    f.Click("optBoltOptionsSecEntry(0)");
+    grid->setFocus();
+    const QString before = grid->item(1, 1)->text();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTest::keyClicks(grid, "x");
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->item(1, 1)->text(), before);
+}
+
+TEST(ParmsDialogInput, HelpTellsHowToGetHelpAndCopyClipTakesAPicture) {
+    ParmsDialogFixture f;
+    f.Open();
+    f.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command3");
+    EXPECT_EQ(f.boxes.Shown().size(), 1u);
+    QApplication::clipboard()->clear();
+    f.boxes.Answer(MsgBox::ResultOK);  // the capture may say so
+    f.Click("Command5");
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
