@@ -117,7 +117,7 @@ protected:
         p.drawText(QRectF(45, 97, 100, 18), Qt::AlignCenter, tr("entry width"));
         p.drawText(QRectF(20, 10, 150, 18), Qt::AlignCenter, tr("rock load height"));
         p.drawArc(QRectF(25, 75, 40, 40), 0, 180 * 16 / 2 + 300);
-        p.drawText(QRectF(0, 60, 45, 18), Qt::AlignCenter, tr("angle"));
+        p.drawText(QRectF(0, 97, 45, 18), Qt::AlignCenter, tr("angle"));
     }
 };
 
