@@ -52,31 +52,20 @@ struct Project {
     }
 };
 
-void BM_OpenParmsDialogToFirstPaint(benchmark::State& state) {
+// To the first paint, or with the other pages built as well, which the dialog does right after.
+void BM_OpenParmsDialog(benchmark::State& state, bool everyPage) {
     Project p;
     for (auto _ : state) {
         frmQUILParm dialog(p.app, p.services);
         ShowUntilPainted(dialog);
+        if (everyPage) dialog.EnsurePagesBuilt();
         state.PauseTiming();
         dialog.hide();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenParmsDialogToFirstPaint)->Unit(benchmark::kMillisecond);
-
-// The same with the other pages built as well, which the dialog does right after its first paint.
-void BM_OpenParmsDialogWithEveryPage(benchmark::State& state) {
-    Project p;
-    for (auto _ : state) {
-        frmQUILParm dialog(p.app, p.services);
-        ShowUntilPainted(dialog);
-        dialog.EnsurePagesBuilt();
-        state.PauseTiming();
-        dialog.hide();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_OpenParmsDialogWithEveryPage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenParmsDialog, ToFirstPaint, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenParmsDialog, WithEveryPage, true)->Unit(benchmark::kMillisecond);
 
 // The yardstick: an empty dialog of the same size with the same tab controls.
 void BM_OpenEmptyTabbedDialogToFirstPaint(benchmark::State& state) {

@@ -7,6 +7,8 @@
 #include "ParmsDialogTestSupport.h"
 #include "TestFiles.h"
 #include "project/Defaults.h"
+#include "parms/ParmsCommands.h"
+#include "parms/ParmsLoad.h"
 #include "project/ProjectFile.h"
 
 namespace {
@@ -105,4 +107,30 @@ TEST(ParmsDialogInput, HelpTellsHowToGetHelpAndCopyClipTakesAPicture) {
     f.boxes.Answer(MsgBox::ResultOK);  // the capture may say so
     f.Click("Command5");
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+// The pages of a results run in the dialog are the pages the report tool writes from the
+// saved project: the tool opens the file and takes the dialog's own path.
+TEST(ParmsDialogInput, SavedProjectGivesTheResultsPagesOfTheDialog) {
+    TestFiles::ScratchFolder folder("parms-dialog-report");
+    const std::string path = (folder.path / "design.rbp").string();
+    ParmsDialogFixture f;
+    f.app.Doc.ProjFileName = path;
+    f.Open();
+    f.Type("txtDepthofCover", "650");
+    f.Type("txtTrussCapacitySecInter", "25");
+    f.Click("cmdresults");
+    const std::array<std::string, 2> shown{f.app.Doc.OutBuf[0], f.app.Doc.OutBuf[1]};
+    f.Click("Command2");
+    NullHistory none;
+    ASSERT_TRUE(DELK::FileSave(f.app.Doc, path, none).ok);
+
+    Document doc;
+    Catalogues cat = SampleProjects::BuiltInCatalogues();
+    ASSERT_TRUE(DELK::FileOpen(doc, path, DesignDefaults{}, cat, 0, 0, none).ok);
+    Parms::ParmsOpening opening = Parms::OpenParms(doc, cat, none);
+    const Parms::ResultsOutcome report = Parms::PressResults(opening.Controls, doc, cat, f.app.Set.PrintModuleHeader);
+    ASSERT_TRUE(report.PagesWritten);
+    EXPECT_EQ(doc.OutBuf[0], shown[0]);
+    EXPECT_EQ(doc.OutBuf[1], shown[1]);
 }
