@@ -68,8 +68,6 @@ QWidget* ParmsBinding::Find(std::string_view name) const { return w_->byName.val
 
 TabControl* ParmsBinding::Tab(int number) const { return w_->tabs[number - 1]; }
 
-OptionButtonArray* ParmsBinding::Options(std::string_view array) const { return WidgetOf(w_->options, array); }
-
 void ParmsBinding::Attach() {
     for (QWidget* child : dialog_->findChildren<QWidget*>())
         if (!child->objectName().isEmpty() && !w_->byName.contains(child->objectName()))

@@ -61,7 +61,6 @@ public:
 
     QWidget* Find(std::string_view name) const;
     TabControl* Tab(int number) const;  // 1 SSTab1, 2 SSTab2, 3 SSTab3; nullptr before its page is built
-    OptionButtonArray* Options(std::string_view array) const;
 
 private:
     struct Widgets;

@@ -18,6 +18,7 @@ GridControl::GridControl(QTableWidget* table) : QObject(table), table_(table) {
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);  // Tab leaves the grid; the arrow keys move within it
     SetEditable(false);
     table_->installEventFilter(this);
 

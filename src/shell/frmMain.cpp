@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -596,9 +597,12 @@ void frmMain::OpenParametersDialog() {
     // print preview.
     connect(dialog, &frmQUILParm::resultsReady, this,
             [this] { ShowPreview(app_.Doc.OutBuf[0] + app_.Doc.OutBuf[1]); });
-    // The dialog uses this window's services: it never outlives it.
+    // The dialog uses this window's services: it never outlives it. It is a window of its own
+    // (this one is disabled meanwhile), kept in front of this one.
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     setEnabled(false);
+    dialog->winId();
+    if (dialog->windowHandle() && windowHandle()) dialog->windowHandle()->setTransientParent(windowHandle());
     dialog->show();
 }
 

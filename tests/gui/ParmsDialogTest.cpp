@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include "ParmsDialogTestSupport.h"
@@ -309,19 +310,39 @@ TEST(ParmsDialog, SwitchesTurnPagesOnAndOff) {
     EXPECT_EQ(f.Text("txtCMRR"), "45");
 }
 
-TEST(ParmsDialog, TabKeyStaysOnThePageOnShow) {
-    ParmsDialogFixture f;
-    f.Open();
-    f.Edit("txtDepthofCover")->setFocus();
-    QWidget* general = f.Find<QTabWidget>("SSTab1")->widget(0);
-    for (int i = 0; i < 30; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        const bool onPage = general->isAncestorOf(focus);
-        const bool belowPages = !f.Find<QTabWidget>("SSTab1")->isAncestorOf(focus);
-        EXPECT_TRUE(onPage || belowPages || focus == f.Find<QTabWidget>("SSTab1")->tabBar())
-            << focus->objectName().toStdString();
+// The Tab key goes round the page on show (and its inner page), the tab bars and the buttons,
+// and reaches every input box of the page on the way.
+TEST(ParmsDialog, TabKeyGoesRoundThePageOnShow) {
+    const struct {
+        int page;
+        const char* start;
+        const char* reached;
+    } cases[] = {{0, "txtDepthofCover", "txtEntryWidth"},
+                 {1, "txtStabilityFactor", "txtRowSpacingPrimary"},
+                 {2, "txtRockLoadHeight", "txtCableRowSpacingSecEntry"},
+                 {3, "txtRockLoadHeightInter", "txtCableNumberSecInter"}};
+    for (const auto& k : cases) {
+        ParmsDialogFixture f;
+        f.Open();
+        auto* sstab1 = f.Find<QTabWidget>("SSTab1");
+        sstab1->setCurrentIndex(k.page);
+        QWidget* page = sstab1->widget(k.page);
+        f.Edit(k.start)->setFocus();
+        bool reached = false;
+        bool buttons = false;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            reached = reached || focus == f.Find(k.reached);
+            buttons = buttons || focus == f.Find("Command2");
+            const bool onPage = page->isAncestorOf(focus);
+            const bool outsidePages = !sstab1->isAncestorOf(focus);
+            const bool tabBar = qobject_cast<QTabBar*>(focus) != nullptr;
+            EXPECT_TRUE(onPage || outsidePages || tabBar) << k.page << ": " << focus->objectName().toStdString();
+        }
+        EXPECT_TRUE(reached) << k.page;
+        EXPECT_TRUE(buttons) << k.page;
     }
 }
 
