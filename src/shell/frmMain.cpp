@@ -641,6 +641,12 @@ int16_t frmMain::ErrorTail(int errorNumber, const std::string& detail) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // Disabled while the parameters dialog is open: no close request either, so the dialog's
+    // values are never left behind.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (!Form_QueryUnload()) {
         event->ignore();
         return;

@@ -34,6 +34,9 @@ TEST_F(MainWindowTest, InputMenuAndToolbarOpenTheParametersDialogWithTheMainWind
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmQUILParm*>(w) && w->isVisible()) ++open;
         EXPECT_EQ(open, 1);
+        window->close();  // a disabled window takes no close request
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(dialog->isVisible());
         dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(app->Doc.InputFormOpen, 0);
