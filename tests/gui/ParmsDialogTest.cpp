@@ -462,3 +462,21 @@ TEST(ParmsDialog, GridRowChosenByClickOrKeyboardRunsThePrimaryReadout) {
     EXPECT_EQ(f.dialog->Controls().VSFlexGridPrimary.Row, 7);
     EXPECT_EQ(f.Text("txtActualPSUP"), psup);
 }
+
+// A source switch on a secondary page recomputes its page at once; on the primary page the
+// read-out waits for the next primary input.
+TEST(ParmsDialog, SourceSwitchesRecomputeTheSecondaryPagesOnly) {
+    ParmsDialogFixture f;
+    f.Open();
+    const std::string cable = f.Text("txtSupportCapEntry1");
+    f.Click("optCableCapacitySecEntry(0)");  // the listed 26.4 in place of the typed 27
+    EXPECT_NE(f.Text("txtSupportCapEntry1"), cable);
+    f.Click("optCableCapacitySecEntry(1)");
+    EXPECT_EQ(f.Text("txtSupportCapEntry1"), cable);
+
+    const std::string psup = f.Text("txtActualPSUP");
+    f.Click("optBoltOptionsPrimary(1)");  // a 0.75 in bar of the typed 72.5 ksi in place of the table's
+    EXPECT_EQ(f.Text("txtActualPSUP"), psup);
+    f.Type("txtBoltLengthPrimary", "6");  // the same length, typed again
+    EXPECT_NE(f.Text("txtActualPSUP"), psup);
+}
