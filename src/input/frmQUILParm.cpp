@@ -2,20 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
-#include <QPushButton>
-#include <QScreen>
 
 #include "MsgBoxLog.h"
 #include "NumericInput.h"
-#include "TextLengthLimit.h"
 #include "ParmsBinding.h"
 #include "ParmsDialogPages.h"
 #include "TabControl.h"
+#include "TextLengthLimit.h"
 #include "WindowServices.h"
 #include "frmCMRREst.h"
 #include "parms/ParmsCaptions.h"
@@ -26,17 +25,9 @@
 #include "parms/ParmsStore.h"
 #include "parms/ParmsWiring.h"
 
-
 namespace {
 
 constexpr int16_t ParametersFormNo = 2;
-
-// The boxes whose keystrokes are held to numbers; every text box selects its text on focus
-// except the four of the intersections page that enter no read-out.
-constexpr std::string_view NumericOnly[] = {"txtCMRR",        "txtDepthofCover",        "txtUnitWeight",
-                                            "txtEntryWidth",  "txtActualSpanDiagonals", "txtStabilityFactor"};
-constexpr std::string_view NoSelectOnFocus[] = {"txtCableLengthSecInter", "txtTrussLengthMemberSecInter",
-                                                "txtBoltLengthSecInter", "txtSupportTypeSecInter"};
 
 }  // namespace
 
@@ -101,10 +92,8 @@ void frmQUILParm::SetUpTextBoxes() {
         if (name.empty() || edit->property(SetUp).toBool()) continue;
         edit->setProperty(SetUp, true);
         Utilities::LimitTypedLength(edit, Parms::MaxTextLength(name));
-        if (std::find(std::begin(NumericOnly), std::end(NumericOnly), name) != std::end(NumericOnly))
-            Utilities::InstallNumericInput(edit);
-        else if (std::find(std::begin(NoSelectOnFocus), std::end(NoSelectOnFocus), name) == std::end(NoSelectOnFocus))
-            edit->installEventFilter(new SelectAllOnFocus(edit));
+        if (Parms::FiltersKeystrokes(name)) Utilities::InstallNumericInput(edit);  // selects on focus too
+        else if (Parms::SelectsTextOnFocus(name)) edit->installEventFilter(new SelectAllOnFocus(edit));
     }
 }
 

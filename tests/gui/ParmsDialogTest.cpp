@@ -480,3 +480,21 @@ TEST(ParmsDialog, SourceSwitchesRecomputeTheSecondaryPagesOnly) {
     f.Type("txtBoltLengthPrimary", "6");  // the same length, typed again
     EXPECT_NE(f.Text("txtActualPSUP"), psup);
 }
+
+TEST(ParmsDialog, FocusSelectsTheWholeTextExceptInFourIntersectionBoxes) {
+    const struct {
+        const char* box;
+        bool selected;
+    } cases[] = {{"txtCMRR", true}, {"txtBoltLengthSecEntry", true}, {"txtBoltLengthSecInter", false}};
+    for (const auto& k : cases) {
+        ParmsDialogFixture f;
+        f.Open();
+        QLineEdit* edit = f.Edit(k.box);
+        ParmsDialogFixture::ShowPageOf(edit);
+        edit->deselect();
+        f.Find("Command3")->setFocus();
+        edit->setFocus(Qt::MouseFocusReason);  // the Tab key selects every box, as the platform does
+        QApplication::processEvents();
+        EXPECT_EQ(edit->hasSelectedText() && edit->selectedText() == edit->text(), k.selected) << k.box;
+    }
+}
