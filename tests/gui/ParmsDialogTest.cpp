@@ -498,3 +498,22 @@ TEST(ParmsDialog, FocusSelectsTheWholeTextExceptInFourIntersectionBoxes) {
         EXPECT_EQ(edit->hasSelectedText() && edit->selectedText() == edit->text(), k.selected) << k.box;
     }
 }
+
+// One box per failing section, in order; the last one's page and control are left in front.
+TEST(ParmsDialog, EveryFailingSectionShowsItsOwnBox) {
+    ParmsDialogFixture f;
+    f.Open();
+    f.Type("txtDepthofCover", "0");
+    f.Type("txtRowSpacingPrimary", "0");
+    f.Type("txtSupportNumberSecInter", "0");
+    for (int i = 0; i < 3; ++i) f.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command2");
+    ASSERT_EQ(f.boxes.Shown().size(), 3u);
+    EXPECT_EQ(f.boxes.Shown()[0].text, "Invalid depth of cover");
+    EXPECT_EQ(f.boxes.Shown()[1].text, "Invalid roof bolt row spacing");
+    EXPECT_EQ(f.boxes.Shown()[2].text, "Invalid number of standing supports in intersection");
+    EXPECT_EQ(f.Find<QTabWidget>("SSTab1")->currentIndex(), 3);
+    EXPECT_EQ(f.Find<QTabWidget>("SSTab3")->currentIndex(), 3);
+    EXPECT_EQ(f.dialog->focusWidget(), f.Find("txtSupportNumberSecInter"));
+    EXPECT_TRUE(f.HistoryHas("Project Parameters: Range Error: Invalid roof bolt row spacing"));
+}
