@@ -64,7 +64,10 @@ frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
     Form_Load();
 }
 
-frmQUILParm::~frmQUILParm() = default;
+frmQUILParm::~frmQUILParm() {
+    // The widgets go after the binding: nothing they signal while they are taken down may reach it.
+    for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
