@@ -55,6 +55,7 @@ struct ParmsBinding::Widgets {
     std::vector<Bound<Parms::BoltGrid, GridControl>> grids;
     TabControl* tabs[3] = {};
     QPlainTextEdit* message = nullptr;
+    std::string messageShown;
 };
 
 ParmsBinding::ParmsBinding(QWidget* dialog, Parms::ParmsControls& model, Handlers handlers)
@@ -291,8 +292,11 @@ void ParmsBinding::ShowReadouts() {
         if (b.Widget->text() != text) b.Widget->setText(text);
     }
     if (w_->message) {
-        const QString text = Q(model_.txtMessage);
-        if (w_->message->toPlainText() != text) w_->message->setPlainText(text);
+        // The box keeps its own line ends: compare with what was put in last.
+        if (w_->messageShown != model_.txtMessage) {
+            w_->messageShown = model_.txtMessage;
+            w_->message->setPlainText(Q(model_.txtMessage));
+        }
         w_->message->setVisible(model_.txtMessageVisible);
     }
 }

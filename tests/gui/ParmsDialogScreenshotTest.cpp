@@ -42,7 +42,7 @@ TEST(ParmsDialogScreenshots, EveryPageFitsTheScreen) {
         const char* name;
         ProjectRecord record;
         int16_t unitSystem;
-    } projects[] = {{"english-full", SampleProjects::DialogExample(), 0}, {"metric-new", NewProject(1), 1}};
+    } projects[] = {{"english-full", SampleProjects::DialogExample(), 0}, {"english-new", NewProject(0), 0}, {"metric-new", NewProject(1), 1}};
     for (const auto& p : projects) {
         ParmsDialogFixture f(p.record, p.unitSystem);
         f.Open();

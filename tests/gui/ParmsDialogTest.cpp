@@ -517,3 +517,16 @@ TEST(ParmsDialog, EveryFailingSectionShowsItsOwnBox) {
     EXPECT_EQ(f.dialog->focusWidget(), f.Find("txtSupportNumberSecInter"));
     EXPECT_TRUE(f.HistoryHas("Project Parameters: Range Error: Invalid roof bolt row spacing"));
 }
+
+TEST(ParmsDialog, WarningsBoxShowsWhileTheDiagonalsExceedTheSuggestion) {
+    ParmsDialogFixture f;
+    f.Open();
+    auto* warnings = f.Find<QPlainTextEdit>("txtMessage");
+    EXPECT_TRUE(warnings->isHidden());
+    f.Type("txtActualSpanDiagonals", "70");
+    EXPECT_FALSE(warnings->isHidden());
+    EXPECT_EQ(warnings->toPlainText(), QString::fromStdString(f.dialog->Controls().txtMessage).replace("\r\n", "\n"));
+    EXPECT_FALSE(warnings->toPlainText().isEmpty());
+    f.Type("txtActualSpanDiagonals", "60");
+    EXPECT_TRUE(warnings->isHidden());
+}
