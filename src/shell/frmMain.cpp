@@ -24,6 +24,7 @@
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
 #include "frmPreview.h"
+#include "frmVORNOpts.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
 #include "text/FormCaption.h"
@@ -59,6 +60,7 @@ namespace {
 // Indexes of the File and Utilities menu items.
 constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
                   FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
+constexpr int16_t UtilOptions = 1;
 constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
 
 std::string Upper(std::string s) {
@@ -189,7 +191,7 @@ void frmMain::BuildMenus() {
 
     // The windows behind these items come with later parts of the program.
     for (int i : {0, 1}) MenuItem("mnuEditItem", i)->setEnabled(false);
-    for (int i : {0, 1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
+    for (int i : {0, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
@@ -584,6 +586,12 @@ void frmMain::mnuEditItem_Click(int16_t index) {
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
     switch (index) {
+        case UtilOptions: {
+            frmVORNOpts options(app_, shell_, this);
+            options.Form_Load();
+            options.exec();
+            break;
+        }
         case UtilClearHistory:
             app_.HistoryText.Clear();
             break;
