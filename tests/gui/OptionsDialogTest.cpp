@@ -163,6 +163,46 @@ TEST(OptionsWindow, ATypedKeyOpensTheCellEditorAndAddRowCommitsItIntoItsOwnCell)
     EXPECT_TRUE(f.dialog->isVisible());  // Esc in the editor does not cancel the dialog
 }
 
+TEST(OptionsWindow, ClickingAnotherCellEndsTheOpenEditAndStartsOneThere) {
+    OptionsFixture f;
+    f.dialog->show();
+    f.dialog->Tabs()->setCurrentIndex(3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QTableWidget* grid = f.Grid("VSFlexGridStand");
+    QLineEdit* box = f.Find<QLineEdit>("txtStand");
+    const auto cellCentre = [grid](int row, int col) { return grid->visualRect(grid->model()->index(row, col)).center(); };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text().toStdString(), "74");
+    box->selectAll();
+    QTest::keyClicks(box, "75");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(4, 3));
+    EXPECT_EQ(grid->item(1, 2)->text().toStdString(), "75");
+    EXPECT_EQ(grid->item(1, 3)->text().toStdString(), "658");  // the kN column is left as it was
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text().toStdString(), "836");
+}
+
+TEST(OptionsWindow, DeleteRowRemovesTheSelectedRows) {
+    OptionsFixture f;
+    QTableWidget* grid = f.Grid("VSFlexGridMet");
+    grid->setCurrentCell(1, 1);
+    grid->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
+    f.Click("cmdDeleteCable_1");
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->item(1, 1)->text().toStdString(), "28");
+    EXPECT_EQ(grid->item(1, 0)->text().toStdString(), "2");
+}
+
+TEST(OptionsWindow, HelpShowsTheContextHelpHint) {
+    OptionsFixture f;
+    f.shell.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command3");
+    ASSERT_EQ(f.shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.shell.boxes.Shown()[0].title, "Help");
+    EXPECT_EQ(f.dialog->property("HelpContextID").toInt(), 4200);
+}
+
 TEST(OptionsWindow, AFullGridRefusesAnotherRowWithAMessage) {
     OptionsFixture f;
     for (int i = 0; i < 5; ++i) f.Click("cmdAddStandSupport");
