@@ -3,12 +3,13 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
 
+#include "GridControl.h"
 #include "options/CatalogueGrids.h"
 
 namespace {
@@ -19,34 +20,32 @@ QString FromStd(const std::string& s) { return QString::fromStdString(s); }
 
 CatalogueGridView::CatalogueGridView(QTableWidget* table, QLineEdit* editBox, Options::CatalogueGrid& grid,
                                      QObject* parent)
-    : QObject(parent), table_(table), editBox_(editBox), grid_(grid) {
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    : QObject(parent), table_(table), control_(new GridControl(table)), editBox_(editBox), grid_(grid) {
+    // Rows are removed by selecting a range of them.
     table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
-    table_->horizontalHeader()->setHighlightSections(false);
+    // Installed after the grid control's filter, so it sees the keys first and can keep them.
     table_->installEventFilter(this);
     editBox_->setParent(table_->viewport());
     editBox_->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 255, 0); color: black; }"));
     editBox_->hide();
     editBox_->installEventFilter(this);
 
-    connect(table_, &QTableWidget::cellClicked, this, [this] { StartEdit(); });
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { StartEdit(); });
-    connect(table_, &QTableWidget::currentCellChanged, this, [this] {
-        if (!rendering_) EndEdit();  // leaving a cell ends its edit
+    connect(control_, &GridControl::Click, this, [this] { StartEdit(); });
+    connect(control_, &GridControl::DblClick, this, [this] { StartEdit(); });
+    connect(control_, &GridControl::GotFocus, this, [this] { EndEdit(); });
+    connect(control_, &GridControl::LeaveCell, this, [this] {
+        if (!rendering_) EndEdit();
     });
     connect(editBox_, &QLineEdit::textEdited, this, [this](const QString& text) { grid_.Edit.Text = text.toStdString(); });
 }
 
 void CatalogueGridView::SetColumnWidths(const std::vector<int>& twips) {
-    const double pixelsPerTwip = table_->logicalDpiX() / 1440.0;
     const QFontMetrics metrics(table_->horizontalHeader()->font());
     for (int col = 0; col < static_cast<int>(twips.size()); ++col) {
-        // Wide enough for the header text whatever the screen's fonts.
-        const QString header = FromStd(grid_.Cell(0, col));
-        const int needed = metrics.horizontalAdvance(header) + 16;
-        table_->setColumnWidth(col, std::max(static_cast<int>(twips[static_cast<std::size_t>(col)] * pixelsPerTwip), needed));
+        control_->SetColWidth(col, twips[static_cast<std::size_t>(col)]);
+        const int needed = metrics.horizontalAdvance(control_->TextMatrix(0, col)) + 16;
+        if (table_->columnWidth(col) < needed) table_->setColumnWidth(col, needed);
     }
 }
 
@@ -65,23 +64,17 @@ void CatalogueGridView::StretchColumn(int col) {
 void CatalogueGridView::Render() {
     rendering_ = true;
     const int cols = grid_.Rows() > 0 ? static_cast<int>(grid_.Cells[0].size()) : 0;
-    table_->setColumnCount(cols);
-    table_->setRowCount(grid_.DataRows());
-    QStringList headers;
-    for (int col = 0; col < cols; ++col) headers << FromStd(grid_.Cell(0, col));
-    table_->setHorizontalHeaderLabels(headers);
-    for (int row = 1; row < grid_.Rows(); ++row) {
+    control_->SetCols(cols);
+    control_->SetRows(grid_.Rows());
+    for (int row = 0; row < grid_.Rows(); ++row)
         for (int col = 0; col < cols; ++col) {
-            QTableWidgetItem* item = table_->item(row - 1, col);
-            if (!item) {
-                item = new QTableWidgetItem;
-                table_->setItem(row - 1, col, item);
-            }
-            item->setText(FromStd(grid_.Cell(row, col)));
-            if (col == 0) item->setTextAlignment(Qt::AlignCenter);
+            control_->SetTextMatrix(row, col, FromStd(grid_.Cell(row, col)));
+            if (row > 0 && col == 0) table_->item(row - 1, 0)->setTextAlignment(Qt::AlignCenter);
         }
+    if (grid_.Row >= 1 && grid_.Row < grid_.Rows()) {
+        control_->SetRow(grid_.Row);
+        control_->SetCol(std::clamp(grid_.Col, 0, cols - 1));
     }
-    if (grid_.Row >= 1 && grid_.Row < grid_.Rows()) table_->setCurrentCell(grid_.Row - 1, std::clamp(grid_.Col, 0, cols - 1));
     rendering_ = false;
     if (grid_.Edit.Open) {
         PlaceEditBox();
@@ -91,16 +84,15 @@ void CatalogueGridView::Render() {
 }
 
 void CatalogueGridView::PullSelection() {
-    const int row = table_->currentRow() + 1;
-    const int col = table_->currentColumn();
-    grid_.Row = row;
-    grid_.Col = col;
-    grid_.RowSel = row;
-    grid_.ColSel = col;
+    grid_.Row = control_->Row();
+    grid_.Col = control_->Col();
+    grid_.RowSel = grid_.Row;
+    grid_.ColSel = grid_.Col;
     for (const QTableWidgetSelectionRange& range : table_->selectedRanges()) {
-        if (row - 1 < range.topRow() || row - 1 > range.bottomRow()) continue;
-        grid_.RowSel = (row - 1 == range.topRow() ? range.bottomRow() : range.topRow()) + 1;
-        grid_.ColSel = col == range.leftColumn() ? range.rightColumn() : range.leftColumn();
+        const int top = range.topRow() + 1;
+        const int bottom = range.bottomRow() + 1;
+        if (grid_.Row < top || grid_.Row > bottom) continue;
+        grid_.RowSel = grid_.Row == top ? bottom : top;
     }
 }
 
@@ -108,7 +100,8 @@ void CatalogueGridView::FocusCell(int row, int col) {
     grid_.Row = row;
     grid_.Col = col;
     rendering_ = true;
-    if (row >= 1 && row < grid_.Rows()) table_->setCurrentCell(row - 1, col);
+    control_->SetRow(row);
+    control_->SetCol(col);
     rendering_ = false;
     table_->setFocus();
 }
@@ -127,8 +120,7 @@ void CatalogueGridView::StartEdit() {
 }
 
 void CatalogueGridView::PlaceEditBox() {
-    const QRect cell = table_->visualRect(table_->model()->index(grid_.Edit.Row - 1, grid_.Edit.Col));
-    editBox_->setGeometry(cell);
+    editBox_->setGeometry(table_->visualRect(table_->model()->index(grid_.Edit.Row - 1, grid_.Edit.Col)));
     editBox_->show();
     editBox_->raise();
 }
@@ -138,7 +130,7 @@ void CatalogueGridView::EndEdit() {
     const int row = grid_.Edit.Row;
     const int col = grid_.Edit.Col;
     Options::DoSetGridValue(grid_);
-    if (QTableWidgetItem* item = table_->item(row - 1, col)) item->setText(FromStd(grid_.Cell(row, col)));
+    control_->SetTextMatrix(row, col, FromStd(grid_.Cell(row, col)));
     editBox_->hide();
 }
 
@@ -149,19 +141,18 @@ void CatalogueGridView::DropEdit() {
 }
 
 bool CatalogueGridView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::FocusIn) {
-        EndEdit();  // the grid has the focus back
-    } else if (watched == table_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == table_) {
         const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint() &&
                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (typed || key->key() == Qt::Key_F2 || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (typed || enter || key->key() == Qt::Key_F2) {
             StartEdit();  // the key itself is not passed on
             return true;
         }
-    } else if (watched == editBox_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    } else if (watched == editBox_) {
+        if (enter) {
             EndEdit();
             table_->setFocus();
             return true;

@@ -20,6 +20,7 @@
 #include "MsgBoxLog.h"
 #include "NumericInput.h"
 #include "OptionButtonArray.h"
+#include "TabControl.h"
 #include "WindowServices.h"
 #include "messages/MessageStyles.h"
 #include "options/BoltListEditing.h"
@@ -72,12 +73,8 @@ frmVORNOpts::frmVORNOpts(AppState& app, ShellServices& shell, QWidget* parent)
     SSTab1_->addTab(BuildDefaultsPage(0), QString::fromLatin1(PageCaptions[1]));
     SSTab1_->addTab(BuildDefaultsPage(1), QString::fromLatin1(PageCaptions[2]));
     SSTab1_->addTab(BuildSupportsPage(), QString::fromLatin1(PageCaptions[3]));
-    int previousTab = 0;
-    connect(SSTab1_, &QTabWidget::currentChanged, this, [this, previousTab](int tab) mutable {
-        c_.Tab = static_cast<int16_t>(tab);
-        SSTab1_Click(previousTab);
-        previousTab = tab;
-    });
+    tabs_ = new TabControl(SSTab1_);
+    connect(tabs_, &TabControl::Click, this, &frmVORNOpts::SSTab1_Click);
 
     auto* ok = Button(this, QStringLiteral("Command2"), "OK");
     auto* cancel = Button(this, QStringLiteral("Command1"), "Cancel");
@@ -314,18 +311,21 @@ void frmVORNOpts::Form_Load() {
         }
     }
     loading_ = false;
-    SSTab1_->setCurrentIndex(PageProgram);
+    tabs_->SetTab(PageProgram);
     SetTabStops();
     adjustSize();
     Utilities::CenterForm(this);
 }
 
-void frmVORNOpts::SSTab1_Click(int) { SetTabStops(); }
+void frmVORNOpts::SSTab1_Click(int) {
+    c_.Tab = static_cast<int16_t>(tabs_->Tab());
+    SetTabStops();
+}
 
 void frmVORNOpts::SetTabStops() {
-    for (int page = 0; page < SSTab1_->count(); ++page) {
-        const bool shown = page == SSTab1_->currentIndex();
-        for (QWidget* w : SSTab1_->widget(page)->findChildren<QWidget*>()) {
+    for (int page = 0; page < tabs_->Count(); ++page) {
+        const bool shown = page == tabs_->Tab();
+        for (QWidget* w : tabs_->Page(page)->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w);
             if (!control || w->focusPolicy() == Qt::NoFocus) continue;
             const int policy = shown ? (w->focusPolicy() | Qt::TabFocus) : (w->focusPolicy() & ~Qt::TabFocus);
@@ -377,7 +377,7 @@ bool frmVORNOpts::CheckOptions() {
 }
 
 void frmVORNOpts::ShowFailure(int16_t page, const std::string& focus, int row, int col) {
-    SSTab1_->setCurrentIndex(page);
+    tabs_->SetTab(page);
     for (int grid = 0; grid < GridCount; ++grid)
         if (row >= 0 && GridName(grid) == focus) {
             grids_[static_cast<std::size_t>(grid)]->FocusCell(row, col);

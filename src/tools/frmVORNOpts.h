@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
+class TabControl;
 
 class frmVORNOpts final : public QDialog {
     Q_OBJECT
@@ -78,6 +79,7 @@ private:
     bool unloaded_ = false;
 
     QTabWidget* SSTab1_ = nullptr;
+    TabControl* tabs_ = nullptr;
     std::array<QCheckBox*, 4> checks_{};  // Check1, Check2, Check3, chkOffice
     OptionButtonArray* optStrength_ = nullptr;
     std::array<std::array<QLineEdit*, 2>, Options::QuantityCount> boxes_{};
