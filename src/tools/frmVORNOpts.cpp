@@ -262,6 +262,7 @@ QWidget* frmVORNOpts::BuildGridFrame(int grid, const char* caption) {
 
 QWidget* frmVORNOpts::BuildDefaultsPage(int unit) {
     auto* page = new QWidget;
+    QWidget* boxes = BuildDefaultBoxes(unit);  // first, so that Tab starts with them
     auto* right = new QVBoxLayout;
     right->addWidget(BuildBoltEditor(unit));
     if (unit == 1) right->addWidget(BuildBoltEditor(EditorAustralian));
@@ -269,7 +270,7 @@ QWidget* frmVORNOpts::BuildDefaultsPage(int unit) {
                                : BuildGridFrame(GridCableMet, "Cable bolt capacity (kN) and diameter (mm) specifications"));
     right->addStretch();
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(BuildDefaultBoxes(unit));
+    layout->addWidget(boxes);
     layout->addLayout(right, 1);
     return page;
 }
@@ -383,6 +384,11 @@ void frmVORNOpts::ShowFailure(int16_t page, const std::string& focus, int row, i
             grids_[static_cast<std::size_t>(grid)]->FocusCell(row, col);
             return;
         }
+    // A bolt list takes the focus once its kind is chosen, which enables it.
+    for (int editor = 0; editor < EditorCount; ++editor)
+        for (int kind = 0; kind < KindCount; ++kind)
+            if (boltLists_[static_cast<std::size_t>(editor)][static_cast<std::size_t>(kind)] && BoltListName(editor, kind) == focus)
+                boltKinds_[static_cast<std::size_t>(editor)]->SetIndex(kind);
     if (auto* w = findChild<QWidget*>(FromStd(focus))) w->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -233,6 +234,35 @@ TEST(OptionsWindow, ARefusedOkShowsTheCellAndStoresNothing) {
     EXPECT_EQ(f.app.Cat.CableIndexENG, 1);
     EXPECT_EQ(TestFiles::ReadBytes(f.app.IniFile), before);
     EXPECT_NE(f.app.HistoryText.Text().find("Options Not Modified"), std::string::npos);
+}
+
+TEST(OptionsWindow, UnpairedGradeAndUtsListsAreRefusedOnTheirPage) {
+    OptionsFixture f;
+    f.dialog->show();
+    f.dialog->Tabs()->setCurrentIndex(2);
+    QLineEdit* item = f.Find<QLineEdit>("txtItem_1");
+    QTest::keyClicks(item, "700");
+    f.Click("cmdAddBolt_1");  // into the grade list only
+    EXPECT_EQ(f.Find<QListWidget>("lstBoltGrade_1")->count(), 7);
+    f.dialog->Tabs()->setCurrentIndex(0);
+    f.shell.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command2");
+    ASSERT_EQ(f.shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.dialog->Tabs()->currentIndex(), 2);
+    EXPECT_EQ(f.dialog->result(), 0);
+    EXPECT_EQ(f.app.Cat.BoltGradeIndexMET, 5);
+    QListWidget* grades = f.Find<QListWidget>("lstBoltGrade_1");
+    EXPECT_TRUE(grades->isEnabled());
+
+    f.Find<QRadioButton>("optBoltMet_1")->click();
+    item->selectAll();
+    QTest::keyClicks(item, "900");
+    f.Click("cmdAddBolt_1");
+    f.Click("Command2");
+    EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(f.app.Cat.BoltGradeIndexMET, 6);
+    EXPECT_EQ(f.app.Cat.BoltGradeMET[6], 700.0f);
+    EXPECT_EQ(f.app.Cat.BoltUTSMET[6], 900.0f);
 }
 
 TEST(OptionsWindow, AWarningAnsweredNoKeepsTheDialogOpenOnTheCmrr) {
