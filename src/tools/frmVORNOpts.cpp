@@ -80,6 +80,7 @@ frmVORNOpts::frmVORNOpts(AppState& app, ShellServices& shell, QWidget* parent)
     auto* cancel = Button(this, QStringLiteral("Command1"), "Cancel");
     auto* help = Button(this, QStringLiteral("Command3"), "Help");
     ok->setDefault(true);
+    help->setProperty("HelpContextID", 5001);
     connect(ok, &QPushButton::clicked, this, &frmVORNOpts::Command2_Click);
     connect(cancel, &QPushButton::clicked, this, &frmVORNOpts::Command1_Click);
     connect(help, &QPushButton::clicked, this, &frmVORNOpts::Command3_Click);
