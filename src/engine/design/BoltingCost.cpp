@@ -67,18 +67,20 @@ BoltingCostTable ComputeBoltingCost(const CostParms& c) {
 }
 
 std::string BoltingCostPage(const BoltingCostTable& table) {
-    ReportPage::Writer page;
-    page.Line("[VORN COST CALCULATIONS]");
-    page.Blank();
-    std::string heading(HeadingLabel);
-    for (std::string_view h : ColumnHeadings) heading += Utilities::PadSpaces(h, FieldWidth);
-    page.Line(heading);
+    std::string page;
+    page.reserve(640);
+    page += "[VORN COST CALCULATIONS]";
+    page += Utilities::CrLf;
+    page += Utilities::CrLf;
+    page += HeadingLabel;
+    for (std::string_view h : ColumnHeadings) page += Utilities::PadSpaces(h, FieldWidth);
+    page += Utilities::CrLf;
     for (int row = Consumables; row < CostRowCount; ++row) {
-        std::string line(RowLabels[row]);
-        for (float value : table.Cost[row]) line += Utilities::PadSpaces(ReportPage::Patterned(value, "0.00"), FieldWidth);
-        page.Line(line);
+        page += RowLabels[row];
+        for (float value : table.Cost[row]) page += Utilities::PadSpaces(ReportPage::Patterned(value, "0.00"), FieldWidth);
+        page += Utilities::CrLf;
     }
-    return page.Take();
+    return page;
 }
 
 bool CalcBoltingCost(Document& doc) {

@@ -188,8 +188,15 @@ std::string FormatHeld(float value, std::string_view pattern) { return Format(Fl
 std::string FloatText(float value) {
     if (!std::isfinite(value)) return "--";
     if (value == 0) return "0";
+    // No text shorter than the shortest round-trip form can read back to the value, so the
+    // search starts at its length: usually the first try holds.
+    char buf[32];
+    const auto shortestEnd = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
+    int fewest = 0;
+    for (const char* p = buf; p < shortestEnd && *p != 'e'; ++p)
+        if (IsDigit(*p)) ++fewest;
     Scientific shortest;
-    for (int digits = 1; digits <= 7; ++digits) {
+    for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
         shortest = ToScientific(value, digits);
         const std::string text = ScientificText(value, digits);
         float back = 0;
