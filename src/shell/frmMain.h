@@ -95,6 +95,8 @@ private:
     bool PrintReport();
     bool ProjectEmptyGoOn();
     void ShowPreview();
+    // The roof-bolting cost dialog, modeless over the disabled main window.
+    void OpenCostDialog();
     // The error tail: reports a failure and returns the action (0 retry, 1 go on, 2 cancelled,
     // 3 or 6 give up).
     int16_t ErrorTail(int errorNumber, const std::string& detail = {});
