@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,9 @@ frmUnits::frmUnits(ShellServices& shell, int initialTab, QWidget* parent) : QDia
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
+    // All five tabs in one row, whole: the dialog grows to fit them.
+    tabs_->setElideMode(Qt::ElideNone);
+    tabs_->tabBar()->setUsesScrollButtons(false);
     for (int q = 0; q < UnitCalculator::QuantityCount; ++q)
         tabs_->addTab(BuildTab(static_cast<UnitCalculator::Quantity>(q)),
                       QString::fromUtf8(UnitCalculator::Tabs()[q].TabCaption));
