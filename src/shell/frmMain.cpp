@@ -25,6 +25,7 @@
 #include "MsgBoxLog.h"
 #include "frmConvert.h"
 #include "frmPreview.h"
+#include "frmQUILParm.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
 #include "messages/MessageStyles.h"
@@ -194,7 +195,7 @@ void frmMain::BuildMenus() {
     addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
 
     // The windows behind these items come with later parts of the program.
-    for (int i : {0, 1}) MenuItem("mnuEditItem", i)->setEnabled(false);
+    for (int i : {0}) MenuItem("mnuEditItem", i)->setEnabled(false);
     for (int i : {0, 1}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
@@ -225,7 +226,7 @@ void frmMain::BuildToolbar() {
         const int index = i + 1;
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
     }
-    for (int i : {4, 5}) findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i))->setEnabled(false);
+    for (int i : {4}) findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i))->setEnabled(false);
 }
 
 void frmMain::BuildCentralArea() {
@@ -397,7 +398,7 @@ void frmMain::mnuFileItem_Click(int16_t index) {
         case FileItemPreview:
             if (!ProjectEmptyGoOn()) return;
             LoadOutBuf0(0);
-            ShowPreview();
+            ShowPreview(app_.Doc.OutBuf[0]);
             break;
         case FileItemExit:
             close();
@@ -557,8 +558,8 @@ void frmMain::LoadOutBuf0(int16_t mode) {
     LoadInputEcho(app_, mode);
 }
 
-void frmMain::ShowPreview() {
-    frmPreview preview(app_.Doc.OutBuf[0], shell_, Printer(),
+void frmMain::ShowPreview(const std::string& page) {
+    frmPreview preview(page, shell_, Printer(),
                        [this](int errorNumber) { return ErrorTail(errorNumber); },
                        [this](QPrinter& printer, const std::string& page) {
                            return PrintPages(printer, app_, {page});
@@ -584,12 +585,28 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 // Input and Utilities menus
 
 void frmMain::mnuEditItem_Click(int16_t index) {
-    if (index == EditItemCost) {
-        OpenCostDialog();
-        return;
-    }
-    // The description, parameters and cost dialogs open here once they are part of the program.
-    (void)index;
+    // The description dialog opens here once it is part of the program.
+    if (index == 1) OpenParametersDialog();
+    if (index == EditItemCost) OpenCostDialog();
+}
+
+void frmMain::OpenParametersDialog() {
+    if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
+    setCursor(Qt::WaitCursor);
+    auto* dialog = new frmQUILParm(app_, shell_);
+    unsetCursor();
+    connect(dialog, &frmQUILParm::unloaded, this, [this] {
+        setEnabled(true);
+        activateWindow();
+    });
+    // Until the results window is part of the program, a results run's pages are shown in the
+    // print preview.
+    connect(dialog, &frmQUILParm::resultsReady, this,
+            [this] { ShowPreview(app_.Doc.OutBuf[0] + app_.Doc.OutBuf[1]); });
+    // The dialog uses this window's services: it never outlives it.
+    connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
+    setEnabled(false);
+    dialog->show();
 }
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
@@ -631,15 +648,11 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
 }
 
 void frmMain::OpenCostDialog() {
+    if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
     setCursor(Qt::WaitCursor);
-    // Results shows the cost page (report page 1) in a page window over the dialog.
-    auto* cost = new frmVORNCost(app_, shell_, [this] {
-        frmPreview page(app_.Doc.OutBuf[1], shell_, Printer(),
-                        [this](int errorNumber) { return ErrorTail(errorNumber); },
-                        [this](QPrinter& printer, const std::string& text) { return PrintPages(printer, app_, {text}); });
-        page.setWindowTitle(QStringLiteral("Results"));
-        page.exec();
-    }, this);
+    // Until the results window is part of the program, Results shows the cost page (report
+    // page 1) in the print preview.
+    auto* cost = new frmVORNCost(app_, shell_, [this] { ShowPreview(app_.Doc.OutBuf[1]); }, this);
     cost->setAttribute(Qt::WA_DeleteOnClose);
     unsetCursor();
     connect(cost, &frmVORNCost::Closed, this, [this] {

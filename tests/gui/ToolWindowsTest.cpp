@@ -103,6 +103,7 @@ TEST_F(MainWindowTest, FileConversionOpensOnlyForASavedProjectWithData) {
 }
 
 TEST_F(MainWindowTest, FileConversionConvertsTheOpenProjectIntoItsOwnFolder) {
+    PrepareSettings([](Settings& s) { s.ShowInputScreenOnLoad = 0; });
     Start();
     const std::string path = WriteProject("projects/Panel3.QIL", "Panel 3");
     ASSERT_TRUE(window->LoadProjFile(path));
