@@ -13,6 +13,7 @@
 #include "MsgBoxLog.h"
 #include "NumericInput.h"
 #include "OptionButtonArray.h"
+#include "TabControl.h"
 #include "WindowServices.h"
 
 namespace {
@@ -76,7 +77,8 @@ frmUnits::frmUnits(ShellServices& shell, int initialTab, QWidget* parent) : QDia
     // The first unit of every quantity; choosing it recomputes the tab from its "0".
     for (auto& c : controls_) c.units->SetIndex(0);
     tabs_->setCurrentIndex(initialTab >= 0 && initialTab < UnitCalculator::QuantityCount ? initialTab : 0);
-    connect(tabs_, &QTabWidget::currentChanged, this, &frmUnits::SSTab1_Click);
+    auto* sstab1 = new TabControl(tabs_);
+    connect(sstab1, &TabControl::Click, this, [this, sstab1](int) { SSTab1_Click(sstab1->Tab()); });
     setTabOrder(help, ok);
     loading_ = false;
     adjustSize();
