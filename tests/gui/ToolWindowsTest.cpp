@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -233,4 +234,27 @@ TEST_F(MainWindowTest, CostDialogDisablesTheMainWindowUntilOKCommits) {
     EXPECT_EQ(app->Doc.ProjectParms.Cost.nOperShift, 3.0f);
     EXPECT_EQ(app->Doc.ProjSaved, FlagFalse);
     EXPECT_EQ(app->Doc.ProjHasData, FlagTrue);
+}
+
+TEST_F(MainWindowTest, CostResultsShowTheCostPageOverTheDialog) {
+    Start();
+    window->mnuEditItem_Click(2);
+    auto* cost = window->findChild<frmVORNCost*>();
+    ASSERT_NE(cost, nullptr);
+    window->mnuEditItem_Click(2);  // one input dialog at a time
+    EXPECT_EQ(window->findChildren<frmVORNCost*>().size(), 1);
+
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* page = QApplication::activeModalWidget();
+        ASSERT_NE(page, nullptr);
+        shown = Child<QPlainTextEdit>(page, "RichTextBox1")->toPlainText().toStdString();
+        Child<QPushButton>(page, "Command1")->click();
+    });
+    Child<QPushButton>(cost, "cmdresults")->click();
+    EXPECT_EQ(shown.rfind("[VORN COST CALCULATIONS]\n", 0), 0u);
+    EXPECT_NE(shown.find("TOTAL COST:                  9.22      9.22   2766.17      2.31"), std::string::npos);
+    Child<QPushButton>(cost, "Command1")->click();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(app->Doc.InputFormOpen, 0);
 }
