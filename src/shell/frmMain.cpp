@@ -686,8 +686,8 @@ int16_t frmMain::ErrorTail(int errorNumber, const std::string& detail) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    // Disabled while the parameters dialog is open: no close request either, so the dialog's
-    // values are never left behind.
+    // Disabled while an input dialog is open: no close request either, so the dialog's values
+    // are never left behind.
     if (!isEnabled()) {
         event->ignore();
         return;

@@ -190,8 +190,9 @@ TEST(ParmsDialog, ValidationFailureShowsItsMessageAndFocusesItsControl) {
             ASSERT_TRUE(f.dialog) << "the dialog closed";
             EXPECT_TRUE(f.dialog->isVisible());
             EXPECT_EQ(f.Find<QTabWidget>("SSTab1")->currentIndex(), k.page) << k.box;
-            if (k.subPage >= 0)
+            if (k.subPage >= 0) {
                 EXPECT_EQ(f.Find<QTabWidget>(k.page == 2 ? "SSTab2" : "SSTab3")->currentIndex(), k.subPage) << k.box;
+            }
             EXPECT_EQ(f.dialog->focusWidget(), f.Find(k.focus)) << k.box;
             EXPECT_EQ(results.count(), 0);
             EXPECT_TRUE(f.app.Doc.ProjectParms == before);
