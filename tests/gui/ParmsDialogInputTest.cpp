@@ -134,3 +134,22 @@ TEST(ParmsDialogInput, SavedProjectGivesTheResultsPagesOfTheDialog) {
     EXPECT_EQ(doc.OutBuf[0], shown[0]);
     EXPECT_EQ(doc.OutBuf[1], shown[1]);
 }
+
+// The length limit holds for typing only: a longer stored value is shown whole, takes no more
+// characters, and can still be shortened.
+TEST(ParmsDialogInput, StoredTextLongerThanTheLimitIsShownWhole) {
+    ProjectRecord record = SampleProjects::DialogExample();
+    record.General.DepthofCover = 1234.567f;  // eight characters in a box of seven
+    ParmsDialogFixture f(record);
+    f.Open();
+    QLineEdit* depth = f.Edit("txtDepthofCover");
+    EXPECT_EQ(depth->text(), "1234.567");
+    depth->setFocus();
+    depth->end(false);
+    QTest::keyClick(depth, Qt::Key_1);
+    EXPECT_EQ(depth->text(), "1234.567");
+    QTest::keyClick(depth, Qt::Key_Backspace);
+    EXPECT_EQ(depth->text(), "1234.56");
+    QTest::keyClick(depth, Qt::Key_8);  // seven is the limit for what is typed
+    EXPECT_EQ(depth->text(), "1234.56");
+}
