@@ -256,13 +256,4 @@ const std::vector<std::string>& GraphListEntries() {
     return entries;
 }
 
-std::string CurveName(int16_t graphType) {
-    return graphType <= 3 ? "Sug.PSUP" : "RockLoad";
-}
-
-int16_t YTitleGroup(int16_t graphType) {
-    if (graphType <= 3) return 0;
-    return graphType <= 6 ? 1 : 2;
-}
-
 }  // namespace DELK

@@ -32,10 +32,4 @@ GraphPoints CalcGraphData(int16_t graphType, const ProjectRecord& work, int16_t 
 // The graph list of the results window, in graph-type order.
 const std::vector<std::string>& GraphListEntries();
 
-// The curve's name: "Sug.PSUP" for the support graphs 0 to 3, "RockLoad" for the others.
-std::string CurveName(int16_t graphType);
-
-// The Y-axis title group of a graph type: 0 for types 0 to 3, 1 for 4 to 6, 2 from 7.
-int16_t YTitleGroup(int16_t graphType);
-
 }  // namespace DELK

@@ -240,15 +240,10 @@ TEST(GraphData, EveryGraphEndsWithFinitePointsOrAMessage) {
     }
 }
 
-TEST(GraphData, ListNamesAndCurveNames) {
+TEST(GraphData, ListNames) {
     ASSERT_EQ(DELK::GraphListEntries().size(), 10u);
     EXPECT_EQ(DELK::GraphListEntries()[0], "Suggested PSUP vs CMRR");
     EXPECT_EQ(DELK::GraphListEntries()[9], "Rock Load vs Roof Fall Angle (Intersections)");
-    EXPECT_EQ(DELK::CurveName(3), "Sug.PSUP");
-    EXPECT_EQ(DELK::CurveName(4), "RockLoad");
-    EXPECT_EQ(DELK::YTitleGroup(3), 0);
-    EXPECT_EQ(DELK::YTitleGroup(6), 1);
-    EXPECT_EQ(DELK::YTitleGroup(7), 2);
 }
 
 }  // namespace
