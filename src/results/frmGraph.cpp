@@ -38,7 +38,7 @@
 namespace {
 
 // Pixels of a point symbol per unit of the symbol-size setting.
-constexpr double SymbolPixels = 1.6;
+constexpr double SymbolPixels = 1.2;
 // The point read-out finds the nearest point within this many pixels.
 constexpr double ReadoutReach = 3;
 // The smallest window: 4000 twips at 15 twips a pixel.

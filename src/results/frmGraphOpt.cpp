@@ -67,11 +67,11 @@ frmGraphOpt::frmGraphOpt(frmMain& main, frmGraph& graph) : QDialog(&graph), main
     auto* grid = new QGridLayout(editors);
     text1_ = TitleBox(editors, QStringLiteral("Text1"));
     grid->addWidget(new QLabel(QStringLiteral("Graph Title"), editors), 0, 0);
-    grid->addWidget(text1_, 0, 1, 1, 3);
+    grid->addWidget(text1_, 0, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("X-axis Title"), editors), 1, 0);
     for (int i = 0; i <= GraphSettings::XTitleMax; ++i) {
         text2_[i] = TitleBox(editors, QStringLiteral("Text2(%1)").arg(i));
-        grid->addWidget(text2_[i], 1 + i % 5, 1 + 2 * (i / 5), 1, 1 + (i / 5 == 0 ? 1 : 0));
+        grid->addWidget(text2_[i], 1 + i % 5, 1 + i / 5);
     }
     grid->addWidget(new QLabel(QStringLiteral("Y-axis Title"), editors), 6, 0);
     for (int j = 0; j <= GraphSettings::YTitleMax; ++j) {
@@ -103,7 +103,10 @@ frmGraphOpt::frmGraphOpt(frmMain& main, frmGraph& graph) : QDialog(&graph), main
     symbolRow->addWidget(hScroll1_, 1);
     symbolRow->addWidget(txtSS_);
     styles->addRow(symbolRow);
-    grid->addLayout(styles, 6, 2, 3, 2);
+    auto* stylesRow = new QHBoxLayout;
+    stylesRow->addLayout(styles);
+    stylesRow->addStretch();
+    grid->addLayout(stylesRow, 9, 1, 1, 2);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command2"));
