@@ -25,6 +25,7 @@
 #include "MsgBoxLog.h"
 #include "frmPreview.h"
 #include "frmQUILParm.h"
+#include "ResultsWindows.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
 #include "text/FormCaption.h"
@@ -592,10 +593,8 @@ void frmMain::OpenParametersDialog() {
         setEnabled(true);
         activateWindow();
     });
-    // Until the results window is part of the program, a results run's pages are shown in the
-    // print preview.
-    connect(dialog, &frmQUILParm::resultsReady, this,
-            [this] { ShowPreview(app_.Doc.OutBuf[0] + app_.Doc.OutBuf[1]); });
+    // A results run's pages go to the results window, opened on page 1 or refreshed.
+    connect(dialog, &frmQUILParm::resultsReady, this, [this] { ShowResults(*this); });
     // The dialog uses this window's services: it never outlives it.
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     setEnabled(false);
