@@ -42,6 +42,10 @@ ProjectRecord Record(const Project& p) {
     return r;
 }
 
+// A metric project: 150 m of cover, 18 m of diagonals, a 6 m entry, 2.4 m rock-load height.
+constexpr Project Metric150{
+    .units = 1, .cover = 150, .diagonals = 18, .width = 6, .height = 2.4f, .weight = 25};
+
 std::string Text(float v) { return NumberText::FloatText(v); }
 
 std::string Xs(const GraphPoints& g) {
@@ -61,19 +65,12 @@ TEST(GraphData, WorkedCases) {
         std::string firstX, lastX;
         std::string allX;  // empty: not checked
     };
-    Project metric150;
-    metric150.units = 1;
-    metric150.cover = 150;
-    metric150.diagonals = 18;
-    metric150.width = 6;
-    metric150.height = 2.4f;
-    metric150.weight = 25;
     const Case cases[] = {
         {"CMRR 45 at 400 ft: the cover limit ends the axis at 51", 0, {.CMRR = 45}, 9, "35", "51",
          "35 37 39 41 43 45 47 49 51"},
         {"CMRR 25: one point at 35", 0, {.CMRR = 25}, 1, "35", "35", "35"},
         {"cover 400 ft", 1, {}, 11, "200", "600", "200 240 280 320 360 400 440 480 520 560 600"},
-        {"cover 150 m, stored in metres", 1, metric150, 11, "75", "225", ""},
+        {"cover 150 m, stored in metres", 1, Metric150, 11, "75", "225", ""},
         {"SF 1.0: the float sum of 0.1 passes 1.5 before the last pass", 2, {.SF = 1.0f}, 10, "0.5", "1.4",
          "0.5 0.6 0.7 0.8000001 0.9000001 1 1.1 1.2 1.3 1.4"},
         {"SF 1.5: all eleven points", 2, {.SF = 1.5f}, 11, "0.75", "2.25", ""},
@@ -82,7 +79,7 @@ TEST(GraphData, WorkedCases) {
         {"graph 8 always runs 40 to 80 ft", 8, {.diagonals = 45}, 81, "40", "80", ""},
         {"angle 0: graph 6 has one point at 0", 6, {.angle = 0}, 1, "0", "0", "0"},
         {"angle 0: graph 9 has one point at 0", 9, {.angle = 0}, 1, "0", "0", "0"},
-        {"graph 6 stores degrees in a metric project", 6, metric150, 61, "15", "45", ""},
+        {"graph 6 stores degrees in a metric project", 6, Metric150, 61, "15", "45", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,12 +98,7 @@ TEST(GraphData, WorkedCases) {
 }
 
 TEST(GraphData, MetricCoverPointsLieOnTheMetreSteps) {
-    Project p;
-    p.units = 1;
-    p.cover = 150;
-    p.diagonals = 18;
-    p.width = 6;
-    const GraphPoints g = CalcGraphData(1, Record(p), 1);
+    const GraphPoints g = CalcGraphData(1, Record(Metric150), 1);
     ASSERT_EQ(g.GraphPointCount, 11);
     for (int i = 0; i < 11; ++i) EXPECT_NEAR(g.X[i], 75 + 15 * i, 1e-3) << i;
 }
@@ -128,13 +120,7 @@ TEST(GraphData, PointValuesAndConversions) {
     const double top = 14 - 2 * 8 * t;
     EXPECT_NEAR(entry.Y[0], (top + 14) / 2 * 8 * 162 / 2000, 1e-4);
 
-    Project metric;
-    metric.units = 1;
-    metric.cover = 150;
-    metric.diagonals = 18;
-    metric.width = 6;
-    metric.height = 2.4f;
-    metric.weight = 25;
+    const Project metric = Metric150;
     const GraphPoints m5 = CalcGraphData(5, Record(metric), 1);
     Project same = metric;  // the same project in feet and pcf
     same.units = 0;
