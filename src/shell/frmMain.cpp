@@ -23,13 +23,17 @@
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
+#include "frmConvert.h"
 #include "frmPreview.h"
 #include "frmQUILParm.h"
 #include "ResultsWindows.h"
+#include "frmUnits.h"
+#include "frmVORNCost.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
 #include "text/FormCaption.h"
 #include "text/Utilities.h"
+#include "tools/ConvertDialog.h"
 
 // The logo in the middle of the window, drawn smaller when the window is small.
 class LogoView final : public QWidget {
@@ -61,6 +65,8 @@ namespace {
 // Indexes of the File and Utilities menu items.
 constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
                   FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
+constexpr int16_t UtilUnitConversions = 2, UtilFileConversion = 3;
+constexpr int16_t EditItemCost = 2;  // the cost dialog: opened by index, no menu item carries it
 constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
 
 std::string Upper(std::string s) {
@@ -191,7 +197,7 @@ void frmMain::BuildMenus() {
 
     // The windows behind these items come with later parts of the program.
     for (int i : {0}) MenuItem("mnuEditItem", i)->setEnabled(false);
-    for (int i : {0, 1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
+    for (int i : {0, 1}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
@@ -580,8 +586,9 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 // Input and Utilities menus
 
 void frmMain::mnuEditItem_Click(int16_t index) {
-    // The description and cost dialogs open here once they are part of the program.
+    // The description dialog opens here once it is part of the program.
     if (index == 1) OpenParametersDialog();
+    if (index == EditItemCost) OpenCostDialog();
 }
 
 void frmMain::OpenParametersDialog() {
@@ -603,6 +610,20 @@ void frmMain::OpenParametersDialog() {
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
     switch (index) {
+        case UtilUnitConversions: {
+            frmUnits units(shell_, app_.UnitsTab, this);
+            units.exec();
+            break;
+        }
+        case UtilFileConversion:
+            if (const auto refusal = Convert::RefusalMessage(app_.Doc)) {
+                Utilities::MsgBoxLog(shell_, *refusal, MsgBox::OKOnly);
+            } else {
+                frmConvert convert(app_, shell_, this);
+                convert.exec();
+                SetFormCaption();
+            }
+            break;
         case UtilClearHistory:
             app_.HistoryText.Clear();
             break;
@@ -623,6 +644,23 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
         default:
             break;
     }
+}
+
+void frmMain::OpenCostDialog() {
+    if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
+    setCursor(Qt::WaitCursor);
+    // Until the results window is part of the program, Results shows the cost page (report
+    // page 1) in the print preview.
+    auto* cost = new frmVORNCost(app_, shell_, [this] { ShowPreview(app_.Doc.OutBuf[1]); }, this);
+    cost->setAttribute(Qt::WA_DeleteOnClose);
+    unsetCursor();
+    connect(cost, &frmVORNCost::Closed, this, [this] {
+        setEnabled(true);
+        activateWindow();
+    });
+    setEnabled(false);
+    cost->setEnabled(true);  // a window of its own stays usable beside its disabled owner
+    cost->show();
 }
 
 // ---------------------------------------------------------------------------------------------
