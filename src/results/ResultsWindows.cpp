@@ -41,6 +41,15 @@ frmResTxtPlt* ResultsWindows::ShowResults() {
     return results_;
 }
 
+void ResultsWindows::ShowResultsModal() {
+    if (results_) {
+        results_->ShowNewPages();
+    } else {
+        results_ = new frmResTxtPlt(main_, *this);
+    }
+    results_->exec();
+}
+
 frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
     const Document& doc = main_.State().Doc;
     const DELK::GraphPoints points = DELK::CalcGraphData(graphType, doc.WorkParms, doc.UnitSystem);

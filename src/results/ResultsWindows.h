@@ -27,6 +27,8 @@ public:
     // Opens the results window on page 1, or, when it is open, shows the new pages at once on
     // the page that was on show and brings the window forward.
     frmResTxtPlt* ShowResults();
+    // The cost dialog's Results: the results window modal, on page 1; returns when it closes.
+    void ShowResultsModal();
     // Computes graph GraphType from the work copy and draws it in the graph window, opened or
     // reused; a graph without points opens on empty axes and says why.
     frmGraph* ShowGraph(int16_t graphType);

@@ -649,9 +649,8 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
 void frmMain::OpenCostDialog() {
     if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
     setCursor(Qt::WaitCursor);
-    // Until the results window is part of the program, Results shows the cost page (report
-    // page 1) in the print preview.
-    auto* cost = new frmVORNCost(app_, shell_, [this] { ShowPreview(app_.Doc.OutBuf[1]); }, this);
+    // Results shows the cost page (report page 1) in the results window, modal.
+    auto* cost = new frmVORNCost(app_, shell_, [this] { ResultsWindows::Of(*this).ShowResultsModal(); }, this);
     cost->setAttribute(Qt::WA_DeleteOnClose);
     unsetCursor();
     connect(cost, &frmVORNCost::Closed, this, [this] {

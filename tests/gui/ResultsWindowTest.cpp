@@ -2,6 +2,7 @@
 // results run while it is open.
 #include <QClipboard>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -140,4 +141,25 @@ TEST_F(ResultsWindowTest, ASecondResultsRunShowsTheNewPagesOnThePageOnShow) {
     EXPECT_EQ(Shown(results), AsShown(app->Doc.OutBuf[0]));
     EXPECT_FALSE(Control(results, "Command5")->isEnabled());
     EXPECT_TRUE(Control(results, "Command4")->isEnabled());
+}
+
+TEST_F(ResultsWindowTest, TheCostRunShowsTheResultsWindowModallyOnPageOne) {
+    Start();
+    RunResults();
+    app->Doc.OutBuf[1] = "[VORN COST CALCULATIONS]\r\n";
+    app->Doc.InputKind = InputKindCost;
+    app->Doc.InputFormOpen = -1;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* results = qobject_cast<frmResTxtPlt*>(QApplication::activeModalWidget());
+        ASSERT_NE(results, nullptr);
+        shown = true;
+        EXPECT_EQ(results->CurPage(), 1);
+        EXPECT_EQ(Shown(results), "[VORN COST CALCULATIONS]\n");
+        EXPECT_FALSE(window->isEnabled());
+        QTest::mouseClick(Control(results, "cmdChangeInput"), Qt::LeftButton);  // back to the cost dialog
+    });
+    Host().ShowResultsModal();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(window->isEnabled());
 }
