@@ -1,6 +1,5 @@
 #include "design/GraphData.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -141,10 +140,12 @@ Range GraphRange(int16_t type, const Inputs& in) {
 std::string EmptyRangeMessage(int16_t type, const Inputs& in, const Range& r, int16_t unitSystem,
                               const ProjectRecord& work) {
     if (type == 0) {
-        const float uncovered = std::min(in.CMRR + 10, 100.0f);
-        if (uncovered < r.lo)
+        if (in.CMRR + 10 < 35)
             return "the roof rating lies below the range of the graph: the CMRR axis starts at 35 and would end at " +
-                   NumberText::FloatText(uncovered) + " (CMRR + 10).";
+                   NumberText::FloatText(in.CMRR + 10) + " (CMRR + 10).";
+        if (in.CMRR - 10 > 100)
+            return "the roof rating lies above the range of the graph: the CMRR axis ends at 100 and would start at " +
+                   NumberText::FloatText(in.CMRR - 10) + " (CMRR - 10).";
         const std::string unit = unitSystem == 1 ? " m" : " ft";
         return "the roof rating lies above the range the cover allows: at a depth of cover of " +
                NumberText::FloatText(work.General.DepthofCover) + unit + " the CMRR axis ends at " +

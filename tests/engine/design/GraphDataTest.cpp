@@ -185,6 +185,8 @@ TEST(GraphData, NoCurveAndTheReason) {
         {"CMRR 22: N is 0", 0, {.CMRR = 22}, "the roof rating lies below the range of the graph: the CMRR axis "
                                              "starts at 35 and would end at 32 (CMRR + 10)."},
         {"CMRR 23: N is 1", 0, {.CMRR = 23}, "below the range of the graph"},
+        {"a CMRR of 150, altered by hand", 0, {.CMRR = 150}, "the roof rating lies above the range of the graph: "
+                                                              "the CMRR axis ends at 100 and would start at 140"},
         {"a very shallow cover", 0, {.CMRR = 45, .cover = 1}, "above the range the cover allows"},
         {"a negative cover", 0, {.cover = -5}, "negative depth of cover"},
         {"angle 0 in graph 4", 4, {.angle = 0}, "the sides of a roof fall never meet"},
