@@ -29,6 +29,7 @@
 #include "ResultsWindows.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
+#include "frmVORNOpts.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
 #include "text/FormCaption.h"
@@ -65,7 +66,7 @@ namespace {
 // Indexes of the File and Utilities menu items.
 constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
                   FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
-constexpr int16_t UtilUnitConversions = 2, UtilFileConversion = 3;
+constexpr int16_t UtilOptions = 1, UtilUnitConversions = 2, UtilFileConversion = 3;
 constexpr int16_t EditItemCost = 2;  // the cost dialog: opened by index, no menu item carries it
 constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
 
@@ -197,7 +198,7 @@ void frmMain::BuildMenus() {
 
     // The windows behind these items come with later parts of the program.
     for (int i : {0}) MenuItem("mnuEditItem", i)->setEnabled(false);
-    for (int i : {0, 1}) MenuItem("mnuUtilItem", i)->setEnabled(false);
+    for (int i : {0}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
@@ -610,6 +611,12 @@ void frmMain::OpenParametersDialog() {
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
     switch (index) {
+        case UtilOptions: {
+            frmVORNOpts options(app_, shell_, this);
+            options.Form_Load();
+            options.exec();
+            break;
+        }
         case UtilUnitConversions: {
             frmUnits units(shell_, app_.UnitsTab, this);
             units.exec();
