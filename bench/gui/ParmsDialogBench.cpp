@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 
 #include "AppState.h"
+#include "FirstPaint.h"
 #include "SampleProjects.h"
 #include "ScriptedMessageService.h"
 #include "ShellServices.h"
@@ -20,25 +20,6 @@
 #include "frmQUILParm.h"
 
 namespace {
-
-// Counts the paints of the watched window.
-class PaintSeen final : public QObject {
-public:
-    using QObject::QObject;
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-void ShowUntilPainted(QWidget& window) {
-    PaintSeen seen;
-    window.installEventFilter(&seen);
-    window.show();
-    while (!seen.painted) QApplication::processEvents();
-    window.removeEventFilter(&seen);
-}
 
 struct Project {
     ScriptedMessageService boxes;

@@ -27,6 +27,7 @@
 #include "frmConvert.h"
 #include "frmPreview.h"
 #include "frmQUILParm.h"
+#include "ResultsWindows.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
 #include "frmVORNOpts.h"
@@ -601,10 +602,8 @@ void frmMain::OpenParametersDialog() {
         setEnabled(true);
         activateWindow();
     });
-    // Until the results window is part of the program, a results run's pages are shown in the
-    // print preview.
-    connect(dialog, &frmQUILParm::resultsReady, this,
-            [this] { ShowPreview(app_.Doc.OutBuf[0] + app_.Doc.OutBuf[1]); });
+    // A results run's pages go to the results window, opened on page 1 or refreshed.
+    connect(dialog, &frmQUILParm::resultsReady, this, [this] { ShowResults(*this); });
     // The dialog uses this window's services: it never outlives it. It is a window of its own
     // (this one is disabled meanwhile), kept in front of this one.
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
@@ -661,9 +660,8 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
 void frmMain::OpenCostDialog() {
     if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
     setCursor(Qt::WaitCursor);
-    // Until the results window is part of the program, Results shows the cost page (report
-    // page 1) in the print preview.
-    auto* cost = new frmVORNCost(app_, shell_, [this] { ShowPreview(app_.Doc.OutBuf[1]); }, this);
+    // Results shows the cost page (report page 1) in the results window, modal.
+    auto* cost = new frmVORNCost(app_, shell_, [this] { ResultsWindows::Of(*this).ShowResultsModal(); }, this);
     cost->setAttribute(Qt::WA_DeleteOnClose);
     unsetCursor();
     connect(cost, &frmVORNCost::Closed, this, [this] {
