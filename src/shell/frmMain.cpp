@@ -20,6 +20,7 @@
 
 #include "Artwork.h"
 #include "ErrorTail.h"
+#include "HelpMenu.h"
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
@@ -78,6 +79,7 @@ frmMain::frmMain(AppState& app, MessageService& messages, FileDialogService& dia
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(Tag));
     setWindowIcon(Artwork::ProgramIcon());
+    help_ = new HelpMenu(app_, shell_, this);
     BuildMenus();
     BuildToolbar();
     BuildCentralArea();
@@ -185,12 +187,12 @@ void frmMain::BuildMenus() {
         {9, nullptr, {}, 0},
         {10, "&About the Program...", {}, 5010},
     };
-    addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
+    addItems(helpMenu, "mnuHelpItem", helpItems, &frmMain::mnuHelpItem_Click);
 
     // The windows behind these items come with later parts of the program.
     for (int i : {0, 1}) MenuItem("mnuEditItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
-    for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
+    for (int i : {8}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
 
@@ -259,7 +261,12 @@ void frmMain::Form_Load() {
     app_.RecentMenu.separatorVisible = app_.RecentMenu.RecentMenuLoaded;
     RefreshRecentFileMenu();
     ApplyMainFormOptions();
-    // The disclaimer and the update check come with the Help menu's windows.
+    // Refused at start, the disclaimer ends the program before the window shows: nothing to lose.
+    if (app_.Set.ShowDisclaim == 1 && !help_->ShowDisclaimer()) {
+        ended_ = true;
+        return;
+    }
+    // The update check comes with its own window.
     // A maximized window stays as it is: moving it would make it a normal one again.
     if (!(windowState() & Qt::WindowMaximized)) CenterForm(*this);
 }
@@ -606,6 +613,12 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
     }
 }
 
+void frmMain::mnuHelpItem_Click(int16_t index) {
+    // Refused from the Help menu, the disclaimer ends the program through the normal shut-down,
+    // which asks to save unsaved changes first.
+    if (help_->DoHelpMenuItem(index) == HelpMenu::Outcome::EndProgram) close();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Errors and shut-down
 
@@ -641,7 +654,7 @@ bool frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_Unload() {
-    // The program opens no outside help viewer, so there is none to close.
+    help_->HelpClose();
     SaveRecentFileSection();
     Utilities::RestoreDecimalSeparator(app_.Decimal);
 }

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QToolBar;
+class HelpMenu;
 class HistoryWindow;
 class LogoView;
 
@@ -47,6 +48,7 @@ public:
     void mnuFileItem_Click(int16_t index);
     void mnuEditItem_Click(int16_t index);
     void mnuUtilItem_Click(int16_t index);
+    void mnuHelpItem_Click(int16_t index);
     void mnuFileArray_Click(int16_t index);
     void Toolbar1_ButtonClick(int index);
 
@@ -63,6 +65,10 @@ public:
     // The menu item Name(Index), such as mnuFileItem(1); nullptr when there is none.
     QAction* MenuItem(const char* name, int index) const;
     bool Cancelled() const { return cancelled_; }
+    // The help, the disclaimer and the other Help menu commands.
+    HelpMenu& Help() { return *help_; }
+    // The user refused the disclaimer at start: the program ends without showing the window.
+    bool Ended() const { return ended_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,5 +118,7 @@ private:
     std::array<QAction*, RecentFiles::MaxEntries + 1> recentItems_{};  // mnuFileArray 0 to 4
 
     bool cancelled_ = false;
+    bool ended_ = false;
+    HelpMenu* help_ = nullptr;
     QString openDialogPath_;  // the file last chosen in the Open dialog
 };
