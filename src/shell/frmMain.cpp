@@ -25,6 +25,7 @@
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
 #include "frmPreview.h"
+#include "frmSet.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
 #include "text/FormCaption.h"
@@ -60,7 +61,7 @@ namespace {
 // Indexes of the File and Utilities menu items.
 constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
                   FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
-constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
+constexpr int16_t UtilSettings = 0, UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -191,7 +192,7 @@ void frmMain::BuildMenus() {
 
     // The windows behind these items come with later parts of the program.
     for (int i : {0, 1}) MenuItem("mnuEditItem", i)->setEnabled(false);
-    for (int i : {0, 1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
+    for (int i : {1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {8}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
@@ -591,6 +592,14 @@ void frmMain::mnuEditItem_Click(int16_t index) {
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
     switch (index) {
+        case UtilSettings: {
+            frmSet::Hooks hooks;
+            hooks.applyMainFormOptions = [this] { ApplyMainFormOptions(); };
+            hooks.applyTextFont = [this] { ApplyTextFont(); };
+            frmSet dialog(app_, shell_, dialogs_, std::move(hooks), this);
+            dialog.exec();
+            break;
+        }
         case UtilClearHistory:
             app_.HistoryText.Clear();
             break;

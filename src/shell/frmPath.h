@@ -1,0 +1,50 @@
+#pragma once
+// The path chooser: a drive list (the mounted volumes), a folder list and four preset roots.
+// It starts on the folder it is handed and, after "Set Path", hands back the chosen folder
+// with a final "/"; Cancel hands back what it was given.
+#include <QDialog>
+#include <QString>
+
+#include "ShellServices.h"
+
+class QComboBox;
+class QFileSystemModel;
+class QTreeView;
+class OptionButtonArray;
+
+class frmPath final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpContext = 4100;
+
+    // The preset roots of the four options: the user's home, documents and desktop folders
+    // and the program's data folder.
+    struct Roots {
+        QString home, documents, desktop, dataFolder;
+    };
+
+    // ChosenPath: the folder handed in and, after Set Path, the folder chosen.
+    frmPath(QString& chosenPath, Roots roots, ShellServices& shell, QWidget* parent = nullptr);
+
+    void Option1_Click(int index);
+    void Drive1_Change();
+    void Command2_Click();  // Set Path
+    // The folder the folder list stands on.
+    QString CurrentFolder() const { return current_; }
+    // Moves the lists to Folder; false (and the lists stay) when it is not a readable folder.
+    bool ShowFolder(const QString& folder);
+
+protected:
+    void done(int result) override;
+
+private:
+    QString& chosenPath_;
+    Roots roots_;
+    ShellServices& shell_;
+    bool ok_ = false;
+    QString current_;
+    OptionButtonArray* options_ = nullptr;
+    QComboBox* drive1_ = nullptr;
+    QTreeView* dir1_ = nullptr;
+    QFileSystemModel* model_ = nullptr;
+};
