@@ -54,6 +54,9 @@ public:
     QString HelpFile() const;
     HelpWindow* Window() const { return window_; }
 
+    // The program that opens documents and starts viewers.
+    DocumentLauncher& Launcher();
+
     // Seams for tests: the program that opens documents, and the disclaimer's answer.
     void SetLauncher(DocumentLauncher* launcher) { launcher_ = launcher; }
     void SetDisclaimerPresenter(std::function<DisclaimerAnswer()> presenter) { presenter_ = std::move(presenter); }
@@ -64,7 +67,6 @@ protected:
 
 private:
     HelpWindow& EnsureWindow();
-    DocumentLauncher& Launcher();
     DisclaimerAnswer AskDisclaimer();
 
     AppState& app_;

@@ -26,6 +26,7 @@
 #include "MsgBoxLog.h"
 #include "frmPreview.h"
 #include "frmSet.h"
+#include "frmTextBrow.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
 #include "text/FormCaption.h"
@@ -194,7 +195,6 @@ void frmMain::BuildMenus() {
     for (int i : {0, 1}) MenuItem("mnuEditItem", i)->setEnabled(false);
     for (int i : {1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {8}) MenuItem("mnuHelpItem", i)->setEnabled(false);
-    MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
 
 void frmMain::BuildToolbar() {
@@ -401,6 +401,11 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             LoadOutBuf0(0);
             ShowPreview();
             break;
+        case FileItemViewSource: {
+            frmTextBrow viewer(app_, shell_, help_->Launcher(), {}, this);
+            viewer.exec();
+            break;
+        }
         case FileItemExit:
             close();
             break;

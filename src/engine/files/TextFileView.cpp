@@ -9,8 +9,8 @@ namespace TextFileView {
 namespace {
 
 std::string SizeText(std::uintmax_t bytes) {
-    // Whole kilobytes below a megabyte, megabytes with one decimal above.
-    if (bytes < 1024 * 1024) return std::to_string((bytes + 1023) / 1024) + " KB";
+    // Whole kilobytes below 1000 KB, megabytes with one decimal from there.
+    if (bytes < 1000 * 1024) return std::to_string((bytes + 1023) / 1024) + " KB";
     const std::uintmax_t tenths = (bytes * 10 + 512 * 1024) / (1024 * 1024);
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
 }
