@@ -7,7 +7,7 @@ namespace HelpModule {
 
 namespace {
 
-constexpr std::array<HelpTopic, 28> Topics{{
+constexpr std::array<HelpTopic, 29> Topics{{
     {1000, "file-menu.html", ""},
     {1100, "file-menu.html", "new"},
     {1200, "file-menu.html", "open"},
@@ -36,6 +36,7 @@ constexpr std::array<HelpTopic, 28> Topics{{
     {5010, "about.html", ""},
     {5020, "disclaimer.html", ""},
     {5030, "program-updates.html", ""},
+    {5040, "reference-documents.html", ""},
 }};
 
 }  // namespace

@@ -13,7 +13,7 @@ using namespace HelpModule;
 TEST(HelpContexts, EveryNumberTheProgramUsesHasAPage) {
     // The menu items, the windows and the boxes of the program carry these numbers.
     const int used[] = {1000, 1100, 1200, 1300, 1400, 1500, 1510, 1550, 1600, 1700, 1800, 2000, 2200, 2300,
-                        3510, 3600, 4000, 4100, 4200, 4300, 4400, 4500, 4600, 5000, 5001, 5010, 5020, 5030};
+                        3510, 3600, 4000, 4100, 4200, 4300, 4400, 4500, 4600, 5000, 5001, 5010, 5020, 5030, 5040};
     for (int context : used) EXPECT_FALSE(HelpPageForContext(context).empty()) << context;
 }
 
@@ -24,7 +24,7 @@ TEST(HelpContexts, PagesAndAnchors) {
     } cases[] = {
         {1100, "file-menu.html#new"}, {1700, "source-viewer.html"}, {4100, "settings.html"},
         {5000, "index.html"},         {5020, "disclaimer.html"},    {2200, "project-parameters.html"},
-        {0, ""},                      {5040, ""},                   {9999, ""},
+        {5040, "reference-documents.html"}, {0, ""}, {9999, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(HelpPageForContext(c.context), c.page) << c.context;
 }
