@@ -18,8 +18,11 @@ HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(pa
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-    if (name.scheme() == QLatin1String("qthelp")) return engine_.fileData(name);
-    return QTextBrowser::loadResource(type, name);
+    if (name.scheme() != QLatin1String("qthelp")) return QTextBrowser::loadResource(type, name);
+    const QByteArray data = engine_.fileData(name);
+    // Pages and style sheets are UTF-8 text; pictures go as they stand.
+    if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) return QString::fromUtf8(data);
+    return data;
 }
 
 HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, QWidget* parent)
@@ -55,6 +58,13 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
             });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, engine_->contentWidget(),
             [this] { engine_->contentWidget()->expandToDepth(0); });
+    // The contents follow the page on show.
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        QUrl page = url;
+        page.setFragment(QString());
+        const QModelIndex index = engine_->contentWidget()->indexOf(page);
+        if (index.isValid()) engine_->contentWidget()->setCurrentIndex(index);
+    });
     engine_->contentModel()->createContents(QString());
     engine_->indexModel()->createIndex(QString());
 

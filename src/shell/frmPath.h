@@ -7,9 +7,7 @@
 
 #include "ShellServices.h"
 
-class QComboBox;
-class QFileSystemModel;
-class QTreeView;
+class FolderPicker;
 class OptionButtonArray;
 
 class frmPath final : public QDialog {
@@ -27,12 +25,9 @@ public:
     frmPath(QString& chosenPath, Roots roots, ShellServices& shell, QWidget* parent = nullptr);
 
     void Option1_Click(int index);
-    void Drive1_Change();
     void Command2_Click();  // Set Path
     // The folder the folder list stands on.
-    QString CurrentFolder() const { return current_; }
-    // Moves the lists to Folder; false (and the lists stay) when it is not a readable folder.
-    bool ShowFolder(const QString& folder);
+    QString CurrentFolder() const;
 
 protected:
     void done(int result) override;
@@ -42,9 +37,6 @@ private:
     Roots roots_;
     ShellServices& shell_;
     bool ok_ = false;
-    QString current_;
     OptionButtonArray* options_ = nullptr;
-    QComboBox* drive1_ = nullptr;
-    QTreeView* dir1_ = nullptr;
-    QFileSystemModel* model_ = nullptr;
+    FolderPicker* lists_ = nullptr;
 };

@@ -167,6 +167,13 @@ frmSet::frmSet(AppState& app, ShellServices& shell, FileDialogService& dialogs, 
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Utilities::ShowHelpHint(shell_); });
 
+    // Tab goes down each frame and column as they stand on screen.
+    QWidget* order[] = {optUnits_->Button(0), optUnits_->Button(1), text2_, text1_, cmdSetPath, chkDispHist_, text3_,
+                        command5_, chkKeepRecentFL_, chkShortNames_, chkShowDiscl_, chkMaxMenu_, chkEnableTB_,
+                        chkLoadLastInputFile_, chkUpdate_, chkCopyExamples_, text4_, cmdSelect, cmdSetDefault,
+                        cmdOK, cmdCancel, cmdHelp};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
     Utilities::SetArrayIndex(shell_, *optUnits_, form.DefaultUnits);
     UpdateShortNamesEnabled();
     loading_ = false;

@@ -1,14 +1,11 @@
 #include "frmTextBrow.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +14,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
-#include <QStorageInfo>
 #include <QStringDecoder>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "DocumentLauncher.h"
+#include "FolderPicker.h"
 #include "ErrorTail.h"
 #include "MsgBoxLog.h"
 #include "WindowServices.h"
@@ -33,11 +29,6 @@
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QString WithFinalSlash(QString path) {
-    if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-    return path;
-}
 
 // The text of a file's bytes: UTF-8 when they are, else one character per byte.
 QString Decoded(const std::string& bytes) {
@@ -67,26 +58,8 @@ frmTextBrow::frmTextBrow(AppState& app, ShellServices& shell, DocumentLauncher& 
     setProperty("HelpContextID", HelpContext);
     setSizeGripEnabled(true);
 
-    drive1_ = new QComboBox(this);
-    drive1_->setObjectName(QStringLiteral("Drive1"));
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady()) continue;
-        const QString root = WithFinalSlash(volume.rootPath());
-        if (drive1_->findData(root) < 0) drive1_->addItem(root, root);
-    }
-    connect(drive1_, &QComboBox::activated, this, [this] { Drive1_Change(); });
-
-    dirModel_ = new QFileSystemModel(this);
-    dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    dirModel_->setRootPath(QStringLiteral("/"));
-    dir1_ = new QTreeView(this);
-    dir1_->setObjectName(QStringLiteral("Dir1"));
-    dir1_->setModel(dirModel_);
-    for (int column = 1; column < dirModel_->columnCount(); ++column) dir1_->hideColumn(column);
-    dir1_->header()->hide();
-    connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-        if (index.isValid()) Dir1_Change(dirModel_->filePath(index));
-    });
+    lists_ = new FolderPicker(QStringLiteral("Select Drive:"), QStringLiteral("Select Folder:"), this);
+    connect(lists_, &FolderPicker::FolderChanged, this, [this](const QString& folder) { Dir1_Change(folder); });
 
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
@@ -126,10 +99,7 @@ frmTextBrow::frmTextBrow(AppState& app, ShellServices& shell, DocumentLauncher& 
     auto* picker = new QWidget(this);
     auto* lists = new QVBoxLayout(picker);
     lists->setContentsMargins(0, 0, 0, 0);
-    lists->addWidget(new QLabel(QStringLiteral("Select Drive:"), picker));
-    lists->addWidget(drive1_);
-    lists->addWidget(new QLabel(QStringLiteral("Select Folder:"), picker));
-    lists->addWidget(dir1_, 3);
+    lists->addWidget(lists_, 3);
     lists->addWidget(new QLabel(QStringLiteral("Select File:"), picker));
     lists->addWidget(file1_, 2);
     auto* patternRow = new QHBoxLayout;
@@ -170,27 +140,13 @@ frmTextBrow::frmTextBrow(AppState& app, ShellServices& shell, DocumentLauncher& 
     s.BrowseDefaultFilter = TextBrowse::BrowsePattern(s.BrowseDefaultFilter, s.FileExtension);
     const QString start = Q(s.BrowseFolder.empty() ? s.DataPath : s.BrowseFolder);
     patterns_ = Patterns(Q(s.BrowseDefaultFilter)).value_or(QStringList{QStringLiteral("*")});
-    Dir1_Change(start);
-    const QModelIndex index = dirModel_->index(start);
-    if (index.isValid()) {
-        const QSignalBlocker quiet(dir1_->selectionModel());
-        dir1_->setCurrentIndex(index);
-        dir1_->scrollTo(index);
-    }
-    const int drive = drive1_->findData(WithFinalSlash(QStorageInfo(start).rootPath()));
-    if (drive >= 0) drive1_->setCurrentIndex(drive);
+    if (!lists_->ShowFolder(start)) Dir1_Change(start);
     text2_->setText(Q(s.BrowseDefaultFilter));
     ApplyBrowseFont();
     check1_->setChecked(s.BrowseUseNotepad != 0);
     SetViewerMode();
     Utilities::CenterForm(this);
     ok->setFocus();
-}
-
-void frmTextBrow::Drive1_Change() {
-    const QString root = drive1_->currentData().toString();
-    const QModelIndex index = dirModel_->index(root);
-    if (index.isValid()) dir1_->setCurrentIndex(index);  // runs Dir1_Change
 }
 
 void frmTextBrow::Dir1_Change(const QString& folder) {

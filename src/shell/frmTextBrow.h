@@ -13,14 +13,12 @@
 
 class DocumentLauncher;
 class QCheckBox;
-class QComboBox;
-class QFileSystemModel;
+class FolderPicker;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeView;
 
 class frmTextBrow final : public QDialog {
     Q_OBJECT
@@ -33,7 +31,6 @@ public:
     frmTextBrow(AppState& app, ShellServices& shell, DocumentLauncher& launcher, FontChooser chooseFont = {},
                 QWidget* parent = nullptr);
 
-    void Drive1_Change();
     void Dir1_Change(const QString& folder);
     void Text2_Change();
     void File1_DblClick();
@@ -63,9 +60,7 @@ private:
     QStringList patterns_;
     bool closed_ = false;
 
-    QComboBox* drive1_ = nullptr;
-    QTreeView* dir1_ = nullptr;
-    QFileSystemModel* dirModel_ = nullptr;
+    FolderPicker* lists_ = nullptr;
     QListWidget* file1_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QLabel* label1_ = nullptr;

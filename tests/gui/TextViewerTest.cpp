@@ -68,7 +68,7 @@ TEST_F(TextViewerTest, FirstUseShowsTheProjectFilesOfTheDataFolder) {
     auto v = Open();
     EXPECT_EQ(v->windowTitle(), QStringLiteral("View Source Files"));
     EXPECT_EQ(v->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("*.QIL"));
-    EXPECT_EQ(v->Folder().toStdString(), dir.File("data") + "/");
+    EXPECT_EQ(v->Folder().toStdString(), dir.File("data"));
     EXPECT_EQ(Files(*v), QStringList{QStringLiteral("a.QIL")});
     v->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("*.txt;*.QIL"));
     EXPECT_EQ(Files(*v), (QStringList{QStringLiteral("a.QIL"), QStringLiteral("notes.txt")}));
