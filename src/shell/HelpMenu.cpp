@@ -141,9 +141,8 @@ bool HelpMenu::eventFilter(QObject* watched, QEvent* event) {
         if (QAction* item = menu->activeAction()) context = item->property("HelpContextID").toInt();
         if (!context) context = menu->menuAction()->property("HelpContextID").toInt();
     } else {
-        QWidget* focus = QApplication::focusWidget();
-        context = HelpContextOf(focus ? focus : QApplication::activeWindow());
-        if (!context && QApplication::activeWindow()) context = HelpContextOf(QApplication::activeWindow());
+        // The control the key went to, then its window.
+        context = HelpContextOf(static_cast<QWidget*>(watched));
         // Without a topic the main window's own F1 item opens the contents.
         if (!context) return false;
     }

@@ -14,6 +14,7 @@
 #include "HelpWindow.h"
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
+#include "frmQUILParm.h"
 #include "frmSet.h"
 #include "help/HelpContexts.h"
 
@@ -72,6 +73,22 @@ TEST_F(HelpTest, F1InADialogOpensItsPage) {
     ASSERT_NE(Help(), nullptr);
     EXPECT_TRUE(Help()->isVisible());
     EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("settings.html"));
+}
+
+TEST_F(HelpTest, F1InTheParametersDialogOpensItsPage) {
+    Start();
+    Trigger("mnuEditItem", 1);
+    frmQUILParm* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<frmQUILParm*>(w); d && d->isVisible()) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    QWidget* field = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F1);
+    ASSERT_NE(Help(), nullptr);
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("project-parameters.html"));
+    dialog->close();
 }
 
 TEST_F(HelpTest, F1OnAnOpenMenuItemOpensItsPage) {
