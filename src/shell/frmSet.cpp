@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "FileDialogs.h"
+#include "FontChoice.h"
 #include "MsgBoxLog.h"
 #include "NumericInput.h"
 #include "OptionButtonArray.h"
@@ -208,23 +208,12 @@ void frmSet::chkCopyExamples_Click() {
 }
 
 void frmSet::Command5_Click() {
-    QFont preset(Q(app_.Set.DisplayFontName));
-    preset.setPointSizeF(app_.Set.DisplayFontSize > 0 ? app_.Set.DisplayFontSize : 10);
-    preset.setBold(app_.Set.DisplayFontBold != 0);
-    preset.setItalic(app_.Set.DisplayFontItalic != 0);
-    std::optional<QFont> chosen;
-    if (hooks_.chooseFont) {
-        chosen = hooks_.chooseFont(preset);
-    } else {
-        bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, preset, this, QStringLiteral("Font"));
-        if (ok) chosen = font;
-    }
+    Settings& s = app_.Set;
+    const QFont preset = Utilities::FontFromSettings(s.DisplayFontName, s.DisplayFontSize, s.DisplayFontBold,
+                                                     s.DisplayFontItalic);
+    const auto chosen = Utilities::ChooseFont(hooks_.chooseFont, preset, this);
     if (!chosen) return;  // a cancelled dialog keeps the preset values
-    app_.Set.DisplayFontName = chosen->family().toStdString();
-    app_.Set.DisplayFontSize = static_cast<float>(chosen->pointSizeF());
-    app_.Set.DisplayFontBold = chosen->bold() ? -1 : 0;
-    app_.Set.DisplayFontItalic = chosen->italic() ? -1 : 0;
+    Utilities::StoreFontSettings(*chosen, s.DisplayFontName, s.DisplayFontSize, s.DisplayFontBold, s.DisplayFontItalic);
     if (hooks_.applyTextFont) hooks_.applyTextFont();
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "AppState.h"
+#include "FontChoice.h"
 #include "ShellServices.h"
 #include "settings/SettingsForm.h"
 
@@ -30,7 +31,7 @@ public:
         std::function<void()> applyMainFormOptions;  // history window, maximized, toolbar
         std::function<void()> applyTextFont;         // the history window's font
         // The font dialog: the chosen font, nothing when cancelled. Empty: the real dialog.
-        std::function<std::optional<QFont>(const QFont&)> chooseFont;
+        Utilities::FontChooser chooseFont;
         // The path chooser: runs it on the path (changing it after Set Path). Empty: frmPath.
         std::function<void(QString&)> choosePath;
     };

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 
 #include "DocumentLauncher.h"
 #include "FolderPicker.h"
+#include "FontChoice.h"
 #include "ErrorTail.h"
 #include "MsgBoxLog.h"
 #include "WindowServices.h"
@@ -254,30 +254,17 @@ void frmTextBrow::SetViewerMode() { cmdSetFont_->setEnabled(!check1_->isChecked(
 
 void frmTextBrow::ApplyBrowseFont() {
     const Settings& s = app_.Set;
-    QFont font(s.BrowseFontName.empty() ? QStringLiteral("DejaVu Sans Mono") : Q(s.BrowseFontName));
+    QFont font = Utilities::FontFromSettings(s.BrowseFontName, s.BrowseFontSize, s.BrowseFontBold, s.BrowseFontItalic,
+                                             QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(s.BrowseFontSize > 0 ? s.BrowseFontSize : 10);
-    font.setBold(s.BrowseFontBold != 0);
-    font.setItalic(s.BrowseFontItalic != 0);
     view_->setFont(font);
 }
 
 void frmTextBrow::cmdSetFont_Click() {
-    const QFont preset = view_->font();
-    std::optional<QFont> chosen;
-    if (chooseFont_) {
-        chosen = chooseFont_(preset);
-    } else {
-        bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, preset, this, QStringLiteral("Font"));
-        if (ok) chosen = font;
-    }
-    if (!chosen) return;
+    const auto chosen = Utilities::ChooseFont(chooseFont_, view_->font(), this);
+    if (!chosen) return;  // a cancelled dialog keeps the font
     Settings& s = app_.Set;
-    s.BrowseFontName = chosen->family().toStdString();
-    s.BrowseFontSize = static_cast<float>(chosen->pointSizeF());
-    s.BrowseFontBold = chosen->bold() ? -1 : 0;
-    s.BrowseFontItalic = chosen->italic() ? -1 : 0;
+    Utilities::StoreFontSettings(*chosen, s.BrowseFontName, s.BrowseFontSize, s.BrowseFontBold, s.BrowseFontItalic);
     ApplyBrowseFont();
 }
 

@@ -6,9 +6,9 @@
 #include <QFont>
 
 #include <functional>
-#include <optional>
 
 #include "AppState.h"
+#include "FontChoice.h"
 #include "ShellServices.h"
 
 class DocumentLauncher;
@@ -25,8 +25,7 @@ class frmTextBrow final : public QDialog {
 public:
     static constexpr int HelpContext = 1700;
 
-    // The font dialog: the chosen font, nothing when cancelled. Empty: the real dialog.
-    using FontChooser = std::function<std::optional<QFont>(const QFont&)>;
+    using FontChooser = Utilities::FontChooser;  // empty: the real font dialog
 
     frmTextBrow(AppState& app, ShellServices& shell, DocumentLauncher& launcher, FontChooser chooseFont = {},
                 QWidget* parent = nullptr);

@@ -14,28 +14,17 @@ std::string AboutTitle(std::string_view programName) {
 }
 
 std::string AboutText(std::string_view programName, std::string_view dottedVersion, std::string_view revisionDate) {
-    std::string text(programName);
-    text += CrLf;
-    text += '\n';
-    text += "Version: " + std::string(dottedVersion);
-    text += CrLf;
-    text += '\n';
-    text += "Revision Date: " + std::string(revisionDate);
-    text += CrLf;
-    text += '\n';
+    const std::string line = std::string(CrLf);
+    const std::string emptyLine = line + "\n";
     // The credit block: two entries, each a heading and lines indented by three blanks.
-    text += "Program and help pages written by:";
-    text += CrLf;
-    text += "   The Brindlecap contributors";
-    text += CrLf;
-    text += "   Brindlecap project";
-    text += CrLf;
-    text += '\n';
-    text += "Questions, faults and suggestions:";
-    text += CrLf;
-    text += "   Brindlecap project, issue tracker";
-    text += CrLf;
-    return text;
+    return std::string(programName) + emptyLine +                               //
+           "Version: " + std::string(dottedVersion) + emptyLine +               //
+           "Revision Date: " + std::string(revisionDate) + emptyLine +          //
+           "Program and help pages written by:" + line +                        //
+           "   The Brindlecap contributors" + line +                            //
+           "   Brindlecap project" + emptyLine +                                //
+           "Questions, faults and suggestions:" + line +                        //
+           "   Brindlecap project, issue tracker" + line;
 }
 
 std::string DisclaimerText() {
