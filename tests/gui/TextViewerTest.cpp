@@ -1,7 +1,6 @@
 // The source-file viewer: first use, what it remembers, viewing here (text, binary, large)
 // and through the external viewer with its copy-then-start rule.
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,17 +125,15 @@ TEST_F(TextViewerTest, BinaryFileGetsAClearMessage) {
     EXPECT_TRUE(shell.boxes.Shown().empty());
 }
 
-TEST_F(TextViewerTest, LargeFileShowsItsFirstPartWithinASecond) {
+// How fast: bench/TextViewBench.cpp.
+TEST_F(TextViewerTest, LargeFileShowsItsFirstPart) {
     {
         std::ofstream out(dir.File("data/big.QIL"), std::ios::binary);
         const std::string line(99, 'x');
         for (int i = 0; i < 1000000; ++i) out << line << '\n';  // 100 MB
     }
     auto v = Open();
-    QElapsedTimer clock;
-    clock.start();
     View(*v, "big.QIL");
-    EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(Note(*v)->isHidden());
     EXPECT_TRUE(Note(*v)->text().startsWith(QStringLiteral("This file holds 95.4 MB; the view shows its first 1.0 MB.")))
         << Note(*v)->text().toStdString();
