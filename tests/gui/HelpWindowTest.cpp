@@ -61,6 +61,15 @@ TEST_F(HelpTest, MenuOpensContentsAndIndexAndClosingTheProgramClosesTheHelp) {
     EXPECT_FALSE(Help()->isVisible());
 }
 
+TEST_F(HelpTest, F1InTheMainWindowOpensTheContents) {
+    Start();
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_NE(Help(), nullptr);
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("index.html"));
+}
+
 TEST_F(HelpTest, F1InADialogOpensItsPage) {
     Start();
     WhenModalShown<frmSet>([](frmSet& d) {
