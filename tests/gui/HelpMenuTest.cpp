@@ -84,22 +84,29 @@ TEST_F(MainWindowTest, ManualOpensWithTheDesktopViewer) {
 
 TEST_F(MainWindowTest, ResourceFilesOpenOrNameTheMissingPath) {
     TestFiles::WriteBytes(Path("app/DELK.PDF"), "%PDF-1.4\n");
+    TestFiles::WriteBytes(Path("app/DELK-Method.pdf"), "%PDF-1.4\n");
     Start();
     messages.Answer(MsgBox::ResultOK);
+    messages.Answer(MsgBox::ResultOK);
+    launcher.answers = {true, false};
     WhenModalShown<frmResource>([](frmResource& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Resource Files"));
         EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("cmdView_0"))->text(), QStringLiteral("Ostravine"));
         EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("cmdView_7"))->text(), QStringLiteral("Brindlecap"));
         Click(w, "cmdView_7");  // the manual, shipped with the program
         Click(w, "cmdView_2");  // a report the user has not placed yet
+        Click(w, "cmdView_0");  // the design method, which the viewer fails to open
         Click(w, "Command1");
     });
     Trigger("mnuHelpItem", 4);
-    ASSERT_EQ(launcher.requests.size(), 1u);
+    ASSERT_EQ(launcher.requests.size(), 2u);
     EXPECT_EQ(launcher.requests[0].target.toStdString(), Path("app/DELK.PDF"));
-    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(launcher.requests[1].target.toStdString(), Path("app/DELK-Method.pdf"));
+    ASSERT_EQ(messages.Shown().size(), 2u);
     EXPECT_EQ(messages.Shown()[0].text,
               "Resource file (" + Path("docs/MyHarrowmere/DELK/RoofScreening.pdf") + ") not available");
+    EXPECT_EQ(messages.Shown()[1].text, "Operation Failed");
+    EXPECT_EQ(messages.Shown()[1].title, "Brindlecap");
 }
 
 struct StartCase {
