@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +28,7 @@
 #include "frmConvert.h"
 #include "frmPreview.h"
 #include "frmQUILParm.h"
+#include "ResultsWindows.h"
 #include "frmSet.h"
 #include "frmTextBrow.h"
 #include "frmUnits.h"
@@ -612,13 +614,14 @@ void frmMain::OpenParametersDialog() {
         setEnabled(true);
         activateWindow();
     });
-    // Until the results window is part of the program, a results run's pages are shown in the
-    // print preview.
-    connect(dialog, &frmQUILParm::resultsReady, this,
-            [this] { ShowPreview(app_.Doc.OutBuf[0] + app_.Doc.OutBuf[1]); });
-    // The dialog uses this window's services: it never outlives it.
+    // A results run's pages go to the results window, opened on page 1 or refreshed.
+    connect(dialog, &frmQUILParm::resultsReady, this, [this] { ShowResults(*this); });
+    // The dialog uses this window's services: it never outlives it. It is a window of its own
+    // (this one is disabled meanwhile), kept in front of this one.
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     setEnabled(false);
+    dialog->winId();
+    if (dialog->windowHandle() && windowHandle()) dialog->windowHandle()->setTransientParent(windowHandle());
     dialog->show();
 }
 
@@ -683,9 +686,8 @@ void frmMain::mnuHelpItem_Click(int16_t index) {
 void frmMain::OpenCostDialog() {
     if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
     setCursor(Qt::WaitCursor);
-    // Until the results window is part of the program, Results shows the cost page (report
-    // page 1) in the print preview.
-    auto* cost = new frmVORNCost(app_, shell_, [this] { ShowPreview(app_.Doc.OutBuf[1]); }, this);
+    // Results shows the cost page (report page 1) in the results window, modal.
+    auto* cost = new frmVORNCost(app_, shell_, [this] { ResultsWindows::Of(*this).ShowResultsModal(); }, this);
     cost->setAttribute(Qt::WA_DeleteOnClose);
     unsetCursor();
     connect(cost, &frmVORNCost::Closed, this, [this] {
@@ -708,6 +710,12 @@ int16_t frmMain::ErrorTail(int errorNumber, const std::string& detail) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // Disabled while an input dialog is open: no close request either, so the dialog's values
+    // are never left behind.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (!Form_QueryUnload()) {
         event->ignore();
         return;

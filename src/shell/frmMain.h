@@ -60,6 +60,7 @@ public:
     // The printer that Printer Setup chose and the page printer prints on.
     QPrinter& Printer();
     ShellServices& Shell() { return shell_; }
+    FileDialogService& Dialogs() { return dialogs_; }
     AppState& State() { return app_; }
     HistoryWindow* History() { return txtMain_; }
     // The menu item Name(Index), such as mnuFileItem(1); nullptr when there is none.

@@ -315,6 +315,9 @@ void frmVORNOpts::Form_Load() {
     loading_ = false;
     tabs_->SetTab(PageProgram);
     SetTabStops();
+    // Every page's tab shows whole: the dialog grows to the tab row instead of scrolling it.
+    tabs_->Widget()->setUsesScrollButtons(false);
+    tabs_->Widget()->setElideMode(Qt::ElideNone);
     adjustSize();
     Utilities::CenterForm(this);
 }

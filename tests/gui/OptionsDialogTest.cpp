@@ -281,9 +281,9 @@ TEST(OptionsWindow, AWarningAnsweredNoKeepsTheDialogOpenOnTheCmrr) {
     EXPECT_EQ(f.app.Defaults.DefaultCMRR, 30);
 }
 
-// Optional pictures of every page: DELK_OPTIONS_SCREENSHOTS names a folder to write them to.
+// Optional pictures of every page: DELK_SCREENSHOT_DIR names a folder to write them to.
 TEST(OptionsWindow, Screenshots) {
-    const char* folder = std::getenv("DELK_OPTIONS_SCREENSHOTS");
+    const char* folder = std::getenv("DELK_SCREENSHOT_DIR");
     if (!folder) GTEST_SKIP() << "no screenshot folder named";
     OptionsFixture f;
     f.dialog->show();
