@@ -142,9 +142,11 @@ bool HelpMenu::eventFilter(QObject* watched, QEvent* event) {
         if (!context) context = menu->menuAction()->property("HelpContextID").toInt();
     } else {
         // The control the key went to, then its window.
-        context = HelpContextOf(static_cast<QWidget*>(watched));
-        // Without a topic the main window's own F1 item opens the contents.
-        if (!context) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        context = HelpContextOf(widget);
+        // Without a topic the main window's own F1 item opens the contents; any other window
+        // without one opens them here.
+        if (!context && widget->window() == owner_) return false;
     }
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();  // the key comes back as a key press, handled below

@@ -1,5 +1,6 @@
 // The program's help: every context page in the compiled help, the contents and index, F1 in
 // the windows, and the help closing with the main window.
+#include <QDialog>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -66,6 +67,17 @@ TEST_F(HelpTest, F1InTheMainWindowOpensTheContents) {
     window->activateWindow();
     QTRY_VERIFY(window->isActiveWindow());
     QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_NE(Help(), nullptr);
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("index.html"));
+}
+
+TEST_F(HelpTest, F1InAWindowWithoutATopicOpensTheContents) {
+    Start();
+    QDialog plain;
+    auto* field = new QLineEdit(&plain);
+    plain.show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F1);
     ASSERT_NE(Help(), nullptr);
     EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("index.html"));
 }
