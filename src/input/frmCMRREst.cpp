@@ -5,5 +5,6 @@
 frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent)
     : QDialog(parent), app_(app), shell_(shell) {
     setObjectName(QStringLiteral("frmCMRREst"));
+    setProperty("HelpContextID", 2200);  // F1: the parameters dialog's topic, where the estimator is described
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }

@@ -75,7 +75,10 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
                                       const StartUpOptions& options) {
     PrepareProgramState(app, options);
     auto window = std::make_unique<frmMain>(app, messages, dialogs);
+    if (options.disclaimer) window->Help().SetDisclaimerPresenter(options.disclaimer);
+    if (options.launcher) window->Help().SetLauncher(options.launcher);
     window->Form_Load();
+    if (window->Ended()) return nullptr;
     window->FileNew(DELK::FileNewAtStartUp);
     if (options.show) window->show();
     window->CheckForUpdatesAfterFirstPaint();

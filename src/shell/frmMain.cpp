@@ -24,6 +24,7 @@
 #include "ErrorTail.h"
 #include "FileDownload.h"
 #include "frmUpdate.h"
+#include "HelpMenu.h"
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
@@ -31,6 +32,8 @@
 #include "frmPreview.h"
 #include "frmQUILParm.h"
 #include "ResultsWindows.h"
+#include "frmSet.h"
+#include "frmTextBrow.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
 #include "frmVORNOpts.h"
@@ -67,12 +70,13 @@ private:
 
 namespace {
 
-// Indexes of the File and Utilities menu items.
+// Indexes of the File, Utilities and Help menu items.
 constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
                   FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
-constexpr int16_t UtilOptions = 1, UtilUnitConversions = 2, UtilFileConversion = 3;
+constexpr int16_t UtilSettings = 0, UtilOptions = 1, UtilUnitConversions = 2, UtilFileConversion = 3;
 constexpr int16_t EditItemCost = 2;  // the cost dialog: opened by index, no menu item carries it
 constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
+constexpr int16_t HelpItemProgramUpdates = 8;  // its own window; the rest belong to the help menu
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -91,6 +95,7 @@ frmMain::frmMain(AppState& app, MessageService& messages, FileDialogService& dia
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(Tag));
     setWindowIcon(Artwork::ProgramIcon());
+    help_ = new HelpMenu(app_, shell_, this);
     BuildMenus();
     BuildToolbar();
     BuildCentralArea();
@@ -198,14 +203,10 @@ void frmMain::BuildMenus() {
         {9, nullptr, {}, 0},
         {10, "&About the Program...", {}, 5010},
     };
-    addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
-    connect(MenuItem("mnuHelpItem", 8), &QAction::triggered, this, &frmMain::ShowUpdateDialog);
+    addItems(helpMenu, "mnuHelpItem", helpItems, &frmMain::mnuHelpItem_Click);
 
     // The windows behind these items come with later parts of the program.
     for (int i : {0}) MenuItem("mnuEditItem", i)->setEnabled(false);
-    for (int i : {0}) MenuItem("mnuUtilItem", i)->setEnabled(false);
-    for (int i : {0, 1, 2, 4, 6, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
-    MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
 
 void frmMain::BuildToolbar() {
@@ -273,8 +274,12 @@ void frmMain::Form_Load() {
     app_.RecentMenu.separatorVisible = app_.RecentMenu.RecentMenuLoaded;
     RefreshRecentFileMenu();
     ApplyMainFormOptions();
-    // The disclaimer comes with the Help menu's windows; the update check starts after the
-    // first paint (CheckForUpdatesAfterFirstPaint).
+    // Refused at start, the disclaimer ends the program before the window shows: nothing to lose.
+    if (app_.Set.ShowDisclaim == 1 && !help_->ShowDisclaimer()) {
+        ended_ = true;
+        return;
+    }
+    // The update check starts after the first paint (CheckForUpdatesAfterFirstPaint).
     // A maximized window stays as it is: moving it would make it a normal one again.
     if (!(windowState() & Qt::WindowMaximized)) CenterForm(*this);
 }
@@ -408,6 +413,11 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             LoadOutBuf0(0);
             ShowPreview(app_.Doc.OutBuf[0]);
             break;
+        case FileItemViewSource: {
+            frmTextBrow viewer(app_, shell_, help_->Launcher(), {}, this);
+            viewer.exec();
+            break;
+        }
         case FileItemExit:
             close();
             break;
@@ -620,6 +630,14 @@ void frmMain::OpenParametersDialog() {
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
     switch (index) {
+        case UtilSettings: {
+            frmSet::Hooks hooks;
+            hooks.applyMainFormOptions = [this] { ApplyMainFormOptions(); };
+            hooks.applyTextFont = [this] { ApplyTextFont(); };
+            frmSet dialog(app_, shell_, dialogs_, std::move(hooks), this);
+            dialog.exec();
+            break;
+        }
         case UtilOptions: {
             frmVORNOpts options(app_, shell_, this);
             options.Form_Load();
@@ -660,6 +678,16 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
         default:
             break;
     }
+}
+
+void frmMain::mnuHelpItem_Click(int16_t index) {
+    if (index == HelpItemProgramUpdates) {
+        ShowUpdateDialog();
+        return;
+    }
+    // Refused from the Help menu, the disclaimer ends the program through the normal shut-down,
+    // which asks to save unsaved changes first.
+    if (help_->DoHelpMenuItem(index) == HelpMenu::Outcome::EndProgram) close();
 }
 
 void frmMain::OpenCostDialog() {
@@ -719,7 +747,7 @@ bool frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_Unload() {
-    // The program opens no outside help viewer, so there is none to close.
+    help_->HelpClose();
     SaveRecentFileSection();
     Utilities::RestoreDecimalSeparator(app_.Decimal);
 }

@@ -27,6 +27,7 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QToolBar;
+class HelpMenu;
 class HistoryWindow;
 class LogoView;
 
@@ -54,6 +55,7 @@ public:
     void mnuFileItem_Click(int16_t index);
     void mnuEditItem_Click(int16_t index);
     void mnuUtilItem_Click(int16_t index);
+    void mnuHelpItem_Click(int16_t index);
     void mnuFileArray_Click(int16_t index);
     void Toolbar1_ButtonClick(int index);
 
@@ -71,6 +73,10 @@ public:
     // The menu item Name(Index), such as mnuFileItem(1); nullptr when there is none.
     QAction* MenuItem(const char* name, int index) const;
     bool Cancelled() const { return cancelled_; }
+    // The help, the disclaimer and the other Help menu commands.
+    HelpMenu& Help() { return *help_; }
+    // The user refused the disclaimer at start: the program ends without showing the window.
+    bool Ended() const { return ended_; }
 
     // Updates. The start-up check runs in the background once the window is painted, so the
     // window never waits for the network; a failure stays silent.
@@ -144,5 +150,7 @@ private:
     std::function<void(const QString&)> packageOpener_;
 
     bool cancelled_ = false;
+    bool ended_ = false;
+    HelpMenu* help_ = nullptr;
     QString openDialogPath_;  // the file last chosen in the Open dialog
 };

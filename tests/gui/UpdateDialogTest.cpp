@@ -25,7 +25,7 @@ TEST_F(UpdateTest, DialogLoads) {
     EXPECT_TRUE(server.Requests().isEmpty()) << "nothing is fetched before the user asks";
 }
 
-struct CheckCase {
+struct UpdateCheckCase {
     const char* name;
     int status;
     QByteArray content;  // "<sum>" stands for the package's checksum
@@ -37,12 +37,12 @@ struct CheckCase {
     bool downloadOffered;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UpdateCheckCase& c, std::ostream* os) { *os << c.name; }
 
-class UpdateCheckTest : public UpdateTest, public ::testing::WithParamInterface<CheckCase> {};
+class UpdateCheckTest : public UpdateTest, public ::testing::WithParamInterface<UpdateCheckCase> {};
 
 TEST_P(UpdateCheckTest, Check) {
-    const CheckCase& c = GetParam();
+    const UpdateCheckCase& c = GetParam();
     Start();
     LogHistory();
     QByteArray content = c.content;
@@ -78,28 +78,28 @@ const std::string InvalidText = UpdateTexts::InvalidVersion;
 INSTANTIATE_TEST_SUITE_P(
     Server, UpdateCheckTest,
     ::testing::Values(
-        CheckCase{"Equal", 200, "1034\r\n", Delivery::Whole, "Server Version: 1034 / Current Version: 1034",
+        UpdateCheckCase{"Equal", 200, "1034\r\n", Delivery::Whole, "Server Version: 1034 / Current Version: 1034",
                   UpToDateText, MsgBox::OKCancel, false, false},
-        CheckCase{"OlderWithFewerDigits", 200, "999\n", Delivery::Whole,
+        UpdateCheckCase{"OlderWithFewerDigits", 200, "999\n", Delivery::Whole,
                   "Server Version: 999 / Current Version: 1034", UpToDateText, MsgBox::OKCancel, false, false},
-        CheckCase{"Newer", 200, "1035,<sum>\r\n", Delivery::Whole, "Server Version: 1035 / Current Version: 1034",
+        UpdateCheckCase{"Newer", 200, "1035,<sum>\r\n", Delivery::Whole, "Server Version: 1035 / Current Version: 1034",
                   UpdateTexts::DownloadQuestion, MsgBox::YesNoCancel + MsgBox::Question, false, true},
-        CheckCase{"NewerSentSlowly", 200, "1035,<sum>\n", Delivery::Slowly,
+        UpdateCheckCase{"NewerSentSlowly", 200, "1035,<sum>\n", Delivery::Slowly,
                   "Server Version: 1035 / Current Version: 1034", UpdateTexts::DownloadQuestion,
                   MsgBox::YesNoCancel + MsgBox::Question, false, true},
-        CheckCase{"NewerWithoutChecksum", 200, "1035\r\n", Delivery::Whole, "Version Available: ", InvalidText,
+        UpdateCheckCase{"NewerWithoutChecksum", 200, "1035\r\n", Delivery::Whole, "Version Available: ", InvalidText,
                   MsgBox::OKCancel, true, false},
-        CheckCase{"Empty", 200, "", Delivery::Whole, "Version Available: ", InvalidText, MsgBox::OKCancel, true,
+        UpdateCheckCase{"Empty", 200, "", Delivery::Whole, "Version Available: ", InvalidText, MsgBox::OKCancel, true,
                   false},
-        CheckCase{"ErrorPageWithStatus200", 200, "<!DOCTYPE html><html>9999</html>", Delivery::Whole,
+        UpdateCheckCase{"ErrorPageWithStatus200", 200, "<!DOCTYPE html><html>9999</html>", Delivery::Whole,
                   "Version Available: ", InvalidText, MsgBox::OKCancel, true, false},
-        CheckCase{"NotFound", 404, "1035,<sum>", Delivery::Whole, UpdateTexts::ConnectionFailed, "", 0, false,
+        UpdateCheckCase{"NotFound", 404, "1035,<sum>", Delivery::Whole, UpdateTexts::ConnectionFailed, "", 0, false,
                   false},
-        CheckCase{"ServerError", 500, "1035,<sum>", Delivery::Whole, UpdateTexts::ConnectionFailed, "", 0, false,
+        UpdateCheckCase{"ServerError", 500, "1035,<sum>", Delivery::Whole, UpdateTexts::ConnectionFailed, "", 0, false,
                   false},
-        CheckCase{"CutOff", 200, "1035,<sum>\r\n", Delivery::CutOff, UpdateTexts::ConnectionFailed, "", 0, false,
+        UpdateCheckCase{"CutOff", 200, "1035,<sum>\r\n", Delivery::CutOff, UpdateTexts::ConnectionFailed, "", 0, false,
                   false},
-        CheckCase{"Stalled", 200, "1035,<sum>\r\n", Delivery::Stalled, UpdateTexts::ConnectionFailed, "", 0, false,
+        UpdateCheckCase{"Stalled", 200, "1035,<sum>\r\n", Delivery::Stalled, UpdateTexts::ConnectionFailed, "", 0, false,
                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 

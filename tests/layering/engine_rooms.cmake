@@ -4,6 +4,7 @@
 set(layer_text 0)
 set(layer_files 0)
 set(layer_messages 1)
+set(layer_help 1)
 set(layer_project 2)
 set(layer_design 3)
 set(layer_settings 3)
