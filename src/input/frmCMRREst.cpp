@@ -1,9 +1,201 @@
 #include "frmCMRREst.h"
 
-// The window's controls come with the estimator's own work; until then it closes at once
-// with no answer, which the parameters dialog takes as a Cancel.
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "MsgBoxLog.h"
+#include "OptionButtonArray.h"
+#include "WindowServices.h"
+
+// The maps live in a static library: nothing pulls them in unless something refers to them.
+static void InitLocationMaps() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(delk_input);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+constexpr int PictureWidth = 480;  // the maps are drawn 631 x 473; shown smaller to fit the screen
+constexpr int PictureHeight = 360;
+
+}  // namespace
+
 frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent)
-    : QDialog(parent), app_(app), shell_(shell) {
+    : QDialog(parent), app_(app), shell_(shell), callerTitles_(shell.titles) {
+    InitLocationMaps();
     setObjectName(QStringLiteral("frmCMRREst"));
-    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    setWindowTitle(QStringLiteral("The Coal Mine Roof Rating (CMRR) Estimator for ZENB"));
+    setModal(true);
+    BuildWindow();
+    // The estimator shows no titled message of its own; the caller's titles come back on closing.
+    Utilities::SetMessageTitles(shell_.titles, 1);
+    state_ = CMRREst::Open(app_.Doc, app_.Cat, shell_.history);
+    ShowState();
+    adjustSize();
+    Utilities::CenterForm(this);
+}
+
+frmCMRREst::~frmCMRREst() = default;
+
+void frmCMRREst::BuildWindow() {
+    auto* picturesBox = new QWidget(this);
+    pictures_ = new QStackedWidget(picturesBox);
+    pictures_->setFixedSize(PictureWidth, PictureHeight);
+    for (int i = 0; i < Catalogues::RegionCount; ++i) {
+        auto* picture = new QSvgWidget(QStringLiteral(":/maps/location%1.svg").arg(i), pictures_);
+        picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        picture->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+        pictures_->addWidget(picture);
+    }
+    (new QVBoxLayout(picturesBox))->addWidget(pictures_);
+    picturesBox->layout()->setContentsMargins(0, 0, 0, 0);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Coalfield Location"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* frameLayout = new QVBoxLayout(frame1);
+    QList<QRadioButton*> buttons;
+    for (int i = 0; i < Catalogues::RegionCount; ++i) {
+        auto* button = new QRadioButton(QString::fromStdString(app_.Cat.CMRRRegionName[i]), frame1);
+        button->setObjectName(QStringLiteral("optLocation_%1").arg(i));
+        frameLayout->addWidget(button);
+        buttons.push_back(button);
+    }
+    optLocation_ = new OptionButtonArray(buttons, 0, this);
+    optLocation_->SetClickHandler([this](int index) { optLocation_Click(index); });
+
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName(QStringLiteral("VSFlexGrid1"));
+    grid_->setColumnCount(3);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setWordWrap(false);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (!showing_) VSFlexGrid1_Click(row);
+    });
+    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (!showing_) VSFlexGrid1_Click(row);
+    });
+
+    auto* cmrrCaption = new QLabel(QStringLiteral("CMRR:"), this);
+    txtCMRR_ = new QLabel(this);
+    txtCMRR_->setObjectName(QStringLiteral("txtCMRR"));
+    txtCMRR_->setMinimumWidth(40);
+    QFont bold = txtCMRR_->font();
+    bold.setBold(true);
+    txtCMRR_->setFont(bold);
+    auto* cmrrRow = new QHBoxLayout;
+    cmrrRow->addWidget(cmrrCaption);
+    cmrrRow->addWidget(txtCMRR_);
+    cmrrRow->addStretch();
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command2"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command1"));
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("Command3"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        state_.OKPressed = true;
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { Utilities::ShowHelpHint(shell_); });
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(ok);
+    buttonRow->addWidget(cancel);
+    buttonRow->addWidget(help);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(frame1);
+    right->addWidget(grid_);
+    right->addLayout(cmrrRow);
+    right->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(picturesBox, 0, Qt::AlignTop);
+    top->addLayout(right, 1);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(top);
+    whole->addLayout(buttonRow);
+
+    setTabOrder(optLocation_->Button(Catalogues::RegionCount - 1), grid_);
+    setTabOrder(grid_, ok);
+    setTabOrder(ok, cancel);
+    setTabOrder(cancel, help);
+}
+
+void frmCMRREst::optLocation_Click(int index) {
+    CMRREst::ChooseLocation(state_, app_.Cat, static_cast<int16_t>(index));
+    ShowState();
+}
+
+void frmCMRREst::VSFlexGrid1_Click(int row) {
+    CMRREst::ChooseRow(state_, app_.Cat, static_cast<int16_t>(row));
+    ShowState();
+}
+
+void frmCMRREst::FillGrid() {
+    const std::vector<CMRREst::TableRow> table = CMRREst::Table(app_.Cat, state_.Location);
+    grid_->setRowCount(static_cast<int>(table.size()));
+    for (int r = 0; r < static_cast<int>(table.size()); ++r) {
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(table[static_cast<std::size_t>(r)][c]));
+            if (c != 1) item->setTextAlignment(Qt::AlignCenter);
+            grid_->setItem(r, c, item);
+        }
+    }
+    grid_->resizeColumnsToContents();
+    grid_->resizeRowsToContents();
+    // Every row in view without scrolling: the longest table has eight rows.
+    int height = 2 * grid_->frameWidth();
+    for (int r = 0; r < grid_->rowCount(); ++r) height += grid_->rowHeight(r);
+    const int rowHeight = grid_->rowCount() > 0 ? grid_->rowHeight(0) : 0;
+    grid_->setFixedHeight(height + rowHeight * (CMRREst::RowCount(0) - grid_->rowCount()));
+    int width = 2 * grid_->frameWidth();
+    for (int c = 0; c < 3; ++c) width += grid_->columnWidth(c);
+    grid_->setMinimumWidth(std::max(width, grid_->minimumWidth()));
+}
+
+void frmCMRREst::ShowState() {
+    showing_ = true;
+    if (optLocation_->Index() != state_.Location) optLocation_->Button(state_.Location)->setChecked(true);
+    pictures_->setCurrentIndex(state_.Location);
+    if (shownLocation_ != state_.Location) {
+        FillGrid();
+        shownLocation_ = state_.Location;
+    }
+    grid_->setCurrentCell(state_.Row, 0);
+    grid_->selectRow(state_.Row);
+    txtCMRR_->setText(QString::fromStdString(state_.txtCMRR));
+    showing_ = false;
+}
+
+void frmCMRREst::done(int result) {
+    // OK, Cancel, Escape and the close box all end here, once.
+    if (!closed_) {
+        closed_ = true;
+        CMRREst::Close(state_, app_.Doc, shell_.history);
+        shell_.titles = callerTitles_;
+    }
+    QDialog::done(result);
 }

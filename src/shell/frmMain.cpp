@@ -24,6 +24,7 @@
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
 #include "frmPreview.h"
+#include "frmVORNDesc.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
 #include "text/FormCaption.h"
@@ -188,7 +189,7 @@ void frmMain::BuildMenus() {
     addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
 
     // The windows behind these items come with later parts of the program.
-    for (int i : {0, 1}) MenuItem("mnuEditItem", i)->setEnabled(false);
+    for (int i : {1}) MenuItem("mnuEditItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
@@ -219,7 +220,7 @@ void frmMain::BuildToolbar() {
         const int index = i + 1;
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
     }
-    for (int i : {4, 5}) findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i))->setEnabled(false);
+    for (int i : {5}) findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i))->setEnabled(false);
 }
 
 void frmMain::BuildCentralArea() {
@@ -578,8 +579,14 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 // Input and Utilities menus
 
 void frmMain::mnuEditItem_Click(int16_t index) {
-    // The description, parameters and cost dialogs open here once they are part of the program.
-    (void)index;
+    // The parameters and cost dialogs open here once they are part of the program.
+    if (index == 0) {
+        frmVORNDesc description(app_, shell_, this);
+        description.exec();
+        // A changed unit system or strength basis renames the project "Untitled".
+        if (description.Stored()) SetFormCaption();
+        if (description.NextFormPressed()) mnuEditItem_Click(1);
+    }
 }
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
