@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
@@ -86,6 +87,18 @@ void frmCMRREst::BuildWindow() {
     grid_->setWordWrap(false);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The numbers keep to their width, the rock types take the rest: wide enough for the
+    // longest name of every location, so the grid keeps its size when the location changes.
+    grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    int widestName = 0;
+    for (int location = 0; location < Catalogues::RegionCount; ++location)
+        for (const CMRREst::TableRow& row : CMRREst::Table(app_.Cat, static_cast<int16_t>(location)))
+            widestName = std::max(widestName, grid_->fontMetrics().horizontalAdvance(QString::fromStdString(row[1])));
+    const int numberWidth = grid_->fontMetrics().horizontalAdvance(QStringLiteral("000"));
+    grid_->setMinimumWidth(widestName + 2 * numberWidth + 4 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                           2 * grid_->frameWidth() + 24);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (!showing_) VSFlexGrid1_Click(row);
     });
@@ -164,16 +177,12 @@ void frmCMRREst::FillGrid() {
             grid_->setItem(r, c, item);
         }
     }
-    grid_->resizeColumnsToContents();
     grid_->resizeRowsToContents();
     // Every row in view without scrolling: the longest table has eight rows.
     int height = 2 * grid_->frameWidth();
     for (int r = 0; r < grid_->rowCount(); ++r) height += grid_->rowHeight(r);
     const int rowHeight = grid_->rowCount() > 0 ? grid_->rowHeight(0) : 0;
     grid_->setFixedHeight(height + rowHeight * (CMRREst::RowCount(0) - grid_->rowCount()));
-    int width = 2 * grid_->frameWidth();
-    for (int c = 0; c < 3; ++c) width += grid_->columnWidth(c);
-    grid_->setMinimumWidth(std::max(width, grid_->minimumWidth()));
 }
 
 void frmCMRREst::ShowState() {

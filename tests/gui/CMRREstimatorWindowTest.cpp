@@ -203,8 +203,14 @@ TEST(CMRREstimatorWindow, FitsTheScreenWithEveryRockTypeReadable) {
         QTableWidget* grid = Grid(w);
         EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(grid->item(2, 1)->text()));
         EXPECT_GE(grid->viewport()->height(), grid->rowHeight(0) * 8);
-        if (const char* folder = std::getenv("DELK_SCREENSHOT_DIR"))
-            w.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/cmrr_estimator.png"));
+        for (int location = 0; location < 6; ++location) {
+            ClickLocation(w, location);
+            EXPECT_EQ(w.findChild<QStackedWidget*>()->currentWidget()->objectName(),
+                      QStringLiteral("Picture1_%1").arg(location));
+            EXPECT_LE(w.sizeHint().height(), 700);
+            if (const char* folder = std::getenv("DELK_SCREENSHOT_DIR"))
+                w.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/cmrr_estimator_%1.png").arg(location));
+        }
         w.reject();
     });
 }
