@@ -12,9 +12,12 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "MsgBoxLog.h"
 #include "OptionButtonArray.h"
 #include "WindowServices.h"
+#include "project/ProjectDescription.h"
 
 namespace {
 
@@ -59,6 +62,13 @@ void frmVORNDesc::BuildWindow() {
     text1_ = new QLineEdit(frame2);
     text1_->setObjectName(QStringLiteral("Text1"));
     label1->setBuddy(text1_);
+    // A pasted text with line breaks stays one line, as the project keeps its title.
+    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return;
+        const int cursor = text1_->cursorPosition();
+        text1_->setText(QString::fromStdString(Utilities::OneLine(text.toStdString())));
+        text1_->setCursorPosition(std::min(cursor, static_cast<int>(text1_->text().size())));
+    });
     text2_ = new QPlainTextEdit(frame2);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setTabChangesFocus(true);

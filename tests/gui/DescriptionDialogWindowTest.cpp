@@ -212,3 +212,16 @@ TEST_F(DescriptionDialogTest, FitsTheScreen) {
         Click(d, "Command1");
     });
 }
+
+TEST_F(DescriptionDialogTest, APastedTitleStaysOneLine) {
+    Start();
+    RunDialog([](frmVORNDesc& d) {
+        auto* text1 = Child<QLineEdit>(d, "Text1");
+        text1->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("Mains\r\npanel 4\nend"));
+        text1->paste();
+        EXPECT_EQ(text1->text(), "Mains panel 4 end");
+        Click(d, "Command2");
+    });
+    EXPECT_EQ(app->Doc.ProjTitle, "Mains panel 4 end");
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "project/ProjectDescription.h"
+
 namespace Description {
 
 namespace {
@@ -75,7 +77,8 @@ void Unload(const DescriptionControls& c, Document& doc, const DesignDefaults& d
         doc.GradeBasis = basis;
         startNewProject();
     }
-    doc.ProjTitle = c.Text1;
+    // The title is one line of the project file and of the report.
+    doc.ProjTitle = Utilities::OneLine(c.Text1);
     doc.ProjDescription = StoredText(c.Text2);
     doc.UseAUSTable = c.Check1;
     history.AddHistory(ModifiedLine);

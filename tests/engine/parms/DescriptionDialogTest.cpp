@@ -119,6 +119,26 @@ TEST(DescriptionDialog, OKStoresTheTextsAndStartsANewProjectForEachChangedChoice
     }
 }
 
+TEST(DescriptionDialog, TheTitleIsStoredOnOneLine) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"Mains", "Mains"},
+        {"Mains\r\npanel 4\nend\r", "Mains panel 4 end"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Fixture f;
+        DescriptionControls ctl = Load(f.doc, f.titles, f.history);
+        ctl.Text1 = c.typed;
+        ctl.OKPressed = true;
+        Unload(ctl, f.doc, f.defaults, f.cat, f.history);
+        EXPECT_EQ(f.doc.ProjTitle, c.stored);
+    }
+}
+
 TEST(DescriptionDialog, CancelStoresNothing) {
     Fixture f;
     f.doc.ProjTitle = "Kept";
