@@ -28,8 +28,8 @@ static void InitLocationMaps() {
 
 namespace {
 
-constexpr int PictureWidth = 480;  // the maps are drawn 631 x 473; shown smaller to fit the screen
-constexpr int PictureHeight = 360;
+constexpr int PictureWidth = 631;  // the maps' own size
+constexpr int PictureHeight = 473;
 
 }  // namespace
 

@@ -225,3 +225,15 @@ TEST_F(DescriptionDialogTest, APastedTitleStaysOneLine) {
     });
     EXPECT_EQ(app->Doc.ProjTitle, "Mains panel 4 end");
 }
+
+TEST_F(DescriptionDialogTest, HelpShowsTheHintAndLeavesTheDialogOpen) {
+    Start();
+    messages.Answer(MsgBox::ResultOK);
+    RunDialog([](frmVORNDesc& d) {
+        Click(d, "Command3");
+        EXPECT_TRUE(d.isVisible());
+        Click(d, "Command1");
+    });
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_TRUE(Contains(messages.Shown()[0].text, "F1"));
+}
