@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "MsgBoxLog.h"
 #include "OptionButtonArray.h"
 #include "WindowServices.h"

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "MsgBoxLog.h"
 #include "OptionButtonArray.h"

@@ -24,6 +24,7 @@
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
 #include "frmPreview.h"
+#include "frmQUILParm.h"
 #include "frmVORNDesc.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
@@ -189,7 +190,6 @@ void frmMain::BuildMenus() {
     addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
 
     // The windows behind these items come with later parts of the program.
-    for (int i : {1}) MenuItem("mnuEditItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
@@ -220,7 +220,6 @@ void frmMain::BuildToolbar() {
         const int index = i + 1;
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
     }
-    for (int i : {5}) findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i))->setEnabled(false);
 }
 
 void frmMain::BuildCentralArea() {
@@ -392,7 +391,7 @@ void frmMain::mnuFileItem_Click(int16_t index) {
         case FileItemPreview:
             if (!ProjectEmptyGoOn()) return;
             LoadOutBuf0(0);
-            ShowPreview();
+            ShowPreview(app_.Doc.OutBuf[0]);
             break;
         case FileItemExit:
             close();
@@ -552,8 +551,8 @@ void frmMain::LoadOutBuf0(int16_t mode) {
     LoadInputEcho(app_, mode);
 }
 
-void frmMain::ShowPreview() {
-    frmPreview preview(app_.Doc.OutBuf[0], shell_, Printer(),
+void frmMain::ShowPreview(const std::string& page) {
+    frmPreview preview(page, shell_, Printer(),
                        [this](int errorNumber) { return ErrorTail(errorNumber); },
                        [this](QPrinter& printer, const std::string& page) {
                            return PrintPages(printer, app_, {page});
@@ -579,7 +578,7 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 // Input and Utilities menus
 
 void frmMain::mnuEditItem_Click(int16_t index) {
-    // The parameters and cost dialogs open here once they are part of the program.
+    // The cost dialog opens here once it is part of the program.
     if (index == 0) {
         frmVORNDesc description(app_, shell_, this);
         description.exec();
@@ -587,6 +586,26 @@ void frmMain::mnuEditItem_Click(int16_t index) {
         if (description.Stored()) SetFormCaption();
         if (description.NextFormPressed()) mnuEditItem_Click(1);
     }
+    if (index == 1) OpenParametersDialog();
+}
+
+void frmMain::OpenParametersDialog() {
+    if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
+    setCursor(Qt::WaitCursor);
+    auto* dialog = new frmQUILParm(app_, shell_);
+    unsetCursor();
+    connect(dialog, &frmQUILParm::unloaded, this, [this] {
+        setEnabled(true);
+        activateWindow();
+    });
+    // Until the results window is part of the program, a results run's pages are shown in the
+    // print preview.
+    connect(dialog, &frmQUILParm::resultsReady, this,
+            [this] { ShowPreview(app_.Doc.OutBuf[0] + app_.Doc.OutBuf[1]); });
+    // The dialog uses this window's services: it never outlives it.
+    connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
+    setEnabled(false);
+    dialog->show();
 }
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
