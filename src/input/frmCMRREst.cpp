@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "GridControl.h"
 #include "MsgBoxLog.h"
 #include "OptionButtonArray.h"
 #include "WindowServices.h"
@@ -80,13 +81,10 @@ void frmCMRREst::BuildWindow() {
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName(QStringLiteral("VSFlexGrid1"));
-    grid_->setColumnCount(3);
+    gridControl_ = new GridControl(grid_);
+    gridControl_->SetCols(3);
+    // The table has no header row: the grid's row 0 stays hidden, rock type r is its row r + 1.
     grid_->horizontalHeader()->hide();
-    grid_->verticalHeader()->hide();
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setWordWrap(false);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The numbers keep to their width, the rock types take the rest: wide enough for the
@@ -101,12 +99,11 @@ void frmCMRREst::BuildWindow() {
     const int numberWidth = grid_->fontMetrics().horizontalAdvance(QStringLiteral("000"));
     grid_->setMinimumWidth(widestName + 2 * numberWidth + 4 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
                            2 * grid_->frameWidth() + 24);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        if (!showing_) VSFlexGrid1_Click(row);
-    });
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (!showing_) VSFlexGrid1_Click(row);
-    });
+    // A click, or the keyboard moving the current row.
+    for (auto signal : {&GridControl::Click, &GridControl::RowColChange})
+        connect(gridControl_, signal, this, [this] {
+            if (!showing_) VSFlexGrid1_Click(gridControl_->Row() - 1);
+        });
 
     auto* cmrrCaption = new QLabel(QStringLiteral("CMRR:"), this);
     txtCMRR_ = new QLabel(this);
@@ -171,12 +168,11 @@ void frmCMRREst::VSFlexGrid1_Click(int row) {
 
 void frmCMRREst::FillGrid() {
     const std::vector<CMRREst::TableRow> table = CMRREst::Table(app_.Cat, state_.Location);
-    grid_->setRowCount(static_cast<int>(table.size()));
+    gridControl_->SetRows(static_cast<int>(table.size()) + 1);
     for (int r = 0; r < static_cast<int>(table.size()); ++r) {
         for (int c = 0; c < 3; ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(table[static_cast<std::size_t>(r)][c]));
-            if (c != 1) item->setTextAlignment(Qt::AlignCenter);
-            grid_->setItem(r, c, item);
+            gridControl_->SetTextMatrix(r + 1, c, QString::fromStdString(table[static_cast<std::size_t>(r)][c]));
+            if (c != 1) grid_->item(r, c)->setTextAlignment(Qt::AlignCenter);
         }
     }
     grid_->resizeRowsToContents();
@@ -195,7 +191,7 @@ void frmCMRREst::ShowState() {
         FillGrid();
         shownLocation_ = state_.Location;
     }
-    grid_->setCurrentCell(state_.Row, 0);
+    gridControl_->SetRow(state_.Row + 1);
     grid_->selectRow(state_.Row);
     txtCMRR_->setText(QString::fromStdString(state_.txtCMRR));
     showing_ = false;

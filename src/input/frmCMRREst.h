@@ -10,6 +10,7 @@
 #include "ShellServices.h"
 #include "parms/CMRREstimator.h"
 
+class GridControl;
 class OptionButtonArray;
 class QLabel;
 class QStackedWidget;
@@ -43,6 +44,7 @@ private:
     OptionButtonArray* optLocation_ = nullptr;
     QStackedWidget* pictures_ = nullptr;
     QTableWidget* grid_ = nullptr;
+    GridControl* gridControl_ = nullptr;
     QLabel* txtCMRR_ = nullptr;
     int shownLocation_ = -1;
 };
