@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "MainWindowTestSupport.h"
+#include "frmQUILParm.h"
 #include "frmVORNDesc.h"
 
 namespace {
@@ -236,4 +237,20 @@ TEST_F(DescriptionDialogTest, HelpShowsTheHintAndLeavesTheDialogOpen) {
     });
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_TRUE(Contains(messages.Shown()[0].text, "F1"));
+}
+
+TEST_F(DescriptionDialogTest, NextFormOpensTheParametersDialogOnTheNewMetricProject) {
+    Start();
+    RunDialog([](frmVORNDesc& d) {
+        Click(d, "Option1_1");
+        Click(d, "Command4");
+    });
+    frmQUILParm* parameters = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frmQUILParm*>(w); p && p->isVisible()) parameters = p;
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_EQ(app->Doc.UnitSystem, 1);
+    EXPECT_EQ(parameters->findChild<QLineEdit*>(QStringLiteral("txtDepthofCover"))->text(), "150");
+    parameters->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_TRUE(window->isEnabled());
 }
