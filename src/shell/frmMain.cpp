@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -23,13 +24,19 @@
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
+#include "frmConvert.h"
 #include "frmPreview.h"
 #include "frmQUILParm.h"
+#include "ResultsWindows.h"
+#include "frmUnits.h"
+#include "frmVORNCost.h"
 #include "frmVORNDesc.h"
+#include "frmVORNOpts.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
 #include "text/FormCaption.h"
 #include "text/Utilities.h"
+#include "tools/ConvertDialog.h"
 
 // The logo in the middle of the window, drawn smaller when the window is small.
 class LogoView final : public QWidget {
@@ -61,6 +68,8 @@ namespace {
 // Indexes of the File and Utilities menu items.
 constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
                   FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
+constexpr int16_t UtilOptions = 1, UtilUnitConversions = 2, UtilFileConversion = 3;
+constexpr int16_t EditItemCost = 2;  // the cost dialog: opened by index, no menu item carries it
 constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
 
 std::string Upper(std::string s) {
@@ -190,7 +199,7 @@ void frmMain::BuildMenus() {
     addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
 
     // The windows behind these items come with later parts of the program.
-    for (int i : {0, 1, 2, 3}) MenuItem("mnuUtilItem", i)->setEnabled(false);
+    for (int i : {0}) MenuItem("mnuUtilItem", i)->setEnabled(false);
     for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
@@ -578,7 +587,6 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 // Input and Utilities menus
 
 void frmMain::mnuEditItem_Click(int16_t index) {
-    // The cost dialog opens here once it is part of the program.
     if (index == 0) {
         frmVORNDesc description(app_, shell_, this);
         description.exec();
@@ -587,6 +595,7 @@ void frmMain::mnuEditItem_Click(int16_t index) {
         if (description.NextFormPressed()) mnuEditItem_Click(1);
     }
     if (index == 1) OpenParametersDialog();
+    if (index == EditItemCost) OpenCostDialog();
 }
 
 void frmMain::OpenParametersDialog() {
@@ -598,18 +607,39 @@ void frmMain::OpenParametersDialog() {
         setEnabled(true);
         activateWindow();
     });
-    // Until the results window is part of the program, a results run's pages are shown in the
-    // print preview.
-    connect(dialog, &frmQUILParm::resultsReady, this,
-            [this] { ShowPreview(app_.Doc.OutBuf[0] + app_.Doc.OutBuf[1]); });
-    // The dialog uses this window's services: it never outlives it.
+    // A results run's pages go to the results window, opened on page 1 or refreshed.
+    connect(dialog, &frmQUILParm::resultsReady, this, [this] { ShowResults(*this); });
+    // The dialog uses this window's services: it never outlives it. It is a window of its own
+    // (this one is disabled meanwhile), kept in front of this one.
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     setEnabled(false);
+    dialog->winId();
+    if (dialog->windowHandle() && windowHandle()) dialog->windowHandle()->setTransientParent(windowHandle());
     dialog->show();
 }
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
     switch (index) {
+        case UtilOptions: {
+            frmVORNOpts options(app_, shell_, this);
+            options.Form_Load();
+            options.exec();
+            break;
+        }
+        case UtilUnitConversions: {
+            frmUnits units(shell_, app_.UnitsTab, this);
+            units.exec();
+            break;
+        }
+        case UtilFileConversion:
+            if (const auto refusal = Convert::RefusalMessage(app_.Doc)) {
+                Utilities::MsgBoxLog(shell_, *refusal, MsgBox::OKOnly);
+            } else {
+                frmConvert convert(app_, shell_, this);
+                convert.exec();
+                SetFormCaption();
+            }
+            break;
         case UtilClearHistory:
             app_.HistoryText.Clear();
             break;
@@ -632,6 +662,22 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
     }
 }
 
+void frmMain::OpenCostDialog() {
+    if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
+    setCursor(Qt::WaitCursor);
+    // Results shows the cost page (report page 1) in the results window, modal.
+    auto* cost = new frmVORNCost(app_, shell_, [this] { ResultsWindows::Of(*this).ShowResultsModal(); }, this);
+    cost->setAttribute(Qt::WA_DeleteOnClose);
+    unsetCursor();
+    connect(cost, &frmVORNCost::Closed, this, [this] {
+        setEnabled(true);
+        activateWindow();
+    });
+    setEnabled(false);
+    cost->setEnabled(true);  // a window of its own stays usable beside its disabled owner
+    cost->show();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Errors and shut-down
 
@@ -643,6 +689,12 @@ int16_t frmMain::ErrorTail(int errorNumber, const std::string& detail) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // Disabled while an input dialog is open: no close request either, so the dialog's values
+    // are never left behind.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (!Form_QueryUnload()) {
         event->ignore();
         return;

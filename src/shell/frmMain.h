@@ -58,6 +58,7 @@ public:
     // The printer that Printer Setup chose and the page printer prints on.
     QPrinter& Printer();
     ShellServices& Shell() { return shell_; }
+    FileDialogService& Dialogs() { return dialogs_; }
     AppState& State() { return app_; }
     HistoryWindow* History() { return txtMain_; }
     // The menu item Name(Index), such as mnuFileItem(1); nullptr when there is none.
@@ -97,6 +98,8 @@ private:
     void ShowPreview(const std::string& page);
     // The parameters dialog, modeless, with this window disabled until it closes.
     void OpenParametersDialog();
+    // The roof-bolting cost dialog, modeless over the disabled main window.
+    void OpenCostDialog();
     // The error tail: reports a failure and returns the action (0 retry, 1 go on, 2 cancelled,
     // 3 or 6 give up).
     int16_t ErrorTail(int errorNumber, const std::string& detail = {});

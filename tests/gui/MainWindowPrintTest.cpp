@@ -12,20 +12,8 @@
 #include <filesystem>
 
 #include "MainWindowTestSupport.h"
+#include "ToolOutput.h"
 #include "frmPreview.h"
-
-namespace {
-
-// The text of a PDF file, through pdftotext when it is installed.
-std::optional<std::string> PdfText(const std::string& pdf) {
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
-    if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return std::nullopt;
-    return tool.readAllStandardOutput().toStdString();
-}
-
-}  // namespace
 
 TEST_F(MainWindowTest, PrintOfAnEmptyProjectAsksFirstAndNoStops) {
     Start();
