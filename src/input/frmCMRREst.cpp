@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
+#include "DialogButtons.h"
 #include "GridControl.h"
-#include "MsgBoxLog.h"
 #include "OptionButtonArray.h"
 #include "WindowServices.h"
 
@@ -117,24 +117,11 @@ void frmCMRREst::BuildWindow() {
     cmrrRow->addWidget(txtCMRR_);
     cmrrRow->addStretch();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command2"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command1"));
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("Command3"));
-    connect(ok, &QPushButton::clicked, this, [this] {
+    const DialogButtons buttonRow = MakeDialogButtons(this, shell_);
+    connect(buttonRow.ok, &QPushButton::clicked, this, [this] {
         state_.OKPressed = true;
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { Utilities::ShowHelpHint(shell_); });
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(ok);
-    buttonRow->addWidget(cancel);
-    buttonRow->addWidget(help);
 
     auto* right = new QVBoxLayout;
     right->addWidget(frame1);
@@ -148,12 +135,12 @@ void frmCMRREst::BuildWindow() {
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(top);
-    whole->addLayout(buttonRow);
+    whole->addLayout(buttonRow.row);
 
     setTabOrder(optLocation_->Button(Catalogues::RegionCount - 1), grid_);
-    setTabOrder(grid_, ok);
-    setTabOrder(ok, cancel);
-    setTabOrder(cancel, help);
+    setTabOrder(grid_, buttonRow.ok);
+    setTabOrder(buttonRow.ok, buttonRow.cancel);
+    setTabOrder(buttonRow.cancel, buttonRow.help);
 }
 
 void frmCMRREst::optLocation_Click(int index) {

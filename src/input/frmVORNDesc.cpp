@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "MsgBoxLog.h"
+#include "DialogButtons.h"
 #include "OptionButtonArray.h"
 #include "WindowServices.h"
 #include "project/ProjectDescription.h"
@@ -92,18 +92,10 @@ void frmVORNDesc::BuildWindow() {
     choices->addWidget(check1_, 0, Qt::AlignVCenter);
     choices->addStretch();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command2"));
-    ok->setDefault(true);
     auto* next = new QPushButton(QStringLiteral("Next Form"), this);
     next->setObjectName(QStringLiteral("Command4"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command1"));
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("Command3"));
-    for (QPushButton* b : {ok, next, cancel, help}) b->setAutoDefault(false);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    const DialogButtons buttons = MakeDialogButtons(this, shell_, {next});
+    connect(buttons.ok, &QPushButton::clicked, this, [this] {
         controls_.OKPressed = true;
         accept();
     });
@@ -112,16 +104,11 @@ void frmVORNDesc::BuildWindow() {
         nextForm_ = true;
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { Utilities::ShowHelpHint(shell_); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {ok, next, cancel, help}) buttons->addWidget(b);
 
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(frame2, 1);
     whole->addLayout(choices);
-    whole->addLayout(buttons);
+    whole->addLayout(buttons.row);
 }
 
 void frmVORNDesc::ShowControls() {
