@@ -20,27 +20,6 @@
 #include "WindowServices.h"
 #include "project/ProjectDescription.h"
 
-namespace {
-
-// A frame holding an option-button array of two, one under the other.
-OptionButtonArray* AddOptionFrame(QWidget* parent, QBoxLayout* into, const char* frameName, const char* caption,
-                                  const char* arrayName, const char* first, const char* second) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(frameName));
-    auto* layout = new QVBoxLayout(frame);
-    QList<QRadioButton*> buttons;
-    for (const char* text : {first, second}) {
-        auto* button = new QRadioButton(QString::fromLatin1(text), frame);
-        button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(arrayName)).arg(buttons.size()));
-        layout->addWidget(button);
-        buttons.push_back(button);
-    }
-    into->addWidget(frame);
-    return new OptionButtonArray(buttons, 0, parent);
-}
-
-}  // namespace
-
 frmVORNDesc::frmVORNDesc(AppState& app, ShellServices& shell, QWidget* parent)
     : QDialog(parent), app_(app), shell_(shell) {
     setObjectName(QStringLiteral("frmVORNDesc"));
@@ -83,9 +62,9 @@ void frmVORNDesc::BuildWindow() {
     frame2Layout->addWidget(text2_, 1, 0, 1, 2);
 
     auto* choices = new QHBoxLayout;
-    option1_ = AddOptionFrame(this, choices, "Frame1", "Current units", "Option1", "feet, lbs", "meters, kN");
-    option2_ = AddOptionFrame(this, choices, "Frame3", "Roof bolt steel strength", "Option2", "Yield Strength (US)",
-                              "Ultimate Strength (AUS)");
+    option1_ = AddOptionFrame(this, choices, "Frame1", "Current units", "Option1", {"feet, lbs", "meters, kN"});
+    option2_ = AddOptionFrame(this, choices, "Frame3", "Roof bolt steel strength", "Option2",
+                              {"Yield Strength (US)", "Ultimate Strength (AUS)"});
     option1_->SetClickHandler([this](int index) { Option1_Click(index); });
     check1_ = new QCheckBox(QStringLiteral("Use AUS Standard Table"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
