@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core poppler-utils locales
   unzip
+  xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin dpkg-dev file
 )
 
 sudo=""

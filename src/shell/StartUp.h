@@ -3,9 +3,11 @@
 // then the main window, a new project, the reopened recent project and the file named on the
 // command line.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AppState.h"
+#include "desktop/UpdateCheck.h"
 
 class FileDialogService;
 class MessageService;
@@ -20,7 +22,12 @@ struct StartUpOptions {
     // from the current folder.
     std::string commandLine;
     bool show = true;
+    // The update location; when not given, the one this build was configured with.
+    std::optional<UpdateCheck::UpdateLocation> update;
 };
+
+// The update location this build was configured with (empty addresses when none).
+UpdateCheck::UpdateLocation BuildUpdateLocation();
 
 // Everything before the main window exists (the settings file read included).
 void PrepareProgramState(AppState& app, const StartUpOptions& options);

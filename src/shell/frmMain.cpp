@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -21,6 +22,8 @@
 
 #include "Artwork.h"
 #include "ErrorTail.h"
+#include "FileDownload.h"
+#include "frmUpdate.h"
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
@@ -197,10 +200,11 @@ void frmMain::BuildMenus() {
         {10, "&About the Program...", {}, 5010},
     };
     addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
+    connect(MenuItem("mnuHelpItem", 8), &QAction::triggered, this, &frmMain::ShowUpdateDialog);
 
     // The windows behind these items come with later parts of the program.
     for (int i : {0}) MenuItem("mnuUtilItem", i)->setEnabled(false);
-    for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
+    for (int i : {0, 1, 2, 4, 6, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
     MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
 
@@ -268,7 +272,8 @@ void frmMain::Form_Load() {
     app_.RecentMenu.separatorVisible = app_.RecentMenu.RecentMenuLoaded;
     RefreshRecentFileMenu();
     ApplyMainFormOptions();
-    // The disclaimer and the update check come with the Help menu's windows.
+    // The disclaimer comes with the Help menu's windows; the update check starts after the
+    // first paint (CheckForUpdatesAfterFirstPaint).
     // A maximized window stays as it is: moving it would make it a normal one again.
     if (!(windowState() & Qt::WindowMaximized)) CenterForm(*this);
 }

@@ -5,8 +5,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +19,10 @@
 #include "ShellServices.h"
 
 class QAction;
+class QNetworkAccessManager;
+class FileDownload;
+class frmUpdate;
+struct UpdateHandOver;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -64,6 +71,19 @@ public:
     // The menu item Name(Index), such as mnuFileItem(1); nullptr when there is none.
     QAction* MenuItem(const char* name, int index) const;
     bool Cancelled() const { return cancelled_; }
+
+    // Updates. The start-up check runs in the background once the window is painted, so the
+    // window never waits for the network; a failure stays silent.
+    void CheckForUpdatesAfterFirstPaint();
+    void CheckForUpdates();
+    void CompareServerVersion();
+    bool UpdateCheckRunning() const;
+    // Help, Program Updates: the update dialog, modal.
+    void ShowUpdateDialog();
+    // The dialog the start-up offer opened (modeless), while it is open.
+    frmUpdate* StartUpUpdateDialog() const;
+    // Replaces how a verified package reaches the desktop's installer (tests record it).
+    void SetPackageOpener(std::function<void(const QString&)> open) { packageOpener_ = std::move(open); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +135,13 @@ private:
     QLabel* lblver_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     std::array<QAction*, RecentFiles::MaxEntries + 1> recentItems_{};  // mnuFileArray 0 to 4
+
+    UpdateHandOver MakeUpdateHandOver();
+    QNetworkAccessManager& Network();
+    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<FileDownload> startUpCheck_;
+    QPointer<frmUpdate> updateDialog_;
+    std::function<void(const QString&)> packageOpener_;
 
     bool cancelled_ = false;
     QString openDialogPath_;  // the file last chosen in the Open dialog

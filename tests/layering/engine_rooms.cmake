@@ -10,6 +10,7 @@ set(layer_settings 3)
 set(layer_parms 4)
 set(layer_tools 4)
 set(layer_options 5)
+set(layer_desktop 3)
 
 get_filename_component(ENGINE "${ENGINE}" ABSOLUTE)
 file(GLOB rooms RELATIVE ${ENGINE} ${ENGINE}/*)
