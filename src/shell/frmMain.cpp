@@ -36,6 +36,7 @@
 #include "frmTextBrow.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
+#include "frmVORNDesc.h"
 #include "frmVORNOpts.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
@@ -206,7 +207,6 @@ void frmMain::BuildMenus() {
     addItems(helpMenu, "mnuHelpItem", helpItems, &frmMain::mnuHelpItem_Click);
 
     // The windows behind these items come with later parts of the program.
-    for (int i : {0}) MenuItem("mnuEditItem", i)->setEnabled(false);
 }
 
 void frmMain::BuildToolbar() {
@@ -234,7 +234,6 @@ void frmMain::BuildToolbar() {
         const int index = i + 1;
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
     }
-    for (int i : {4}) findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i))->setEnabled(false);
 }
 
 void frmMain::BuildCentralArea() {
@@ -603,7 +602,13 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 // Input and Utilities menus
 
 void frmMain::mnuEditItem_Click(int16_t index) {
-    // The description dialog opens here once it is part of the program.
+    if (index == 0) {
+        frmVORNDesc description(app_, shell_, this);
+        description.exec();
+        // A changed unit system or strength basis renames the project "Untitled".
+        if (description.Stored()) SetFormCaption();
+        if (description.NextFormPressed()) mnuEditItem_Click(1);
+    }
     if (index == 1) OpenParametersDialog();
     if (index == EditItemCost) OpenCostDialog();
 }

@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndHelpContexts) {
     }
     for (int separator : {4, 8, 10}) EXPECT_TRUE(window->MenuItem("mnuFileItem", separator)->isSeparator());
     // The windows behind these come later; their items stand disabled.
-    EXPECT_FALSE(window->MenuItem("mnuEditItem", 0)->isEnabled());
+    EXPECT_TRUE(window->MenuItem("mnuEditItem", 0)->isEnabled());
     EXPECT_TRUE(window->MenuItem("mnuEditItem", 1)->isEnabled());
     for (int i : {0, 1, 2, 3, 5, 6, 7, 9}) EXPECT_TRUE(window->MenuItem("mnuFileItem", i)->isEnabled());
     for (int i : {0, 1, 2, 3}) EXPECT_TRUE(window->MenuItem("mnuUtilItem", i)->isEnabled()) << i;

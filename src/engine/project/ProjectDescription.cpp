@@ -118,4 +118,15 @@ bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, s
     return false;
 }
 
+std::string OneLine(std::string_view text) {
+    std::string line;
+    bool first = true;
+    for (std::string_view piece : SplitLines(text)) {
+        if (!first) line += ' ';
+        line += piece;
+        first = false;
+    }
+    return line;
+}
+
 }  // namespace Utilities
