@@ -2,6 +2,7 @@
 // screen; with DELK_SCREENSHOT_DIR set, each is also saved there as a picture to look at.
 #include <QCheckBox>
 #include <QDir>
+#include <QNetworkAccessManager>
 #include <QTest>
 
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "frmResource.h"
 #include "frmSet.h"
 #include "frmTextBrow.h"
+#include "frmUpdate.h"
 
 namespace {
 
@@ -63,6 +65,10 @@ TEST(HelpWindowsFit, OnA1366By768Screen) {
     viewer.SelectFile(QStringLiteral("DELK_105.qil"));
     viewer.File1_DblClick();
     CheckFits(viewer, "source-viewer");
+    QNetworkAccessManager network;
+    app.Update.WebPageURL = "https://brindlecap.example/";
+    frmUpdate updates(app, shell.services, network, {});
+    CheckFits(updates, "program-updates");
     HelpWindow help(QStringLiteral(DELK_HELP_DIR "DELK.qch"), QString::fromStdString(dir.File("DELK.qhc")));
     help.ShowContext(4100);
     CheckFits(help, "help");
