@@ -153,6 +153,19 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
     return true;
 }
 
+void IniFile::AddMissingKeys(const IniFile& defaults) {
+    std::optional<std::string_view> section;
+    for (const std::string& line : defaults.lines_) {
+        if (const auto header = HeaderName(line)) {
+            section = header;
+            continue;
+        }
+        const auto key = KeyName(line);
+        if (!section || !key || Value(*section, *key)) continue;
+        Write(*section, *key, Trim(std::string_view(line).substr(line.find('=') + 1)));
+    }
+}
+
 std::string IniFile::Text() const {
     std::string out;
     std::size_t size = 0;

@@ -29,6 +29,10 @@ public:
     // and false returned.
     bool Write(std::string_view section, std::string_view key, std::string_view value);
 
+    // Adds each key of Defaults that this file lacks, with its value from Defaults (a section
+    // that is missing comes with it). Keys the file holds, empty ones included, stay as they are.
+    void AddMissingKeys(const IniFile& defaults);
+
     // The whole file, every line ended by CR LF.
     std::string Text() const;
     // True once a Write changed a line.

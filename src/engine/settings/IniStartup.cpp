@@ -44,8 +44,10 @@ IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnviro
                                         existing.errorNumber != FileIO::PathNotFound);
 
     if (existing.ok) {
-        const auto ini = UtilINI::IniFile::FromText(existing.bytes);
+        auto ini = UtilINI::IniFile::FromText(existing.bytes);
         if (UtilINI::ReadINIVersion(ini, s) == BuildCode) {
+            // A key the file lacks reads as a new file would hold it; the file is not written.
+            ini.AddMissingKeys(NewSettingsFile(s, g, d, c));
             ReadEverything(ini, env, s, g, d, c);
             return result;
         }

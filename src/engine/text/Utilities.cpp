@@ -45,6 +45,13 @@ std::size_t CharLength(std::string_view s) {
     return n;
 }
 
+std::string QuotedPrefix(std::string_view text, std::size_t maxChars) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < text.size() && n < maxChars; ++n) end = CharacterEnd(text, end);
+    if (end >= text.size()) return std::string(text);
+    return std::string(text.substr(0, end)) + "\u2026";
+}
+
 std::string_view TrimBlanks(std::string_view s) {
     const std::size_t first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};

@@ -558,7 +558,64 @@ TEST(ProjectFileOpen, Windows1252TextsBecomeUtf8) {
     EXPECT_EQ(doc.ProjTitle, "Caf\xC3\xA9 \xE2\x80\x93 r\xC3\xA9sum\xC3\xA9");
 }
 
-// Every failed open ends with a new, empty project named "Untitled" and an error naming the
+// A project opened from the DELK_105 fixture, saved and with data: what a failed open
+// must leave alone.
+Document OpenedProject(OpenContext& context) {
+    Document doc = context.NewProject();
+    EXPECT_TRUE(context.Open(doc, Fixture("DELK_105.qil")).ok);
+    context.history.lines.clear();
+    return doc;
+}
+
+void ExpectSameProject(const Document& doc, const Document& before) {
+    EXPECT_EQ(doc.ProjFileName, before.ProjFileName);
+    EXPECT_EQ(doc.ProjectParms, before.ProjectParms);
+    EXPECT_EQ(doc.ProjTitle, before.ProjTitle);
+    EXPECT_EQ(doc.ProjDescription, before.ProjDescription);
+    EXPECT_EQ(doc.UnitSystem, before.UnitSystem);
+    EXPECT_EQ(doc.GradeBasis, before.GradeBasis);
+    EXPECT_EQ(doc.ProjSaved, before.ProjSaved);
+    EXPECT_EQ(doc.ProjEmpty, before.ProjEmpty);
+    EXPECT_EQ(doc.ProjHasData, before.ProjHasData);
+}
+
+// An older file opened after another project shows what it shows in a newly started program:
+// the standard-table picks and cable options it lacks never come from the project before.
+TEST(ProjectFileOpen, OlderFormatAfterAnotherProjectStartsFromANewProject) {
+    for (const char* older : {"DELK_104.qil", "DELK_103.qil", "DELK_102.qil"}) {
+        OpenContext context;
+        Document first = context.NewProject();
+        ASSERT_TRUE(context.Open(first, Fixture(older)).ok);
+
+        Document second = context.NewProject();
+        ASSERT_TRUE(context.Open(second, Fixture("DELK_105.qil")).ok);
+        ASSERT_EQ(second.ProjectParms.Primary.BoltTableDescPrimary, T(18));
+        ASSERT_TRUE(context.Open(second, Fixture(older)).ok);
+        EXPECT_EQ(second.ProjectParms, first.ProjectParms) << older;
+        EXPECT_EQ(second.ProjectParms.Primary.BoltTableDescPrimary, "") << older;
+        EXPECT_EQ(second.ProjectParms.SecInter.BoltTableDiamSecInter, 0.0f) << older;
+    }
+}
+
+TEST(ProjectFileOpen, EmptyFileLeavesTheOpenProject) {
+    ScratchFolder folder;
+    const std::string path = folder.File("empty.qil");
+    WriteBytes(path, "");
+    for (const std::string& file : {path, Fixture("damaged_empty.qil")}) {
+        OpenContext context;
+        Document doc = OpenedProject(context);
+        const Document before = doc;
+        const auto result = context.Open(doc, file);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.projectReplaced);
+        EXPECT_EQ(result.errorNumber, 62);
+        EXPECT_NE(result.message.find("line 1: the file is empty"), std::string::npos) << result.message;
+        ExpectSameProject(doc, before);
+        EXPECT_EQ(context.history.lines, std::vector<std::string>{"Opening: " + file});
+    }
+}
+
+// Every open that fails past the tag check ends with a new, empty project named "Untitled" and an error naming the
 // file and the line.
 struct DamagedCase {
     const char* file;
@@ -576,8 +633,8 @@ TEST_P(ProjectFileDamaged, GivesAClearErrorAndAnUntitledProject) {
     OpenContext context;
     context.defaultUnits = 1;
     Document doc = context.NewProject();
+    const Document expected = doc;
     doc.ProjectParms.Primary.BoltTableDescPrimary = "picked earlier";
-    Document expected = doc;
     doc.ProjFileName = "previous.qil";
     doc.ProjTitle = "previous project";
     doc.ProjSaved = FlagFalse;
@@ -595,8 +652,9 @@ TEST_P(ProjectFileDamaged, GivesAClearErrorAndAnUntitledProject) {
     EXPECT_NE(result.message.find(std::string(c.line) + ":"), std::string::npos) << result.message;
     EXPECT_NE(result.message.find(c.mentions), std::string::npos) << result.message;
 
+    EXPECT_TRUE(result.projectReplaced);
     EXPECT_EQ(doc.ProjFileName, "Untitled");
-    EXPECT_EQ(doc.ProjectParms, expected.ProjectParms);
+    EXPECT_EQ(doc.ProjectParms, expected.ProjectParms) << "a new project's values, no earlier pick";
     EXPECT_EQ(doc.UnitSystem, 1);
     EXPECT_EQ(doc.ProjTitle, "");
     EXPECT_EQ(doc.ProjDescription, "");
@@ -609,7 +667,6 @@ TEST_P(ProjectFileDamaged, GivesAClearErrorAndAnUntitledProject) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ProjectFileDamaged,
     ::testing::Values(
-        DamagedCase{"damaged_empty.qil", 62, "line 1", "empty"},
         DamagedCase{"damaged_missing_enddesc.qil", 62, "line 131", "##EndDesc##"},
         DamagedCase{"damaged_truncated.qil", 62, "line 70", "value 61"},
         DamagedCase{"damaged_not_a_number.qil", 13, "line 42", "\"ten\" is not a number"},
@@ -633,13 +690,14 @@ TEST(ProjectFileOpen, UnreadableFileGivesItsError) {
                  {folder.File("plain-file/p.qil"), FileIO::PathNotFound}};
     for (const auto& c : cases) {
         OpenContext context;
-        Document doc = context.NewProject();
-        doc.ProjFileName = "previous.qil";
+        Document doc = OpenedProject(context);
+        const Document before = doc;
         const auto result = context.Open(doc, c.path);
         EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.projectReplaced);
         EXPECT_EQ(result.errorNumber, c.errorNumber) << c.path;
         EXPECT_NE(result.message.find(c.path), std::string::npos) << result.message;
-        EXPECT_EQ(doc.ProjFileName, "Untitled");
+        ExpectSameProject(doc, before);
     }
 }
 
@@ -650,17 +708,15 @@ TEST(ProjectFileOpen, UnknownTagIsRefused) {
         const std::string path = folder.File("refused.qil");
         WriteBytes(path, FixtureWithLine(1, tag));
         OpenContext context;
-        Document doc = context.NewProject();
-        const Document fresh = doc;
-        doc.ProjFileName = "previous.qil";
-        doc.ProjectParms.General.CMRR = 77;
+        Document doc = OpenedProject(context);
         doc.FileVersion = 103;
+        const Document before = doc;
         const auto result = context.Open(doc, path);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.formatRefused) << tag;
+        EXPECT_FALSE(result.projectReplaced);
         EXPECT_EQ(result.message, "Invalid DELK file format. File can not be opened.");
-        EXPECT_EQ(doc.ProjFileName, "Untitled");
-        EXPECT_EQ(doc.ProjectParms, fresh.ProjectParms);
+        ExpectSameProject(doc, before);
         EXPECT_EQ(doc.FileVersion, 103) << "kept when the tag is refused";
     }
 }
@@ -668,9 +724,10 @@ TEST(ProjectFileOpen, UnknownTagIsRefused) {
 TEST(ProjectFileOpen, RefusedFixture) {
     OpenContext context;
     Document doc = context.NewProject();
+    doc.ProjFileName = "previous.qil";
     const auto result = context.Open(doc, Fixture("refused_tag_DELK_101.qil"));
     EXPECT_TRUE(result.formatRefused);
-    EXPECT_EQ(doc.ProjFileName, "Untitled");
+    EXPECT_EQ(doc.ProjFileName, "previous.qil");
 }
 
 struct TagCase {
