@@ -39,7 +39,7 @@ std::string IniBackupPath(const std::string& iniPath) { return iniPath + ".bak";
 IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history) {
     IniStartResult result;
-    const auto existing = FileIO::ReadFile(iniPath);
+    const auto existing = UtilINI::ReadIniBytes(iniPath);
     const bool exists = existing.ok || (existing.errorNumber != FileIO::FileNotFound &&
                                         existing.errorNumber != FileIO::PathNotFound);
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <cfloat>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "project/Defaults.h"
 #include "project/Document.h"
 #include "project/ProjectFile.h"
+#include "text/Utilities.h"
 
 namespace fs = std::filesystem;
 
@@ -844,3 +847,86 @@ TEST(ProjectFileRoundTrip, EmptyDescriptionReadsBackEmpty) {
 }
 
 }  // namespace
+
+// ---- hostile files ---------------------------------------------------------------------------
+
+// A number line is judged by its value: what a float cannot hold is refused, what lies below
+// the smallest double reads as 0, and the largest float's own text is taken.
+TEST(ProjectFileOpen, NumberLinesAreJudgedByTheirValue) {
+    const struct {
+        std::string line;  // value 5, the depth of cover (a float), on line 14
+        bool ok;
+        float depth;
+    } cases[] = {
+        {"0." + std::string(323, '0') + "1", true, 0.0f},
+        {"1" + std::string(500, '0') + "e-10", false, 0.0f},
+        {"3.4028235E+38", true, FLT_MAX},
+        {"-3.4028235E+38", true, -FLT_MAX},
+        {"3.4028236E+38", false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.File("value.qil");
+        WriteBytes(path, FixtureWithLine(14, c.line));
+        OpenContext context;
+        Document doc = context.NewProject();
+        const auto result = context.Open(doc, path);
+        EXPECT_EQ(result.ok, c.ok) << c.line.substr(0, 20) << ": " << result.message;
+        if (c.ok) {
+            EXPECT_EQ(doc.ProjectParms.General.DepthofCover, c.depth);
+        } else {
+            EXPECT_EQ(result.errorNumber, 6);
+            EXPECT_NE(result.message.find("line 14"), std::string::npos) << result.message;
+        }
+    }
+}
+
+// A message quotes only the start of an offending value, however long its line.
+TEST(ProjectFileOpen, MessagesQuoteAShortPrefixOfAValue) {
+    const std::string longText = "ten" + std::string(1000000, 'x');
+    const std::string longNumber = "9" + std::string(1000000, '9');
+    for (const std::string& line : {longText, longNumber}) {
+        ScratchFolder folder;
+        const std::string path = folder.File("long.qil");
+        WriteBytes(path, FixtureWithLine(14, line));
+        OpenContext context;
+        Document doc = context.NewProject();
+        const auto result = context.Open(doc, path);
+        ASSERT_FALSE(result.ok);
+        EXPECT_LT(result.message.size(), 200u + path.size()) << result.message.substr(0, 300);
+        EXPECT_NE(result.message.find(line.substr(0, Utilities::QuotedChars) + "\u2026"), std::string::npos)
+            << result.message;
+    }
+}
+
+// A file of a valid tag and then millions of empty lines fails on its second line at once:
+// no line after the fault is ever split out.
+TEST(ProjectFileOpen, ManyEmptyLinesFailOnTheFirstOne) {
+    ScratchFolder folder;
+    const std::string path = folder.File("lines.qil");
+    WriteBytes(path, "DELK_105\n" + std::string(20'000'000, '\n'));
+    OpenContext context;
+    Document doc = context.NewProject();
+    const auto result = context.Open(doc, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorNumber, 13);
+    EXPECT_NE(result.message.find("line 2: \"\" is not a number (the unit system)"), std::string::npos)
+        << result.message;
+}
+
+// Devices and FIFOs are not read (nor waited on), and the open project stays.
+TEST(ProjectFileOpen, OnlyRegularFilesAreOpened) {
+    ScratchFolder folder;
+    const std::string fifo = folder.File("fifo.qil");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        OpenContext context;
+        Document doc = OpenedProject(context);
+        const Document before = doc;
+        const auto result = context.Open(doc, path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.projectReplaced);
+        EXPECT_EQ(result.message, "Path/File access error: " + path + " is not a regular file");
+        ExpectSameProject(doc, before);
+    }
+}
