@@ -1,11 +1,11 @@
 #include "files/FileIO.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,30 +116,35 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-// Removes temporaries of this target that a killed save left behind: files of this user
-// named as ours and older than any save still under way could be.
+// Removes temporaries of this target that a killed save left behind. A save holds a lock on
+// its temporary file until the file is renamed, so one that can be locked has no save behind it.
 void RemoveStaleTemporaries(const std::string& target) {
     const std::string folder = FolderOf(target);
     const std::string prefix = ".~" + NameOf(target) + ".";
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name.size() != prefix.size() + TempSuffixLength || name.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string path = folder + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-        if (now - st.st_mtime > 60) ::unlink(path.c_str());
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
     }
     ::closedir(dir);
 }
 
 // The bytes in a new file that gets a name only once it is whole. On Linux the file has no
-// name while it is written, so a save that is killed leaves nothing; elsewhere, or where the
-// file system cannot do that, it is written under a temporary name. Returns the temporary
-// name the file now has beside the target, or an error number.
-int WriteTemporary(const std::string& target, mode_t mode, const std::string& bytes, std::string& temp) {
+// name while it is written, so a save killed then leaves nothing (killed in the instant
+// between naming and renaming, it leaves the temporary name for the next save to remove);
+// where the file system cannot do that, it is written under the temporary name. Returns the temporary
+// name the file now has beside the target and its open, locked descriptor, or an error number.
+int WriteTemporary(const std::string& target, mode_t mode, const std::string& bytes, std::string& temp,
+                   int& lockHolder) {
     int fd = -1;
     bool unnamed = false;
 #ifdef O_TMPFILE
@@ -152,6 +157,9 @@ int WriteTemporary(const std::string& target, mode_t mode, const std::string& by
         if (fd < 0 && errno != EEXIST) return errno;
     }
     if (fd < 0) return EEXIST;
+    // Held until the file is renamed (closing it lets go): a file of ours that is not locked
+    // was left by a save that was killed.
+    ::flock(fd, LOCK_EX);
 
     int error = 0;
     if (::fchmod(fd, mode) != 0) error = errno;
@@ -166,9 +174,13 @@ int WriteTemporary(const std::string& target, mode_t mode, const std::string& by
             error = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
         }
     }
-    if (::close(fd) != 0 && !error) error = errno;
-    if (error && !temp.empty() && !unnamed) ::unlink(temp.c_str());
-    if (error && unnamed) temp.clear();
+    if (!error) {
+        lockHolder = fd;  // closed by the caller once the file is renamed
+        return 0;
+    }
+    ::close(fd);
+    if (!temp.empty() && !unnamed) ::unlink(temp.c_str());
+    temp.clear();
     return error;
 }
 
@@ -277,12 +289,14 @@ Result WriteFileAtomically(const std::string& path, const std::string& bytes) {
 
     RemoveStaleTemporaries(target);
     std::string temp;
+    int lockHolder = -1;
     const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
-    int error = WriteTemporary(target, mode, bytes, temp);
+    int error = WriteTemporary(target, mode, bytes, temp, lockHolder);
     if (!error && ::rename(temp.c_str(), target.c_str()) != 0) {
         error = errno;
         ::unlink(temp.c_str());
     }
+    if (lockHolder >= 0 && ::close(lockHolder) != 0 && !error) error = errno;
     return error ? Failure(error, false, path) : Result{};
 }
 

@@ -53,9 +53,10 @@ std::string ErrorText(int errorNumber);
 ReadResult ReadFile(const std::string& path, const ReadOptions& options = {});
 
 // Writes to an unnamed temporary file beside the target and renames it over the target, so
-// the old file stays whole on any failure and a save that is killed leaves nothing behind
-// (where the file system has no unnamed files, a named one is used, and one left behind by a
-// killed save is removed by the next save of the same file). A symbolic link is written
+// the old file stays whole on any failure. A save that is killed leaves no temporary file: the
+// file has no name while it is written, and a temporary of this target that a killed save did
+// leave (where the file system has no unnamed files, or killed in the instant between naming
+// and renaming) is removed by the next save of the same file. A symbolic link is written
 // through: the file it names gets the new content. A target that is not a regular file is
 // refused (PathFileAccessError); a hard-linked file is rewritten in place so that all its
 // names keep showing the same content. The new file keeps the old one's permissions; a target

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string_view>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,24 +245,27 @@ TEST(FileIO, SaveKeepsHardLinksTogether) {
 // ---- temporary files ------------------------------------------------------------------------
 
 // A temporary file that a killed save left beside the target is removed by the next save of
-// that file; a fresh one (a save under way in another program) and other files stay.
+// that file; one a save under way holds (locked), and those of other files, stay.
 TEST(FileIO, SaveRemovesStaleTemporariesOfItsTarget) {
     TempFolder dir;
     const fs::path file = dir.path / "project.qil";
     const fs::path stale = dir.path / ".~project.qil.Ab12Cd";
-    const fs::path fresh = dir.path / ".~project.qil.Ef34Gh";
+    const fs::path inUse = dir.path / ".~project.qil.Ef34Gh";
     const fs::path other = dir.path / ".~other.qil.Ij56Kl";
-    for (const auto& p : {stale, fresh, other}) TestFiles::WriteBytes(p, "left behind");
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    fs::last_write_time(stale, old);
-    fs::last_write_time(other, old);
+    const fs::path notOurs = dir.path / ".~project.qil.toolong";
+    for (const auto& p : {stale, inUse, other, notOurs}) TestFiles::WriteBytes(p, "left behind");
+    const int held = ::open(inUse.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
     ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "saved").ok);
+    ::close(held);
     EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(inUse));
     EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(notOurs));
 }
 
-// A save killed at any moment leaves the old or the new file and nothing else.
+// A save killed at any moment leaves the old or the new file whole, and once the next save of
+// the file ran, nothing else beside it.
 TEST(FileIO, KilledSaveLeavesNoTemporaryFile) {
     TempFolder dir;
     const fs::path file = dir.path / "project.qil";
@@ -278,10 +282,12 @@ TEST(FileIO, KilledSaveLeavesNoTemporaryFile) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        const std::string bytes = ReadBytes(file);
+        EXPECT_TRUE(bytes == oldBytes || bytes == newBytes) << "run " << run;
+
+        ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), bytes).ok);
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir.path)) names.push_back(entry.path().filename().string());
         EXPECT_EQ(names, std::vector<std::string>{"project.qil"}) << "run " << run;
-        const std::string bytes = ReadBytes(file);
-        EXPECT_TRUE(bytes == oldBytes || bytes == newBytes) << "run " << run;
     }
 }
