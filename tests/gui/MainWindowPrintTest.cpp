@@ -262,6 +262,8 @@ TEST_F(MainWindowTest, PrinterSetupConfirmButtonReadsOk) {
         seen = true;
         for (auto* box : dialog->findChildren<QDialogButtonBox*>())
             if (QPushButton* ok = box->button(QDialogButtonBox::Ok); ok && ok->isVisible()) confirm = ok->text();
+        if (const char* folder = std::getenv("DELK_SCREENSHOT_DIR"))
+            dialog->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/printer-setup.png"));
         qobject_cast<QDialog*>(dialog)->reject();
     });
     EXPECT_FALSE(real.ChoosePrinter(nullptr, printer, true));
