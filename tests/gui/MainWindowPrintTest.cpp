@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "MainWindowTestSupport.h"
 #include "frmPreview.h"
@@ -26,6 +27,21 @@ std::optional<std::string> PdfText(const std::string& pdf) {
     if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return std::nullopt;
     return tool.readAllStandardOutput().toStdString();
+}
+
+// Opens the print preview from the File menu and hands it to Use while it is shown (it is
+// modal), then closes it; false when no preview showed.
+bool WithPreview(frmMain& window, const std::function<void(frmPreview&)>& use) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
+        if (!preview) return;
+        seen = true;
+        use(*preview);
+        preview->accept();
+    });
+    window.MenuItem("mnuFileItem", 7)->trigger();
+    return seen;
 }
 
 }  // namespace
@@ -210,16 +226,9 @@ TEST_F(MainWindowTest, PreviewPrintWithoutPrinterOffersTheDialogToo) {
     dialogs.printerPdfFile = QString::fromStdString(pdf);
     dialogs.printerAnswers.push_back(true);
     messages.Answer(MsgBox::ResultYes);
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        seen = true;
-        preview->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-        preview->accept();
-    });
-    Trigger("mnuFileItem", 7);
-    ASSERT_TRUE(seen);
+    ASSERT_TRUE(WithPreview(*window, [](frmPreview& preview) {
+        preview.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    }));
     EXPECT_EQ(messages.Shown().size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
@@ -227,12 +236,8 @@ TEST_F(MainWindowTest, PreviewPrintWithoutPrinterOffersTheDialogToo) {
 TEST_F(MainWindowTest, PreviewMovesToTheEndAndStartWithCtrlEndAndCtrlHome) {
     Start();
     app->Doc.ProjEmpty = FlagFalse;
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        seen = true;
-        auto* box = preview->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"));
+    EXPECT_TRUE(WithPreview(*window, [](frmPreview& preview) {
+        auto* box = preview.findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"));
         box->setFocus();
         QApplication::processEvents();
         QScrollBar* bar = box->verticalScrollBar();
@@ -244,10 +249,7 @@ TEST_F(MainWindowTest, PreviewMovesToTheEndAndStartWithCtrlEndAndCtrlHome) {
         EXPECT_TRUE(box->textCursor().atStart());
         EXPECT_EQ(bar->value(), 0);
         EXPECT_TRUE(box->isReadOnly());
-        preview->accept();
-    });
-    Trigger("mnuFileItem", 7);
-    EXPECT_TRUE(seen);
+    }));
 }
 
 // The real printer setup dialog confirms a choice; its button does not say "Print".

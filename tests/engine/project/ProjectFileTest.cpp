@@ -850,6 +850,16 @@ TEST(ProjectFileRoundTrip, EmptyDescriptionReadsBackEmpty) {
 
 // ---- hostile files ---------------------------------------------------------------------------
 
+// Opens the DELK_105 fixture with line LineNumber replaced by Content into a new project.
+DELK::ProjectFileResult OpenFixtureWithLine(int lineNumber, const std::string& content, Document& doc) {
+    ScratchFolder folder;
+    const std::string path = folder.File("variant.qil");
+    WriteBytes(path, FixtureWithLine(lineNumber, content));
+    OpenContext context;
+    doc = context.NewProject();
+    return context.Open(doc, path);
+}
+
 // A number line is judged by its value: what a float cannot hold is refused, what lies below
 // the smallest double reads as 0, and the largest float's own text is taken.
 TEST(ProjectFileOpen, NumberLinesAreJudgedByTheirValue) {
@@ -865,12 +875,8 @@ TEST(ProjectFileOpen, NumberLinesAreJudgedByTheirValue) {
         {"3.4028236E+38", false, 0.0f},
     };
     for (const auto& c : cases) {
-        ScratchFolder folder;
-        const std::string path = folder.File("value.qil");
-        WriteBytes(path, FixtureWithLine(14, c.line));
-        OpenContext context;
-        Document doc = context.NewProject();
-        const auto result = context.Open(doc, path);
+        Document doc;
+        const auto result = OpenFixtureWithLine(14, c.line, doc);
         EXPECT_EQ(result.ok, c.ok) << c.line.substr(0, 20) << ": " << result.message;
         if (c.ok) {
             EXPECT_EQ(doc.ProjectParms.General.DepthofCover, c.depth);
@@ -886,14 +892,10 @@ TEST(ProjectFileOpen, MessagesQuoteAShortPrefixOfAValue) {
     const std::string longText = "ten" + std::string(1000000, 'x');
     const std::string longNumber = "9" + std::string(1000000, '9');
     for (const std::string& line : {longText, longNumber}) {
-        ScratchFolder folder;
-        const std::string path = folder.File("long.qil");
-        WriteBytes(path, FixtureWithLine(14, line));
-        OpenContext context;
-        Document doc = context.NewProject();
-        const auto result = context.Open(doc, path);
+        Document doc;
+        const auto result = OpenFixtureWithLine(14, line, doc);
         ASSERT_FALSE(result.ok);
-        EXPECT_LT(result.message.size(), 200u + path.size()) << result.message.substr(0, 300);
+        EXPECT_LT(result.message.size(), 400u) << result.message.substr(0, 500);
         EXPECT_NE(result.message.find(line.substr(0, Utilities::QuotedChars) + "\u2026"), std::string::npos)
             << result.message;
     }
