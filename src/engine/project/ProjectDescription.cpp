@@ -99,10 +99,21 @@ void ReformatDescription(std::string& description) {
         const std::string_view trimmed = TrimBlanks(line);
         if (trimmed.empty()) continue;
         std::string piece(line);
-        if (CharLength(trimmed) > kWrapColumn) WrapLine60(piece);
-        reflowed += piece;
-        reflowed += CrLf;
-        kept = true;
+        if (CharLength(trimmed) <= kWrapColumn) {
+            reflowed += piece;
+            reflowed += CrLf;
+            kept = true;
+            continue;
+        }
+        WrapLine60(piece);
+        // A piece of blanks alone (cut from a long run of blanks) would be dropped when the
+        // file is read again; it is dropped now, so the description read back is the one written.
+        for (std::string_view wrapped : SplitLines(piece)) {
+            if (TrimBlanks(wrapped).empty()) continue;
+            reflowed += wrapped;
+            reflowed += CrLf;
+            kept = true;
+        }
     }
     if (kept) reflowed.resize(reflowed.size() - CrLf.size());
     description = std::move(reflowed);

@@ -17,7 +17,8 @@ void WrapLine60(std::string& line);
 
 // Re-flows Description in place: its lines (split at CR LF, CR or LF) that are empty or all
 // blanks are dropped, lines longer than 60 characters without their outer blanks are wrapped
-// by WrapLine60, and the kept lines are joined by CR LF with no line end after the last.
+// by WrapLine60 (a wrapped piece of blanks alone is dropped, as reading the file again would
+// drop it), and the kept lines are joined by CR LF with no line end after the last.
 void ReformatDescription(std::string& description);
 
 // Reads the description block of a project file from lines[next] on: one "##StartDesc##"
