@@ -10,6 +10,16 @@
 // record holds. --save-as writes the opened project to OUT as File, Save would.
 // Exit status: 0 done, 1 the file could not be opened or saved, 2 bad arguments, 3 the
 // dialog's validation refused the project (each message on standard error).
+//
+//   delk-report --cost FILE
+//   delk-report --convert FILE [--save-as OUT]
+//
+// --cost opens the cost dialog's model on FILE, presses Results and prints the cost page;
+// exit 3 with the dialog's message when its checks refuse. --convert converts the project to
+// the other unit system as the File Conversion dialog does; with --save-as it writes the
+// converted project to OUT as File, Save As does and prints the name the conversion gave it,
+// else it prints the converted project's pages as --page asks (exit 1 when the conversion
+// fails).
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -26,6 +36,8 @@
 #include "project/Document.h"
 #include "project/ProjectFile.h"
 #include "settings/Settings.h"
+#include "tools/ConvertDialog.h"
+#include "tools/CostDialog.h"
 
 namespace {
 
@@ -35,7 +47,12 @@ constexpr const char* Usage =
     "  --module-header   start the input echo with the module header (build, file, units)\n"
     "  --save-as OUT     also write the opened project to OUT as File, Save does\n"
     "  --record-results  print the secondary-support results stored in the record instead of\n"
-    "                    those the parameters dialog computes\n";
+    "                    those the parameters dialog computes\n"
+    "       delk-report --cost FILE\n"
+    "  --cost            the roof-bolting cost page of the cost dialog's Results\n"
+    "       delk-report --convert [--page 0|1|all] [--module-header] [--save-as OUT] FILE\n"
+    "  --convert         the project converted to the other unit system: its pages, or with\n"
+    "                    --save-as written to OUT and its new name printed\n";
 
 enum class Pages { Echo, Design, All };
 
@@ -43,6 +60,8 @@ struct Arguments {
     Pages pages = Pages::All;
     bool moduleHeader = false;
     bool recordResults = false;
+    bool cost = false;
+    bool convert = false;
     std::optional<std::string> saveAs;
     std::string file;
 };
@@ -66,6 +85,10 @@ std::optional<Arguments> Parse(const std::vector<std::string_view>& args)
             parsed.moduleHeader = true;
         } else if (a == "--record-results") {
             parsed.recordResults = true;
+        } else if (a == "--cost") {
+            parsed.cost = true;
+        } else if (a == "--convert") {
+            parsed.convert = true;
         } else if (a == "--" && i + 2 == args.size() && !haveFile) {
             parsed.file = std::string(args[++i]);
             haveFile = true;
@@ -79,12 +102,45 @@ std::optional<Arguments> Parse(const std::vector<std::string_view>& args)
         }
     }
     if (!haveFile || parsed.file.empty()) return std::nullopt;
+    if (parsed.cost && parsed.convert) return std::nullopt;
     return parsed;
 }
 
 void Write(std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// The cost dialog opened on the project and its Results pressed: page 1 is the cost page.
+int PrintCostPage(Document& doc, History& history)
+{
+    Cost::CostControls dialog = Cost::OpenCostDialog(doc, history);
+    if (const auto failure = Cost::PressResults(dialog, doc)) {
+        std::cerr << failure->Message << '\n';
+        return 3;
+    }
+    Write(doc.OutBuf[1]);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The File Conversion dialog's Convert on the opened project; with saveAs then File, Save As.
+// The exit status when that is all, nothing when the converted project's pages follow.
+std::optional<int> ConvertProject(Document& doc, const std::optional<std::string>& saveAs, History& history)
+{
+    const std::string message = Convert::PressConvert(doc, Convert::OfferedTarget(doc.UnitSystem));
+    if (message != Convert::CompletedMessage) {
+        std::cerr << message << '\n';
+        return 1;
+    }
+    if (!saveAs) return std::nullopt;
+    const std::string convertedName = doc.ProjFileName;
+    const DELK::ProjectFileResult saved = DELK::FileSave(doc, *saveAs, history);
+    if (!saved.ok) {
+        std::cerr << saved.message << '\n';
+        return 1;
+    }
+    Write(convertedName + "\n");
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -115,6 +171,10 @@ int main(int argc, char** argv)
         std::cerr << opened.message << '\n';
         return 1;
     }
+
+    if (parsed->cost) return PrintCostPage(doc, history);
+    if (parsed->convert)
+        if (const std::optional<int> done = ConvertProject(doc, parsed->saveAs, history)) return *done;
 
     const int16_t moduleHeader = parsed->moduleHeader ? 1 : 0;
     Document asOpened = doc;  // the dialog's opening may adjust the record; the copy saves as read

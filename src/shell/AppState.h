@@ -32,4 +32,7 @@ struct AppState {
 
     HistoryModel HistoryText;
     Utilities::MessageTitles Titles;
+
+    int16_t UnitsTab = 0;           // the tab the unit calculator opens on
+    int16_t ConvertFileOption = 0;  // the file option the conversion dialog last closed with
 };

@@ -94,7 +94,11 @@ private:
     // Rebuilds page 0 and prints pages 0 and 1 on the current printer.
     bool PrintReport();
     bool ProjectEmptyGoOn();
-    void ShowPreview();
+    void ShowPreview(const std::string& page);
+    // The parameters dialog, modeless, with this window disabled until it closes.
+    void OpenParametersDialog();
+    // The roof-bolting cost dialog, modeless over the disabled main window.
+    void OpenCostDialog();
     // The error tail: reports a failure and returns the action (0 retry, 1 go on, 2 cancelled,
     // 3 or 6 give up).
     int16_t ErrorTail(int errorNumber, const std::string& detail = {});

@@ -8,6 +8,7 @@ set(layer_project 2)
 set(layer_design 3)
 set(layer_settings 3)
 set(layer_parms 4)
+set(layer_tools 4)
 
 get_filename_component(ENGINE "${ENGINE}" ABSOLUTE)
 file(GLOB rooms RELATIVE ${ENGINE} ${ENGINE}/*)

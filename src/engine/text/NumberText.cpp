@@ -145,6 +145,32 @@ double Val(std::string_view text) {
     return negative ? -value : value;
 }
 
+double ValWithRadix(std::string_view text) {
+    std::string s;
+    for (char c : text)
+        if (!IsSkipped(c)) s += c;
+    if (s.size() < 2 || s[0] != '&') return Val(text);
+    const char kind = s[1];
+    const int base = (kind == 'h' || kind == 'H') ? 16 : (kind == 'o' || kind == 'O') ? 8 : 0;
+    if (base == 0) return 0.0;  // "&" without a known prefix starts no number
+    unsigned long long value = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        const char c = s[i];
+        int d = -1;
+        if (IsDigit(c)) d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (d < 0 || d >= base) break;
+        if (digits > 0 || d != 0) ++digits;  // leading zeros do not count
+        if (digits > 16) return std::numeric_limits<double>::infinity();
+        value = value * base + static_cast<unsigned>(d);
+    }
+    if (value <= 0xFFFF) return static_cast<double>(static_cast<int16_t>(static_cast<uint16_t>(value)));
+    if (value <= 0xFFFFFFFFull) return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(value)));
+    return std::numeric_limits<double>::infinity();
+}
+
 std::string Format(double value, std::string_view pattern) {
     if (!std::isfinite(value)) return "--";
     const std::size_t point = pattern.find('.');
@@ -186,8 +212,15 @@ std::string FormatHeld(float value, std::string_view pattern) { return Format(Fl
 std::string FloatText(float value) {
     if (!std::isfinite(value)) return "--";
     if (value == 0) return "0";
+    // No text shorter than the shortest round-trip form can read back to the value, so the
+    // search starts at its length: usually the first try holds.
+    char buf[32];
+    const auto shortestEnd = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
+    int fewest = 0;
+    for (const char* p = buf; p < shortestEnd && *p != 'e'; ++p)
+        if (IsDigit(*p)) ++fewest;
     Scientific shortest;
-    for (int digits = 1; digits <= 7; ++digits) {
+    for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
         shortest = ToScientific(value, digits);
         const std::string text = ScientificText(value, digits);
         float back = 0;

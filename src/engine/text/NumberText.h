@@ -16,6 +16,12 @@ namespace NumberText {
 // not by the sign of its exponent.
 double Val(std::string_view text);
 
+// Val with the runtime's radix prefixes as well: "&H" reads hexadecimal and "&O" octal whole
+// numbers (letters in either case, blanks skipped as Val skips them). A value up to &HFFFF
+// reads as a 16-bit signed integer and one up to &HFFFFFFFF as a 32-bit one, so "&HFFFF" is
+// -1 and "&H8000" -32768; a larger value is too large for the runtime and reads as infinity.
+double ValWithRadix(std::string_view text);
+
 // Formats with a display pattern such as "0", "0.0", "0.00", "#.0", "##.#", "00", "##0.00".
 // "0" is a forced digit and "#" an optional one; a "#" before the point writes no digit for a
 // value below 1 (".5"); after the point, trailing zeros are dropped back to the last "0" of

@@ -163,3 +163,18 @@ TEST(FormatHeld, HeldFloatsRoundAsTheDecimalTheyStandFor) {
     EXPECT_EQ(Format(static_cast<double>(2.675f), "0.00"), "2.67");
     EXPECT_EQ(FormatHeld(std::numeric_limits<float>::infinity(), "0.0"), "--");
 }
+
+TEST(ValWithRadix, ReadsHexadecimalAndOctalPrefixes) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"&H1F", 31},          {"& h 1 f", 31},     {"&O17", 15},        {"&o8", 0},
+        {"&H8000", -32768},    {"&HFFFF", -1},      {"&H10000", 65536},  {"&HFFFFFFFF", -1},
+        {"&H7FFFFFFF", 2147483647}, {"&O177777", -1}, {"&Hxyz", 0},     {"&Z1", 0},
+        {"&", 0},              {"12abc", 12},       {"-1.5", -1.5},      {"&H0000000000000001", 1},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ValWithRadix(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(ValWithRadix("&H1FFFFFFFF"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ValWithRadix("&H123456789ABCDEF01"), std::numeric_limits<double>::infinity());
+}

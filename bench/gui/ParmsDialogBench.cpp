@@ -1,0 +1,119 @@
+// The parameters dialog on real widgets: opening a fully switched-on project up to its first
+// paint (beside an empty dialog with the same tabs, the yardstick), and one keystroke in a box
+// that drives two read-outs. Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/gui_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "AppState.h"
+#include "SampleProjects.h"
+#include "ScriptedMessageService.h"
+#include "ShellServices.h"
+#include "messages/HistoryModel.h"
+#include "frmQUILParm.h"
+
+namespace {
+
+// Counts the paints of the watched window.
+class PaintSeen final : public QObject {
+public:
+    using QObject::QObject;
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+void ShowUntilPainted(QWidget& window) {
+    PaintSeen seen;
+    window.installEventFilter(&seen);
+    window.show();
+    while (!seen.painted) QApplication::processEvents();
+    window.removeEventFilter(&seen);
+}
+
+struct Project {
+    ScriptedMessageService boxes;
+    HistoryModel history;
+    Utilities::MessageTitles titles;
+    ShellServices services{boxes, history, titles};
+    AppState app;
+    Project() {
+        app.Cat = SampleProjects::BuiltInCatalogues();
+        app.Doc.ProjectParms = SampleProjects::DialogExample();  // every analysis and system on
+    }
+};
+
+void BM_OpenParmsDialogToFirstPaint(benchmark::State& state) {
+    Project p;
+    for (auto _ : state) {
+        frmQUILParm dialog(p.app, p.services);
+        ShowUntilPainted(dialog);
+        state.PauseTiming();
+        dialog.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenParmsDialogToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// The yardstick: an empty dialog of the same size with the same tab controls.
+void BM_OpenEmptyTabbedDialogToFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        QDialog dialog;
+        auto* tabs = new QTabWidget;
+        (new QVBoxLayout(&dialog))->addWidget(tabs);
+        for (int page = 0; page < 4; ++page) {
+            auto* widget = new QWidget;
+            if (page >= 2) {
+                auto* inner = new QTabWidget;
+                for (int i = 0; i < 4; ++i) inner->addTab(new QWidget, QStringLiteral("Inner %1").arg(i));
+                (new QVBoxLayout(widget))->addWidget(inner);
+            }
+            tabs->addTab(widget, QStringLiteral("Page %1").arg(page));
+        }
+        dialog.resize(1120, 708);
+        ShowUntilPainted(dialog);
+        state.PauseTiming();
+        dialog.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenEmptyTabbedDialogToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// One keystroke: the box's text, the model's read-outs and the labels they change. The unit
+// weight drives the entry and the intersection read-outs; the CMRR the General suggestions.
+void BM_Keystroke(benchmark::State& state, const char* box) {
+    Project p;
+    frmQUILParm dialog(p.app, p.services);
+    ShowUntilPainted(dialog);
+    auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(box));
+    edit->setFocus();
+    edit->end(false);
+    bool add = true;
+    for (auto _ : state) {
+        QTest::keyClick(edit, add ? Qt::Key_1 : Qt::Key_Backspace);
+        add = !add;
+    }
+}
+BENCHMARK_CAPTURE(BM_Keystroke, txtUnitWeight, "txtUnitWeight")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, txtCMRR, "txtCMRR")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, txtEntryWidth, "txtEntryWidth")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

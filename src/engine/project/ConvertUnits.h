@@ -1,0 +1,25 @@
+#pragma once
+// Conversion of the open project between the English and the metric unit system, in place:
+// every length, diameter, strength, unit weight, capacity and capacity per length of the
+// general, primary, entry and intersection parts, each rounded to its own number of decimals.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "project/Document.h"
+
+namespace DELK {
+
+// The name a converted project takes: its folder, then "Metric_" (target 1) or "English_"
+// (any other target), then its old file name with its extension.
+std::string ConvertedProjectName(std::string_view projFileName, int16_t targetUnits);
+
+// Converts doc.ProjectParms to targetUnits (1 metric, any other value English) from the
+// other system; the caller asks only for the system the project is not in. On success the
+// project takes ConvertedProjectName, UnitSystem := targetUnits (0 or 1), ProjSaved := 0,
+// and the result is true. A value whose converted result does not fit a 32-bit float fails
+// the whole conversion: the result is false and doc is exactly as it was. The cost part,
+// counts, angles, stability factors, flags and texts are never touched.
+bool ConvertProjectUnits(Document& doc, int16_t targetUnits);
+
+}  // namespace DELK

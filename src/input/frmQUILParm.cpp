@@ -1,0 +1,229 @@
+#include "frmQUILParm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "MsgBoxLog.h"
+#include "ParmsBinding.h"
+#include "ParmsDialogPages.h"
+#include "TabControl.h"
+#include "WindowServices.h"
+#include "frmCMRREst.h"
+#include "parms/ParmsCaptions.h"
+#include "parms/ParmsCommands.h"
+#include "parms/ParmsEvents.h"
+#include "parms/ParmsFields.h"
+#include "parms/ParmsLoad.h"
+#include "parms/ParmsStore.h"
+#include "parms/ParmsWiring.h"
+
+#include <QLineEdit>
+#include "TextLengthLimit.h"
+#include "NumericInput.h"
+
+namespace {
+
+constexpr int16_t ParametersFormNo = 2;
+
+// The boxes whose keystrokes are held to numbers; every text box selects its text on focus
+// except those that enter no read-out on the intersections page.
+constexpr std::string_view NumericOnly[] = {"txtCMRR",        "txtDepthofCover",        "txtUnitWeight",
+                                            "txtEntryWidth",  "txtActualSpanDiagonals", "txtStabilityFactor"};
+
+}  // namespace
+
+frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
+    : QDialog(parent), app_(app), shell_(shell) {
+    setObjectName(QStringLiteral("frmQUILParm"));
+    setWindowTitle(QStringLiteral("Parameters"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    ParmsDialogPages::Build(this);
+
+    ParmsBinding::Handlers handlers;
+    handlers.TextChanged = [this](std::string_view name) { TextChanged(name); };
+    handlers.ComboTyped = [this](std::string_view name) { ComboChanged(name, false); };
+    handlers.ComboChosen = [this](std::string_view name) { ComboChanged(name, true); };
+    handlers.CheckClicked = [this](std::string_view array, int index) { CheckClicked(array, index); };
+    handlers.OptionClicked = [this](std::string_view name) { OptionClicked(name); };
+    handlers.GridRowChosen = [this](std::string_view name) { GridRowChosen(name); };
+    handlers.TabClicked = [this](int tabControl) { TabClicked(tabControl); };
+    binding_ = std::make_unique<ParmsBinding>(this, c_, std::move(handlers));
+
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        const std::string name = edit->objectName().toStdString();
+        if (name.empty() || qobject_cast<QComboBox*>(edit->parentWidget())) continue;
+        Utilities::LimitTypedLength(edit, Parms::MaxTextLength(name));
+        if (std::find(std::begin(NumericOnly), std::end(NumericOnly), name) != std::end(NumericOnly))
+            Utilities::InstallNumericInput(edit);
+        else if (name != "txtCableLengthSecInter" && name != "txtTrussLengthMemberSecInter" &&
+                 name != "txtBoltLengthSecInter" && name != "txtSupportTypeSecInter")
+            edit->installEventFilter(new SelectAllOnFocus(edit));
+    }
+
+    auto button = [this](const char* name) { return findChild<QPushButton*>(QString::fromLatin1(name)); };
+    connect(button("cmdresults"), &QPushButton::clicked, this, &frmQUILParm::cmdresults_Click);
+    connect(button("Command2"), &QPushButton::clicked, this, &frmQUILParm::Command2_Click);
+    connect(button("Command1"), &QPushButton::clicked, this, &frmQUILParm::Command1_Click);
+    connect(button("Command3"), &QPushButton::clicked, this, &frmQUILParm::Command3_Click);
+    connect(button("Command5"), &QPushButton::clicked, this, &frmQUILParm::Command5_Click);
+    connect(button("cmdCMRR"), &QPushButton::clicked, this, &frmQUILParm::cmdCMRR_Click);
+    button("Command2")->setDefault(true);
+    button("cmdView")->setVisible(false);  // carries no action
+
+    Form_Load();
+}
+
+frmQUILParm::~frmQUILParm() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing
+
+void frmQUILParm::Form_Load() {
+    Utilities::SetMessageTitles(shell_.titles, ParametersFormNo);
+    Parms::ParmsOpening opening = Parms::OpenParms(app_.Doc, app_.Cat, shell_.history);
+    c_ = std::move(opening.Controls);
+    ApplyCaptions();
+    binding_->ShowAll();
+    for (const std::string& message : opening.Messages)
+        Utilities::MsgBoxLog(shell_, message, MsgBox::OKOnly, shell_.titles.RangeErrorTitle);
+
+    // As large as the pages want, within the screen; the pages scroll where it is smaller.
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QSize wanted = sizeHint().expandedTo(QSize(1120, 730));
+    resize(std::min(wanted.width(), screen.width() - 40), std::min(wanted.height(), screen.height() - 60));
+    Utilities::CenterForm(this);
+}
+
+void frmQUILParm::ApplyCaptions() {
+    for (const Parms::Caption& caption : Parms::OpeningCaptions(app_.Doc.UnitSystem, app_.Doc.GradeBasis))
+        binding_->SetCaption(caption.Control, QString::fromStdString(caption.Text));
+}
+
+void frmQUILParm::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    Parms::CloseParms(c_, app_.Doc, app_.Cat, shell_.history);
+    emit unloaded();
+}
+
+void frmQUILParm::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmQUILParm::reject() { close(); }
+
+// ---------------------------------------------------------------------------------------------
+// Control events
+
+void frmQUILParm::RunReadouts(std::string_view control, bool click) {
+    Parms::RunReadoutsFor(control, click ? Parms::ControlEvent::Click : Parms::ControlEvent::Change, c_,
+                          Parms::ReadoutContext{app_.Doc.UnitSystem, app_.Doc.GradeBasis, app_.Cat});
+    binding_->ShowReadouts();
+}
+
+void frmQUILParm::TextChanged(std::string_view name) { RunReadouts(name, false); }
+
+void frmQUILParm::ComboChanged(std::string_view name, bool chosen) {
+    // A chosen standing support brings its catalogue capacity into the capacity box, whose own
+    // change runs the page's read-out.
+    if (name == "cmbSupportTypeSecEntry") {
+        if (Parms::cmbSupportTypeSecEntry_Click(c_)) binding_->ShowText("txtSupportCapSecEntry");
+        return;
+    }
+    if (name == "cmbSupportTypeSecInter") {
+        if (Parms::cmbSupportTypeSecInter_Click(c_)) binding_->ShowText("txtSupportCapSecInter");
+        return;
+    }
+    RunReadouts(name, chosen);
+}
+
+void frmQUILParm::CheckClicked(std::string_view array, int index) {
+    if (array == "chkCMRRManual") Parms::chkCMRRManual_Click(c_);
+    else if (array == "chkPrimSupport") Parms::chkPrimSupport_Click(c_);
+    else if (array == "chkSecondSupEntries") Parms::chkSecondSupEntries_Click(c_);
+    else if (array == "chkSecondSupInter") Parms::chkSecondSupInter_Click(c_);
+    else if (array == "chkSecEntries") Parms::chkSecEntries_Click(c_, index);
+    else if (array == "chkSecInter") Parms::chkSecInter_Click(c_, index);
+    binding_->ShowModes();
+    binding_->ShowPages();
+    RunReadouts(array, true);
+}
+
+void frmQUILParm::OptionClicked(std::string_view name) {
+    if (name == "optSupportTypeSecEntry") {
+        Parms::optSupportTypeSecEntry_Click(c_);
+        binding_->ShowCombo("cmbSupportTypeSecEntry");
+        binding_->ShowText("txtSupportCapSecEntry");
+    } else if (name == "optSupportTypeSecInter") {
+        Parms::optSupportTypeSecInter_Click(c_);
+        binding_->ShowCombo("cmbSupportTypeSecInter");
+        binding_->ShowText("txtSupportCapSecInter");
+    }
+    binding_->ShowModes();
+    RunReadouts(name, true);
+}
+
+void frmQUILParm::GridRowChosen(std::string_view name) { RunReadouts(name, true); }
+
+void frmQUILParm::TabClicked(int tabControl) {
+    int16_t* selected[] = {&c_.SSTab1Tab, &c_.SSTab2Tab, &c_.SSTab3Tab};
+    *selected[tabControl - 1] = static_cast<int16_t>(binding_->Tab(tabControl).Tab());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+bool frmQUILParm::ShowFailures(const std::vector<Parms::ParmsFailure>& failures) {
+    for (const Parms::ParmsFailure& failure : failures) {
+        Utilities::MsgBoxLog(shell_, failure.Message, MsgBox::OKOnly + MsgBox::Critical, failure.Title);
+        binding_->Tab(1).SetTab(failure.Page);
+        if (failure.SubPage >= 0 && (failure.Page == 2 || failure.Page == 3))
+            binding_->Tab(failure.Page).SetTab(failure.SubPage);
+        if (QWidget* focus = binding_->Find(failure.Focus)) focus->setFocus(Qt::OtherFocusReason);
+    }
+    return failures.empty();
+}
+
+void frmQUILParm::cmdresults_Click() {
+    const Parms::ResultsOutcome outcome = Parms::PressResults(c_, app_.Doc, app_.Cat, app_.Set.PrintModuleHeader);
+    if (!ShowFailures(outcome.Failures)) return;
+    binding_->ShowReadouts();
+    if (!outcome.PagesWritten) {
+        Utilities::MsgBoxLog(shell_, outcome.Message, MsgBox::OKOnly + MsgBox::Critical, shell_.titles.ErrorTitle);
+        return;
+    }
+    emit resultsReady();
+}
+
+void frmQUILParm::Command2_Click() {
+    if (!ShowFailures(Parms::PressOK(c_, app_.Doc.UnitSystem))) return;
+    close();
+}
+
+void frmQUILParm::Command1_Click() { close(); }
+
+void frmQUILParm::Command3_Click() { Utilities::ShowHelpHint(shell_); }
+
+void frmQUILParm::Command5_Click() { Utilities::CaptureWindowToClipboard(shell_, this); }
+
+void frmQUILParm::cmdCMRR_Click() {
+    app_.Doc.CMRREstResult = 0;
+    {
+        frmCMRREst estimator(app_, shell_, this);
+        estimator.exec();
+    }
+    // The estimator titles its own messages: this dialog's titles are in force again.
+    Utilities::SetMessageTitles(shell_.titles, ParametersFormNo);
+    const bool cmrrChanged = Parms::TakeEstimatorAnswer(c_, app_.Doc.CMRRManualRow != 0, app_.Doc.CMRREstResult,
+                                                        app_.Doc.CMRRRegionSel, app_.Doc.CMRRRockTypeSel);
+    binding_->ShowText("txtRegion");
+    binding_->ShowText("txtOption");
+    binding_->ShowCheck("chkCMRRManual");
+    binding_->ShowModes();
+    if (cmrrChanged) binding_->ShowText("txtCMRR");  // its change runs the General read-out
+}

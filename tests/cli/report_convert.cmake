@@ -1,0 +1,44 @@
+# --convert converts to the other unit system: its pages, or with --save-as a file that opens
+# again in the other system, under the name the conversion gave it.
+include("${CMAKE_CURRENT_LIST_DIR}/common.inc")
+
+foreach(name english_default metric_default)
+  run_report("${WORK}/${name}.page0.out" rc err --convert --record-results --page 0 "${DATA}/params/${name}.qil")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name}: exit ${rc}: ${err}")
+  endif()
+  expect_same_file("${WORK}/${name}.page0.out" "${DATA}/tools/${name}.converted.page0.txt" "${name} converted echo")
+endforeach()
+
+# There and back: the English default saved as metric, then converted back.
+file(COPY "${DATA}/params/english_default.qil" DESTINATION "${WORK}/in")
+set(metric "${WORK}/out/metric copy.qil")
+file(REMOVE_RECURSE "${WORK}/out")
+file(MAKE_DIRECTORY "${WORK}/out")
+run_report("${WORK}/name.out" rc err --convert --save-as "${metric}" "${WORK}/in/english_default.qil")
+file(READ "${WORK}/name.out" printed)
+if(NOT rc EQUAL 0 OR NOT printed STREQUAL "${WORK}/in/Metric_english_default.qil\n")
+  message(FATAL_ERROR "save as: exit ${rc}, printed '${printed}': ${err}")
+endif()
+file(STRINGS "${metric}" header LIMIT_COUNT 2)
+list(GET header 1 units)
+if(NOT units STREQUAL " 1 ")
+  message(FATAL_ERROR "the saved project is not metric: '${units}'")
+endif()
+run_report("${WORK}/again.out" rc err --convert --record-results --page 0 "${metric}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "converted copy: exit ${rc}: ${err}")
+endif()
+file(STRINGS "${WORK}/again.out" lines REGEX "^(Depth of Cover|Roof Bolt Row Spacing)")
+if(NOT lines STREQUAL "Depth of Cover............................................400 (ft);Roof Bolt Row Spacing.....................................3.9 (ft)")
+  message(FATAL_ERROR "converted back: '${lines}'")
+endif()
+
+# A value whose converted result is beyond a float: refused, nothing written.
+file(REMOVE "${WORK}/overflow.qil")
+run_report("${WORK}/overflow.out" rc err --convert --save-as "${WORK}/overflow.qil" "${DATA}/tools/convert_overflow.qil")
+if(NOT rc EQUAL 1 OR NOT err STREQUAL "Error in the Conversion Procedure. Call technical support\n"
+   OR EXISTS "${WORK}/overflow.qil")
+  message(FATAL_ERROR "overflow: exit ${rc}, messages '${err}'")
+endif()
+expect_nothing_printed("${WORK}/overflow.out" "overflow")

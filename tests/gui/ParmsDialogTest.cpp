@@ -1,0 +1,443 @@
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include "ParmsDialogTestSupport.h"
+#include "parms/ParmsControlNames.h"
+#include "parms/ParmsWiring.h"
+
+namespace {
+
+// The read-out caption the model holds for a label.
+std::string ModelReadout(Parms::ParmsControls c, const char* label) {
+    for (const auto& n : Parms::ReadoutLabels())
+        if (n.Name == label) return n.Field(c);
+    ADD_FAILURE() << label;
+    return {};
+}
+
+std::string& ModelText(Parms::ParmsControls& c, const char* box) {
+    for (const auto& n : Parms::TextBoxes())
+        if (n.Name == box) return n.Field(c);
+    static std::string none;
+    ADD_FAILURE() << box;
+    return none;
+}
+
+}  // namespace
+
+TEST(ParmsDialog, OpeningFillsThePagesAndLogsOnce) {
+    ParmsDialogFixture f;
+    f.Open();
+    EXPECT_EQ(f.app.Doc.InputFormOpen, -1);
+    EXPECT_EQ(f.dialog->windowTitle(), "Parameters");
+    EXPECT_EQ(f.Text("txtDepthofCover"), "400");
+    EXPECT_EQ(f.Text("txtStabilityFactor"), "1.2");
+    EXPECT_EQ(f.Find<QComboBox>("cmbSupportTypeSecInter")->currentText(), "Wood Post (6in)");
+    EXPECT_EQ(f.Find<QTableWidget>("VSFlexGridPrimary")->currentRow() + 1, 7);  // stored row 6, header row 0
+    EXPECT_EQ(f.Find<QTabWidget>("SSTab1")->currentIndex(), 0);
+    // Read-outs are computed at opening.
+    EXPECT_NE(f.Text("txtSugPSUP"), "---");
+    EXPECT_NE(f.Text("txtStabFactorInter4"), "---");
+    EXPECT_EQ(f.history.Text().find("Editing Project Parameters"), f.history.Text().rfind("Editing Project Parameters"));
+    EXPECT_TRUE(f.HistoryHas("Editing Project Parameters"));
+    EXPECT_EQ(f.titles.RangeErrorTitle, "Project Parameters: Range Error");
+}
+
+TEST(ParmsDialog, CaptionsCarryTheUnitsOfTheProject) {
+    const struct {
+        int16_t unitSystem, gradeBasis;
+        const char* control;
+        const char* caption;
+    } cases[] = {
+        {0, 0, "lblDepthofCover", "Depth of Cover (ft)"},
+        {1, 0, "lblDepthofCover", "Depth of Cover (m)"},
+        {0, 0, "fraBoltGradePrimary", "Roof Bolt Yield Grade (ksi)"},
+        {0, 1, "fraBoltGradeSecInter", "Roof Bolt Ultimate Grade (ksi)"},
+        {1, 0, "fraBoltDiameterSecEntry", "Roof Bolt Diameter (mm)"},
+        {1, 0, "optCableCapModeSecEntry(0)", "Cable Diameter (mm)"},
+        {0, 0, "optCableCapModeSecInter(1)", "Cable Capacity (tons)"},
+        {1, 0, "lblRockLoadEntry2", "Rock Load (kN/m)"},
+        {0, 0, "lblSupportCapInter4", "Support Capacity (tons)"},
+    };
+    for (const auto& k : cases) {
+        ParmsDialogFixture f(SampleProjects::DialogExample(), k.unitSystem);
+        f.app.Doc.GradeBasis = k.gradeBasis;
+        f.Open();
+        QWidget* w = f.Find(k.control);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(w)) text = frame->title();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+        EXPECT_EQ(text.toStdString(), k.caption) << k.control;
+    }
+}
+
+// Each keystroke runs the read-outs its box drives: the label shows what the model computes
+// from the typed text, and that differs from what it showed before.
+TEST(ParmsDialog, TypingUpdatesTheReadoutsItDrives) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* label;
+    } cases[] = {
+        {"txtCMRR", "60", "txtSugPSUP"},
+        {"txtDepthofCover", "900", "txtSugPSUP"},
+        {"txtUnitWeight", "120", "txtRockLoadEntry1"},
+        {"txtUnitWeight", "120", "txtRockLoadInter1"},
+        {"txtActualSpanDiagonals", "70", "txtRockLoadInter1"},
+        {"txtEntryWidth", "18", "txtActualPSUP"},
+        {"txtEntryWidth", "18", "txtRockLoadEntry3"},
+        {"txtBoltLengthPrimary", "8", "txtActualPSUP"},
+        {"txtBoltsperRowPrimary", "6", "txtActualPSUP"},
+        {"txtRockLoadHeight", "12", "txtRockLoadEntry1"},
+        {"txtTrussCapacitySecEntry", "50", "txtSupportCapEntry2"},
+        {"txtBoltsperRowSecEntry", "6", "txtStabFactorEntry3"},
+        {"txtNumberSupPerRowSecEntry", "4", "txtSupportCapEntry4"},
+        {"txtCableNumberSecInter", "4", "txtSupportCapInter1"},
+        {"txtRockFallAngleXcut", "10", "txtRockLoadInter2"},
+        {"txtSupportNumberSecInter", "8", "txtStabFactorInter4"},
+    };
+    for (const auto& k : cases) {
+        ParmsDialogFixture f;
+        f.Open();
+        const std::string before = f.Text(k.label);
+        // What the model gives for the typed text, computed beside the window.
+        Parms::ParmsControls expected = f.dialog->Controls();
+        ModelText(expected, k.box) = k.typed;
+        Parms::RunReadoutsFor(k.box, Parms::ControlEvent::Change, expected,
+                              {f.app.Doc.UnitSystem, f.app.Doc.GradeBasis, f.app.Cat});
+        EXPECT_NE(ModelReadout(expected, k.label), before) << k.box << " -> " << k.label << ": a case that shows nothing";
+
+        f.Type(k.box, k.typed);
+        EXPECT_EQ(f.Text(k.box), k.typed);
+        EXPECT_EQ(f.Text(k.label), ModelReadout(expected, k.label)) << k.box << " -> " << k.label;
+    }
+}
+
+TEST(ParmsDialog, EntryWidthLeavesTheGeneralSuggestionsToTheirNextRun) {
+    ParmsDialogFixture f;
+    f.Open();
+    const std::string suggested = f.Text("txtSugSumDiagonals");
+    f.Type("txtEntryWidth", "14");
+    EXPECT_EQ(f.Text("txtSugSumDiagonals"), suggested);
+    f.Type("txtCMRR", "46");  // the next General run takes the new width in
+    EXPECT_NE(f.Text("txtSugSumDiagonals"), suggested);
+}
+
+TEST(ParmsDialog, NumericBoxesDiscardLettersAndLimitWhatIsTyped) {
+    ParmsDialogFixture f;
+    f.Open();
+    f.Type("txtCMRR", "4x5");  // the letter is discarded
+    EXPECT_EQ(f.Text("txtCMRR"), "45");
+    f.Type("txtBoltLengthPrimary", "6a");  // a box without the filter takes it
+    EXPECT_EQ(f.Text("txtBoltLengthPrimary"), "6a");
+    f.Type("txtDepthofCover", "123456789");  // seven characters at most
+    EXPECT_EQ(f.Text("txtDepthofCover"), "1234567");
+    f.Type("txtBoltsperRowPrimary", "12345");  // three
+    EXPECT_EQ(f.Text("txtBoltsperRowPrimary"), "123");
+    // A long paste into a limited box is cut to fit; an unlimited box keeps it all.
+    QLineEdit* depth = f.Edit("txtDepthofCover");
+    depth->selectAll();
+    depth->insert(QString(300, QLatin1Char('9')));
+    EXPECT_EQ(depth->text(), "9999999");
+    QLineEdit* angle = f.Edit("txtTrussAngleSecEntry");
+    angle->selectAll();
+    angle->insert(QStringLiteral("45") + QString(298, QLatin1Char('x')));
+    EXPECT_EQ(angle->text().size(), 300);
+}
+
+// Every failure shows its message (critical icon, the dialog's title), brings its page up and
+// puts the focus in its control; nothing is stored and the dialog stays open.
+TEST(ParmsDialog, ValidationFailureShowsItsMessageAndFocusesItsControl) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+        int page, subPage;
+        const char* focus;
+    } cases[] = {
+        {"txtCMRR", "", "Invalid CMRR", 0, -1, "txtCMRR"},
+        {"txtCMRR", "100", "Invalid CMRR", 0, -1, "txtCMRR"},
+        {"txtDepthofCover", "1e39", "Invalid depth of cover", 0, -1, "txtDepthofCover"},
+        {"txtDepthofCover", "-0", "Invalid depth of cover", 0, -1, "txtDepthofCover"},
+        {"txtUnitWeight", "", "Invalid Unit Weight for Rock. Valid range 100-200 lbs/cf", 0, -1, "txtUnitWeight"},
+        {"txtStabilityFactor", "0", "Invalid stability factor", 1, -1, "txtStabilityFactor"},
+        {"txtBoltsperRowPrimary", "abc", "Invalid number of bolts per row", 1, -1, "txtBoltsperRowPrimary"},
+        {"txtRockFallAngle", "61", "Invalid roof fall angle", 2, -1, "txtRockFallAngle"},
+        {"txtTrussSpacingSecEntry", "", "Invalid truss spacing", 2, 1, "txtTrussSpacingSecEntry"},
+        {"txtCableNumberSecInter", "0", "Invalid number", 3, 0, "txtCableNumberSecInter"},
+        {"txtTrussAngleSecInter", "1e39", "Invalid truss member angle", 3, 1, "txtTrussAngleSecInter"},
+    };
+    for (const auto& k : cases) {
+        for (const char* command : {"Command2", "cmdresults"}) {
+            ParmsDialogFixture f;
+            f.Open();
+            const ProjectRecord before = f.app.Doc.ProjectParms;
+            QSignalSpy results(f.dialog.data(), &frmQUILParm::resultsReady);
+            f.Type(k.box, k.typed);
+            f.Find<QTabWidget>("SSTab1")->setCurrentIndex(0);
+            f.boxes.Answer(MsgBox::ResultOK);
+            f.Click(command);
+            ASSERT_EQ(f.boxes.Shown().size(), 1u) << k.box << " " << k.typed;
+            const MessageBoxRequest& box = f.boxes.Shown()[0];
+            EXPECT_NE(box.text.find(k.message), std::string::npos) << box.text;
+            EXPECT_EQ(box.title, "Project Parameters: Range Error");
+            EXPECT_EQ(box.style, MsgBox::Critical);
+            ASSERT_TRUE(f.dialog) << "the dialog closed";
+            EXPECT_TRUE(f.dialog->isVisible());
+            EXPECT_EQ(f.Find<QTabWidget>("SSTab1")->currentIndex(), k.page) << k.box;
+            if (k.subPage >= 0)
+                EXPECT_EQ(f.Find<QTabWidget>(k.page == 2 ? "SSTab2" : "SSTab3")->currentIndex(), k.subPage) << k.box;
+            EXPECT_EQ(f.dialog->focusWidget(), f.Find(k.focus)) << k.box;
+            EXPECT_EQ(results.count(), 0);
+            EXPECT_TRUE(f.app.Doc.ProjectParms == before);
+            EXPECT_EQ(f.boxes.UnexpectedCount(), 0);
+        }
+    }
+}
+
+TEST(ParmsDialog, ComboTextTypedByHandIsNotASelection) {
+    ParmsDialogFixture f;
+    f.Open();
+    f.Click("optBoltOptionsSecEntry(1)");
+    QComboBox* combo = f.Find<QComboBox>("cmbBoltDiameterSecEntry");
+    ParmsDialogFixture::ShowPageOf(combo);
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "0.75");
+    EXPECT_EQ(f.dialog->Controls().cmbBoltDiameterSecEntry.ListIndex, -1);
+    f.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command2");
+    ASSERT_EQ(f.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.boxes.Shown()[0].text, "Roof bolt diameter NOT selected from available options");
+    EXPECT_TRUE(f.dialog->focusWidget() == combo || f.dialog->focusWidget() == combo->lineEdit());
+    // Choosing the item from the list is a selection.
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(f.dialog->Controls().cmbBoltDiameterSecEntry.ListIndex, 1);
+}
+
+TEST(ParmsDialog, OptionArraysSwitchWhatIsInUse) {
+    ParmsDialogFixture f;
+    f.Open();
+    auto visible = [&](const char* name) { return !f.Find(name)->isHidden(); };
+    auto enabled = [&](const char* name) { return f.Find(name)->isEnabled(); };
+
+    // Bolt source: the standard table or the manual frame.
+    EXPECT_TRUE(visible("fraBoltOptionsPrimary1"));
+    EXPECT_FALSE(visible("fraBoltOptionsPrimary0"));
+    f.Click("optBoltOptionsPrimary(1)");
+    EXPECT_FALSE(visible("fraBoltOptionsPrimary1"));
+    EXPECT_TRUE(visible("fraBoltOptionsPrimary0"));
+    // Diameter and grade: the list or the typed box; switching keeps both values.
+    f.Click("optBoltDiameterPrimary(1)");
+    EXPECT_TRUE(visible("txtBoltDiameterPrimary"));
+    EXPECT_FALSE(visible("cmbBoltDiameterPrimary"));
+    f.Click("optBoltDiameterPrimary(0)");
+    EXPECT_TRUE(visible("cmbBoltDiameterPrimary"));
+    EXPECT_EQ(f.Find<QComboBox>("cmbBoltDiameterPrimary")->currentText(), "0.75");
+    EXPECT_EQ(f.Text("txtBoltDiameterPrimary"), "0.8");
+
+    // Cable bolts by capacity: the diameter list off, the capacity frame on.
+    f.Click("optCableCapModeSecInter(1)");
+    EXPECT_FALSE(enabled("cmbCableDiamSecInter"));
+    EXPECT_TRUE(enabled("fraCableSpecInter"));
+    EXPECT_TRUE(visible("cmbCableCapacitySecInter"));
+    f.Click("optCableCapacitySecInter(1)");
+    EXPECT_TRUE(visible("txtCableCapacitySecInter"));
+    EXPECT_FALSE(visible("cmbCableCapacitySecInter"));
+    f.Click("optCableCapModeSecInter(0)");
+    EXPECT_TRUE(enabled("cmbCableDiamSecInter"));
+    EXPECT_FALSE(enabled("fraCableSpecInter"));
+    EXPECT_FALSE(visible("txtCableCapacitySecInter"));
+
+    // Standing support typed by hand: the list is emptied and off, name and capacity on.
+    f.Click("optSupportTypeSecInter(1)");
+    EXPECT_FALSE(enabled("cmbSupportTypeSecInter"));
+    EXPECT_EQ(f.Find<QComboBox>("cmbSupportTypeSecInter")->currentText(), "");
+    EXPECT_TRUE(enabled("txtSupportTypeSecInter"));
+    EXPECT_TRUE(enabled("txtSupportCapSecInter"));
+}
+
+TEST(ParmsDialog, MetricProjectCannotGiveCablesByDiameter) {
+    ParmsDialogFixture f(SampleProjects::DialogExample(), 1);
+    f.Open();
+    EXPECT_FALSE(f.Find("optCableCapModeSecEntry(0)")->isEnabled());
+    EXPECT_FALSE(f.Find("optCableCapModeSecInter(0)")->isEnabled());
+    EXPECT_FALSE(f.Find("cmbCableDiamSecInter")->isEnabled());
+    EXPECT_EQ(f.app.Doc.ProjectParms.SecInter.CableCapModeSecInter, 1);
+}
+
+TEST(ParmsDialog, ChosenStandingSupportBringsItsCapacity) {
+    ParmsDialogFixture f;
+    f.Open();
+    f.Click("optSupportTypeSecEntry(0)");
+    QComboBox* list = f.Find<QComboBox>("cmbSupportTypeSecEntry");
+    const int post = list->findText("Wood Post (6in)");
+    ASSERT_GE(post, 0);
+    list->setCurrentIndex(post);
+    emit list->activated(post);
+    EXPECT_EQ(f.Text("txtSupportCapSecEntry"), "22");
+    EXPECT_EQ(f.dialog->Controls().txtSupportCapSecEntry, "22");
+}
+
+TEST(ParmsDialog, SwitchesTurnPagesOnAndOff) {
+    ParmsDialogFixture f;
+    f.Open();
+    auto* sstab1 = f.Find<QTabWidget>("SSTab1");
+    auto* sstab2 = f.Find<QTabWidget>("SSTab2");
+    EXPECT_TRUE(sstab1->isTabEnabled(1));
+    f.Click("chkPrimSupport");
+    EXPECT_FALSE(sstab1->isTabEnabled(1));
+    const std::string psup = f.Text("txtActualPSUP");
+    f.Type("txtEntryWidth", "16");  // the primary read-out still follows its inputs
+    EXPECT_NE(f.Text("txtActualPSUP"), psup);
+
+    f.Click("chkSecEntries(2)");
+    EXPECT_FALSE(sstab2->isTabEnabled(2));
+    EXPECT_TRUE(sstab2->isTabEnabled(0));
+    f.Click("chkSecEntries(0)");  // page 0 goes off like the others
+    EXPECT_FALSE(sstab2->isTabEnabled(0));
+
+    // The CMRR comes from the estimator while the manual box is unticked.
+    f.Click("chkCMRRManual");
+    EXPECT_FALSE(f.Find("txtCMRR")->isEnabled());
+    EXPECT_TRUE(f.Find("cmdCMRR")->isEnabled());
+    EXPECT_EQ(f.Text("txtCMRR"), "45");
+}
+
+TEST(ParmsDialog, TabKeyStaysOnThePageOnShow) {
+    ParmsDialogFixture f;
+    f.Open();
+    f.Edit("txtDepthofCover")->setFocus();
+    QWidget* general = f.Find<QTabWidget>("SSTab1")->widget(0);
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const bool onPage = general->isAncestorOf(focus);
+        const bool belowPages = !f.Find<QTabWidget>("SSTab1")->isAncestorOf(focus);
+        EXPECT_TRUE(onPage || belowPages || focus == f.Find<QTabWidget>("SSTab1")->tabBar())
+            << focus->objectName().toStdString();
+    }
+}
+
+TEST(ParmsDialog, OkStoresTheValuesAndMarksTheProjectChanged) {
+    ParmsDialogFixture f;
+    f.Open();
+    QSignalSpy unloaded(f.dialog.data(), &frmQUILParm::unloaded);
+    f.Type("txtDepthofCover", "650");
+    f.Type("txtTrussAngleSecInter", "40");
+    f.Click("Command2");
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_EQ(f.app.Doc.ProjectParms.General.DepthofCover, 650.0f);
+    EXPECT_EQ(f.app.Doc.ProjectParms.SecInter.TrussAngleSecInter, 40.0f);
+    EXPECT_EQ(f.app.Doc.ProjSaved, FlagFalse);
+    EXPECT_EQ(f.app.Doc.ProjHasData, FlagTrue);
+    EXPECT_EQ(f.app.Doc.InputFormOpen, 0);
+    EXPECT_TRUE(f.HistoryHas("Project Parameters Modified"));
+    EXPECT_EQ(f.boxes.Shown().size(), 0u);
+}
+
+TEST(ParmsDialog, EnterPressesOk) {
+    ParmsDialogFixture f;
+    f.Open();
+    f.Type("txtDepthofCover", "700");
+    QTest::keyClick(f.Edit("txtDepthofCover"), Qt::Key_Return);
+    EXPECT_EQ(f.app.Doc.ProjectParms.General.DepthofCover, 700.0f);
+}
+
+// Cancel, Escape and the close box leave the record as it was, bit for bit, and the project
+// as saved as it was.
+TEST(ParmsDialog, CancelLeavesTheRecordUnchanged) {
+    for (int way = 0; way < 3; ++way) {
+        ParmsDialogFixture f;
+        const ProjectRecord before = f.app.Doc.ProjectParms;
+        f.Open();
+        f.Type("txtDepthofCover", "650");
+        f.Click("optBoltOptionsPrimary(1)");
+        f.Click("chkSecEntries(1)");
+        if (way == 0) f.Click("Command1");
+        else if (way == 1) QTest::keyClick(f.dialog.data(), Qt::Key_Escape);
+        else f.dialog->close();
+        EXPECT_TRUE(f.app.Doc.ProjectParms == before) << way;
+        EXPECT_EQ(f.app.Doc.ProjSaved, FlagTrue) << way;
+        EXPECT_EQ(f.app.Doc.InputFormOpen, 0) << way;
+        EXPECT_TRUE(f.HistoryHas("Project Parameters Not Modified")) << way;
+    }
+}
+
+TEST(ParmsDialog, ResultsWritesThePagesFromTheDialogWithoutCommitting) {
+    ParmsDialogFixture f;
+    const ProjectRecord before = f.app.Doc.ProjectParms;
+    f.Open();
+    QSignalSpy results(f.dialog.data(), &frmQUILParm::resultsReady);
+    f.Type("txtDepthofCover", "650");
+    f.Click("cmdresults");
+    ASSERT_EQ(results.count(), 1);
+    EXPECT_EQ(f.app.Doc.MaxOutPage, 1);
+    EXPECT_NE(f.app.Doc.OutBuf[0].find("650"), std::string::npos);
+    EXPECT_FALSE(f.app.Doc.OutBuf[1].empty());
+    EXPECT_TRUE(f.app.Doc.ProjectParms == before);
+    EXPECT_EQ(f.app.Doc.WorkParms.General.DepthofCover, 650.0f);
+    EXPECT_EQ(f.app.Doc.ProjSaved, FlagTrue);
+    EXPECT_TRUE(f.dialog->isVisible());
+    f.Click("cmdresults");  // again: both pages rebuilt
+    EXPECT_EQ(results.count(), 2);
+    f.Click("Command1");
+    EXPECT_TRUE(f.app.Doc.ProjectParms == before);
+    EXPECT_TRUE(f.HistoryHas("Project Parameters Not Modified"));
+}
+
+// The estimator is modal over the dialog; whatever titles it set, this dialog's are in force
+// again when it closes, and a "Manual Setting" row ticks the manual box.
+TEST(ParmsDialog, EstimatorAnswerAndTheDialogsTitlesAfterIt) {
+    ParmsDialogFixture f;
+    f.app.Doc.ProjectParms.General.CMRRManual = 0;
+    f.Open();
+    ASSERT_TRUE(f.Find("cmdCMRR")->isEnabled());
+
+    // Closed on an ordinary row with no answer: nothing changes.
+    Utilities::SetMessageTitles(f.titles, 5);
+    f.Click("cmdCMRR");
+    EXPECT_EQ(f.titles.RangeErrorTitle, "Project Parameters: Range Error");
+    EXPECT_EQ(f.app.Doc.CMRREstResult, 0);
+    EXPECT_EQ(f.Find<QCheckBox>("chkCMRRManual")->isChecked(), false);
+    EXPECT_EQ(f.Text("txtCMRR"), "45");
+
+    // Closed on the "Manual Setting" row: the CMRR is typed by hand from now on.
+    f.app.Doc.CMRRManualRow = -1;
+    f.app.Doc.CMRRRegionSel = 4;
+    f.Click("cmdCMRR");
+    EXPECT_TRUE(f.Find<QCheckBox>("chkCMRRManual")->isChecked());
+    EXPECT_TRUE(f.Find("txtCMRR")->isEnabled());
+    EXPECT_FALSE(f.Find("cmdCMRR")->isEnabled());
+    EXPECT_EQ(f.Text("txtRegion"), "4");
+    EXPECT_EQ(f.Text("txtCMRR"), "45");
+
+    // A later validation box carries the dialog's own title.
+    f.Type("txtCMRR", "0");
+    f.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command2");
+    ASSERT_EQ(f.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.boxes.Shown()[0].title, "Project Parameters: Range Error");
+}
+
+TEST(ParmsDialog, GridRowChosenByClickOrKeyboardRunsThePrimaryReadout) {
+    ParmsDialogFixture f;
+    f.Open();
+    auto* grid = f.Find<QTableWidget>("VSFlexGridPrimary");
+    ParmsDialogFixture::ShowPageOf(grid);
+    const std::string psup = f.Text("txtActualPSUP");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);  // row 1, a 0.625 in smooth bar of grade 55
+    EXPECT_EQ(f.dialog->Controls().VSFlexGridPrimary.Row, 1);
+    EXPECT_NE(f.Text("txtActualPSUP"), psup);
+    const QRect cell = grid->visualRect(grid->model()->index(6, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(f.dialog->Controls().VSFlexGridPrimary.Row, 7);
+    EXPECT_EQ(f.Text("txtActualPSUP"), psup);
+}

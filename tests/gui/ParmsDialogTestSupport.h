@@ -1,0 +1,83 @@
+#pragma once
+// The parameters dialog opened on a project of the test's own, with scripted message boxes:
+// helpers to reach its widgets by object name and to type and click as a user does.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppState.h"
+#include "SampleProjects.h"
+#include "ScriptedShell.h"
+#include "frmQUILParm.h"
+
+struct ParmsDialogFixture : ScriptedShell {
+    AppState app;
+    QPointer<frmQUILParm> dialog;
+
+    explicit ParmsDialogFixture(const ProjectRecord& record = SampleProjects::DialogExample(), int16_t unitSystem = 0) {
+        app.Cat = SampleProjects::BuiltInCatalogues();
+        app.Doc.ProjectParms = record;
+        app.Doc.UnitSystem = unitSystem;
+        history.SetDisplayHistoryWin(1);
+    }
+    ~ParmsDialogFixture() { delete dialog.data(); }
+
+    frmQUILParm& Open() {
+        dialog = new frmQUILParm(app, services);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        return *dialog;
+    }
+
+    template <typename W = QWidget>
+    W* Find(const char* name) const {
+        W* widget = dialog->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+    std::string Text(const char* name) const {
+        if (auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name))) return label->text().toStdString();
+        return Edit(name)->text().toStdString();
+    }
+
+    // Brings up the pages (and inner pages) that hold the widget, as a user clicking the tabs.
+    static void ShowPageOf(QWidget* widget) {
+        for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget()) {
+            QWidget* stack = w->parentWidget();
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+        }
+    }
+
+    // Replaces the box's text by typing, as a user who selected it all would.
+    void Type(const char* name, const QString& text) const {
+        QLineEdit* edit = Edit(name);
+        ShowPageOf(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    void Click(const char* name) const {
+        auto* button = Find<QAbstractButton>(name);
+        ShowPageOf(button);
+        // A check box or option button counts a click on its indicator, at its left end.
+        const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+    }
+    void Page(const char* tabs, int page) const { Find<QTabWidget>(tabs)->setCurrentIndex(page); }
+
+    bool HistoryHas(const std::string& line) const { return history.Text().find(line) != std::string::npos; }
+};

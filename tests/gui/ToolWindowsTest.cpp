@@ -1,0 +1,260 @@
+// The unit calculator, the file conversion dialog and the cost dialog, driven as a user would.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "MainWindowTestSupport.h"
+#include "ScriptedShell.h"
+#include "frmConvert.h"
+#include "frmUnits.h"
+#include "frmVORNCost.h"
+#include "messages/MessageStyles.h"
+#include "project/Defaults.h"
+#include "text/FormCaption.h"
+
+namespace {
+
+template <typename T = QLineEdit>
+T* Child(QWidget* w, const char* name) {
+    T* child = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+std::string Text(QWidget* w, const char* name) { return Child(w, name)->text().toStdString(); }
+
+// An application state holding a new project of the unit system.
+std::unique_ptr<AppState> NewProjectState(int16_t unitSystem) {
+    auto app = std::make_unique<AppState>();
+    NullHistory none;
+    DELK::InitCatalogues(app->Cat);
+    DELK::FileNew(app->Doc, app->Defaults, app->Cat, unitSystem, 0, DELK::FileNewAtStartUp, none);
+    return app;
+}
+
+}  // namespace
+
+TEST(UnitCalculatorWindow, ConvertsWhileTypingAndWhenAnotherUnitIsChosen) {
+    ScriptedShell shell;
+    shell.history.SetDisplayHistoryWin(1);
+    frmUnits units(shell.services);
+    EXPECT_EQ(units.windowTitle().toStdString(), "Unit Conversions");
+    EXPECT_EQ(Child<QTabWidget>(&units, "SSTab1")->currentIndex(), 0);
+    EXPECT_EQ(Text(&units, "Text9"), "0");
+    EXPECT_EQ(Text(&units, "Text25"), "0");
+
+    Child(&units, "txtLength")->setText(QStringLiteral("1"));
+    EXPECT_EQ(Text(&units, "Text8"), "0.0833333333333333");
+    Child<QRadioButton>(&units, "Option2_1")->click();  // "ft": the typed 1 is now feet
+    EXPECT_EQ(Text(&units, "txtLength"), "1");
+    EXPECT_EQ(Text(&units, "Text7"), "12");
+    EXPECT_EQ(Text(&units, "Text9"), "30.48");
+    EXPECT_EQ(Text(&units, "Text10"), "0.3048");
+
+    Child<QRadioButton>(&units, "Option5_4")->click();  // kips
+    Child(&units, "txtLoad")->setText(QStringLiteral("1"));
+    EXPECT_EQ(Text(&units, "Text23"), "4.44822048939322");
+    EXPECT_TRUE(Child(&units, "Text23")->isReadOnly());
+
+    // Beyond a double: a clear text in the boxes, and the dialog goes on working.
+    Child(&units, "txtStress")->setText(QStringLiteral("1e999"));
+    EXPECT_EQ(Text(&units, "Text2"), "Too large");
+    Child(&units, "txtStress")->setText(QStringLiteral("144"));
+    EXPECT_EQ(Text(&units, "Text2"), "144");
+    EXPECT_NE(shell.history.Text().find("Loading Unit Conversion Form"), std::string::npos);
+}
+
+TEST(UnitCalculatorWindow, SwitchingTabsSelectsTheNewInputAndKeepsEachTabsValues) {
+    ScriptedShell shell;
+    frmUnits units(shell.services);
+    units.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&units));
+    Child(&units, "txtLength")->setText(QStringLiteral("5"));
+    auto* tabs = Child<QTabWidget>(&units, "SSTab1");
+    Child(&units, "txtLoadGrad")->setText(QStringLiteral("2"));
+    tabs->setCurrentIndex(2);
+    QLineEdit* loadGrad = Child(&units, "txtLoadGrad");
+    EXPECT_TRUE(loadGrad->hasFocus());
+    EXPECT_EQ(loadGrad->selectedText().toStdString(), "2");
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(Text(&units, "txtLength"), "5");
+    EXPECT_EQ(Text(&units, "Text7"), "5");
+}
+
+TEST_F(MainWindowTest, FileConversionOpensOnlyForASavedProjectWithData) {
+    Start();
+    ASSERT_TRUE(window->MenuItem("mnuUtilItem", 2)->isEnabled());
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuUtilItem", 3);  // the new project is empty
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Current file is empty");
+
+    app->Doc.ProjEmpty = FlagFalse;
+    app->Doc.ProjSaved = FlagFalse;
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuUtilItem", 3);
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[1].text, "Save Current File before accessing this option");
+}
+
+TEST_F(MainWindowTest, FileConversionConvertsTheOpenProjectIntoItsOwnFolder) {
+    PrepareSettings([](Settings& s) { s.ShowInputScreenOnLoad = 0; });
+    Start();
+    const std::string path = WriteProject("projects/Panel3.QIL", "Panel 3");
+    ASSERT_TRUE(window->LoadProjFile(path));
+    const float width = app->Doc.ProjectParms.General.EntryWidth;
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* convert = qobject_cast<frmConvert*>(QApplication::activeModalWidget());
+        ASSERT_NE(convert, nullptr);
+        seen = true;
+        EXPECT_FALSE(Child<QRadioButton>(convert, "Option1_0")->isEnabled());
+        EXPECT_TRUE(Child<QRadioButton>(convert, "Option1_1")->isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(convert, "Option2_0")->isChecked());
+        EXPECT_FALSE(Child<QRadioButton>(convert, "Option2_1")->isEnabled());
+        Child<QPushButton>(convert, "Command2")->click();
+    });
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuUtilItem", 3);
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Conversion Completed: The conversion form will be closed");
+    EXPECT_EQ(app->Doc.ProjFileName, Path("projects/Metric_Panel3.QIL"));
+    EXPECT_EQ(app->Doc.UnitSystem, 1);
+    EXPECT_EQ(app->Doc.ProjSaved, FlagFalse);
+    EXPECT_EQ(app->Doc.ProjectParms.General.EntryWidth, 6.1f);
+    EXPECT_NE(width, 6.1f);
+    EXPECT_EQ(Caption(), "DELK: " + Utilities::ShortenedProjectPath(app->Doc.ProjFileName) + "*");
+}
+
+TEST(FileConversionWindow, CancelChangesNothing) {
+    auto app = NewProjectState(1);
+    app->Doc.ProjFileName = "/p/a.QIL";
+    const Document before = app->Doc;
+    ScriptedShell shell;
+    frmConvert convert(*app, shell.services);
+    EXPECT_FALSE(Child<QRadioButton>(&convert, "Option1_1")->isEnabled());
+    EXPECT_TRUE(Child<QRadioButton>(&convert, "Option1_0")->isChecked());
+    Child<QPushButton>(&convert, "Command1")->click();
+    EXPECT_EQ(app->Doc.ProjectParms, before.ProjectParms);
+    EXPECT_EQ(app->Doc.ProjFileName, "/p/a.QIL");
+    EXPECT_EQ(app->Doc.UnitSystem, 1);
+    EXPECT_EQ(app->ConvertFileOption, 0);
+    EXPECT_TRUE(shell.boxes.Shown().empty());
+}
+
+TEST(CostWindow, ShowsTheCalculatedBoxesAndFollowsTyping) {
+    auto app = NewProjectState(1);
+    ScriptedShell shell;
+    frmVORNCost cost(*app, shell.services, nullptr);
+    EXPECT_EQ(cost.windowTitle().toStdString(), "Cost Parameters");
+    EXPECT_EQ(Text(&cost, "txtRowSpacing"), "1.2");
+    EXPECT_EQ(Text(&cost, "txtAdvanceShiftCalc"), "90");
+    EXPECT_EQ(Text(&cost, "txtCleanProductionCalc"), "1080");
+    EXPECT_TRUE(Child(&cost, "txtAdvanceShiftCalc")->isReadOnly());
+
+    cost.Box(Cost::txtnBoltsRow)->setText(QStringLiteral("5"));
+    EXPECT_EQ(Text(&cost, "txtAdvanceShiftCalc"), "72");
+    EXPECT_EQ(Text(&cost, "txtCleanProductionCalc"), "864");
+    Child<QCheckBox>(&cost, "chkAdvance")->click();  // cleared: the typed advance of 100 counts
+    EXPECT_EQ(Text(&cost, "txtCleanProductionCalc"), "1200");
+    EXPECT_EQ(app->Doc.InputFormOpen, -1);
+}
+
+TEST(CostWindow, ARefusedBoxKeepsTheDialogOpenWithTheFocusInIt) {
+    auto app = NewProjectState(0);
+    ScriptedShell shell;
+    bool closed = false;
+    frmVORNCost cost(*app, shell.services, nullptr);
+    QObject::connect(&cost, &frmVORNCost::Closed, [&] { closed = true; });
+    cost.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cost));
+    EXPECT_TRUE(cost.Box(Cost::txtBoltCost)->hasFocus());
+
+    cost.Box(Cost::txtHoursShift)->setText(QStringLiteral("-1"));
+    shell.boxes.Answer(MsgBox::ResultOK);
+    Child<QPushButton>(&cost, "Command2")->click();
+    ASSERT_EQ(shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(shell.boxes.Shown()[0].text, "Invalid hours per shift");
+    EXPECT_EQ(shell.boxes.Shown()[0].style, MsgBox::OKOnly);
+    EXPECT_TRUE(cost.Box(Cost::txtHoursShift)->hasFocus());
+    EXPECT_TRUE(cost.isVisible());
+    EXPECT_FALSE(closed);
+
+    cost.Box(Cost::txtBoltCost)->setText(QStringLiteral("-1"));
+    shell.boxes.Answer(MsgBox::ResultOK);
+    Child<QPushButton>(&cost, "cmdresults")->click();
+    ASSERT_EQ(shell.boxes.Shown().size(), 2u);
+    EXPECT_EQ(shell.boxes.Shown()[1].text, "Invalid cost per bolt");
+    EXPECT_TRUE(cost.Box(Cost::txtBoltCost)->hasFocus());
+    EXPECT_EQ(shell.boxes.UnexpectedCount(), 0);
+}
+
+TEST(CostWindow, ResultsThenCancelLeavesTheProjectUnchanged) {
+    auto app = NewProjectState(0);
+    app->Doc.ProjSaved = FlagTrue;
+    const ProjectRecord before = app->Doc.ProjectParms;
+    ScriptedShell shell;
+    shell.history.SetDisplayHistoryWin(1);
+    std::string shownPage;
+    frmVORNCost cost(*app, shell.services, [&] { shownPage = app->Doc.OutBuf[1]; });
+    cost.Box(Cost::txtBoltCost)->setText(QStringLiteral("4"));
+    Child<QPushButton>(&cost, "cmdresults")->click();
+    EXPECT_EQ(shownPage.rfind("[VORN COST CALCULATIONS]\r\n", 0), 0u);
+    EXPECT_EQ(app->Doc.WorkParms.Cost.BoltCost, 4.0f);
+    EXPECT_EQ(app->Doc.MaxOutPage, 1);
+    EXPECT_EQ(app->Doc.InputKind, InputKindCost);
+
+    Child<QPushButton>(&cost, "Command1")->click();
+    EXPECT_EQ(app->Doc.ProjectParms, before);
+    EXPECT_EQ(app->Doc.ProjSaved, FlagTrue);
+    EXPECT_EQ(app->Doc.InputFormOpen, 0);
+    EXPECT_NE(shell.history.Text().find("Project Parameters Not Modified"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, CostDialogDisablesTheMainWindowUntilOKCommits) {
+    Start();
+    app->Doc.ProjSaved = FlagTrue;
+    window->mnuEditItem_Click(2);
+    auto* cost = window->findChild<frmVORNCost*>();
+    ASSERT_NE(cost, nullptr);
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(cost->isEnabled());
+    EXPECT_TRUE(cost->isVisible());
+    cost->Box(Cost::txtnOperShift)->setText(QStringLiteral("3"));
+    Child<QPushButton>(cost, "Command2")->click();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(app->Doc.ProjectParms.Cost.nOperShift, 3.0f);
+    EXPECT_EQ(app->Doc.ProjSaved, FlagFalse);
+    EXPECT_EQ(app->Doc.ProjHasData, FlagTrue);
+}
+
+TEST_F(MainWindowTest, CostResultsShowTheCostPageOverTheDialog) {
+    Start();
+    window->mnuEditItem_Click(2);
+    auto* cost = window->findChild<frmVORNCost*>();
+    ASSERT_NE(cost, nullptr);
+    window->mnuEditItem_Click(2);  // one input dialog at a time
+    EXPECT_EQ(window->findChildren<frmVORNCost*>().size(), 1);
+
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* page = QApplication::activeModalWidget();
+        ASSERT_NE(page, nullptr);
+        shown = Child<QPlainTextEdit>(page, "RichTextBox1")->toPlainText().toStdString();
+        Child<QPushButton>(page, "Command1")->click();
+    });
+    Child<QPushButton>(cost, "cmdresults")->click();
+    EXPECT_EQ(shown.rfind("[VORN COST CALCULATIONS]\n", 0), 0u);
+    EXPECT_NE(shown.find("TOTAL COST:                  9.22      9.22   2766.17      2.31"), std::string::npos);
+    Child<QPushButton>(cost, "Command1")->click();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(app->Doc.InputFormOpen, 0);
+}
