@@ -292,6 +292,7 @@ TEST_F(MainWindowTest, UnreadableOrForeignFileLeavesTheOpenProject) {
 TEST_F(MainWindowTest, OlderFormatAfterAnotherProjectStartsFromANewProject) {
     const std::string data = std::string(DELK_TEST_DATA) + "/projectfile/";
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // the record as the file gives it, no dialog adjusting it
     ASSERT_TRUE(window->LoadProjFile(data + "DELK_104.qil"));
     const ProjectRecord alone = app->Doc.ProjectParms;
     ASSERT_TRUE(window->LoadProjFile(data + "DELK_105.qil"));
