@@ -1,11 +1,10 @@
 // The parameters dialog on real widgets: opening a fully switched-on project up to its first
-// paint (beside an empty dialog with the same tabs, the yardstick), and one keystroke in a box
-// that drives two read-outs. Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/gui_bench
+// paint (beside an empty dialog with the same tabs, the yardstick) and with every page built,
+// and one keystroke in a box that drives one or two read-outs. Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/gui_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 
 #include "AppState.h"
+#include "FirstPaint.h"
 #include "SampleProjects.h"
 #include "ScriptedMessageService.h"
 #include "ShellServices.h"
@@ -20,25 +20,6 @@
 #include "frmQUILParm.h"
 
 namespace {
-
-// Counts the paints of the watched window.
-class PaintSeen final : public QObject {
-public:
-    using QObject::QObject;
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-void ShowUntilPainted(QWidget& window) {
-    PaintSeen seen;
-    window.installEventFilter(&seen);
-    window.show();
-    while (!seen.painted) QApplication::processEvents();
-    window.removeEventFilter(&seen);
-}
 
 struct Project {
     ScriptedMessageService boxes;
@@ -52,17 +33,20 @@ struct Project {
     }
 };
 
-void BM_OpenParmsDialogToFirstPaint(benchmark::State& state) {
+// To the first paint, or with the other pages built as well, which the dialog does right after.
+void BM_OpenParmsDialog(benchmark::State& state, bool everyPage) {
     Project p;
     for (auto _ : state) {
         frmQUILParm dialog(p.app, p.services);
         ShowUntilPainted(dialog);
+        if (everyPage) dialog.EnsurePagesBuilt();
         state.PauseTiming();
         dialog.hide();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenParmsDialogToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenParmsDialog, ToFirstPaint, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenParmsDialog, WithEveryPage, true)->Unit(benchmark::kMillisecond);
 
 // The yardstick: an empty dialog of the same size with the same tab controls.
 void BM_OpenEmptyTabbedDialogToFirstPaint(benchmark::State& state) {

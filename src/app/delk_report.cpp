@@ -1,6 +1,7 @@
 // delk-report: the report pages of a project file, without a display.
 //
 //   delk-report [--page 0|1|all] [--module-header] [--save-as OUT] [--record-results] FILE
+//   delk-report --graph N FILE
 //
 // Opens FILE as File, Open does (built-in catalogues and design defaults, default settings),
 // opens the parameters dialog's model on it (which shows its live read-outs once) and presses
@@ -8,6 +9,10 @@
 // "all" prints page 0, a line holding a single form feed, then page 1. --record-results
 // instead runs the results run on the record as read, with the secondary-support results the
 // record holds. --save-as writes the opened project to OUT as File, Save would.
+// --graph N (0 to 9) instead prints the points of parameter-study graph N, computed from the
+// work copy that Results filled: one line "X,Y" per point, each the plain text of its 32-bit
+// float, lines ended by CR LF; a graph without points prints nothing (its reason goes to
+// standard error).
 // Exit status: 0 done, 1 the file could not be opened or saved, 2 bad arguments, 3 the
 // dialog's validation refused the project (each message on standard error).
 //
@@ -27,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/GraphData.h"
 #include "design/ResultsRun.h"
 #include "messages/History.h"
 #include "parms/ParmsCommands.h"
@@ -36,6 +42,7 @@
 #include "project/Document.h"
 #include "project/ProjectFile.h"
 #include "settings/Settings.h"
+#include "text/NumberText.h"
 #include "tools/ConvertDialog.h"
 #include "tools/CostDialog.h"
 
@@ -52,7 +59,9 @@ constexpr const char* Usage =
     "  --cost            the roof-bolting cost page of the cost dialog's Results\n"
     "       delk-report --convert [--page 0|1|all] [--module-header] [--save-as OUT] FILE\n"
     "  --convert         the project converted to the other unit system: its pages, or with\n"
-    "                    --save-as written to OUT and its new name printed\n";
+    "                    --save-as written to OUT and its new name printed\n"
+    "       delk-report --graph N FILE\n"
+    "  --graph N         the points of graph N (0 to 9) of the results window's list, X,Y a line\n";
 
 enum class Pages { Echo, Design, All };
 
@@ -63,6 +72,7 @@ struct Arguments {
     bool cost = false;
     bool convert = false;
     std::optional<std::string> saveAs;
+    std::optional<int16_t> graph;
     std::string file;
 };
 
@@ -79,6 +89,10 @@ std::optional<Arguments> Parse(const std::vector<std::string_view>& args)
             else if (v == "1") parsed.pages = Pages::Design;
             else if (v == "all") parsed.pages = Pages::All;
             else return std::nullopt;
+        } else if (a == "--graph" && hasValue) {
+            const std::string_view v = args[++i];
+            if (v.size() != 1 || v[0] < '0' || v[0] > '9') return std::nullopt;
+            parsed.graph = static_cast<int16_t>(v[0] - '0');
         } else if (a == "--save-as" && hasValue) {
             parsed.saveAs = std::string(args[++i]);
         } else if (a == "--module-header") {
@@ -103,6 +117,7 @@ std::optional<Arguments> Parse(const std::vector<std::string_view>& args)
     }
     if (!haveFile || parsed.file.empty()) return std::nullopt;
     if (parsed.cost && parsed.convert) return std::nullopt;
+    if (parsed.graph && (parsed.cost || parsed.convert)) return std::nullopt;
     return parsed;
 }
 
@@ -202,6 +217,14 @@ int main(int argc, char** argv)
             std::cerr << saved.message << '\n';
             return 1;
         }
+    }
+
+    if (parsed->graph) {
+        const DELK::GraphPoints points = DELK::CalcGraphData(*parsed->graph, doc.WorkParms, doc.UnitSystem);
+        if (!points.Message.empty()) std::cerr << points.Message << '\n';
+        for (int32_t i = 0; i < points.GraphPointCount; ++i)
+            Write(NumberText::FloatText(points.X[i]) + "," + NumberText::FloatText(points.Y[i]) + "\r\n");
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
     if (parsed->pages != Pages::Design) Write(doc.OutBuf[0]);

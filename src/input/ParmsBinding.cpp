@@ -55,110 +55,146 @@ struct ParmsBinding::Widgets {
     std::vector<Bound<Parms::BoltGrid, GridControl>> grids;
     TabControl* tabs[3] = {};
     QPlainTextEdit* message = nullptr;
+    std::string messageShown;
 };
 
 ParmsBinding::ParmsBinding(QWidget* dialog, Parms::ParmsControls& model, Handlers handlers)
     : dialog_(dialog), model_(model), handlers_(std::move(handlers)), w_(std::make_unique<Widgets>()) {
-    for (QWidget* child : dialog_->findChildren<QWidget*>())
-        if (!child->objectName().isEmpty()) w_->byName.insert(child->objectName(), child);
-
-    for (const auto& e : Parms::TextBoxes())
-        if (auto* edit = qobject_cast<QLineEdit*>(Find(e.Name))) w_->texts.push_back({&e, edit});
-    for (const auto& e : Parms::ReadoutLabels())
-        if (auto* label = qobject_cast<QLabel*>(Find(e.Name))) w_->readouts.push_back({&e, label});
-    for (const auto& e : Parms::ComboBoxes())
-        if (auto* combo = qobject_cast<QComboBox*>(Find(e.Name))) w_->combos.push_back({&e, combo});
-    for (const auto& e : Parms::CheckBoxes())
-        if (auto* check = qobject_cast<QCheckBox*>(Find(e.Name))) w_->checks.push_back({&e, check});
-    for (const auto& e : Parms::OptionArrays()) {
-        QList<QRadioButton*> buttons;
-        for (int i = 0;; ++i) {
-            auto* button = qobject_cast<QRadioButton*>(Find(Q(e.Name).append('(').append(QString::number(i)).append(')').toStdString()));
-            if (!button) break;
-            buttons.append(button);
-        }
-        if (!buttons.isEmpty()) w_->options.push_back({&e, new OptionButtonArray(buttons, 0, dialog_)});
-    }
-    for (const auto& e : Parms::BoltGrids())
-        if (auto* table = qobject_cast<QTableWidget*>(Find(e.Name))) w_->grids.push_back({&e, new GridControl(table)});
-    for (int i = 0; i < 3; ++i)
-        if (auto* tabs = qobject_cast<QTabWidget*>(Find("SSTab" + std::to_string(i + 1)))) w_->tabs[i] = new TabControl(tabs);
-    w_->message = qobject_cast<QPlainTextEdit*>(Find("txtMessage"));
-    Connect();
+    Attach();
 }
 
 ParmsBinding::~ParmsBinding() = default;
 
 QWidget* ParmsBinding::Find(std::string_view name) const { return w_->byName.value(Q(name)); }
 
-TabControl& ParmsBinding::Tab(int number) const { return *w_->tabs[number - 1]; }
+TabControl* ParmsBinding::Tab(int number) const { return w_->tabs[number - 1]; }
 
-OptionButtonArray* ParmsBinding::Options(std::string_view array) const { return WidgetOf(w_->options, array); }
+void ParmsBinding::Attach() {
+    for (QWidget* child : dialog_->findChildren<QWidget*>())
+        if (!child->objectName().isEmpty() && !w_->byName.contains(child->objectName()))
+            w_->byName.insert(child->objectName(), child);
 
-void ParmsBinding::Connect() {
-    for (const auto& b : w_->texts) {
-        const auto* entry = b.Entry;
-        QObject::connect(b.Widget, &QLineEdit::textChanged, dialog_, [this, entry](const QString& text) {
-            if (showing_) return;
-            entry->Field(model_) = text.toStdString();
-            handlers_.TextChanged(entry->Name);
-        });
+    const bool wasShowing = showing_;
+    showing_ = true;
+    for (const auto& e : Parms::TextBoxes()) {
+        if (WidgetOf(w_->texts, e.Name)) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(Find(e.Name))) {
+            w_->texts.push_back({&e, edit});
+            ConnectText(w_->texts.back().Entry, edit);
+            ShowText(e.Name);
+        }
     }
-    for (const auto& b : w_->combos) {
-        const auto* entry = b.Entry;
-        QComboBox* combo = b.Widget;
-        // A typed text is taken as it stands, with no list item chosen.
-        combo->setCompleter(nullptr);
-        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, dialog_, [this, entry](const QString& text) {
-            if (showing_) return;
-            Parms::ComboBox& m = entry->Field(model_);
-            m.Text = text.toStdString();
-            m.ListIndex = -1;
-            handlers_.ComboTyped(entry->Name);
-        });
-        QObject::connect(combo, &QComboBox::activated, dialog_, [this, entry, combo](int index) {
-            if (showing_ || index < 0) return;
-            Parms::ComboBox& m = entry->Field(model_);
-            m.ListIndex = static_cast<int16_t>(index);
-            m.Text = combo->itemText(index).toStdString();
-            handlers_.ComboChosen(entry->Name);
-        });
+    for (const auto& e : Parms::ReadoutLabels()) {
+        if (WidgetOf(w_->readouts, e.Name)) continue;
+        if (auto* label = qobject_cast<QLabel*>(Find(e.Name))) w_->readouts.push_back({&e, label});
     }
-    for (const auto& b : w_->checks) {
-        const auto* entry = b.Entry;
-        QObject::connect(b.Widget, &QCheckBox::toggled, dialog_, [this, entry](bool on) {
-            if (showing_) return;
-            entry->Field(model_) = on ? 1 : 0;
-            const Parms::ArrayElement element = Parms::SplitElementName(entry->Name);
-            handlers_.CheckClicked(element.Array, element.Index);
-        });
+    for (const auto& e : Parms::ComboBoxes()) {
+        if (WidgetOf(w_->combos, e.Name)) continue;
+        if (auto* combo = qobject_cast<QComboBox*>(Find(e.Name))) {
+            w_->combos.push_back({&e, combo});
+            ConnectCombo(&e, combo);
+            ShowCombo(e.Name);
+        }
     }
-    for (const auto& b : w_->options) {
-        const auto* entry = b.Entry;
-        b.Widget->SetClickHandler([this, entry](int index) {
-            if (showing_) return;
-            entry->Field(model_) = static_cast<Parms::OptionIndex>(index);
-            handlers_.OptionClicked(entry->Name);
-        });
+    for (const auto& e : Parms::CheckBoxes()) {
+        if (WidgetOf(w_->checks, e.Name)) continue;
+        if (auto* check = qobject_cast<QCheckBox*>(Find(e.Name))) {
+            w_->checks.push_back({&e, check});
+            ConnectCheck(&e, check);
+            ShowCheck(e.Name);
+        }
     }
-    for (const auto& b : w_->grids) {
-        const auto* entry = b.Entry;
-        GridControl* grid = b.Widget;
-        auto chosen = [this, entry, grid] {
-            if (showing_) return;
-            if (entry->Field(model_).Row == grid->Row()) return;
-            entry->Field(model_).Row = grid->Row();
-            handlers_.GridRowChosen(entry->Name);
-        };
-        QObject::connect(grid, &GridControl::Click, dialog_, chosen);
-        QObject::connect(grid, &GridControl::RowColChange, dialog_, chosen);
+    for (const auto& e : Parms::OptionArrays()) {
+        if (WidgetOf(w_->options, e.Name)) continue;
+        QList<QRadioButton*> buttons;
+        for (int i = 0;; ++i) {
+            auto* button = qobject_cast<QRadioButton*>(Find(std::string(e.Name) + "(" + std::to_string(i) + ")"));
+            if (!button) break;
+            buttons.append(button);
+        }
+        if (buttons.isEmpty()) continue;
+        auto* array = new OptionButtonArray(buttons, 0, dialog_);
+        w_->options.push_back({&e, array});
+        ConnectOptions(&e, array);
+        ShowOption(e.Name);
+    }
+    for (const auto& e : Parms::BoltGrids()) {
+        if (WidgetOf(w_->grids, e.Name)) continue;
+        if (auto* table = qobject_cast<QTableWidget*>(Find(e.Name))) {
+            auto* grid = new GridControl(table);
+            w_->grids.push_back({&e, grid});
+            ConnectGrid(&e, grid);
+            ShowGrid(e.Name);
+        }
     }
     for (int i = 0; i < 3; ++i) {
-        if (!w_->tabs[i]) continue;
-        QObject::connect(w_->tabs[i], &TabControl::Click, dialog_, [this, i](int) {
-            if (!showing_) handlers_.TabClicked(i + 1);
-        });
+        if (w_->tabs[i]) continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(Find("SSTab" + std::to_string(i + 1)))) {
+            w_->tabs[i] = new TabControl(tabs);
+            QObject::connect(w_->tabs[i], &TabControl::Click, dialog_, [this, i](int) {
+                if (!showing_) handlers_.TabClicked(i + 1);
+            });
+        }
     }
+    if (!w_->message) w_->message = qobject_cast<QPlainTextEdit*>(Find("txtMessage"));
+    ShowModes();
+    ShowPages();
+    ShowReadouts();
+    showing_ = wasShowing;
+}
+
+void ParmsBinding::ConnectText(const Parms::NamedControl<std::string>* entry, QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textChanged, dialog_, [this, entry](const QString& text) {
+        if (showing_) return;
+        entry->Field(model_) = text.toStdString();
+        handlers_.TextChanged(entry->Name);
+    });
+}
+
+void ParmsBinding::ConnectCombo(const Parms::NamedControl<Parms::ComboBox>* entry, QComboBox* combo) {
+    // A typed text is taken as it stands, with no list item chosen.
+    combo->setCompleter(nullptr);
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, dialog_, [this, entry](const QString& text) {
+        if (showing_) return;
+        Parms::ComboBox& m = entry->Field(model_);
+        m.Text = text.toStdString();
+        m.ListIndex = -1;
+        handlers_.ComboTyped(entry->Name);
+    });
+    QObject::connect(combo, &QComboBox::activated, dialog_, [this, entry, combo](int index) {
+        if (showing_ || index < 0) return;
+        Parms::ComboBox& m = entry->Field(model_);
+        m.ListIndex = static_cast<int16_t>(index);
+        m.Text = combo->itemText(index).toStdString();
+        handlers_.ComboChosen(entry->Name);
+    });
+}
+
+void ParmsBinding::ConnectCheck(const Parms::NamedControl<Parms::CheckValue>* entry, QCheckBox* check) {
+    QObject::connect(check, &QCheckBox::toggled, dialog_, [this, entry](bool on) {
+        if (showing_) return;
+        entry->Field(model_) = on ? 1 : 0;
+        const Parms::ArrayElement element = Parms::SplitElementName(entry->Name);
+        handlers_.CheckClicked(element.Array, element.Index);
+    });
+}
+
+void ParmsBinding::ConnectOptions(const Parms::NamedControl<Parms::OptionIndex>* entry, OptionButtonArray* array) {
+    array->SetClickHandler([this, entry](int index) {
+        if (showing_) return;
+        entry->Field(model_) = static_cast<Parms::OptionIndex>(index);
+        handlers_.OptionClicked(entry->Name);
+    });
+}
+
+void ParmsBinding::ConnectGrid(const Parms::NamedControl<Parms::BoltGrid>* entry, GridControl* grid) {
+    auto chosen = [this, entry, grid] {
+        if (showing_ || entry->Field(model_).Row == grid->Row()) return;
+        entry->Field(model_).Row = grid->Row();
+        handlers_.GridRowChosen(entry->Name);
+    };
+    QObject::connect(grid, &GridControl::Click, dialog_, chosen);
+    QObject::connect(grid, &GridControl::RowColChange, dialog_, chosen);
 }
 
 void ParmsBinding::ShowAll() {
@@ -256,8 +292,11 @@ void ParmsBinding::ShowReadouts() {
         if (b.Widget->text() != text) b.Widget->setText(text);
     }
     if (w_->message) {
-        const QString text = Q(model_.txtMessage);
-        if (w_->message->toPlainText() != text) w_->message->setPlainText(text);
+        // The box keeps its own line ends: compare with what was put in last.
+        if (w_->messageShown != model_.txtMessage) {
+            w_->messageShown = model_.txtMessage;
+            w_->message->setPlainText(Q(model_.txtMessage));
+        }
         w_->message->setVisible(model_.txtMessageVisible);
     }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parms/ParmsControlNames.h"
 #include "parms/ParmsControls.h"
 
 class QCheckBox;
@@ -34,10 +35,14 @@ public:
         std::function<void(int tabControl)> TabClicked;                     // 1, 2 or 3
     };
 
-    // Finds the widgets under `dialog` by their object names and connects them to `handlers`.
-    // Nothing is reported while the binding itself shows the model.
+    // Binds the widgets under `dialog` (Attach). Nothing is reported while the binding itself
+    // shows the model.
     ParmsBinding(QWidget* dialog, Parms::ParmsControls& model, Handlers handlers);
     ~ParmsBinding();
+
+    // Finds the named widgets not bound yet (those of a page built since), connects them to the
+    // handlers and shows the model in them.
+    void Attach();
 
     // The whole model into the widgets: lists and grids, values, choices, pages and read-outs.
     void ShowAll();
@@ -55,12 +60,15 @@ public:
     void SetCaption(std::string_view control, const QString& text);
 
     QWidget* Find(std::string_view name) const;
-    TabControl& Tab(int number) const;  // 1 SSTab1, 2 SSTab2, 3 SSTab3
-    OptionButtonArray* Options(std::string_view array) const;
+    TabControl* Tab(int number) const;  // 1 SSTab1, 2 SSTab2, 3 SSTab3; nullptr before its page is built
 
 private:
     struct Widgets;
-    void Connect();
+    void ConnectText(const Parms::NamedControl<std::string>* entry, QLineEdit* edit);
+    void ConnectCombo(const Parms::NamedControl<Parms::ComboBox>* entry, QComboBox* combo);
+    void ConnectCheck(const Parms::NamedControl<Parms::CheckValue>* entry, QCheckBox* check);
+    void ConnectOptions(const Parms::NamedControl<Parms::OptionIndex>* entry, OptionButtonArray* array);
+    void ConnectGrid(const Parms::NamedControl<Parms::BoltGrid>* entry, GridControl* grid);
     void ShowGrid(std::string_view name);
     void ShowOption(std::string_view name);
 

@@ -81,9 +81,10 @@ void Options(QBoxLayout* layout, const char* array, std::initializer_list<const 
     }
 }
 
+// A page of SSTab1: a scroll area, filled now or later.
 QWidget* Scrolled(QWidget* page) {
     auto* scroll = new QScrollArea;
-    scroll->setWidget(page);
+    if (page) scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     return scroll;
@@ -116,7 +117,7 @@ protected:
         p.drawText(QRectF(45, 97, 100, 18), Qt::AlignCenter, tr("entry width"));
         p.drawText(QRectF(20, 10, 150, 18), Qt::AlignCenter, tr("rock load height"));
         p.drawArc(QRectF(25, 75, 40, 40), 0, 180 * 16 / 2 + 300);
-        p.drawText(QRectF(0, 60, 45, 18), Qt::AlignCenter, tr("angle"));
+        p.drawText(QRectF(0, 97, 45, 18), Qt::AlignCenter, tr("angle"));
     }
 };
 
@@ -506,9 +507,9 @@ void Build(QWidget* dialog) {
     auto* column = new QVBoxLayout(dialog);
     auto* tabs = Named(new QTabWidget, "SSTab1");
     tabs->addTab(Scrolled(GeneralPage()), QStringLiteral("General"));
-    tabs->addTab(Scrolled(PrimaryPage()), QStringLiteral("Primary Support: Roof Bolts"));
-    tabs->addTab(Scrolled(EntriesPage()), QStringLiteral("Secondary Support: Entries"));
-    tabs->addTab(Scrolled(IntersectionsPage()), QStringLiteral("Secondary Support: Intersections"));
+    tabs->addTab(Scrolled(nullptr), QStringLiteral("Primary Support: Roof Bolts"));
+    tabs->addTab(Scrolled(nullptr), QStringLiteral("Secondary Support: Entries"));
+    tabs->addTab(Scrolled(nullptr), QStringLiteral("Secondary Support: Intersections"));
     column->addWidget(tabs, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -520,6 +521,19 @@ void Build(QWidget* dialog) {
     buttons->addStretch();
     for (const auto& c : commands) buttons->addWidget(Named(new QPushButton(QString::fromLatin1(c.caption)), c.name));
     column->addLayout(buttons);
+}
+
+bool BuildPage(QWidget* dialog, int page) {
+    auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    auto* scroll = tabs ? qobject_cast<QScrollArea*>(tabs->widget(page)) : nullptr;
+    if (!scroll || scroll->widget()) return false;
+    switch (page) {
+        case 1: scroll->setWidget(PrimaryPage()); break;
+        case 2: scroll->setWidget(EntriesPage()); break;
+        case 3: scroll->setWidget(IntersectionsPage()); break;
+        default: return false;
+    }
+    return true;
 }
 
 }  // namespace ParmsDialogPages

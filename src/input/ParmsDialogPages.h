@@ -8,8 +8,13 @@ class QTabWidget;
 
 namespace ParmsDialogPages {
 
-// The four pages of SSTab1 (with SSTab2 and SSTab3 inside) and the command buttons below them,
-// built into `dialog`'s layout.
+// SSTab1 with its four pages and the command buttons below, built into `dialog`'s layout. Only
+// page 0 is filled; the others stay empty until BuildPage fills them, so that the dialog comes
+// up fast.
 void Build(QWidget* dialog);
+
+// Fills page 1, 2 or 3 of SSTab1 (SSTab2 and SSTab3 are on pages 2 and 3). False when the page
+// was filled before.
+bool BuildPage(QWidget* dialog, int page);
 
 }  // namespace ParmsDialogPages

@@ -2,14 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
 
 #include "MsgBoxLog.h"
+#include "NumericInput.h"
 #include "ParmsBinding.h"
 #include "ParmsDialogPages.h"
 #include "TabControl.h"
+#include "TextLengthLimit.h"
 #include "WindowServices.h"
 #include "frmCMRREst.h"
 #include "parms/ParmsCaptions.h"
@@ -20,24 +25,16 @@
 #include "parms/ParmsStore.h"
 #include "parms/ParmsWiring.h"
 
-#include <QLineEdit>
-#include "TextLengthLimit.h"
-#include "NumericInput.h"
-
 namespace {
 
 constexpr int16_t ParametersFormNo = 2;
-
-// The boxes whose keystrokes are held to numbers; every text box selects its text on focus
-// except those that enter no read-out on the intersections page.
-constexpr std::string_view NumericOnly[] = {"txtCMRR",        "txtDepthofCover",        "txtUnitWeight",
-                                            "txtEntryWidth",  "txtActualSpanDiagonals", "txtStabilityFactor"};
 
 }  // namespace
 
 frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
     : QDialog(parent), app_(app), shell_(shell) {
     setObjectName(QStringLiteral("frmQUILParm"));
+    setProperty("HelpContextID", 2200);  // F1 anywhere in the dialog opens its help page
     setWindowTitle(QStringLiteral("Parameters"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -53,16 +50,7 @@ frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
     handlers.TabClicked = [this](int tabControl) { TabClicked(tabControl); };
     binding_ = std::make_unique<ParmsBinding>(this, c_, std::move(handlers));
 
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        const std::string name = edit->objectName().toStdString();
-        if (name.empty() || qobject_cast<QComboBox*>(edit->parentWidget())) continue;
-        Utilities::LimitTypedLength(edit, Parms::MaxTextLength(name));
-        if (std::find(std::begin(NumericOnly), std::end(NumericOnly), name) != std::end(NumericOnly))
-            Utilities::InstallNumericInput(edit);
-        else if (name != "txtCableLengthSecInter" && name != "txtTrussLengthMemberSecInter" &&
-                 name != "txtBoltLengthSecInter" && name != "txtSupportTypeSecInter")
-            edit->installEventFilter(new SelectAllOnFocus(edit));
-    }
+    SetUpTextBoxes();
 
     auto button = [this](const char* name) { return findChild<QPushButton*>(QString::fromLatin1(name)); };
     connect(button("cmdresults"), &QPushButton::clicked, this, &frmQUILParm::cmdresults_Click);
@@ -77,7 +65,10 @@ frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
     Form_Load();
 }
 
-frmQUILParm::~frmQUILParm() = default;
+frmQUILParm::~frmQUILParm() {
+    // The widgets go after the binding: nothing they signal while they are taken down may reach it.
+    for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
@@ -91,11 +82,55 @@ void frmQUILParm::Form_Load() {
     for (const std::string& message : opening.Messages)
         Utilities::MsgBoxLog(shell_, message, MsgBox::OKOnly, shell_.titles.RangeErrorTitle);
 
-    // As large as the pages want, within the screen; the pages scroll where it is smaller.
+    // The size the pages are laid out for, within the screen; the pages scroll where it is smaller.
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    const QSize wanted = sizeHint().expandedTo(QSize(1120, 730));
-    resize(std::min(wanted.width(), screen.width() - 40), std::min(wanted.height(), screen.height() - 60));
+    resize(std::min(1120, screen.width() - 40), std::min(730, screen.height() - 60));
     Utilities::CenterForm(this);
+    installEventFilter(this);
+}
+
+void frmQUILParm::SetUpTextBoxes() {
+    static const char* const SetUp = "delkSetUp";
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        const std::string name = edit->objectName().toStdString();
+        if (name.empty() || edit->property(SetUp).toBool()) continue;
+        edit->setProperty(SetUp, true);
+        Utilities::LimitTypedLength(edit, Parms::MaxTextLength(name));
+        if (Parms::FiltersKeystrokes(name)) Utilities::InstallNumericInput(edit);  // selects on focus too
+        else if (Parms::SelectsTextOnFocus(name)) edit->installEventFilter(new SelectAllOnFocus(edit));
+    }
+}
+
+void frmQUILParm::EnsurePagesBuilt() {
+    bool built = false;
+    for (int page = 1; page <= 3; ++page) built = ParmsDialogPages::BuildPage(this, page) || built;
+    if (!built) return;
+    SetUpTextBoxes();
+    binding_->Attach();
+    ApplyCaptions();
+    // The pages were built after the buttons: the buttons come last in the Tab order again.
+    QWidget* last = previousInFocusChain();
+    for (const char* name : {"cmdresults", "Command5", "Command1", "Command2", "Command3", "cmdView"}) {
+        auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
+        if (button == last) continue;
+        setTabOrder(last, button);
+        last = button;
+    }
+}
+
+bool frmQUILParm::PagesBuilt() const {
+    auto* tabs = findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    auto* last = tabs ? qobject_cast<QScrollArea*>(tabs->widget(3)) : nullptr;
+    return last && last->widget();
+}
+
+bool frmQUILParm::eventFilter(QObject* watched, QEvent* event) {
+    // The other pages are built right after the first page is on screen.
+    if (watched == this && event->type() == QEvent::Paint) {
+        removeEventFilter(this);
+        QTimer::singleShot(0, this, &frmQUILParm::EnsurePagesBuilt);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmQUILParm::ApplyCaptions() {
@@ -171,19 +206,21 @@ void frmQUILParm::OptionClicked(std::string_view name) {
 void frmQUILParm::GridRowChosen(std::string_view name) { RunReadouts(name, true); }
 
 void frmQUILParm::TabClicked(int tabControl) {
+    if (tabControl == 1) EnsurePagesBuilt();
     int16_t* selected[] = {&c_.SSTab1Tab, &c_.SSTab2Tab, &c_.SSTab3Tab};
-    *selected[tabControl - 1] = static_cast<int16_t>(binding_->Tab(tabControl).Tab());
+    *selected[tabControl - 1] = static_cast<int16_t>(binding_->Tab(tabControl)->Tab());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Commands
 
 bool frmQUILParm::ShowFailures(const std::vector<Parms::ParmsFailure>& failures) {
+    if (!failures.empty()) EnsurePagesBuilt();
     for (const Parms::ParmsFailure& failure : failures) {
         Utilities::MsgBoxLog(shell_, failure.Message, MsgBox::OKOnly + MsgBox::Critical, failure.Title);
-        binding_->Tab(1).SetTab(failure.Page);
+        binding_->Tab(1)->SetTab(failure.Page);
         if (failure.SubPage >= 0 && (failure.Page == 2 || failure.Page == 3))
-            binding_->Tab(failure.Page).SetTab(failure.SubPage);
+            binding_->Tab(failure.Page)->SetTab(failure.SubPage);
         if (QWidget* focus = binding_->Find(failure.Focus)) focus->setFocus(Qt::OtherFocusReason);
     }
     return failures.empty();

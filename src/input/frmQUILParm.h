@@ -24,6 +24,10 @@ public:
 
     const Parms::ParmsControls& Controls() const { return c_; }
 
+    // Pages 1 to 3 are built once page 0 is on screen (or at once when they are needed).
+    void EnsurePagesBuilt();
+    bool PagesBuilt() const;
+
     // The command buttons.
     void cmdresults_Click();  // Results
     void Command2_Click();    // OK
@@ -41,11 +45,14 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;  // Escape and the close box are Cancel
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     void Form_Unload();
     void ApplyCaptions();
+    // Length limits, keystroke filters and select-on-focus for the text boxes built so far.
+    void SetUpTextBoxes();
 
     // What a user's change runs in the model.
     void TextChanged(std::string_view name);

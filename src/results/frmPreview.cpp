@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,22 +10,11 @@
 
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
+#include "ReportFont.h"
 
 namespace {
 
 constexpr int HelpContextPreview = 1510;
-
-QFont ReportFont() {
-    // A fixed-pitch face keeps the dot-padded report columns in line.
-    QFont font(QStringLiteral("Courier New"), 9);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    if (!QFontInfo(font).fixedPitch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSize(9);
-    }
-    return font;
-}
 
 }  // namespace
 

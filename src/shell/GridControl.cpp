@@ -18,6 +18,7 @@ GridControl::GridControl(QTableWidget* table) : QObject(table), table_(table) {
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);  // Tab leaves the grid; the arrow keys move within it
     SetEditable(false);
     table_->installEventFilter(this);
 
@@ -94,7 +95,6 @@ int GridControl::ColSel() const { return colSel_; }
 void GridControl::SetRowSel(int row) {
     rowSel_ = std::clamp(row, 0, Rows() - 1);
     if (table_->currentRow() < 0 || rowSel_ < 1) return;
-    table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table_->setRangeSelected(QTableWidgetSelectionRange(std::min(table_->currentRow(), rowSel_ - 1), 0,
                                                         std::max(table_->currentRow(), rowSel_ - 1), Cols() - 1),
                              true);

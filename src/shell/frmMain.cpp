@@ -8,11 +8,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -20,14 +22,22 @@
 
 #include "Artwork.h"
 #include "ErrorTail.h"
+#include "FileDownload.h"
+#include "frmUpdate.h"
+#include "HelpMenu.h"
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
 #include "frmConvert.h"
 #include "frmPreview.h"
 #include "frmQUILParm.h"
+#include "ResultsWindows.h"
+#include "frmSet.h"
+#include "frmTextBrow.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
+#include "frmVORNDesc.h"
+#include "frmVORNOpts.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
 #include "text/FormCaption.h"
@@ -61,12 +71,13 @@ private:
 
 namespace {
 
-// Indexes of the File and Utilities menu items.
+// Indexes of the File, Utilities and Help menu items.
 constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
                   FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
-constexpr int16_t UtilUnitConversions = 2, UtilFileConversion = 3;
+constexpr int16_t UtilSettings = 0, UtilOptions = 1, UtilUnitConversions = 2, UtilFileConversion = 3;
 constexpr int16_t EditItemCost = 2;  // the cost dialog: opened by index, no menu item carries it
 constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
+constexpr int16_t HelpItemProgramUpdates = 8;  // its own window; the rest belong to the help menu
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -85,6 +96,7 @@ frmMain::frmMain(AppState& app, MessageService& messages, FileDialogService& dia
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(Tag));
     setWindowIcon(Artwork::ProgramIcon());
+    help_ = new HelpMenu(app_, shell_, this);
     BuildMenus();
     BuildToolbar();
     BuildCentralArea();
@@ -192,13 +204,9 @@ void frmMain::BuildMenus() {
         {9, nullptr, {}, 0},
         {10, "&About the Program...", {}, 5010},
     };
-    addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
+    addItems(helpMenu, "mnuHelpItem", helpItems, &frmMain::mnuHelpItem_Click);
 
     // The windows behind these items come with later parts of the program.
-    for (int i : {0}) MenuItem("mnuEditItem", i)->setEnabled(false);
-    for (int i : {0, 1}) MenuItem("mnuUtilItem", i)->setEnabled(false);
-    for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
-    MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
 
 void frmMain::BuildToolbar() {
@@ -226,7 +234,6 @@ void frmMain::BuildToolbar() {
         const int index = i + 1;
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
     }
-    for (int i : {4}) findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i))->setEnabled(false);
 }
 
 void frmMain::BuildCentralArea() {
@@ -266,7 +273,12 @@ void frmMain::Form_Load() {
     app_.RecentMenu.separatorVisible = app_.RecentMenu.RecentMenuLoaded;
     RefreshRecentFileMenu();
     ApplyMainFormOptions();
-    // The disclaimer and the update check come with the Help menu's windows.
+    // Refused at start, the disclaimer ends the program before the window shows: nothing to lose.
+    if (app_.Set.ShowDisclaim == 1 && !help_->ShowDisclaimer()) {
+        ended_ = true;
+        return;
+    }
+    // The update check starts after the first paint (CheckForUpdatesAfterFirstPaint).
     // A maximized window stays as it is: moving it would make it a normal one again.
     if (!(windowState() & Qt::WindowMaximized)) CenterForm(*this);
 }
@@ -400,6 +412,11 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             LoadOutBuf0(0);
             ShowPreview(app_.Doc.OutBuf[0]);
             break;
+        case FileItemViewSource: {
+            frmTextBrow viewer(app_, shell_, help_->Launcher(), {}, this);
+            viewer.exec();
+            break;
+        }
         case FileItemExit:
             close();
             break;
@@ -588,7 +605,13 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 // Input and Utilities menus
 
 void frmMain::mnuEditItem_Click(int16_t index) {
-    // The description dialog opens here once it is part of the program.
+    if (index == 0) {
+        frmVORNDesc description(app_, shell_, this);
+        description.exec();
+        // A changed unit system or strength basis renames the project "Untitled".
+        if (description.Stored()) SetFormCaption();
+        if (description.NextFormPressed()) mnuEditItem_Click(1);
+    }
     if (index == 1) OpenParametersDialog();
     if (index == EditItemCost) OpenCostDialog();
 }
@@ -602,18 +625,33 @@ void frmMain::OpenParametersDialog() {
         setEnabled(true);
         activateWindow();
     });
-    // Until the results window is part of the program, a results run's pages are shown in the
-    // print preview.
-    connect(dialog, &frmQUILParm::resultsReady, this,
-            [this] { ShowPreview(app_.Doc.OutBuf[0] + app_.Doc.OutBuf[1]); });
-    // The dialog uses this window's services: it never outlives it.
+    // A results run's pages go to the results window, opened on page 1 or refreshed.
+    connect(dialog, &frmQUILParm::resultsReady, this, [this] { ShowResults(*this); });
+    // The dialog uses this window's services: it never outlives it. It is a window of its own
+    // (this one is disabled meanwhile), kept in front of this one.
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     setEnabled(false);
+    dialog->winId();
+    if (dialog->windowHandle() && windowHandle()) dialog->windowHandle()->setTransientParent(windowHandle());
     dialog->show();
 }
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
     switch (index) {
+        case UtilSettings: {
+            frmSet::Hooks hooks;
+            hooks.applyMainFormOptions = [this] { ApplyMainFormOptions(); };
+            hooks.applyTextFont = [this] { ApplyTextFont(); };
+            frmSet dialog(app_, shell_, dialogs_, std::move(hooks), this);
+            dialog.exec();
+            break;
+        }
+        case UtilOptions: {
+            frmVORNOpts options(app_, shell_, this);
+            options.Form_Load();
+            options.exec();
+            break;
+        }
         case UtilUnitConversions: {
             frmUnits units(shell_, app_.UnitsTab, this);
             units.exec();
@@ -650,12 +688,21 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
     }
 }
 
+void frmMain::mnuHelpItem_Click(int16_t index) {
+    if (index == HelpItemProgramUpdates) {
+        ShowUpdateDialog();
+        return;
+    }
+    // Refused from the Help menu, the disclaimer ends the program through the normal shut-down,
+    // which asks to save unsaved changes first.
+    if (help_->DoHelpMenuItem(index) == HelpMenu::Outcome::EndProgram) close();
+}
+
 void frmMain::OpenCostDialog() {
     if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
     setCursor(Qt::WaitCursor);
-    // Until the results window is part of the program, Results shows the cost page (report
-    // page 1) in the print preview.
-    auto* cost = new frmVORNCost(app_, shell_, [this] { ShowPreview(app_.Doc.OutBuf[1]); }, this);
+    // Results shows the cost page (report page 1) in the results window, modal.
+    auto* cost = new frmVORNCost(app_, shell_, [this] { ResultsWindows::Of(*this).ShowResultsModal(); }, this);
     cost->setAttribute(Qt::WA_DeleteOnClose);
     unsetCursor();
     connect(cost, &frmVORNCost::Closed, this, [this] {
@@ -689,6 +736,12 @@ int16_t frmMain::OfferPrinterDialog() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // Disabled while an input dialog is open: no close request either, so the dialog's values
+    // are never left behind.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (!Form_QueryUnload()) {
         event->ignore();
         return;
@@ -713,7 +766,7 @@ bool frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_Unload() {
-    // The program opens no outside help viewer, so there is none to close.
+    help_->HelpClose();
     SaveRecentFileSection();
     Utilities::RestoreDecimalSeparator(app_.Decimal);
 }

@@ -156,3 +156,16 @@ TEST(TabControl, TabKeyReachesOnlyThePageOnShow) {
         EXPECT_NE(focus, f.edits[2]);
     }
 }
+
+TEST(GridControl, SelectedRangeRunsFromTheCurrentCellToItsEnd) {
+    GridForm f;
+    f.grid.SetRow(1);
+    f.grid.SetCol(0);
+    EXPECT_TRUE(f.grid.SingleCellSelected());
+    f.grid.SetRowSel(3);
+    f.grid.SetColSel(1);
+    EXPECT_FALSE(f.grid.SingleCellSelected());
+    EXPECT_EQ(f.grid.RowSel(), 3);
+    EXPECT_EQ(f.grid.ColSel(), 1);
+    EXPECT_TRUE(f.table->item(2, 1)->isSelected());
+}

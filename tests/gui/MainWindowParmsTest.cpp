@@ -1,13 +1,17 @@
 // The main window's way into the parameters dialog: the Input menu, the toolbar, File New and
 // Open with "show input screen on load", and the pages of a results run.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "MainWindowTestSupport.h"
+#include "ResultsWindows.h"
 #include "SampleProjects.h"
 #include "frmQUILParm.h"
+#include "frmResTxtPlt.h"
 
 namespace {
 
@@ -34,6 +38,9 @@ TEST_F(MainWindowTest, InputMenuAndToolbarOpenTheParametersDialogWithTheMainWind
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmQUILParm*>(w) && w->isVisible()) ++open;
         EXPECT_EQ(open, 1);
+        window->close();  // a disabled window takes no close request
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(dialog->isVisible());
         dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(app->Doc.InputFormOpen, 0);
@@ -57,25 +64,48 @@ TEST_F(MainWindowTest, NewAndOpenShowTheDialogWhenTheSettingAsks) {
     }
 }
 
-// Until the results window is built, a results run shows its two pages in the print preview.
-TEST_F(MainWindowTest, ResultsRunShowsBothPagesInThePreview) {
+// Results in the parameters dialog opens the results window on page 1, beside the dialog; a
+// second run shows the new pages at once; Change Input returns to the dialog.
+TEST_F(MainWindowTest, ResultsRunOpensTheResultsWindowAndChangeInputReturns) {
     Start();
     app->Doc.ProjectParms = SampleProjects::DialogExample();
     Trigger("mnuEditItem", 1);
     frmQUILParm* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
-    std::string shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* preview = QApplication::activeModalWidget();
-        ASSERT_NE(preview, nullptr);
-        EXPECT_EQ(preview->objectName(), "frmPreview");
-        shown = preview->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"))->toPlainText().toStdString();
-        preview->close();
-    });
     dialog->findChild<QPushButton*>(QStringLiteral("cmdresults"))->click();
-    EXPECT_FALSE(shown.empty());
-    EXPECT_NE(shown.find("[PROJECT TITLE]"), std::string::npos);
-    EXPECT_GT(shown.size(), app->Doc.OutBuf[0].size());  // page 1 follows page 0
+    frmResTxtPlt* results = ResultsWindows::Of(*window).Results();
+    ASSERT_NE(results, nullptr);
     ASSERT_TRUE(dialog->isVisible());  // the dialog stays open
+    EXPECT_EQ(results->CurPage(), 1);
+    auto shown = [&] {
+        return results->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"))->toPlainText().toStdString();
+    };
+    EXPECT_NE(shown().find("[DELK CALCULATIONS]"), std::string::npos);
+    EXPECT_FALSE(window->isEnabled());
+
+    // A second run while the window is open: the same window, the new page 1 at once.
+    auto* depth = dialog->findChild<QLineEdit*>(QStringLiteral("txtDepthofCover"));
+    ASSERT_NE(depth, nullptr);
+    depth->setText(QStringLiteral("650"));
+    results->Command5_Click();
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdresults"))->click();
+    EXPECT_EQ(ResultsWindows::Of(*window).Results(), results);
+    EXPECT_EQ(results->CurPage(), 0);
+    EXPECT_NE(shown().find("650"), std::string::npos);
+
+    // Change Input while the dialog is open only closes the results window.
+    results->findChild<QPushButton*>(QStringLiteral("cmdChangeInput"))->click();
+    QTRY_VERIFY(ResultsWindows::Of(*window).Results() == nullptr);
+    EXPECT_EQ(OpenDialog(), dialog);
+    // After the dialog closed, Change Input opens it again.
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdresults"))->click();
+    results = ResultsWindows::Of(*window).Results();
+    ASSERT_NE(results, nullptr);
     dialog->close();
+    QTRY_VERIFY(OpenDialog() == nullptr);
+    results->findChild<QPushButton*>(QStringLiteral("cmdChangeInput"))->click();
+    QTRY_VERIFY(ResultsWindows::Of(*window).Results() == nullptr);
+    frmQUILParm* reopened = OpenDialog();
+    ASSERT_NE(reopened, nullptr);
+    reopened->close();
 }

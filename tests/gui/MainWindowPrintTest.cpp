@@ -16,18 +16,10 @@
 #include <functional>
 
 #include "MainWindowTestSupport.h"
+#include "ToolOutput.h"
 #include "frmPreview.h"
 
 namespace {
-
-// The text of a PDF file, through pdftotext when it is installed.
-std::optional<std::string> PdfText(const std::string& pdf) {
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
-    if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return std::nullopt;
-    return tool.readAllStandardOutput().toStdString();
-}
 
 // Opens the print preview from the File menu and hands it to Use while it is shown (it is
 // modal), then closes it; false when no preview showed.

@@ -21,6 +21,7 @@ protected:
 
 TEST_F(MainWindowRecentTest, OpeningListedAndNewFilesReordersTheMenu) {
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog in between: the window closes at the end
     std::vector<std::string> p;
     for (const char* name : {"a", "b", "c", "d", "e"}) p.push_back(WriteProject(std::string("projects/") + name + ".QIL", name));
     for (int i : {3, 2, 1, 0}) Open(p[i]);  // list a, b, c, d

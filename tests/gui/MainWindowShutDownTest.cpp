@@ -5,6 +5,7 @@
 
 TEST_F(MainWindowTest, ExitWithoutChangesAsksNothingAndWritesTheRecentFiles) {
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog open, which would hold the window
     const std::string path = WriteProject("projects/a.QIL", "a");
     dialogs.fileAnswers.push_back(QString::fromStdString(path));
     Trigger("mnuFileItem", 1);

@@ -2,7 +2,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "ParmsDialogTestSupport.h"
 #include "parms/ParmsControlNames.h"
@@ -189,8 +191,9 @@ TEST(ParmsDialog, ValidationFailureShowsItsMessageAndFocusesItsControl) {
             ASSERT_TRUE(f.dialog) << "the dialog closed";
             EXPECT_TRUE(f.dialog->isVisible());
             EXPECT_EQ(f.Find<QTabWidget>("SSTab1")->currentIndex(), k.page) << k.box;
-            if (k.subPage >= 0)
+            if (k.subPage >= 0) {
                 EXPECT_EQ(f.Find<QTabWidget>(k.page == 2 ? "SSTab2" : "SSTab3")->currentIndex(), k.subPage) << k.box;
+            }
             EXPECT_EQ(f.dialog->focusWidget(), f.Find(k.focus)) << k.box;
             EXPECT_EQ(results.count(), 0);
             EXPECT_TRUE(f.app.Doc.ProjectParms == before);
@@ -309,19 +312,39 @@ TEST(ParmsDialog, SwitchesTurnPagesOnAndOff) {
     EXPECT_EQ(f.Text("txtCMRR"), "45");
 }
 
-TEST(ParmsDialog, TabKeyStaysOnThePageOnShow) {
-    ParmsDialogFixture f;
-    f.Open();
-    f.Edit("txtDepthofCover")->setFocus();
-    QWidget* general = f.Find<QTabWidget>("SSTab1")->widget(0);
-    for (int i = 0; i < 30; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        const bool onPage = general->isAncestorOf(focus);
-        const bool belowPages = !f.Find<QTabWidget>("SSTab1")->isAncestorOf(focus);
-        EXPECT_TRUE(onPage || belowPages || focus == f.Find<QTabWidget>("SSTab1")->tabBar())
-            << focus->objectName().toStdString();
+// The Tab key goes round the page on show (and its inner page), the tab bars and the buttons,
+// and reaches every input box of the page on the way.
+TEST(ParmsDialog, TabKeyGoesRoundThePageOnShow) {
+    const struct {
+        int page;
+        const char* start;
+        const char* reached;
+    } cases[] = {{0, "txtDepthofCover", "txtEntryWidth"},
+                 {1, "txtStabilityFactor", "txtRowSpacingPrimary"},
+                 {2, "txtRockLoadHeight", "txtCableRowSpacingSecEntry"},
+                 {3, "txtRockLoadHeightInter", "txtCableNumberSecInter"}};
+    for (const auto& k : cases) {
+        ParmsDialogFixture f;
+        f.Open();
+        auto* sstab1 = f.Find<QTabWidget>("SSTab1");
+        sstab1->setCurrentIndex(k.page);
+        QWidget* page = sstab1->widget(k.page);
+        f.Edit(k.start)->setFocus();
+        bool reached = false;
+        bool buttons = false;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            reached = reached || focus == f.Find(k.reached);
+            buttons = buttons || focus == f.Find("Command2");
+            const bool onPage = page->isAncestorOf(focus);
+            const bool outsidePages = !sstab1->isAncestorOf(focus);
+            const bool tabBar = qobject_cast<QTabBar*>(focus) != nullptr;
+            EXPECT_TRUE(onPage || outsidePages || tabBar) << k.page << ": " << focus->objectName().toStdString();
+        }
+        EXPECT_TRUE(reached) << k.page;
+        EXPECT_TRUE(buttons) << k.page;
     }
 }
 
@@ -400,17 +423,29 @@ TEST(ParmsDialog, EstimatorAnswerAndTheDialogsTitlesAfterIt) {
     f.Open();
     ASSERT_TRUE(f.Find("cmdCMRR")->isEnabled());
 
-    // Closed on an ordinary row with no answer: nothing changes.
+    // Presses the estimator's button Name once the estimator is open.
+    const auto closeEstimatorWith = [](const char* name) {
+        QTimer::singleShot(0, [name] {
+            QWidget* estimator = QApplication::activeModalWidget();
+            ASSERT_NE(estimator, nullptr);
+            ASSERT_EQ(estimator->objectName(), "frmCMRREst");
+            estimator->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+        });
+    };
+
+    // Cancelled: nothing changes.
     Utilities::SetMessageTitles(f.titles, 5);
+    closeEstimatorWith("Command1");
     f.Click("cmdCMRR");
     EXPECT_EQ(f.titles.RangeErrorTitle, "Project Parameters: Range Error");
     EXPECT_EQ(f.app.Doc.CMRREstResult, 0);
     EXPECT_EQ(f.Find<QCheckBox>("chkCMRRManual")->isChecked(), false);
     EXPECT_EQ(f.Text("txtCMRR"), "45");
 
-    // Closed on the "Manual Setting" row: the CMRR is typed by hand from now on.
-    f.app.Doc.CMRRManualRow = -1;
+    // OK on the "Manual Setting" row: the CMRR is typed by hand from now on.
     f.app.Doc.CMRRRegionSel = 4;
+    f.app.Doc.CMRRRockTypeSel = 6;
+    closeEstimatorWith("Command2");
     f.Click("cmdCMRR");
     EXPECT_TRUE(f.Find<QCheckBox>("chkCMRRManual")->isChecked());
     EXPECT_TRUE(f.Find("txtCMRR")->isEnabled());
@@ -440,4 +475,72 @@ TEST(ParmsDialog, GridRowChosenByClickOrKeyboardRunsThePrimaryReadout) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(f.dialog->Controls().VSFlexGridPrimary.Row, 7);
     EXPECT_EQ(f.Text("txtActualPSUP"), psup);
+}
+
+// A source switch on a secondary page recomputes its page at once; on the primary page the
+// read-out waits for the next primary input.
+TEST(ParmsDialog, SourceSwitchesRecomputeTheSecondaryPagesOnly) {
+    ParmsDialogFixture f;
+    f.Open();
+    const std::string cable = f.Text("txtSupportCapEntry1");
+    f.Click("optCableCapacitySecEntry(0)");  // the listed 26.4 in place of the typed 27
+    EXPECT_NE(f.Text("txtSupportCapEntry1"), cable);
+    f.Click("optCableCapacitySecEntry(1)");
+    EXPECT_EQ(f.Text("txtSupportCapEntry1"), cable);
+
+    const std::string psup = f.Text("txtActualPSUP");
+    f.Click("optBoltOptionsPrimary(1)");  // a 0.75 in bar of the typed 72.5 ksi in place of the table's
+    EXPECT_EQ(f.Text("txtActualPSUP"), psup);
+    f.Type("txtBoltLengthPrimary", "6");  // the same length, typed again
+    EXPECT_NE(f.Text("txtActualPSUP"), psup);
+}
+
+TEST(ParmsDialog, FocusSelectsTheWholeTextExceptInFourIntersectionBoxes) {
+    const struct {
+        const char* box;
+        bool selected;
+    } cases[] = {{"txtCMRR", true}, {"txtBoltLengthSecEntry", true}, {"txtBoltLengthSecInter", false}};
+    for (const auto& k : cases) {
+        ParmsDialogFixture f;
+        f.Open();
+        QLineEdit* edit = f.Edit(k.box);
+        ParmsDialogFixture::ShowPageOf(edit);
+        edit->deselect();
+        f.Find("Command3")->setFocus();
+        edit->setFocus(Qt::MouseFocusReason);  // the Tab key selects every box, as the platform does
+        QApplication::processEvents();
+        EXPECT_EQ(edit->hasSelectedText() && edit->selectedText() == edit->text(), k.selected) << k.box;
+    }
+}
+
+// One box per failing section, in order; the last one's page and control are left in front.
+TEST(ParmsDialog, EveryFailingSectionShowsItsOwnBox) {
+    ParmsDialogFixture f;
+    f.Open();
+    f.Type("txtDepthofCover", "0");
+    f.Type("txtRowSpacingPrimary", "0");
+    f.Type("txtSupportNumberSecInter", "0");
+    for (int i = 0; i < 3; ++i) f.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command2");
+    ASSERT_EQ(f.boxes.Shown().size(), 3u);
+    EXPECT_EQ(f.boxes.Shown()[0].text, "Invalid depth of cover");
+    EXPECT_EQ(f.boxes.Shown()[1].text, "Invalid roof bolt row spacing");
+    EXPECT_EQ(f.boxes.Shown()[2].text, "Invalid number of standing supports in intersection");
+    EXPECT_EQ(f.Find<QTabWidget>("SSTab1")->currentIndex(), 3);
+    EXPECT_EQ(f.Find<QTabWidget>("SSTab3")->currentIndex(), 3);
+    EXPECT_EQ(f.dialog->focusWidget(), f.Find("txtSupportNumberSecInter"));
+    EXPECT_TRUE(f.HistoryHas("Project Parameters: Range Error: Invalid roof bolt row spacing"));
+}
+
+TEST(ParmsDialog, WarningsBoxShowsWhileTheDiagonalsExceedTheSuggestion) {
+    ParmsDialogFixture f;
+    f.Open();
+    auto* warnings = f.Find<QPlainTextEdit>("txtMessage");
+    EXPECT_TRUE(warnings->isHidden());
+    f.Type("txtActualSpanDiagonals", "70");
+    EXPECT_FALSE(warnings->isHidden());
+    EXPECT_EQ(warnings->toPlainText(), QString::fromStdString(f.dialog->Controls().txtMessage).replace("\r\n", "\n"));
+    EXPECT_FALSE(warnings->toPlainText().isEmpty());
+    f.Type("txtActualSpanDiagonals", "60");
+    EXPECT_TRUE(warnings->isHidden());
 }

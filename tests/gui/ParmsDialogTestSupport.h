@@ -37,6 +37,9 @@ struct ParmsDialogFixture : ScriptedShell {
         dialog = new frmQUILParm(app, services);
         dialog->show();
         QApplication::setActiveWindow(dialog);
+        // The pages beyond the first are built once the first is on screen.
+        for (int i = 0; i < 500 && !dialog->PagesBuilt(); ++i) QTest::qWait(5);
+        EXPECT_TRUE(dialog->PagesBuilt());
         return *dialog;
     }
 

@@ -94,4 +94,17 @@ int MaxTextLength(std::string_view textBox) {
     return 0;
 }
 
+bool FiltersKeystrokes(std::string_view textBox) {
+    static constexpr std::array<std::string_view, 6> Filtered{"txtCMRR", "txtDepthofCover", "txtUnitWeight",
+                                                              "txtEntryWidth", "txtActualSpanDiagonals",
+                                                              "txtStabilityFactor"};
+    return std::find(Filtered.begin(), Filtered.end(), textBox) != Filtered.end();
+}
+
+bool SelectsTextOnFocus(std::string_view textBox) {
+    static constexpr std::array<std::string_view, 4> Unselected{"txtCableLengthSecInter", "txtTrussLengthMemberSecInter",
+                                                                "txtBoltLengthSecInter", "txtSupportTypeSecInter"};
+    return std::find(Unselected.begin(), Unselected.end(), textBox) == Unselected.end();
+}
+
 }  // namespace Parms

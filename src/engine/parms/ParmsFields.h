@@ -23,4 +23,11 @@ std::span<const NumericField> StoredNumericFields();
 // in by the program itself is never cut.
 int MaxTextLength(std::string_view textBox);
 
+// The text boxes whose keystrokes are held to numbers (the General page's and the stability
+// factor).
+bool FiltersKeystrokes(std::string_view textBox);
+// Whether a text box selects its whole text when it takes the focus: all of them but the four
+// intersection boxes that enter no read-out.
+bool SelectsTextOnFocus(std::string_view textBox);
+
 }  // namespace Parms

@@ -143,4 +143,15 @@ bool ReadDescription(const std::function<std::optional<std::string>()>& nextLine
     return false;
 }
 
+std::string OneLine(std::string_view text) {
+    std::string line;
+    bool first = true;
+    for (std::string_view piece : SplitLines(text)) {
+        if (!first) line += ' ';
+        line += piece;
+        first = false;
+    }
+    return line;
+}
+
 }  // namespace Utilities

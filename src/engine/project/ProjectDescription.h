@@ -44,6 +44,9 @@ private:
 // further line. The views point into text.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The text on one line: each line break (CR LF, CR or LF) becomes a blank.
+std::string OneLine(std::string_view text);
+
 // The delimiters of the description block.
 inline constexpr std::string_view StartDescTag = "##StartDesc##";
 inline constexpr std::string_view EndDescTag = "##EndDesc##";

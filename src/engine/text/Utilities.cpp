@@ -122,7 +122,28 @@ std::string GetVersionString(bool dotted, Version version) {
            NumberText::Format(version.revision, "00");
 }
 
+std::string AsciiLower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 int32_t MinLong(int32_t a, int32_t b) { return b < a ? b : a; }
 int32_t MaxLong(int32_t a, int32_t b) { return b < a ? a : b; }
+
+std::string XmlEscaped(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
 
 }  // namespace Utilities

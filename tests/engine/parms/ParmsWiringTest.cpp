@@ -227,3 +227,22 @@ TEST(ParmsCaptions, StrengthBasisAndUnitSuffixes) {
 }
 
 }  // namespace
+
+TEST(ParmsWiring, KeystrokeFilterAndSelectOnFocusBelongToTheirBoxes) {
+    const struct {
+        const char* box;
+        bool filters, selects;
+    } cases[] = {
+        {"txtCMRR", true, true},
+        {"txtStabilityFactor", true, true},
+        {"txtBoltLengthPrimary", false, true},
+        {"txtBoltLengthSecEntry", false, true},
+        {"txtBoltLengthSecInter", false, false},
+        {"txtSupportTypeSecInter", false, false},
+        {"txtSupportCapSecInter", false, true},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(Parms::FiltersKeystrokes(k.box), k.filters) << k.box;
+        EXPECT_EQ(Parms::SelectsTextOnFocus(k.box), k.selects) << k.box;
+    }
+}

@@ -127,3 +127,9 @@ TEST(QuotedPrefix, ShortTextsWholeLongOnesCutAndControlsVisible) {
     };
     for (const auto& c : cases) EXPECT_EQ(Utilities::QuotedPrefix(c.text, c.maxChars), c.quoted) << c.text.substr(0, 20);
 }
+
+TEST(AsciiLower, OnlyAsciiLettersChange) {
+    EXPECT_EQ(Utilities::AsciiLower("DELK_File.QIL"), "delk_file.qil");
+    EXPECT_EQ(Utilities::AsciiLower("GRÜN 9F"), "grÜn 9f");  // bytes of other letters stay as they are
+    EXPECT_EQ(Utilities::AsciiLower(""), "");
+}

@@ -1,0 +1,69 @@
+#include "ResultsWindows.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "MsgBoxLog.h"
+#include "frmGraph.h"
+#include "frmMain.h"
+#include "frmResTxtPlt.h"
+
+ResultsWindows::ResultsWindows(frmMain& main)
+    : QObject(&main), main_(main), opener_([](const QString& path) {
+          return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+      }) {
+    setObjectName(QStringLiteral("ResultsWindows"));
+}
+
+ResultsWindows::~ResultsWindows() {
+    delete results_.data();
+    delete graph_.data();
+}
+
+ResultsWindows& ResultsWindows::Of(frmMain& main) {
+    if (auto* host = main.findChild<ResultsWindows*>(QStringLiteral("ResultsWindows"), Qt::FindDirectChildrenOnly))
+        return *host;
+    return *new ResultsWindows(main);
+}
+
+frmResTxtPlt* ResultsWindows::Results() const { return results_; }
+frmGraph* ResultsWindows::Graph() const { return graph_; }
+
+frmResTxtPlt* ResultsWindows::ShowResults() {
+    if (results_) {
+        results_->ShowNewPages();
+    } else {
+        results_ = new frmResTxtPlt(main_, *this);
+    }
+    results_->show();
+    results_->raise();
+    results_->activateWindow();
+    return results_;
+}
+
+void ResultsWindows::ShowResultsModal() {
+    if (results_) {
+        results_->ShowNewPages();
+    } else {
+        results_ = new frmResTxtPlt(main_, *this);
+    }
+    results_->exec();
+}
+
+frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
+    const Document& doc = main_.State().Doc;
+    const DELK::GraphPoints points = DELK::CalcGraphData(graphType, doc.WorkParms, doc.UnitSystem);
+    if (!graph_) graph_ = new frmGraph(main_, *this);
+    graph_->GraphInit(graphType);
+    graph_->DrawCurve(points);
+    graph_->show();
+    graph_->raise();
+    graph_->activateWindow();
+    if (!points.Message.empty())
+        Utilities::MsgBoxLog(main_.Shell(), points.Message, MsgBox::OKOnly + MsgBox::Exclamation);
+    return graph_;
+}
+
+frmResTxtPlt* ShowResults(frmMain& main) {
+    return ResultsWindows::Of(main).ShowResults();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The results window and the graph window of one main window: at most one of each, opened,
+// reused and closed here. The host lives as a child object of the main window.
+//
+// Entry point for a results run: ShowResults(mainWindow) after the report pages were rebuilt.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class frmMain;
+class frmResTxtPlt;
+class frmGraph;
+
+class ResultsWindows final : public QObject {
+    Q_OBJECT
+public:
+    // Opens a file with the desktop's default application; false when none is registered or
+    // it could not be started. Tests replace it.
+    using DesktopOpener = std::function<bool(const QString& path)>;
+
+    // The host of this main window, made on first use.
+    static ResultsWindows& Of(frmMain& main);
+
+    // Opens the results window on page 1, or, when it is open, shows the new pages at once on
+    // the page that was on show and brings the window forward.
+    frmResTxtPlt* ShowResults();
+    // The cost dialog's Results: the results window modal, on page 1; returns when it closes.
+    void ShowResultsModal();
+    // Computes graph GraphType from the work copy and draws it in the graph window, opened or
+    // reused; a graph without points opens on empty axes and says why.
+    frmGraph* ShowGraph(int16_t graphType);
+
+    frmResTxtPlt* Results() const;
+    frmGraph* Graph() const;
+    frmMain& Main() const { return main_; }
+
+    void SetDesktopOpener(DesktopOpener opener) { opener_ = std::move(opener); }
+    bool OpenWithDesktop(const QString& path) const { return opener_(path); }
+
+    ~ResultsWindows() override;
+
+private:
+    explicit ResultsWindows(frmMain& main);
+
+    frmMain& main_;
+    QPointer<frmResTxtPlt> results_;
+    QPointer<frmGraph> graph_;
+    DesktopOpener opener_;
+};
+
+// Shows the results of the run just made (see ResultsWindows::ShowResults).
+frmResTxtPlt* ShowResults(frmMain& main);

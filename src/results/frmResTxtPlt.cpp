@@ -1,0 +1,227 @@
+#include "frmResTxtPlt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ErrorTail.h"
+#include "MainWindowServices.h"
+#include "MsgBoxLog.h"
+#include "ReportFont.h"
+#include "ResultsWindows.h"
+#include "design/GraphData.h"
+#include "frmMain.h"
+
+namespace {
+
+constexpr int HelpContextResults = 3600;
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+frmResTxtPlt::frmResTxtPlt(frmMain& main, ResultsWindows& host) : QDialog(nullptr), main_(main), host_(host) {
+    setObjectName(QStringLiteral("frmResTxtPlt"));
+    setWindowTitle(QStringLiteral("Calculation Results"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("HelpContextID", HelpContextResults);
+
+    richTextBox1_ = new QPlainTextEdit(this);
+    richTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
+    richTextBox1_->setReadOnly(true);  // the window never reads the text back
+    richTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    richTextBox1_->setFont(ReportFont());
+
+    lstGraphs_ = new QListWidget(this);
+    lstGraphs_->setObjectName(QStringLiteral("lstGraphs"));
+    lstGraphs_->setStyleSheet(QStringLiteral("QListWidget { background-color: rgb(255, 255, 192); }"));
+    const auto& entries = DELK::GraphListEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entries[i]), lstGraphs_);
+        item->setData(Qt::UserRole, static_cast<int>(i));  // the graph type it opens
+    }
+    lstGraphs_->setFixedHeight(lstGraphs_->sizeHintForRow(0) * static_cast<int>(entries.size()) +
+                               2 * lstGraphs_->frameWidth() + 4);
+    lstGraphs_->setVisible(false);
+    connect(lstGraphs_, &QListWidget::itemClicked, this, [this] { lstGraphs_Click(); });
+    connect(lstGraphs_, &QListWidget::itemActivated, this, [this] { lstGraphs_Click(); });
+
+    command4_ = Button(this, "Command4", "&Next Page");
+    command5_ = Button(this, "Command5", "P&revious Page");
+    auto* copyPage = Button(this, "Command2", "&Copy Page");
+    auto* copyAll = Button(this, "Command7", "Cop&y All");
+    auto* printPage = Button(this, "Command3", "&Print Page");
+    auto* printAll = Button(this, "Command6", "Print &All");
+    auto* graphs = Button(this, "cmdGraph", "Generate Graphs");
+    auto* viewPlots = Button(this, "Command9", "&View Plots");
+    auto* changeInput = Button(this, "cmdChangeInput", "Change &Input");
+    auto* help = Button(this, "Command8", "Help");
+    auto* ok = Button(this, "Command1", "OK");
+    ok->setDefault(true);  // Enter; Escape closes the dialog as well
+    connect(command4_, &QPushButton::clicked, this, &frmResTxtPlt::Command4_Click);
+    connect(command5_, &QPushButton::clicked, this, &frmResTxtPlt::Command5_Click);
+    connect(copyPage, &QPushButton::clicked, this, &frmResTxtPlt::Command2_Click);
+    connect(copyAll, &QPushButton::clicked, this, &frmResTxtPlt::Command7_Click);
+    connect(printPage, &QPushButton::clicked, this, &frmResTxtPlt::Command3_Click);
+    connect(printAll, &QPushButton::clicked, this, &frmResTxtPlt::Command6_Click);
+    connect(graphs, &QPushButton::clicked, this, &frmResTxtPlt::cmdGraph_Click);
+    connect(viewPlots, &QPushButton::clicked, this, &frmResTxtPlt::Command9_Click);
+    connect(changeInput, &QPushButton::clicked, this, &frmResTxtPlt::cmdChangeInput_Click);
+    connect(help, &QPushButton::clicked, this, [this] { Utilities::ShowHelpHint(main_.Shell()); });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {command4_, command5_, copyPage, copyAll, printPage, printAll, graphs, viewPlots})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton* b : {changeInput, help, ok}) buttons->addWidget(b);
+    auto* pages = new QVBoxLayout;
+    pages->addWidget(richTextBox1_, 1);
+    pages->addWidget(lstGraphs_);
+    auto* row = new QHBoxLayout(this);
+    row->addLayout(pages, 1);
+    row->addLayout(buttons);
+
+    // Wide enough for the widest report line, as tall as the screen allows.
+    const QFontMetrics metrics(richTextBox1_->font());
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    resize(std::min(screen.width(), metrics.horizontalAdvance(QString(92, QLatin1Char('M'))) + 200),
+           std::min(screen.height() * 9 / 10, metrics.lineSpacing() * 50));
+
+    // Opening: the main window takes no input; the window opens on page 1.
+    main_.setEnabled(false);
+    paging_ = DELK::OpenResultsPaging(main_.State().Doc.MaxOutPage);
+    Loadbuffer();
+    ApplyPaging();
+    main_.Shell().history.AddHistory("Results displayed");
+    CenterForm(*this);
+}
+
+frmResTxtPlt::~frmResTxtPlt() = default;
+
+void frmResTxtPlt::Loadbuffer() {
+    QString text = QString::fromStdString(main_.State().Doc.OutBuf[paging_.CurPage]);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    richTextBox1_->setPlainText(text);
+}
+
+void frmResTxtPlt::ApplyPaging() {
+    command4_->setEnabled(paging_.NextEnabled);
+    command5_->setEnabled(paging_.PreviousEnabled);
+}
+
+void frmResTxtPlt::ShowNewPages() {
+    DELK::RefreshPaging(paging_, main_.State().Doc.MaxOutPage);
+    Loadbuffer();
+    ApplyPaging();
+}
+
+void frmResTxtPlt::Command4_Click() {
+    DELK::NextPage(paging_);
+    Loadbuffer();
+    ApplyPaging();
+}
+
+void frmResTxtPlt::Command5_Click() {
+    DELK::PreviousPage(paging_);
+    Loadbuffer();
+    ApplyPaging();
+}
+
+void frmResTxtPlt::Command2_Click() {
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(QString::fromStdString(main_.State().Doc.OutBuf[paging_.CurPage]));
+    main_.Shell().history.AddHistory(DELK::CopyPageStatus(paging_.CurPage));
+}
+
+void frmResTxtPlt::Command7_Click() {
+    const std::string all = DELK::JoinPages(main_.State().Doc.OutBuf, 0, paging_.MaxOutPage);
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(QString::fromStdString(all));
+    main_.Shell().history.AddHistory("Output copied to clipboard");
+}
+
+void frmResTxtPlt::Command3_Click() {
+    main_.Shell().history.AddHistory("Current page printed");
+    PrintPages(paging_.CurPage, paging_.CurPage);
+    Loadbuffer();
+}
+
+void frmResTxtPlt::Command6_Click() {
+    main_.Shell().history.AddHistory("All pages printed");
+    PrintPages(0, paging_.MaxOutPage);
+    Loadbuffer();
+}
+
+void frmResTxtPlt::PrintPages(int16_t fromPage, int16_t toPage) {
+    using namespace Utilities;
+    ShellServices& shell = main_.Shell();
+    cancelled_ = false;
+    if (!main_.Dialogs().ChoosePrinter(this, main_.Printer(), false)) {
+        main_.unsetCursor();
+        const int16_t action = HandleError(shell, RunTimeError::DialogCancelled, true);
+        if (action == ErrorAction::Cancelled) cancelled_ = true;
+        else if (action != ErrorAction::Continue) return;
+    }
+    if (cancelled_) {
+        shell.history.AddHistory("Printing aborted");
+        return;
+    }
+    // The pages follow each other on the paper without a forced sheet break.
+    const std::string text = DELK::JoinPages(main_.State().Doc.OutBuf, fromPage, toPage);
+    for (;;) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const PrintResult printed = ::PrintPages(main_.Printer(), main_.State(), {text});
+        QApplication::restoreOverrideCursor();
+        if (printed.ok) return;
+        main_.unsetCursor();
+        if (HandleError(shell, printed.errorNumber, true) != ErrorAction::Retry) return;
+    }
+}
+
+void frmResTxtPlt::cmdGraph_Click() {
+    lstGraphs_->setVisible(!lstGraphs_->isVisible());
+}
+
+void frmResTxtPlt::lstGraphs_Click() {
+    QListWidgetItem* item = lstGraphs_->currentItem();
+    if (!item || !item->isSelected()) return;
+    const auto graphType = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
+    lstGraphs_->setVisible(false);
+    host_.ShowGraph(graphType);
+}
+
+void frmResTxtPlt::Command9_Click() {
+    Utilities::MsgBoxLog(main_.Shell(), "Option not active yet", MsgBox::OKOnly);
+}
+
+void frmResTxtPlt::cmdChangeInput_Click() {
+    const Document& doc = main_.State().Doc;
+    const bool inputStillOpen = doc.InputFormOpen != 0;
+    const int16_t inputKind = doc.InputKind;
+    frmMain& main = main_;
+    close();
+    if (!inputStillOpen) main.mnuEditItem_Click(inputKind);
+}
+
+void frmResTxtPlt::done(int result) {
+    // Closing, whatever closed the window, gives the main window its input back.
+    main_.setEnabled(true);
+    QDialog::done(result);
+}
+
+bool frmResTxtPlt::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && command4_->isEnabled()) command4_->setFocus();
+    return QDialog::event(event);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The options dialog: program options, the default parameters of a new project (English and
+// metric), the bolt lists and the cable and standing-support catalogues. The controls are
+// bound to the options model, which checks OK and stores everything or nothing when the
+// dialog closes. Shown modally by the Utilities menu.
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+#include "AppState.h"
+#include "ShellServices.h"
+#include "options/OptionsControls.h"
+#include "options/OptionsFailure.h"
+
+class CatalogueGridView;
+class OptionButtonArray;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class TabControl;
+
+class frmVORNOpts final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpContext = 4200;
+
+    frmVORNOpts(AppState& app, ShellServices& shell, QWidget* parent = nullptr);
+    ~frmVORNOpts() override;
+
+    // Fills every control from the settings, the defaults and the catalogues; page 0 shown.
+    void Form_Load();
+
+    // The checks of OK with their messages and warnings; true when the dialog may store.
+    bool CheckOptions();
+    // Ends an open edit of a grid, writing its text into its cell.
+    void DoSetGridValue(int grid);
+
+    // Buttons and the tab control.
+    void Command2_Click();  // OK
+    void Command1_Click();  // Cancel
+    void Command3_Click();  // Help
+    void SSTab1_Click(int previousTab);
+    // Only the controls of the page on show take part in the Tab order.
+    void SetTabStops();
+
+    const Options::OptionsControls& Controls() const { return c_; }
+    QTabWidget* Tabs() const { return SSTab1_; }
+
+protected:
+    void done(int result) override;
+
+private:
+    QWidget* BuildProgramPage();
+    QWidget* BuildDefaultsPage(int unit);
+    QWidget* BuildSupportsPage();
+    QWidget* BuildDefaultBoxes(int unit);
+    QWidget* BuildBoltEditor(int editor);
+    QWidget* BuildGridFrame(int grid, const char* caption);
+
+    void ShowBoltEditor(int editor);
+    void BoltKindClicked(int editor, int kind);
+    void AddBolt(int editor);
+    void DeleteBolt(int editor);
+    void ResetDefaultBolt(int editor);
+    void AddGridRow(int grid);
+    void DeleteGridRows(int grid);
+    void ResetDefaultGrid(int grid);
+    // Shows a refused check's page and puts the focus on the named control or grid cell.
+    void ShowFailure(int16_t page, const std::string& focus, int row = -1, int col = -1);
+    void Form_Unload();
+
+    AppState& app_;
+    ShellServices& shell_;
+    Options::OptionsControls c_;
+    bool loading_ = false;
+    bool unloaded_ = false;
+
+    QTabWidget* SSTab1_ = nullptr;
+    TabControl* tabs_ = nullptr;
+    std::array<QCheckBox*, 4> checks_{};  // Check1, Check2, Check3, chkOffice
+    OptionButtonArray* optStrength_ = nullptr;
+    std::array<std::array<QLineEdit*, 2>, Options::QuantityCount> boxes_{};
+    std::array<std::array<QLabel*, 2>, Options::QuantityCount> labels_{};
+    std::array<OptionButtonArray*, Options::EditorCount> boltKinds_{};
+    std::array<std::array<QListWidget*, Options::KindCount>, Options::EditorCount> boltLists_{};
+    std::array<QLineEdit*, Options::EditorCount> txtItem_{};
+    std::array<CatalogueGridView*, Options::GridCount> grids_{};
+};

@@ -1,0 +1,351 @@
+// The options dialog's window: its pages, the Tab order of the page on show, the floating
+// cell editor, OK and Cancel through the settings file, and the Utilities menu that opens it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "MainWindowTestSupport.h"
+#include "ScriptedShell.h"
+#include "TestFiles.h"
+#include "frmVORNOpts.h"
+#include "settings/IniStartup.h"
+
+namespace {
+
+struct OptionsFixture {
+    TestFiles::ScratchFolder folder{"options-gui"};
+    ScriptedShell shell;
+    AppState app;
+    std::unique_ptr<frmVORNOpts> dialog;
+
+    OptionsFixture() {
+        app.IniFile = folder.File("DELK.INI");
+        DELK::InitCatalogues(app.Cat);
+        SettingsEnvironment env;
+        env.DataFolder = folder.path.string() + "/";
+        NullHistory none;
+        DELK::OpenSettingsFile(app.IniFile, env, app.Set, app.Graph, app.Defaults, app.Cat, none);
+        app.HistoryText.SetDisplayHistoryWin(1);
+        shell.history.SetDisplayHistoryWin(1);
+        dialog = std::make_unique<frmVORNOpts>(app, shell.services);
+        dialog->Form_Load();
+    }
+
+    template <class T = QWidget>
+    T* Find(const char* name) const {
+        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    std::string Text(const char* name) const { return Find<QLineEdit>(name)->text().toStdString(); }
+    void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
+    QTableWidget* Grid(const char* name) { return Find<QTableWidget>(name); }
+};
+
+// True when W lies on page Page of the dialog's tab control.
+bool OnPage(const frmVORNOpts& dialog, QWidget* w, int page) {
+    return dialog.Tabs()->widget(page)->isAncestorOf(w);
+}
+
+// The association itself is tested on its own (FileAssociationTest); here the button asks.
+TEST(OptionsWindow, FileAssociationButtonAsksFirst) {
+    OptionsFixture f;
+    f.shell.boxes.Answer(MsgBox::ResultNo);
+    f.Click("cmdFileAssoc");
+    ASSERT_EQ(f.shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.shell.boxes.Shown()[0].text,
+              "This operation may break an existing association of file extension QIL with other programs on this "
+              "computer. Proceed?");
+    EXPECT_EQ(f.shell.boxes.Shown()[0].style, MsgBox::YesNo);
+}
+
+TEST(OptionsWindow, OpensOnTheProgramOptionsWithEveryPageFilled) {
+    OptionsFixture f;
+    QTabWidget* tabs = f.dialog->Tabs();
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0).toStdString(), "Edit / Print Options");
+    EXPECT_EQ(tabs->tabText(3).toStdString(), "Default Parameters (Standing Supports)");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(f.dialog->windowTitle().toStdString(), "Options");
+    EXPECT_TRUE(f.Find<QCheckBox>("Check1")->isChecked());
+    EXPECT_TRUE(f.Find<QPushButton>("cmdFileAssoc")->isEnabled());
+    EXPECT_EQ(f.Text("txtDepthofCover_0"), "400");
+    EXPECT_EQ(f.Text("txtDepthofCover_1"), "150");
+    EXPECT_EQ(f.Find<QLabel>("lblUnitWeight_1")->text().toStdString(), "Unit Weight (kN/m3)");
+    QListWidget* aus = f.Find<QListWidget>("lstBoltUTS_2");
+    ASSERT_EQ(aus->count(), 2);
+    EXPECT_EQ(aus->item(0)->text().toStdString(), "840");
+    EXPECT_TRUE(aus->isEnabled());
+    EXPECT_FALSE(f.Find<QListWidget>("lstBoltDiam_2")->isEnabled());
+    EXPECT_EQ(f.Grid("VSFlexGridMet")->rowCount(), 6);
+    EXPECT_EQ(f.Grid("VSFlexGridStand")->item(15, 1)->text().toStdString(), "Concrete Crib (24in x 24in)");
+    EXPECT_FALSE(f.Find<QLineEdit>("txtStand")->isVisible());
+    EXPECT_NE(f.app.HistoryText.Text().find("Editing DELK Options"), std::string::npos);
+    EXPECT_EQ(f.app.Titles.RangeErrorTitle, "Program Options: Range Error");
+}
+
+TEST(OptionsWindow, TypingIntoALinkedBoxShowsOnBothPages) {
+    OptionsFixture f;
+    QLineEdit* english = f.Find<QLineEdit>("txtCMRR_0");
+    english->selectAll();
+    QTest::keyClicks(english, "25");
+    EXPECT_EQ(f.Text("txtCMRR_1"), "25");
+    QLineEdit* metricRows = f.Find<QLineEdit>("txtBoltsperRow_1");
+    metricRows->selectAll();
+    QTest::keyClicks(metricRows, "6");
+    EXPECT_EQ(f.Text("txtBoltsperRow_0"), "6");
+    QLineEdit* depth = f.Find<QLineEdit>("txtDepthofCover_0");
+    depth->selectAll();
+    QTest::keyClicks(depth, "500x");  // the letter is filtered out
+    EXPECT_EQ(f.Text("txtDepthofCover_0"), "500");
+    EXPECT_EQ(f.Text("txtDepthofCover_1"), "150");
+}
+
+TEST(OptionsWindow, TheTabKeyStaysOnThePageOnShow) {
+    OptionsFixture f;
+    f.dialog->show();
+    QApplication::setActiveWindow(f.dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.dialog.get()));
+    for (int page : {0, 2, 3}) {
+        f.dialog->Tabs()->setCurrentIndex(page);
+        f.Find<QPushButton>("Command2")->setFocus();
+        int onPage = 0;
+        for (int step = 0; step < 60; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            for (int other = 0; other < 4; ++other) {
+                if (other == page) continue;
+                EXPECT_FALSE(OnPage(*f.dialog, focus, other)) << focus->objectName().toStdString();
+            }
+            onPage += OnPage(*f.dialog, focus, page) ? 1 : 0;
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        EXPECT_GT(onPage, 0) << page;
+    }
+}
+
+TEST(OptionsWindow, ATypedKeyOpensTheCellEditorAndAddRowCommitsItIntoItsOwnCell) {
+    OptionsFixture f;
+    f.dialog->show();
+    f.dialog->Tabs()->setCurrentIndex(1);
+    QTableWidget* grid = f.Grid("VSFlexGridEng");
+    QLineEdit* box = f.Find<QLineEdit>("txtCableEng");
+    grid->setFocus();
+    grid->setCurrentCell(0, 2);
+    QTest::keyClick(grid, Qt::Key_X);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text().toStdString(), "26.4");  // the cell's text; the letter is not taken
+    box->selectAll();
+    QTest::keyClicks(box, "27");
+    grid->setCurrentCell(1, 1);  // by code: the edit stays with its own cell
+    f.Click("cmdAddCable_0");
+    EXPECT_FALSE(box->isVisible());
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(0, 2)->text().toStdString(), "27");
+    EXPECT_EQ(grid->item(1, 1)->text().toStdString(), "0.7");
+    EXPECT_EQ(grid->item(2, 0)->text().toStdString(), "3");
+
+    // Enter ends an edit, Esc drops it.
+    grid->setCurrentCell(2, 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(box, "0.5");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->item(2, 1)->text().toStdString(), "0.5");
+    grid->setCurrentCell(2, 2);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClicks(box, "99");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(grid->item(2, 2)->text().toStdString(), "");
+    EXPECT_TRUE(f.dialog->isVisible());  // Esc in the editor does not cancel the dialog
+}
+
+TEST(OptionsWindow, ClickingAnotherCellEndsTheOpenEditAndStartsOneThere) {
+    OptionsFixture f;
+    f.dialog->show();
+    f.dialog->Tabs()->setCurrentIndex(3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QTableWidget* grid = f.Grid("VSFlexGridStand");
+    QLineEdit* box = f.Find<QLineEdit>("txtStand");
+    const auto cellCentre = [grid](int row, int col) { return grid->visualRect(grid->model()->index(row, col)).center(); };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text().toStdString(), "74");
+    box->selectAll();
+    QTest::keyClicks(box, "75");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(4, 3));
+    EXPECT_EQ(grid->item(1, 2)->text().toStdString(), "75");
+    EXPECT_EQ(grid->item(1, 3)->text().toStdString(), "658");  // the kN column is left as it was
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text().toStdString(), "836");
+}
+
+TEST(OptionsWindow, DeleteRowRemovesTheSelectedRows) {
+    OptionsFixture f;
+    QTableWidget* grid = f.Grid("VSFlexGridMet");
+    grid->setCurrentCell(1, 1);
+    grid->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
+    f.Click("cmdDeleteCable_1");
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->item(1, 1)->text().toStdString(), "28");
+    EXPECT_EQ(grid->item(1, 0)->text().toStdString(), "2");
+}
+
+TEST(OptionsWindow, HelpShowsTheContextHelpHint) {
+    OptionsFixture f;
+    f.shell.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command3");
+    ASSERT_EQ(f.shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.shell.boxes.Shown()[0].title, "Help");
+    EXPECT_EQ(f.dialog->property("HelpContextID").toInt(), 4200);
+}
+
+TEST(OptionsWindow, AFullGridRefusesAnotherRowWithAMessage) {
+    OptionsFixture f;
+    for (int i = 0; i < 5; ++i) f.Click("cmdAddStandSupport");
+    EXPECT_EQ(f.Grid("VSFlexGridStand")->rowCount(), 21);
+    f.shell.boxes.Answer(MsgBox::ResultOK);
+    f.Click("cmdAddStandSupport");
+    ASSERT_EQ(f.shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.shell.boxes.Shown()[0].text, "Maximum standing support entries have been reached. Please delete a row first");
+    EXPECT_EQ(f.Grid("VSFlexGridStand")->rowCount(), 21);
+}
+
+TEST(OptionsWindow, ARefusedOkShowsTheCellAndStoresNothing) {
+    OptionsFixture f;
+    const std::string before = TestFiles::ReadBytes(f.app.IniFile);
+    f.Click("cmdAddCable_0");
+    f.shell.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command2");
+    ASSERT_EQ(f.shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.shell.boxes.Shown()[0].text, "Invalid cable bolt diameter in row 3");
+    EXPECT_EQ(f.shell.boxes.Shown()[0].title, "Program Options: Range Error");
+    EXPECT_EQ(f.shell.boxes.Shown()[0].style, MsgBox::Critical);
+    EXPECT_EQ(f.dialog->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(f.Grid("VSFlexGridEng")->currentRow(), 2);
+    EXPECT_EQ(f.dialog->result(), 0);
+    EXPECT_EQ(f.app.Cat.CableIndexENG, 1);
+
+    f.Click("Command1");  // Cancel
+    EXPECT_EQ(f.app.Cat.CableIndexENG, 1);
+    EXPECT_EQ(TestFiles::ReadBytes(f.app.IniFile), before);
+    EXPECT_NE(f.app.HistoryText.Text().find("Options Not Modified"), std::string::npos);
+}
+
+TEST(OptionsWindow, UnpairedGradeAndUtsListsAreRefusedOnTheirPage) {
+    OptionsFixture f;
+    f.dialog->show();
+    f.dialog->Tabs()->setCurrentIndex(2);
+    QLineEdit* item = f.Find<QLineEdit>("txtItem_1");
+    QTest::keyClicks(item, "700");
+    f.Click("cmdAddBolt_1");  // into the grade list only
+    EXPECT_EQ(f.Find<QListWidget>("lstBoltGrade_1")->count(), 7);
+    f.dialog->Tabs()->setCurrentIndex(0);
+    f.shell.boxes.Answer(MsgBox::ResultOK);
+    f.Click("Command2");
+    ASSERT_EQ(f.shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.dialog->Tabs()->currentIndex(), 2);
+    EXPECT_EQ(f.dialog->result(), 0);
+    EXPECT_EQ(f.app.Cat.BoltGradeIndexMET, 5);
+    QListWidget* grades = f.Find<QListWidget>("lstBoltGrade_1");
+    EXPECT_TRUE(grades->isEnabled());
+
+    f.Find<QRadioButton>("optBoltMet_1")->click();
+    item->selectAll();
+    QTest::keyClicks(item, "900");
+    f.Click("cmdAddBolt_1");
+    f.Click("Command2");
+    EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(f.app.Cat.BoltGradeIndexMET, 6);
+    EXPECT_EQ(f.app.Cat.BoltGradeMET[6], 700.0f);
+    EXPECT_EQ(f.app.Cat.BoltUTSMET[6], 900.0f);
+}
+
+TEST(OptionsWindow, AWarningAnsweredNoKeepsTheDialogOpenOnTheCmrr) {
+    OptionsFixture f;
+    f.Find<QLineEdit>("txtCMRR_1")->setText("30");
+    f.shell.boxes.Answer(MsgBox::ResultNo);
+    f.Click("Command2");
+    ASSERT_EQ(f.shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.shell.boxes.Shown()[0].style, MsgBox::YesNo);
+    EXPECT_EQ(f.dialog->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(f.dialog->result(), 0);
+    EXPECT_EQ(f.app.Defaults.DefaultCMRR, 45);
+    f.shell.boxes.Answer(MsgBox::ResultYes);
+    f.Click("Command2");
+    EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(f.app.Defaults.DefaultCMRR, 30);
+}
+
+// Optional pictures of every page: DELK_SCREENSHOT_DIR names a folder to write them to.
+TEST(OptionsWindow, Screenshots) {
+    const char* folder = std::getenv("DELK_SCREENSHOT_DIR");
+    if (!folder) GTEST_SKIP() << "no screenshot folder named";
+    OptionsFixture f;
+    f.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.dialog.get()));
+    for (int page = 0; page < 4; ++page) {
+        f.dialog->Tabs()->setCurrentIndex(page);
+        QTest::qWait(50);
+        const QString path = QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("options-page%1.png").arg(page));
+        EXPECT_TRUE(f.dialog->grab().save(path));
+    }
+    QTableWidget* grid = f.Grid("VSFlexGridStand");
+    grid->setCurrentCell(2, 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::qWait(50);
+    EXPECT_TRUE(f.dialog->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("options-edit.png"))));
+    std::cout << "dialog size " << f.dialog->width() << "x" << f.dialog->height() << std::endl;
+}
+
+// The whole program: Utilities, Options... opens the dialog; a change stored with OK is there
+// after a restart, in the defaults of a new project and in the catalogues.
+TEST_F(MainWindowTest, OptionsStoredWithOkComeBackAfterARestart) {
+    Start();
+    ASSERT_TRUE(window->MenuItem("mnuUtilItem", 1)->isEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmVORNOpts*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        seen = true;
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtUnitWeight_0"))->setText("150");
+        auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand"));
+        dialog->Tabs()->setCurrentIndex(3);
+        grid->setCurrentCell(0, 1);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtStand"));
+        box->selectAll();
+        QTest::keyClicks(box, "Crib = [8x8]");
+        dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // OK ends the open edit
+    });
+    window->MenuItem("mnuUtilItem", 1)->trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(app->Defaults.DefaultENGUnitWeight, 150.0f);
+    EXPECT_EQ(app->Cat.StandSupportType[0], "Crib = [8x8]");
+
+    app->Doc.ProjSaved = FlagTrue;
+    window->close();
+    window.reset();
+    Start();
+    EXPECT_EQ(app->Defaults.DefaultENGUnitWeight, 150.0f);
+    EXPECT_EQ(app->Cat.StandSupportType[0], "Crib = [8x8]");
+    EXPECT_EQ(app->Doc.ProjectParms.General.UnitWeight, 150.0f);  // the new project at start
+}
+
+}  // namespace

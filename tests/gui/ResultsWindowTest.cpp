@@ -1,0 +1,165 @@
+// The results window: paging, copying, printing, the graph list, Change Input and a second
+// results run while it is open.
+#include <QClipboard>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "ResultsTestSupport.h"
+#include "ToolOutput.h"
+
+TEST_F(ResultsWindowTest, OpensOnPageOneAndPages) {
+    Start();
+    LogHistory();
+    frmResTxtPlt* results = OpenResults();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->windowTitle(), "Calculation Results");
+    EXPECT_TRUE(HistoryEndsWith({"Results displayed"}));
+    EXPECT_FALSE(window->isEnabled());
+    QPushButton* next = Control(results, "Command4");
+    QPushButton* previous = Control(results, "Command5");
+    EXPECT_EQ(results->CurPage(), 1);
+    EXPECT_EQ(Shown(results), AsShown(app->Doc.OutBuf[1]));
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(previous->isEnabled());
+    EXPECT_FALSE(Control<QListWidget>(results, "lstGraphs")->isVisible());
+
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(results->CurPage(), 0);
+    EXPECT_EQ(Shown(results), AsShown(app->Doc.OutBuf[0]));
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_FALSE(previous->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(results->CurPage(), 1);
+
+    // OK closes the window and gives the main window its input back.
+    QTest::mouseClick(Control(results, "Command1"), Qt::LeftButton);
+    QTRY_VERIFY(Host().Results() == nullptr);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(ResultsWindowTest, CopiesThePageOnShowOrAllPages) {
+    Start();
+    LogHistory();
+    frmResTxtPlt* results = OpenResults();
+    results->Command5_Click();
+    QTest::mouseClick(Control(results, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), app->Doc.OutBuf[0]);
+    EXPECT_TRUE(HistoryEndsWith({"Output page # 0 copied to clipboard"}));
+    QTest::mouseClick(Control(results, "Command7"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), app->Doc.OutBuf[0] + app->Doc.OutBuf[1]);
+    EXPECT_TRUE(HistoryEndsWith({"Output copied to clipboard"}));
+}
+
+TEST_F(ResultsWindowTest, CancelledPrinterDialogPrintsNothingAndSaysSo) {
+    Start();
+    LogHistory();
+    frmResTxtPlt* results = OpenResults();
+    dialogs.printerAnswers = {false};
+    QTest::mouseClick(Control(results, "Command3"), Qt::LeftButton);
+    // The shared error handler logs the cancel between the window's two lines.
+    EXPECT_TRUE(HistoryEndsWith({"Current page printed", "Cancel was selected.", "Printing aborted"}))
+        << app->HistoryText.Text();
+    EXPECT_EQ(messages.Shown().size(), 0u);
+
+    // The next print command shows the dialog again; Print All prints both pages in one job.
+    const std::string pdf = Path("results.pdf");
+    dialogs.printerPdfFile = QString::fromStdString(pdf);
+    dialogs.printerAnswers = {true};
+    QTest::mouseClick(Control(results, "Command6"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.printerRequests, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(HistoryEndsWith({"All pages printed"}));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (const auto text = PdfText(pdf)) {
+        const auto echo = text->find("[GEOLOGY PARAMETERS]");
+        const auto design = text->find("PSUP");
+        EXPECT_NE(echo, std::string::npos);
+        EXPECT_NE(design, std::string::npos);
+    }
+    EXPECT_EQ(results->CurPage(), 1);
+}
+
+TEST_F(ResultsWindowTest, GraphListOpensAGraphAndHidesAgain) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    auto* list = Control<QListWidget>(results, "lstGraphs");
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(4)->text(), "Rock Load vs Rock Load Height (Entries)");
+    QPushButton* generate = Control(results, "cmdGraph");
+    QTest::mouseClick(generate, Qt::LeftButton);
+    EXPECT_TRUE(list->isVisible());
+    QTest::mouseClick(generate, Qt::LeftButton);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(Host().Graph(), nullptr);
+
+    QTest::mouseClick(generate, Qt::LeftButton);
+    const QRect row = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_FALSE(list->isVisible());
+    frmGraph* graph = Host().Graph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_EQ(graph->CurrentGraph(), 1);
+    EXPECT_EQ(graph->CurvePoints().size(), 11u);  // 200 to 600 ft of cover
+}
+
+TEST_F(ResultsWindowTest, ViewPlotsIsNotActiveYet) {
+    Start();
+    LogHistory();
+    frmResTxtPlt* results = OpenResults();
+    messages.Answer(MsgBox::ResultOK);
+    QTest::mouseClick(Control(results, "Command9"), Qt::LeftButton);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Option not active yet");
+    EXPECT_EQ(messages.Shown()[0].title, "Brindlecap");
+    EXPECT_TRUE(HistoryEndsWith({"Message: Option not active yet"}));
+}
+
+TEST_F(ResultsWindowTest, ChangeInputClosesAndReturnsToTheInputOnlyWhenItWasClosed) {
+    Start();
+    for (int16_t inputOpen : {int16_t{-1}, int16_t{0}}) {
+        SCOPED_TRACE(inputOpen);
+        frmResTxtPlt* results = OpenResults();
+        app->Doc.InputFormOpen = inputOpen;
+        QTest::mouseClick(Control(results, "cmdChangeInput"), Qt::LeftButton);
+        QTRY_VERIFY(Host().Results() == nullptr);
+        EXPECT_TRUE(window->isEnabled() || inputOpen == 0);  // the reopened input dialog may hold it
+    }
+}
+
+TEST_F(ResultsWindowTest, ASecondResultsRunShowsTheNewPagesOnThePageOnShow) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    results->Command5_Click();
+    ProjectRecord changed = SampleProjects::EnglishExample();
+    changed.General.DepthofCover = 650;
+    RunResults(changed);
+    EXPECT_EQ(ShowResults(*window), results);  // the same window, brought forward
+    EXPECT_EQ(results->CurPage(), 0);
+    EXPECT_NE(Shown(results).find("650"), std::string::npos);
+    EXPECT_EQ(Shown(results), AsShown(app->Doc.OutBuf[0]));
+    EXPECT_FALSE(Control(results, "Command5")->isEnabled());
+    EXPECT_TRUE(Control(results, "Command4")->isEnabled());
+}
+
+TEST_F(ResultsWindowTest, TheCostRunShowsTheResultsWindowModallyOnPageOne) {
+    Start();
+    RunResults();
+    app->Doc.OutBuf[1] = "[VORN COST CALCULATIONS]\r\n";
+    app->Doc.InputKind = InputKindCost;
+    app->Doc.InputFormOpen = -1;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* results = qobject_cast<frmResTxtPlt*>(QApplication::activeModalWidget());
+        ASSERT_NE(results, nullptr);
+        shown = true;
+        EXPECT_EQ(results->CurPage(), 1);
+        EXPECT_EQ(Shown(results), "[VORN COST CALCULATIONS]\n");
+        EXPECT_FALSE(window->isEnabled());
+        QTest::mouseClick(Control(results, "cmdChangeInput"), Qt::LeftButton);  // back to the cost dialog
+    });
+    Host().ShowResultsModal();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(window->isEnabled());
+}
