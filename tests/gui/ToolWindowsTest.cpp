@@ -1,6 +1,7 @@
 // The unit calculator, the file conversion dialog and the cost dialog, driven as a user would.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdlib>
 
 #include "MainWindowTestSupport.h"
 #include "ScriptedShell.h"
@@ -38,7 +41,42 @@ std::unique_ptr<AppState> NewProjectState(int16_t unitSystem) {
     return app;
 }
 
+// The window fits a 1366 x 768 screen; with DELK_SCREENSHOT_DIR set it is also saved there.
+void CheckFits(QWidget& window, const char* name) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
+    EXPECT_LE(needed.width(), 1366) << name;
+    EXPECT_LE(needed.height(), 768 - 60) << name;  // room for a panel and the title bar
+    EXPECT_LE(window.width(), 1366) << name;
+    EXPECT_LE(window.height(), 768 - 60) << name;
+    const char* dir = std::getenv("DELK_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    QTest::qWait(50);
+    window.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+}
+
 }  // namespace
+
+TEST(ToolWindows, FitA1366By768Screen) {
+    ScriptedShell shell;
+    {
+        frmUnits units(shell.services);
+        for (int tab = 0; tab < UnitCalculator::QuantityCount; ++tab) {
+            Child<QTabWidget>(&units, "SSTab1")->setCurrentIndex(tab);
+            CheckFits(units, ("units-tab" + std::to_string(tab)).c_str());
+        }
+    }
+    for (int16_t system : {0, 1}) {
+        auto app = NewProjectState(system);
+        app->Doc.ProjFileName = "/p/a.QIL";
+        frmConvert convert(*app, shell.services);
+        CheckFits(convert, system == 0 ? "convert-english" : "convert-metric");
+        frmVORNCost cost(*app, shell.services, nullptr);
+        CheckFits(cost, system == 0 ? "cost-english" : "cost-metric");
+        cost.reject();
+    }
+}
 
 TEST(UnitCalculatorWindow, ConvertsWhileTypingAndWhenAnotherUnitIsChosen) {
     ScriptedShell shell;
