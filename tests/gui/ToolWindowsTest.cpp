@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "MainWindowTestSupport.h"
 #include "ScriptedShell.h"
@@ -295,4 +297,51 @@ TEST_F(MainWindowTest, CostResultsShowTheCostPageOverTheDialog) {
     Child<QPushButton>(cost, "Command1")->click();
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(app->Doc.InputFormOpen, 0);
+}
+
+namespace {
+
+// The names of the controls the Tab key walks through from the focused one, once round.
+std::vector<std::string> TabWalk(QWidget& window, int steps) {
+    std::vector<std::string> names;
+    for (int i = 0; i < steps; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        names.push_back(focus ? focus->objectName().toStdString() : std::string("(none)"));
+        QTest::keyClick(focus ? focus : &window, Qt::Key_Tab);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(CostWindow, TheTabKeyWalksTheFramesInTheirOrderThenTheButtons) {
+    auto app = NewProjectState(0);
+    ScriptedShell shell;
+    frmVORNCost cost(*app, shell.services, nullptr);
+    cost.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cost));
+    const std::vector<std::string> expected{
+        "txtBoltCost", "txtPlateCost", "txtResinCost", "txtBitCost", "txtHeaderCost", "txtStrapCost",
+        "txtMaintainHrs", "txtMaintainCost", "txtTranspCost", "txtCapitalCost", "txtYearsDepr",
+        "txtnOperShift", "txtTotalLabor", "txtHoursShift", "txtnboltsShift", "txtnBoltsRow", "txtRowSpacing",
+        "txtAdvanceRate", "txtAdvanceShiftCalc", "txtAdvanceShift", "chkAdvance", "txtCleanProductionCalc",
+        "txtCleanProduction", "chkProduction", "txtShiftsWeek", "txtWeeksYear", "cmdresults", "Command5",
+        "Command3", "Command1", "Command2", "txtBoltCost"};
+    EXPECT_EQ(TabWalk(cost, static_cast<int>(expected.size())), expected);
+    cost.reject();
+}
+
+TEST(UnitCalculatorWindow, TheTabKeyWalksTheShownTabThenHelpAndOK) {
+    ScriptedShell shell;
+    frmUnits units(shell.services);
+    units.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&units));
+    // Of a group of option buttons only the chosen one is a stop; the arrow keys reach the others.
+    const std::vector<std::string> expected{"txtLength", "Option2_0", "Text7", "Text8", "Text9", "Text10",
+                                            "Command3", "Command1", "qt_tabwidget_tabbar", "txtLength"};
+    EXPECT_EQ(TabWalk(units, static_cast<int>(expected.size())), expected);
+    Child<QTabWidget>(&units, "SSTab1")->setCurrentIndex(3);
+    const std::vector<std::string> stress{"txtStress", "Option1_0", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                          "Command3"};
+    EXPECT_EQ(TabWalk(units, static_cast<int>(stress.size())), stress);
 }
