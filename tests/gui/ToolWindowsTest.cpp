@@ -125,6 +125,15 @@ TEST(UnitCalculatorWindow, SwitchingTabsSelectsTheNewInputAndKeepsEachTabsValues
     tabs->setCurrentIndex(0);
     EXPECT_EQ(Text(&units, "txtLength"), "5");
     EXPECT_EQ(Text(&units, "Text7"), "5");
+
+    // A click into the box that already has the focus selects its whole text again.
+    QLineEdit* length = Child(&units, "txtLength");
+    length->setFocus();
+    length->setText(QStringLiteral("125"));
+    QApplication::processEvents();  // whatever the focus change queued
+    length->deselect();
+    QTest::mouseClick(length, Qt::LeftButton, {}, QPoint(4, length->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return length->selectedText() == QStringLiteral("125"); }, 500));
 }
 
 TEST_F(MainWindowTest, FileConversionOpensOnlyForASavedProjectWithData) {
