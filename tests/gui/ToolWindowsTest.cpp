@@ -1,7 +1,6 @@
 // The unit calculator, the file conversion dialog and the cost dialog, driven as a user would.
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "ScriptedShell.h"
+#include "WindowFit.h"
 #include "frmConvert.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
@@ -41,21 +41,6 @@ std::unique_ptr<AppState> NewProjectState(int16_t unitSystem) {
     DELK::InitCatalogues(app->Cat);
     DELK::FileNew(app->Doc, app->Defaults, app->Cat, unitSystem, 0, DELK::FileNewAtStartUp, none);
     return app;
-}
-
-// The window fits a 1366 x 768 screen; with DELK_SCREENSHOT_DIR set it is also saved there.
-void CheckFits(QWidget& window, const char* name) {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
-    EXPECT_LE(needed.width(), 1366) << name;
-    EXPECT_LE(needed.height(), 768 - 60) << name;  // room for a panel and the title bar
-    EXPECT_LE(window.width(), 1366) << name;
-    EXPECT_LE(window.height(), 768 - 60) << name;
-    const char* dir = std::getenv("DELK_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    QTest::qWait(50);
-    window.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
 }
 
 }  // namespace
