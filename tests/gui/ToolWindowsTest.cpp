@@ -184,6 +184,27 @@ TEST(FileConversionWindow, CancelChangesNothing) {
     EXPECT_TRUE(shell.boxes.Shown().empty());
 }
 
+TEST(FileConversionWindow, AFailedConversionSaysSoClosesAndLeavesTheProjectAsItWas) {
+    auto app = NewProjectState(1);
+    app->Doc.ProjFileName = "/p/a.QIL";
+    app->Doc.ProjSaved = FlagTrue;
+    app->Doc.ProjectParms.General.DepthofCover = 3e38f;  // beyond a float in feet
+    const Document before = app->Doc;
+    ScriptedShell shell;
+    frmConvert convert(*app, shell.services);
+    convert.show();
+    shell.boxes.Answer(MsgBox::ResultOK);
+    Child<QPushButton>(&convert, "Command2")->click();
+    ASSERT_EQ(shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(shell.boxes.Shown()[0].text, "Error in the Conversion Procedure. Call technical support");
+    EXPECT_EQ(shell.boxes.Shown()[0].style, MsgBox::OKOnly);
+    EXPECT_FALSE(convert.isVisible());
+    EXPECT_EQ(app->Doc.ProjectParms, before.ProjectParms);
+    EXPECT_EQ(app->Doc.ProjFileName, "/p/a.QIL");
+    EXPECT_EQ(app->Doc.UnitSystem, 1);
+    EXPECT_EQ(app->Doc.ProjSaved, FlagTrue);
+}
+
 TEST(CostWindow, ShowsTheCalculatedBoxesAndFollowsTyping) {
     auto app = NewProjectState(1);
     ScriptedShell shell;
