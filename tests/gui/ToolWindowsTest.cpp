@@ -359,4 +359,11 @@ TEST(UnitCalculatorWindow, TheTabKeyWalksTheShownTabThenHelpAndOK) {
     const std::vector<std::string> stress{"txtStress", "Option1_0", "Text2", "Text3", "Text4", "Text5", "Text6",
                                           "Command3"};
     EXPECT_EQ(TabWalk(units, static_cast<int>(stress.size())), stress);
+
+    // The arrow keys choose another unit of the group, and the outputs follow.
+    Child(&units, "txtStress")->setText(QStringLiteral("1"));
+    Child<QRadioButton>(&units, "Option1_0")->setFocus();
+    QTest::keyClick(Child<QRadioButton>(&units, "Option1_0"), Qt::Key_Down);
+    EXPECT_TRUE(Child<QRadioButton>(&units, "Option1_1")->isChecked());
+    EXPECT_EQ(Text(&units, "Text2"), "1000");
 }
