@@ -271,7 +271,10 @@ TEST(OptionsWindow, UnpairedGradeAndUtsListsAreRefusedOnTheirPage) {
     f.Find<QRadioButton>("optBoltMet_1")->click();
     item->selectAll();
     QTest::keyClicks(item, "900");
-    f.Click("cmdAddBolt_1");
+    QTest::keyClick(item, Qt::Key_Return);  // Enter adds; the dialog stays open
+    EXPECT_TRUE(f.dialog->isVisible());
+    EXPECT_EQ(f.dialog->result(), 0);
+    EXPECT_EQ(f.Find<QListWidget>("lstBoltUTS_1")->count(), 7);
     f.Click("Command2");
     EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
     EXPECT_EQ(f.app.Cat.BoltGradeIndexMET, 6);
