@@ -250,6 +250,28 @@ TEST(OptionsWindow, ARefusedOkShowsTheCellAndStoresNothing) {
     EXPECT_NE(f.app.HistoryText.Text().find("Options Not Modified"), std::string::npos);
 }
 
+// The title bar's close button is Cancel: edits of every kind, a Reset Default included,
+// leave the settings, the catalogues and the settings file as they were.
+TEST(OptionsWindow, ClosingFromTheTitleBarStoresNothing) {
+    OptionsFixture f;
+    const std::string before = TestFiles::ReadBytes(f.app.IniFile);
+    f.dialog->show();
+    f.Find<QCheckBox>("Check1")->click();
+    f.Find<QLineEdit>("txtUnitWeight_0")->setText("150");
+    f.Find<QLineEdit>("txtItem_0")->setText("80");
+    f.Click("cmdAddBolt_0");
+    f.Click("cmdSetDefaultCable_1");
+    f.Click("cmdAddStandSupport");
+    f.dialog->close();
+    EXPECT_FALSE(f.dialog->isVisible());
+    EXPECT_EQ(f.app.Set.ShowInputScreenOnLoad, 1);
+    EXPECT_EQ(f.app.Defaults.DefaultENGUnitWeight, 162.0f);
+    EXPECT_EQ(f.app.Cat.BoltGradeIndexENG, 5);
+    EXPECT_EQ(f.app.Cat.StandSupportIndex, 15);
+    EXPECT_EQ(TestFiles::ReadBytes(f.app.IniFile), before);
+    EXPECT_NE(f.app.HistoryText.Text().find("Options Not Modified"), std::string::npos);
+}
+
 TEST(OptionsWindow, UnpairedGradeAndUtsListsAreRefusedOnTheirPage) {
     OptionsFixture f;
     f.dialog->show();
