@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,7 +56,8 @@ frmResTxtPlt::frmResTxtPlt(frmMain& main, ResultsWindows& host) : QDialog(nullpt
                                2 * lstGraphs_->frameWidth() + 4);
     lstGraphs_->setVisible(false);
     connect(lstGraphs_, &QListWidget::itemClicked, this, [this] { lstGraphs_Click(); });
-    connect(lstGraphs_, &QListWidget::itemActivated, this, [this] { lstGraphs_Click(); });
+    // Enter on an entry opens its graph; the list would pass the key on to OK as well.
+    lstGraphs_->installEventFilter(this);
 
     command4_ = Button(this, "Command4", "&Next Page");
     command5_ = Button(this, "Command5", "P&revious Page");
@@ -96,7 +98,7 @@ frmResTxtPlt::frmResTxtPlt(frmMain& main, ResultsWindows& host) : QDialog(nullpt
     // Wide enough for the widest report line, as tall as the screen allows.
     const QFontMetrics metrics(richTextBox1_->font());
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
-    resize(std::min(screen.width(), metrics.horizontalAdvance(QString(92, QLatin1Char('M'))) + 200),
+    resize(std::min(screen.width() * 19 / 20, metrics.horizontalAdvance(QString(92, QLatin1Char('M'))) + 200),
            std::min(screen.height() * 9 / 10, metrics.lineSpacing() * 50));
 
     // Opening: the main window takes no input; the window opens on page 1.
@@ -219,6 +221,17 @@ void frmResTxtPlt::done(int result) {
     // Closing, whatever closed the window, gives the main window its input back.
     main_.setEnabled(true);
     QDialog::done(result);
+}
+
+bool frmResTxtPlt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstGraphs_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstGraphs_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool frmResTxtPlt::event(QEvent* event) {
