@@ -13,29 +13,12 @@
 #include "HelpWindow.h"
 #include "ScriptedShell.h"
 #include "TestFiles.h"
+#include "WindowFit.h"
 #include "frmDisclaimer.h"
 #include "frmPath.h"
 #include "frmResource.h"
 #include "frmSet.h"
 #include "frmTextBrow.h"
-
-namespace {
-
-void CheckFits(QWidget& window, const char* name) {
-    if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();  // as a dialog first shows
-    window.show();
-    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
-    EXPECT_LE(needed.width(), 1366) << name;
-    EXPECT_LE(needed.height(), 768 - 60) << name;  // room for a panel and the title bar
-    EXPECT_LE(window.width(), 1366) << name;
-    EXPECT_LE(window.height(), 768 - 60) << name;
-    const char* dir = std::getenv("DELK_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    QTest::qWait(300);  // a picture for a person: let the help build its contents first
-    window.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
-}
-
-}  // namespace
 
 TEST(HelpWindowsFit, OnA1366By768Screen) {
     TestFiles::ScratchFolder dir("fit");
