@@ -26,8 +26,7 @@ constexpr int HelpContextResults = 3600;
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
+    return button;  // Enter presses the button with the focus, elsewhere OK, the default
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ frmResTxtPlt::frmResTxtPlt(frmMain& main, ResultsWindows& host) : QDialog(nullpt
     auto* changeInput = Button(this, "cmdChangeInput", "Change &Input");
     auto* help = Button(this, "Command8", "Help");
     auto* ok = Button(this, "Command1", "OK");
-    ok->setDefault(true);  // Enter; Escape closes the dialog as well
+    ok->setDefault(true);  // Enter where no button has the focus; Escape closes the dialog as well
     connect(command4_, &QPushButton::clicked, this, &frmResTxtPlt::Command4_Click);
     connect(command5_, &QPushButton::clicked, this, &frmResTxtPlt::Command5_Click);
     connect(copyPage, &QPushButton::clicked, this, &frmResTxtPlt::Command2_Click);
