@@ -58,6 +58,12 @@ TEST_F(ResultsWindowTest, ScreenshotsOfTheResultsAndGraphWindows) {
 
     frmGraph* graph = Host().Graph();
     ASSERT_NE(graph, nullptr);
+    // The printed chart, as a PDF beside the pictures.
+    if (const QString folder = qEnvironmentVariable("DELK_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        dialogs.printerPdfFile = folder + QStringLiteral("/graph-printed.pdf");
+        dialogs.printerAnswers = {true};
+        graph->MenuItem("GraphFileItem", 0)->trigger();
+    }
     app->Graph.GraphSetParams = 1;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<frmGraphOpt*>(QApplication::activeModalWidget());
