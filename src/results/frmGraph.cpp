@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -114,7 +115,9 @@ frmGraph::frmGraph(frmMain& main, ResultsWindows& host) : QMainWindow(nullptr), 
     setCentralWidget(central);
     BuildMenus();
 
-    resize(820, 600);
+    // 820 x 600, or less on a smaller screen, leaving room for the window frame.
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    resize(QSize(820, 600).boundedTo(QSize(screen.width() * 19 / 20, screen.height() * 9 / 10)));
     CenterForm(*this);
 }
 

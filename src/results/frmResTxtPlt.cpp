@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,8 +26,7 @@ constexpr int HelpContextResults = 3600;
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
+    return button;  // Enter presses the button with the focus, elsewhere OK, the default
 }
 
 }  // namespace
@@ -55,7 +55,8 @@ frmResTxtPlt::frmResTxtPlt(frmMain& main, ResultsWindows& host) : QDialog(nullpt
                                2 * lstGraphs_->frameWidth() + 4);
     lstGraphs_->setVisible(false);
     connect(lstGraphs_, &QListWidget::itemClicked, this, [this] { lstGraphs_Click(); });
-    connect(lstGraphs_, &QListWidget::itemActivated, this, [this] { lstGraphs_Click(); });
+    // Enter on an entry opens its graph; the list would pass the key on to OK as well.
+    lstGraphs_->installEventFilter(this);
 
     command4_ = Button(this, "Command4", "&Next Page");
     command5_ = Button(this, "Command5", "P&revious Page");
@@ -68,7 +69,7 @@ frmResTxtPlt::frmResTxtPlt(frmMain& main, ResultsWindows& host) : QDialog(nullpt
     auto* changeInput = Button(this, "cmdChangeInput", "Change &Input");
     auto* help = Button(this, "Command8", "Help");
     auto* ok = Button(this, "Command1", "OK");
-    ok->setDefault(true);  // Enter; Escape closes the dialog as well
+    ok->setDefault(true);  // Enter where no button has the focus; Escape closes the dialog as well
     connect(command4_, &QPushButton::clicked, this, &frmResTxtPlt::Command4_Click);
     connect(command5_, &QPushButton::clicked, this, &frmResTxtPlt::Command5_Click);
     connect(copyPage, &QPushButton::clicked, this, &frmResTxtPlt::Command2_Click);
@@ -96,7 +97,7 @@ frmResTxtPlt::frmResTxtPlt(frmMain& main, ResultsWindows& host) : QDialog(nullpt
     // Wide enough for the widest report line, as tall as the screen allows.
     const QFontMetrics metrics(richTextBox1_->font());
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
-    resize(std::min(screen.width(), metrics.horizontalAdvance(QString(92, QLatin1Char('M'))) + 200),
+    resize(std::min(screen.width() * 19 / 20, metrics.horizontalAdvance(QString(92, QLatin1Char('M'))) + 200),
            std::min(screen.height() * 9 / 10, metrics.lineSpacing() * 50));
 
     // Opening: the main window takes no input; the window opens on page 1.
@@ -219,6 +220,17 @@ void frmResTxtPlt::done(int result) {
     // Closing, whatever closed the window, gives the main window its input back.
     main_.setEnabled(true);
     QDialog::done(result);
+}
+
+bool frmResTxtPlt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstGraphs_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstGraphs_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool frmResTxtPlt::event(QEvent* event) {

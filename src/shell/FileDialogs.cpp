@@ -25,10 +25,11 @@ std::optional<QString> QtFileDialogService::GetFileName(QWidget* parent, const F
 bool QtFileDialogService::ChoosePrinter(QWidget* parent, QPrinter& printer, bool setupOnly) {
     // Printer setup chooses the printer and its paper; nothing is printed from it.
     QPrintDialog dialog(&printer, parent);
+    // Every print prints all it was asked for, so no page range or selection is offered.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (setupOnly) {
         dialog.setWindowTitle(QObject::tr("Printer Setup"));
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         // The choice is only confirmed here: the button must not promise a print.
         for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
             if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QObject::tr("OK"));

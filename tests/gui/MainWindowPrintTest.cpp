@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
 #include <QPlainTextEdit>
@@ -263,4 +264,22 @@ TEST_F(MainWindowTest, PrinterSetupConfirmButtonReadsOk) {
     EXPECT_FALSE(real.ChoosePrinter(nullptr, printer, true));
     ASSERT_TRUE(seen);
     EXPECT_EQ(confirm.toStdString(), "OK");
+}
+
+// The printer dialog of a print offers no page range: the report and chart printers print
+// everything they were asked for and would ignore one.
+TEST_F(MainWindowTest, PrinterDialogOffersNoPageRange) {
+    QtFileDialogService real;
+    QPrinter printer;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        dialog->reject();
+    });
+    EXPECT_FALSE(real.ChoosePrinter(nullptr, printer, false));
+    EXPECT_TRUE(seen);
 }

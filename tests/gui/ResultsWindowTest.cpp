@@ -104,6 +104,41 @@ TEST_F(ResultsWindowTest, GraphListOpensAGraphAndHidesAgain) {
     EXPECT_EQ(graph->CurvePoints().size(), 11u);  // 200 to 600 ft of cover
 }
 
+// Keyboard alone: Enter presses the button that has the focus; elsewhere it presses OK.
+TEST_F(ResultsWindowTest, EnterPressesTheFocusedButtonElseOK) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    results->show();
+    QPushButton* previous = Control(results, "Command5");
+    previous->setFocus();
+    QTest::keyClick(previous, Qt::Key_Return);
+    EXPECT_EQ(results->CurPage(), 0);
+    QApplication::processEvents();
+    ASSERT_EQ(Host().Results(), results);
+    auto* box = Control<QPlainTextEdit>(results, "RichTextBox1");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(Host().Results() == nullptr);
+}
+
+// Keyboard alone: Enter on an entry opens its graph once; it is not also taken by OK.
+TEST_F(ResultsWindowTest, EnterOnAGraphEntryOpensItAndKeepsTheWindow) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    results->cmdGraph_Click();
+    auto* list = Control<QListWidget>(results, "lstGraphs");
+    list->setFocus();
+    list->setCurrentRow(3);
+    QTest::keyClick(list, Qt::Key_Return);
+    frmGraph* graph = Host().Graph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->CurrentGraph(), 3);
+    EXPECT_FALSE(list->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(Host().Results(), results);
+    EXPECT_TRUE(results->isVisible());
+}
+
 TEST_F(ResultsWindowTest, ViewPlotsIsNotActiveYet) {
     Start();
     LogHistory();

@@ -77,6 +77,10 @@ TEST(GraphData, WorkedCases) {
         {"sum of diagonals 60 ft: the upper bound gets no point", 3, {}, 4, "50", "68", "50 56 62 68"},
         {"width 20 ft, angle 10: heights 2 to 56 ft", 4, {.width = 20, .angle = 10}, 109, "2", "56", ""},
         {"graph 8 always runs 40 to 80 ft", 8, {.diagonals = 45}, 81, "40", "80", ""},
+        // 45 degrees held in radians as a float lies just above a quarter of pi: the roof fall
+        // of a 16 ft entry closes just below 8 ft, so the heights end at 7 ft.
+        {"width 16 ft, angle 45: heights 2 to 7 ft", 4, {.width = 16, .angle = 45}, 11, "2", "7", ""},
+        {"SF 1.2: the float sum of 0.12 reaches 1.8", 2, {.SF = 1.2f}, 11, "0.6", "1.8", ""},
         {"angle 0: graph 6 has one point at 0", 6, {.angle = 0}, 1, "0", "0", "0"},
         {"angle 0: graph 9 has one point at 0", 9, {.angle = 0}, 1, "0", "0", "0"},
         {"graph 6 stores degrees in a metric project", 6, Metric150, 61, "15", "45", ""},
