@@ -135,8 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Outer blanks do not count towards the 60 columns, and stay.
         ReformatCase{"SixtyWithOuterBlanks", "  " + k60 + "  ", "  " + k60 + "  "},
         ReformatCase{"SixtyOneWrapped", k61, k60 + "\r\nx"},
-        ReformatCase{"WrappedUntrimmed", " " + k61, " " + LineWithBlanksAt(59, {}) + "\r\nxx"}),
+        ReformatCase{"WrappedUntrimmed", " " + k61, " " + LineWithBlanksAt(59, {}) + "\r\nxx"},
+        // A run of blanks long enough to give a piece of blanks alone: that piece is dropped,
+        // as reading the file would drop it.
+        ReformatCase{"PieceOfBlanksDropped", "word" + std::string(150, ' ') + "end",
+                     "word" + std::string(56, ' ') + "\r\n" + std::string(34, ' ') + "end"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A description re-flowed once stays as it is when re-flowed again: what a save writes is
+// what the next save writes.
+TEST_P(ReformatDescriptionTest, SettledAfterOneReflow) {
+    std::string once = GetParam().description;
+    Utilities::ReformatDescription(once);
+    std::string twice = once;
+    Utilities::ReformatDescription(twice);
+    EXPECT_EQ(twice, once);
+}
 
 TEST(ReadDescription, SkipsStartKeepsLinesDropsBlanks) {
     const std::vector<std::string> lines = {"title", "##StartDesc##", "one, two", "   ",
