@@ -87,6 +87,7 @@ QWidget* Scrolled(QWidget* page) {
     if (page) scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes from the tabs straight to the page's first box
     return scroll;
 }
 
@@ -329,10 +330,14 @@ void CableCapacity(QBoxLayout* column, const char* side) {
 
     auto* determination = Frame(det.constData(), "Capacity Determination");
     auto* detColumn = new QVBoxLayout(determination);
-    auto* modes = new QHBoxLayout;
+    // The mode buttons in a holder of their own: the arrow keys and Tab treat the buttons under
+    // one parent as one group, and the capacity buttons below are under this frame too.
+    auto* modesHolder = new QWidget;
+    auto* modes = new QHBoxLayout(modesHolder);
+    modes->setContentsMargins(0, 0, 0, 0);
     Options(modes, mode.constData(), {"Cable Diameter", "Cable Capacity"});
     modes->addStretch();
-    detColumn->addLayout(modes);
+    detColumn->addWidget(modesHolder);
     auto* diamRow = new QHBoxLayout;
     diamRow->addWidget(Combo(diam.constData()));
     diamRow->addStretch();

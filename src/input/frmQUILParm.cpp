@@ -108,8 +108,10 @@ void frmQUILParm::EnsurePagesBuilt() {
     SetUpTextBoxes();
     binding_->Attach();
     ApplyCaptions();
-    // The pages were built after the buttons: the buttons come last in the Tab order again.
+    // The pages were built after the buttons: the buttons come last in the Tab order again,
+    // after the last control that takes the focus (setTabOrder ignores one that does not).
     QWidget* last = previousInFocusChain();
+    while (last != this && !(last->focusPolicy() & Qt::TabFocus)) last = last->previousInFocusChain();
     for (const char* name : {"cmdresults", "Command5", "Command1", "Command2", "Command3", "cmdView"}) {
         auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
         if (button == last) continue;

@@ -1,6 +1,7 @@
 // Whatever is typed ends either in a value the project file reads back as stored, or in the
 // box's own message with the focus in the box.
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
 #include <QTableWidget>
 
@@ -152,4 +153,47 @@ TEST(ParmsDialogInput, StoredTextLongerThanTheLimitIsShownWhole) {
     EXPECT_EQ(depth->text(), "1234.56");
     QTest::keyClick(depth, Qt::Key_8);  // seven is the limit for what is typed
     EXPECT_EQ(depth->text(), "1234.56");
+}
+
+// Pasted text skips the keystroke filter: a long paste is cut to the box's limit, and what is
+// left ends stored or in the box's message with the focus back in the box.
+TEST(ParmsDialogInput, PastedTextEndsStoredOrReported) {
+    const struct {
+        const char* box;
+        QString pasted;
+        const char* shown;    // the box's text after the paste
+        const char* message;  // nullptr: OK stores it
+    } cases[] = {
+        {"txtDepthofCover", QString(300, QLatin1Char('9')), "9999999", nullptr},
+        {"txtCMRR", QStringLiteral("abc"), "abc", "Invalid CMRR"},
+        {"txtCMRR", QStringLiteral("1,5"), "1,5", nullptr},
+        {"txtRockFallAngle", QString(300, QLatin1Char('9')), nullptr, "Invalid roof fall angle"},
+        {"txtBoltNumberSecInter", QString(300, QLatin1Char('x')), nullptr, "Invalid number of bolts in intersection"},
+        {"cmbBoltDiameterSecEntry", QString(300, QLatin1Char('7')), nullptr, "Roof bolt diameter NOT selected from available options"},
+    };
+    for (const auto& k : cases) {
+        ParmsDialogFixture f;
+        f.Open();
+        QWidget* box = f.Find(k.box);
+        ParmsDialogFixture::ShowPageOf(box);
+        auto* combo = qobject_cast<QComboBox*>(box);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
+        ASSERT_NE(edit, nullptr) << k.box;
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText(k.pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        if (k.shown) EXPECT_EQ(edit->text().toStdString(), k.shown) << k.box;
+        else EXPECT_EQ(edit->text(), k.pasted) << k.box;
+        if (k.message) f.boxes.Answer(MsgBox::ResultOK);
+        f.Click("Command2");
+        if (k.message) {
+            ASSERT_EQ(f.boxes.Shown().size(), 1u) << k.box;
+            EXPECT_EQ(f.boxes.Shown()[0].text, k.message);
+            EXPECT_TRUE(box->hasFocus()) << k.box;
+        } else {
+            EXPECT_TRUE(f.boxes.Shown().empty()) << k.box;
+            EXPECT_EQ(f.app.Doc.ProjSaved, FlagFalse) << k.box;
+        }
+    }
 }

@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <vector>
+
 #include "ParmsDialogTestSupport.h"
 #include "parms/ParmsControlNames.h"
 #include "parms/ParmsWiring.h"
@@ -345,6 +347,40 @@ TEST(ParmsDialog, TabKeyGoesRoundThePageOnShow) {
         }
         EXPECT_TRUE(reached) << k.page;
         EXPECT_TRUE(buttons) << k.page;
+    }
+}
+
+// From the tabs, Tab runs through the page's own controls first and reaches the command
+// buttons after them; every option group on the way takes the focus.
+TEST(ParmsDialog, TabRunsThroughThePageBeforeTheButtons) {
+    const struct {
+        int page;
+        int innerPage;
+        std::vector<const char*> inOrder;
+    } cases[] = {{0, -1, {"chkCMRRManual", "txtDepthofCover", "chkSecondSupInter", "cmdresults"}},
+                 {1, -1, {"txtStabilityFactor", "optBoltOptionsPrimary(0)", "VSFlexGridPrimary", "cmdresults"}},
+                 {2, 0, {"txtRockLoadHeight", "txtCableRowSpacingSecEntry", "optCableCapModeSecEntry(0)",
+                         "optCableCapacitySecEntry(0)", "txtCableCapacitySecEntry", "cmdresults"}},
+                 {3, 0, {"txtRockLoadHeightInter", "txtCableNumberSecInter", "optCableCapModeSecInter(0)",
+                         "cmbCableDiamSecInter", "cmdresults"}}};
+    for (const auto& k : cases) {
+        ParmsDialogFixture f;
+        f.Open();
+        auto* sstab1 = f.Find<QTabWidget>("SSTab1");
+        sstab1->setCurrentIndex(k.page);
+        if (k.innerPage >= 0) f.Page(k.page == 2 ? "SSTab2" : "SSTab3", k.innerPage);
+        sstab1->tabBar()->setFocus();
+        std::size_t next = 0;
+        for (int i = 0; i < 40 && next < k.inOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            if (focus == f.Find(k.inOrder[next])) ++next;
+            // the buttons only once the page's controls are behind
+            if (next < k.inOrder.size() - 1)
+                EXPECT_NE(focus, f.Find("cmdresults")) << k.page << " before " << k.inOrder[next];
+        }
+        EXPECT_EQ(next, k.inOrder.size()) << k.page << ": " << (next < k.inOrder.size() ? k.inOrder[next] : "");
     }
 }
 
