@@ -377,8 +377,9 @@ TEST(ParmsDialog, TabRunsThroughThePageBeforeTheButtons) {
             ASSERT_NE(focus, nullptr);
             if (focus == f.Find(k.inOrder[next])) ++next;
             // the buttons only once the page's controls are behind
-            if (next < k.inOrder.size() - 1)
+            if (next < k.inOrder.size() - 1) {
                 EXPECT_NE(focus, f.Find("cmdresults")) << k.page << " before " << k.inOrder[next];
+            }
         }
         EXPECT_EQ(next, k.inOrder.size()) << k.page << ": " << (next < k.inOrder.size() ? k.inOrder[next] : "");
     }
