@@ -28,7 +28,7 @@ std::string JoinedArguments(int argc, char** argv) {
 }
 
 // Hooks for the start-up benchmark and for screenshots: DELK_QUIT_AFTER_SHOW=1 ends the program
-// once the main window has been painted; DELK_SCREENSHOT=file.png saves the window there first.
+// once the main window has been painted (printing its first-paint stamp); DELK_SCREENSHOT=file.png saves the window there first.
 void InstallQuitHooks(frmMain& window) {
     const char* screenshot = std::getenv("DELK_SCREENSHOT");
     const char* quit = std::getenv("DELK_QUIT_AFTER_SHOW");
