@@ -19,24 +19,6 @@ std::size_t CharacterEnd(std::string_view s, std::size_t i) {
     return j;
 }
 
-// Splits a UTF-8 text into its characters, each kept as its own byte sequence, so that
-// widths count what a reader sees.
-std::vector<std::string_view> Characters(std::string_view s) {
-    std::vector<std::string_view> chars;
-    chars.reserve(s.size());
-    for (std::size_t i = 0, j = 0; i < s.size(); i = j) {
-        j = CharacterEnd(s, i);
-        chars.push_back(s.substr(i, j - i));
-    }
-    return chars;
-}
-
-std::string Join(const std::vector<std::string_view>& chars, std::size_t from, std::size_t to) {
-    std::string out;
-    for (std::size_t i = from; i < to && i < chars.size(); ++i) out += chars[i];
-    return out;
-}
-
 }  // namespace
 
 std::size_t CharLength(std::string_view s) {
@@ -78,28 +60,34 @@ std::string WrapText(std::string_view s, int16_t width) {
     if (width <= 20) return std::string(s);
     const std::size_t w = static_cast<std::size_t>(width);
     std::string result;
-    std::string rest(s);
+    result.reserve(s.size() + s.size() / w * 2 + 2);
+    std::vector<std::size_t> starts;  // where each character of the rest begins, then its end
+    std::string_view rest = s;
     for (;;) {
-        const auto chars = Characters(rest);
-        if (chars.size() <= w) {
+        starts.clear();
+        for (std::size_t i = 0; i < rest.size(); i = CharacterEnd(rest, i)) starts.push_back(i);
+        const std::size_t count = starts.size();
+        starts.push_back(rest.size());
+        if (count <= w) {
             result += rest;
             result += CrLf;
             return result;
         }
         std::size_t blank = 0;  // 1-based position of the break, 0 for none
         for (std::size_t p = w; p >= 1; --p)
-            if (chars[p - 1] == " ") {
+            if (starts[p] - starts[p - 1] == 1 && rest[starts[p - 1]] == ' ') {
                 blank = p;
                 break;
             }
         if (blank == 0) {
-            result += "..." + Join(chars, chars.size() - (w - 3), chars.size());
+            result += "...";
+            result += rest.substr(starts[count - (w - 3)]);
             result += CrLf;
             return result;
         }
-        result += Join(chars, 0, blank - 1);
+        result += rest.substr(0, starts[blank - 1]);
         result += CrLf;
-        rest = std::string(TrimBlanks(Join(chars, blank - 1, chars.size())));
+        rest = TrimBlanks(rest.substr(starts[blank - 1]));
     }
 }
 
