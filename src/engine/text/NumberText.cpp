@@ -29,8 +29,7 @@ std::string ScientificText(double value, int digits) {
     return std::string(buf, result.ptr);
 }
 
-Scientific ToScientific(double value, int digits) {
-    const std::string text = ScientificText(value, digits);
+Scientific ParseScientific(const std::string& text) {
     Scientific s;
     const char* p = text.c_str();
     for (; *p && *p != 'e'; ++p)
@@ -38,6 +37,27 @@ Scientific ToScientific(double value, int digits) {
     if (*p == 'e') s.exponent = std::atoi(p + 1);
     while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
     return s;
+}
+
+Scientific ToScientific(double value, int digits) { return ParseScientific(ScientificText(value, digits)); }
+
+// The scientific text of |value| with the fewest significant digits (up to 7) that reads back
+// to the float. No text shorter than the shortest round-trip form can, so the search starts
+// at its length: usually the first try holds.
+std::string ShortestFloatText(float value) {
+    char buf[32];
+    const auto shortestEnd = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
+    int fewest = 0;
+    for (const char* p = buf; p < shortestEnd && *p != 'e'; ++p)
+        if (IsDigit(*p)) ++fewest;
+    std::string text;
+    for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
+        text = ScientificText(value, digits);
+        float back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (back == std::fabs(value)) break;
+    }
+    return text;
 }
 
 // Lays out significant digits as plain number text: fixed notation inside the range the
@@ -180,7 +200,13 @@ std::string Format(double value, std::string_view pattern) {
 
 double FloatDecimal(float value) {
     if (!std::isfinite(value)) return value;
-    return Val(FloatText(value));
+    if (value == 0) return 0.0;
+    // The number FloatText writes, read from its scientific form: the same decimal, so the
+    // same double, without laying the text out and reading it back.
+    const std::string text = ShortestFloatText(value);
+    double magnitude = 0;
+    std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    return value < 0 ? -magnitude : magnitude;
 }
 
 std::string FormatHeld(float value, std::string_view pattern) { return Format(FloatDecimal(value), pattern); }
@@ -188,22 +214,7 @@ std::string FormatHeld(float value, std::string_view pattern) { return Format(Fl
 std::string FloatText(float value) {
     if (!std::isfinite(value)) return "--";
     if (value == 0) return "0";
-    // No text shorter than the shortest round-trip form can read back to the value, so the
-    // search starts at its length: usually the first try holds.
-    char buf[32];
-    const auto shortestEnd = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
-    int fewest = 0;
-    for (const char* p = buf; p < shortestEnd && *p != 'e'; ++p)
-        if (IsDigit(*p)) ++fewest;
-    Scientific shortest;
-    for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
-        shortest = ToScientific(value, digits);
-        const std::string text = ScientificText(value, digits);
-        float back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
-        if (back == std::fabs(value)) break;
-    }
-    return Layout(value < 0, shortest, 6);
+    return Layout(value < 0, ParseScientific(ShortestFloatText(value)), 6);
 }
 
 std::string DoubleText(double value) {

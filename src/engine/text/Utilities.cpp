@@ -22,8 +22,11 @@ std::size_t CharacterEnd(std::string_view s, std::size_t i) {
 }  // namespace
 
 std::size_t CharLength(std::string_view s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i = CharacterEnd(s, i)) ++n;
+    // Each character starts at a byte that is no continuation byte, except the stray
+    // continuation bytes at the very start, which are characters of their own.
+    std::size_t n = 0, i = 0;
+    for (; i < s.size() && IsContinuationByte(s[i]); ++i) ++n;
+    for (; i < s.size(); ++i) n += !IsContinuationByte(s[i]);
     return n;
 }
 

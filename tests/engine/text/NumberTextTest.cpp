@@ -4,7 +4,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace NumberText;
 
@@ -149,4 +152,25 @@ TEST(ValWithRadix, ReadsHexadecimalAndOctalPrefixes) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ValWithRadix(c.text), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(ValWithRadix("&H1FFFFFFFF"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(ValWithRadix("&H123456789ABCDEF01"), std::numeric_limits<double>::infinity());
+}
+
+// The held decimal of a float is the number its text reads back as, for floats spread over
+// the whole range (every exponent, both signs) and the edges.
+TEST(FloatDecimal, IsTheValueOfTheFloatsText) {
+    std::vector<float> values = {0.0f, -0.0f, 1.0f, -2.675f, 0.1f, 1e-5f, 1e7f, 123456.7f, 1234567.0f, 9999999.0f,
+                                 std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+    uint32_t bits = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    for (float value : values) {
+        const double expected = NumberText::Val(NumberText::FloatText(value));
+        const double held = NumberText::FloatDecimal(value);
+        ASSERT_EQ(std::signbit(held), std::signbit(expected)) << value;
+        ASSERT_EQ(held, expected) << NumberText::FloatText(value);
+    }
 }
