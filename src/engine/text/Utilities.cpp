@@ -2,6 +2,9 @@
 
 #include "text/NumberText.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Utilities {
@@ -26,6 +29,13 @@ std::size_t CharLength(std::string_view s) {
     // continuation bytes at the very start, which are characters of their own.
     std::size_t n = 0, i = 0;
     for (; i < s.size() && IsContinuationByte(s[i]); ++i) ++n;
+    // Eight bytes at a time: a continuation byte has its top bit set and the next one clear.
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, sizeof word);
+        const std::uint64_t continuation = word & ~(word << 1) & 0x8080808080808080ull;
+        n += 8 - static_cast<std::size_t>(std::popcount(continuation));
+    }
     for (; i < s.size(); ++i) n += !IsContinuationByte(s[i]);
     return n;
 }

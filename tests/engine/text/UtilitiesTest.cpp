@@ -76,7 +76,11 @@ TEST(CharLength, CountsCharactersAndEachStrayContinuationByte) {
     const struct {
         const char* text;
         std::size_t length;
-    } cases[] = {{"", 0}, {"abc", 3}, {"Überlast", 8}, {"\x80" "a", 2}, {"\x80\x80", 2}, {"\xE2\x82\xAC", 1}};
+    } cases[] = {{"", 0}, {"abc", 3}, {"Überlast", 8}, {"\x80" "a", 2}, {"\x80\x80", 2}, {"\xE2\x82\xAC", 1},
+                 // longer than a machine word, characters across word edges
+                 {"Rock load \xE2\x82\xAC per m\xC2\xB2 on the \xC3\x9C" "berlast bolts", 40},
+                 {"\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80 abc \xC3\x9C", 16},
+                 {"a\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 1}};
     for (const auto& c : cases) EXPECT_EQ(CharLength(c.text), c.length) << c.text;
 }
 
