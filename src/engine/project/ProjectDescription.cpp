@@ -41,18 +41,7 @@ Head HeadOf(std::string_view text) {
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
+    ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 
@@ -104,11 +93,16 @@ void ReformatDescription(std::string& description) {
     description = std::move(reflowed);
 }
 
-bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description) {
+bool ReadDescription(const std::vector<std::string_view>& lines, std::size_t& next, std::string& description) {
     description.clear();
     if (next < lines.size() && lines[next] == StartDescTag) ++next;
+    // Sized once: growing a description of many megabytes would hold two copies at a time.
+    std::size_t size = 0;
+    for (std::size_t i = next; i < lines.size() && lines[i] != EndDescTag; ++i)
+        if (!TrimBlanks(lines[i]).empty()) size += lines[i].size() + CrLf.size();
+    description.reserve(size);
     while (next < lines.size()) {
-        const std::string& line = lines[next++];
+        const std::string_view line = lines[next++];
         if (line == EndDescTag) return true;
         if (!TrimBlanks(line).empty()) {
             description += line;

@@ -22,11 +22,28 @@ void ReformatDescription(std::string& description);
 // line is skipped, then every line up to "##EndDesc##" that is not blank is kept, each
 // followed by CR LF. Next is left on the line after "##EndDesc##". False when the lines end
 // before "##EndDesc##" (next is then lines.size()).
-bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description);
+bool ReadDescription(const std::vector<std::string_view>& lines, std::size_t& next, std::string& description);
 
 // The lines of a text, split at CR LF, a lone CR or a lone LF; a final line end opens no
 // further line. The views point into text.
 std::vector<std::string_view> SplitLines(std::string_view text);
+
+// The same lines handed one by one to Take, without a list of them all.
+template <typename Take>
+void ForEachLine(std::string_view text, Take&& take) {
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            take(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) take(text.substr(start));
+}
 
 // The delimiters of the description block.
 inline constexpr std::string_view StartDescTag = "##StartDesc##";

@@ -1,6 +1,9 @@
 #include "project/ProjectFile.h"
 
 #include <cmath>
+#include <deque>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -121,13 +124,37 @@ std::optional<int> FirstValueWithoutNumberText(const ProjectRecord& record) {
 // ---- reading ----------------------------------------------------------------------------
 
 // The lines of a file as UTF-8 texts without their line ends (CR LF, LF or a lone CR); a
-// byte-order mark at the start is dropped.
-std::vector<std::string> FileLines(std::string_view bytes) {
-    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
-    std::vector<std::string> lines;
-    for (std::string_view line : Utilities::SplitLines(bytes)) lines.push_back(TextEncoding::LineToUtf8(line));
-    return lines;
-}
+// byte-order mark at the start is dropped. The lines are views: into the file's bytes where
+// they are UTF-8 already, else into their converted copies kept here. A file with a
+// description of many megabytes is so held once, not once more line by line.
+class FileLines {
+public:
+    explicit FileLines(std::string bytes) : bytes_(std::move(bytes)) {
+        std::string_view text = bytes_;
+        if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+        // Counted first, so the list never stands twice in memory while it grows.
+        std::size_t count = 0;
+        Utilities::ForEachLine(text, [&count](std::string_view) { ++count; });
+        lines_.reserve(count);
+        Utilities::ForEachLine(text, [this](std::string_view line) {
+            if (TextEncoding::IsValidUtf8(line)) {
+                lines_.push_back(line);
+            } else {
+                converted_.push_back(TextEncoding::LineToUtf8(line));
+                lines_.push_back(converted_.back());
+            }
+        });
+    }
+    FileLines(const FileLines&) = delete;
+    FileLines& operator=(const FileLines&) = delete;
+
+    const std::vector<std::string_view>& Lines() const { return lines_; }
+
+private:
+    std::string bytes_;
+    std::deque<std::string> converted_;  // a deque: its strings never move, so views stay good
+    std::vector<std::string_view> lines_;
+};
 
 // The first field of the first line: leading blanks skipped, up to a comma or the line end.
 std::string_view FirstField(std::string_view line) {
@@ -170,8 +197,8 @@ bool IsNumberText(std::string_view s) {
 // Reads the lines of one project file into a document, stopping at the first fault.
 class ProjectFileReader {
 public:
-    ProjectFileReader(const std::string& path, std::vector<std::string> lines)
-        : path_(path), lines_(std::move(lines)) {}
+    ProjectFileReader(const std::string& path, const std::vector<std::string_view>& lines)
+        : path_(path), lines_(lines) {}
 
     const ProjectFileResult& Result() const { return result_; }
 
@@ -244,7 +271,7 @@ private:
     }
 
     const std::string& path_;
-    std::vector<std::string> lines_;
+    const std::vector<std::string_view>& lines_;
     std::size_t next_ = 0;
     bool failed_ = false;
     ProjectFileResult result_;
@@ -265,7 +292,7 @@ ProjectFileResult Refused() {
 }
 
 // The tag check on a file already read: sets doc.FileVersion when the tag is known.
-ProjectFileResult CheckTag(Document& doc, const std::string& path, const std::vector<std::string>& lines) {
+ProjectFileResult CheckTag(Document& doc, const std::string& path, const std::vector<std::string_view>& lines) {
     if (lines.empty()) {
         ProjectFileResult result;
         result.errorNumber = kInputPastEnd;
@@ -314,9 +341,10 @@ ProjectFileResult FileSave(Document& doc, const std::string& path, History& hist
 }
 
 ProjectFileResult CheckProjectFileFormat(Document& doc, const std::string& path) {
-    const auto read = FileIO::ReadFile(path);
+    auto read = FileIO::ReadFile(path);
     if (!read.ok) return FileFailure(read);
-    return CheckTag(doc, path, FileLines(read.bytes));
+    const FileLines file(std::move(read.bytes));
+    return CheckTag(doc, path, file.Lines());
 }
 
 ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults& defaults,
@@ -331,15 +359,16 @@ ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults
         return result;
     };
 
-    const auto read = FileIO::ReadFile(path);
+    auto read = FileIO::ReadFile(path);
     if (!read.ok) return failed(FileFailure(read));
-    std::vector<std::string> lines = FileLines(read.bytes);
+    const FileLines file(std::move(read.bytes));
+    const std::vector<std::string_view>& lines = file.Lines();
 
     Document opened = doc;
     const ProjectFileResult tag = CheckTag(opened, path, lines);
     if (!tag.ok) return failed(tag);
 
-    ProjectFileReader reader(path, std::move(lines));
+    ProjectFileReader reader(path, lines);
     if (!reader.Read(opened, opened.FileVersion)) return failed(reader.Result());
 
     opened.ProjFileName = std::move(path);

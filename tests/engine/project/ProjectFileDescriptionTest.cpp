@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadDescription, SkipsStartKeepsLinesDropsBlanks) {
-    const std::vector<std::string> lines = {"title", "##StartDesc##", "one, two", "   ",
-                                            "", "  three", "##EndDesc##", "45"};
+    const std::vector<std::string_view> lines = {"title", "##StartDesc##", "one, two", "   ",
+                                                 "", "  three", "##EndDesc##", "45"};
     std::size_t next = 1;
     std::string description = "old";
     ASSERT_TRUE(Utilities::ReadDescription(lines, next, description));
@@ -149,7 +149,7 @@ TEST(ReadDescription, SkipsStartKeepsLinesDropsBlanks) {
 }
 
 TEST(ReadDescription, EmptyBlockReadsEmpty) {
-    const std::vector<std::string> lines = {"##StartDesc##", "", "##EndDesc##"};
+    const std::vector<std::string_view> lines = {"##StartDesc##", "", "##EndDesc##"};
     std::size_t next = 0;
     std::string description = "old";
     ASSERT_TRUE(Utilities::ReadDescription(lines, next, description));
@@ -158,7 +158,7 @@ TEST(ReadDescription, EmptyBlockReadsEmpty) {
 }
 
 TEST(ReadDescription, EndTagMustStandAlone) {
-    const std::vector<std::string> lines = {"##StartDesc##", "text", " ##EndDesc##", "##EndDesc## "};
+    const std::vector<std::string_view> lines = {"##StartDesc##", "text", " ##EndDesc##", "##EndDesc## "};
     std::size_t next = 0;
     std::string description;
     EXPECT_FALSE(Utilities::ReadDescription(lines, next, description));
