@@ -5,10 +5,12 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libxlsxwriter-dev
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libxlsxwriter-dev
+  qt6-tools-dev qt6-tools-dev-tools libqt6help6
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core poppler-utils locales
   unzip
+  xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin dpkg-dev file
 )
 
 sudo=""

@@ -28,7 +28,8 @@ std::string JoinedArguments(int argc, char** argv) {
 }
 
 // Hooks for the start-up benchmark and for screenshots: DELK_QUIT_AFTER_SHOW=1 ends the program
-// once the main window has been painted (printing its first-paint stamp); DELK_SCREENSHOT=file.png saves the window there first.
+// once the main window has been painted, printing its first-paint stamp; DELK_SCREENSHOT=file.png
+// saves the window there first.
 void InstallQuitHooks(frmMain& window) {
     const char* screenshot = std::getenv("DELK_SCREENSHOT");
     const char* quit = std::getenv("DELK_QUIT_AFTER_SHOW");
@@ -59,8 +60,14 @@ int main(int argc, char** argv) {
     if (options.programName.empty()) options.programName = "DELK";
     options.appFolder = QApplication::applicationDirPath().toStdString() + "/";
     options.commandLine = JoinedArguments(argc, argv);
+    // A screenshot or start-up measurement runs unattended: the disclaimer counts as accepted
+    // for this run only.
+    const char* shot = std::getenv("DELK_SCREENSHOT");
+    const char* quit = std::getenv("DELK_QUIT_AFTER_SHOW");
+    if ((shot && *shot) || (quit && *quit == '1')) options.disclaimer = [] { return DisclaimerAnswer{true, false}; };
 
     auto window = StartProgram(state, messages, dialogs, options);
+    if (!window) return 0;  // the disclaimer was refused
     InstallQuitHooks(*window);
     return QApplication::exec();
 }

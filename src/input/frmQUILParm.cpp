@@ -34,6 +34,7 @@ constexpr int16_t ParametersFormNo = 2;
 frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
     : QDialog(parent), app_(app), shell_(shell) {
     setObjectName(QStringLiteral("frmQUILParm"));
+    setProperty("HelpContextID", 2200);  // F1 anywhere in the dialog opens its help page
     setWindowTitle(QStringLiteral("Parameters"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DecimalSeparator.h"
+#include "desktop/UpdateCheck.h"
 #include "messages/HistoryModel.h"
 #include "messages/MessageTitles.h"
 #include "project/Catalogues.h"
@@ -22,6 +23,7 @@ struct AppState {
     Utilities::DecimalSeparatorState Decimal;
     std::string IniFile;  // DataFolder & ProgramName & ".INI"
     std::string ScreenFontName;
+    UpdateCheck::UpdateLocation Update;  // the download location and the program's web page
 
     Document Doc;
     Catalogues Cat;

@@ -1,5 +1,8 @@
 #include "OptionButtonArray.h"
 
+#include <QGroupBox>
+#include <QVBoxLayout>
+
 #include "MsgBoxLog.h"
 #include "text/NumberText.h"
 
@@ -61,6 +64,25 @@ void OptionButtonArray::SetIndex(int index) {
 void OptionButtonArray::RunClick(int index) {
     if (handler_) handler_(index);
     emit Clicked(index);
+}
+
+OptionButtonArray* AddOptionFrame(QWidget* owner, QBoxLayout* into, const char* frameName, const char* caption,
+                                  const char* optionName, std::initializer_list<const char*> captions,
+                                  int helpContext) {
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), owner);
+    frame->setObjectName(QString::fromLatin1(frameName));
+    if (helpContext != 0) frame->setProperty("HelpContextID", helpContext);
+    auto* layout = new QVBoxLayout(frame);
+    QList<QRadioButton*> buttons;
+    for (const char* text : captions) {
+        auto* button = new QRadioButton(QString::fromUtf8(text), frame);
+        button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(optionName)).arg(buttons.size()));
+        if (helpContext != 0) button->setProperty("HelpContextID", helpContext);
+        layout->addWidget(button);
+        buttons.append(button);
+    }
+    into->addWidget(frame);
+    return new OptionButtonArray(buttons, 0, owner);
 }
 
 namespace Utilities {

@@ -7,8 +7,11 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <functional>
+#include <initializer_list>
 
 #include "ShellServices.h"
+
+class QBoxLayout;
 
 class OptionButtonArray final : public QObject {
     Q_OBJECT
@@ -42,6 +45,13 @@ private:
     int lowerBound_ = 0;
     std::function<void(int)> handler_;
 };
+
+// A frame (FrameName, with Caption) added to Into, holding one option button per caption, one
+// under the other, named OptionName_0, OptionName_1, ...; returns their array, owned by Owner.
+// A HelpContext other than 0 goes to the frame and its buttons.
+OptionButtonArray* AddOptionFrame(QWidget* owner, QBoxLayout* into, const char* frameName, const char* caption,
+                                  const char* optionName, std::initializer_list<const char*> captions,
+                                  int helpContext = 0);
 
 namespace Utilities {
 

@@ -37,6 +37,8 @@ int32_t QtMessageService::Show(const MessageBoxRequest& request) {
     QMessageBox box(QtIcon(MsgBox::IconOf(request.style)), QString::fromStdString(request.title),
                     QString::fromStdString(request.text), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
+    // F1 while the box is shown opens the help page of its context.
+    if (request.context != 0) box.setProperty("HelpContextID", static_cast<int>(request.context));
     for (int32_t result : MsgBox::Buttons(request.style))
         box.addButton(StandardButtonFor(result))->setProperty("delkResult", result);
     box.setDefaultButton(StandardButtonFor(MsgBox::DefaultResult(request.style)));

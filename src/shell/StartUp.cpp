@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "PagePrinter.h"
+#include "BuildLocations.h"
 #include "UserFolderLocations.h"
 #include "frmMain.h"
 #include "settings/IniStartup.h"
@@ -21,6 +22,13 @@ Utilities::UserFolders FindFolders(const StartUpOptions& options) {
 
 }  // namespace
 
+UpdateCheck::UpdateLocation BuildUpdateLocation() {
+    UpdateCheck::UpdateLocation location;
+    location.UpdateBaseURL = BuildLocations::UpdateBaseURL;
+    location.WebPageURL = BuildLocations::WebPageURL;
+    return location;
+}
+
 std::string CommandLineProjectPath(const std::string& commandLine) {
     std::string path = commandLine;
     path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
@@ -37,6 +45,9 @@ void PrepareProgramState(AppState& app, const StartUpOptions& options) {
     app.ProgramName = options.programName;
     app.Folders = FindFolders(options);
     if (!options.appFolder.empty()) app.Folders.AppFolder = Utilities::WithFinalSlash(options.appFolder);
+    app.Update = options.update ? *options.update : BuildUpdateLocation();
+    // File names are appended to the download location: it is a folder.
+    if (!app.Update.UpdateBaseURL.empty() && app.Update.UpdateBaseURL.back() != '/') app.Update.UpdateBaseURL += '/';
     app.ScreenFontName =
         options.screenFontName.empty() ? Utilities::GetScreenFontName().toStdString() : options.screenFontName;
 
@@ -64,9 +75,13 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
                                       const StartUpOptions& options) {
     PrepareProgramState(app, options);
     auto window = std::make_unique<frmMain>(app, messages, dialogs);
+    if (options.disclaimer) window->Help().SetDisclaimerPresenter(options.disclaimer);
+    if (options.launcher) window->Help().SetLauncher(options.launcher);
     window->Form_Load();
+    if (window->Ended()) return nullptr;
     window->FileNew(DELK::FileNewAtStartUp);
     if (options.show) window->show();
+    window->CheckForUpdatesAfterFirstPaint();
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;
     if (app.Set.LoadLastInputFile == 1 && !app.Set.FileMenu.LastFileLong[0].empty()) window->mnuFileArray_Click(1);

@@ -2,11 +2,16 @@
 // Start-up: built-in values, catalogues, folders and the settings file before any window,
 // then the main window, a new project, the reopened recent project and the file named on the
 // command line.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AppState.h"
+#include "desktop/UpdateCheck.h"
+#include "HelpMenu.h"
 
+class DocumentLauncher;
 class FileDialogService;
 class MessageService;
 class frmMain;
@@ -20,13 +25,23 @@ struct StartUpOptions {
     // from the current folder.
     std::string commandLine;
     bool show = true;
+    // The update location; when not given, the one this build was configured with.
+    std::optional<UpdateCheck::UpdateLocation> update;
+    // Seams for tests: the disclaimer's answer and the program that opens documents (empty or
+    // null: the real disclaimer window and the desktop).
+    std::function<DisclaimerAnswer()> disclaimer;
+    DocumentLauncher* launcher = nullptr;
 };
+
+// The update location this build was configured with (empty addresses when none).
+UpdateCheck::UpdateLocation BuildUpdateLocation();
 
 // Everything before the main window exists (the settings file read included).
 void PrepareProgramState(AppState& app, const StartUpOptions& options);
 
 // The whole start-up. The window is shown (unless options.show is false) and any project
-// named by the settings or the command line is open when this returns.
+// named by the settings or the command line is open when this returns. Nothing when the user
+// refused the disclaimer: the program ends.
 std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, FileDialogService& dialogs,
                                       const StartUpOptions& options);
 

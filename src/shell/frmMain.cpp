@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -21,6 +22,9 @@
 
 #include "Artwork.h"
 #include "ErrorTail.h"
+#include "FileDownload.h"
+#include "frmUpdate.h"
+#include "HelpMenu.h"
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
@@ -28,8 +32,11 @@
 #include "frmPreview.h"
 #include "frmQUILParm.h"
 #include "ResultsWindows.h"
+#include "frmSet.h"
+#include "frmTextBrow.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
+#include "frmVORNDesc.h"
 #include "frmVORNOpts.h"
 #include "messages/MessageStyles.h"
 #include "project/ProjectFile.h"
@@ -64,12 +71,13 @@ private:
 
 namespace {
 
-// Indexes of the File and Utilities menu items.
+// Indexes of the File, Utilities and Help menu items.
 constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
                   FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
-constexpr int16_t UtilOptions = 1, UtilUnitConversions = 2, UtilFileConversion = 3;
+constexpr int16_t UtilSettings = 0, UtilOptions = 1, UtilUnitConversions = 2, UtilFileConversion = 3;
 constexpr int16_t EditItemCost = 2;  // the cost dialog: opened by index, no menu item carries it
 constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
+constexpr int16_t HelpItemProgramUpdates = 8;  // its own window; the rest belong to the help menu
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -88,6 +96,7 @@ frmMain::frmMain(AppState& app, MessageService& messages, FileDialogService& dia
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(Tag));
     setWindowIcon(Artwork::ProgramIcon());
+    help_ = new HelpMenu(app_, shell_, this);
     BuildMenus();
     BuildToolbar();
     BuildCentralArea();
@@ -195,13 +204,9 @@ void frmMain::BuildMenus() {
         {9, nullptr, {}, 0},
         {10, "&About the Program...", {}, 5010},
     };
-    addItems(helpMenu, "mnuHelpItem", helpItems, nullptr);
+    addItems(helpMenu, "mnuHelpItem", helpItems, &frmMain::mnuHelpItem_Click);
 
     // The windows behind these items come with later parts of the program.
-    for (int i : {0}) MenuItem("mnuEditItem", i)->setEnabled(false);
-    for (int i : {0}) MenuItem("mnuUtilItem", i)->setEnabled(false);
-    for (int i : {0, 1, 2, 4, 6, 8, 10}) MenuItem("mnuHelpItem", i)->setEnabled(false);
-    MenuItem("mnuFileItem", FileItemViewSource)->setEnabled(false);
 }
 
 void frmMain::BuildToolbar() {
@@ -229,7 +234,6 @@ void frmMain::BuildToolbar() {
         const int index = i + 1;
         connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
     }
-    for (int i : {4}) findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i))->setEnabled(false);
 }
 
 void frmMain::BuildCentralArea() {
@@ -269,7 +273,12 @@ void frmMain::Form_Load() {
     app_.RecentMenu.separatorVisible = app_.RecentMenu.RecentMenuLoaded;
     RefreshRecentFileMenu();
     ApplyMainFormOptions();
-    // The disclaimer and the update check come with the Help menu's windows.
+    // Refused at start, the disclaimer ends the program before the window shows: nothing to lose.
+    if (app_.Set.ShowDisclaim == 1 && !help_->ShowDisclaimer()) {
+        ended_ = true;
+        return;
+    }
+    // The update check starts after the first paint (CheckForUpdatesAfterFirstPaint).
     // A maximized window stays as it is: moving it would make it a normal one again.
     if (!(windowState() & Qt::WindowMaximized)) CenterForm(*this);
 }
@@ -403,6 +412,11 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             LoadOutBuf0(0);
             ShowPreview(app_.Doc.OutBuf[0]);
             break;
+        case FileItemViewSource: {
+            frmTextBrow viewer(app_, shell_, help_->Launcher(), {}, this);
+            viewer.exec();
+            break;
+        }
         case FileItemExit:
             close();
             break;
@@ -588,7 +602,13 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 // Input and Utilities menus
 
 void frmMain::mnuEditItem_Click(int16_t index) {
-    // The description dialog opens here once it is part of the program.
+    if (index == 0) {
+        frmVORNDesc description(app_, shell_, this);
+        description.exec();
+        // A changed unit system or strength basis renames the project "Untitled".
+        if (description.Stored()) SetFormCaption();
+        if (description.NextFormPressed()) mnuEditItem_Click(1);
+    }
     if (index == 1) OpenParametersDialog();
     if (index == EditItemCost) OpenCostDialog();
 }
@@ -615,6 +635,14 @@ void frmMain::OpenParametersDialog() {
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
     switch (index) {
+        case UtilSettings: {
+            frmSet::Hooks hooks;
+            hooks.applyMainFormOptions = [this] { ApplyMainFormOptions(); };
+            hooks.applyTextFont = [this] { ApplyTextFont(); };
+            frmSet dialog(app_, shell_, dialogs_, std::move(hooks), this);
+            dialog.exec();
+            break;
+        }
         case UtilOptions: {
             frmVORNOpts options(app_, shell_, this);
             options.Form_Load();
@@ -655,6 +683,16 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
         default:
             break;
     }
+}
+
+void frmMain::mnuHelpItem_Click(int16_t index) {
+    if (index == HelpItemProgramUpdates) {
+        ShowUpdateDialog();
+        return;
+    }
+    // Refused from the Help menu, the disclaimer ends the program through the normal shut-down,
+    // which asks to save unsaved changes first.
+    if (help_->DoHelpMenuItem(index) == HelpMenu::Outcome::EndProgram) close();
 }
 
 void frmMain::OpenCostDialog() {
@@ -714,7 +752,7 @@ bool frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_Unload() {
-    // The program opens no outside help viewer, so there is none to close.
+    help_->HelpClose();
     SaveRecentFileSection();
     Utilities::RestoreDecimalSeparator(app_.Decimal);
 }

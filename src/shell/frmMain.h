@@ -5,8 +5,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,10 +19,15 @@
 #include "ShellServices.h"
 
 class QAction;
+class QNetworkAccessManager;
+class FileDownload;
+class frmUpdate;
+struct UpdateHandOver;
 class QLabel;
 class QMenu;
 class QPrinter;
 class QToolBar;
+class HelpMenu;
 class HistoryWindow;
 class LogoView;
 
@@ -47,6 +55,7 @@ public:
     void mnuFileItem_Click(int16_t index);
     void mnuEditItem_Click(int16_t index);
     void mnuUtilItem_Click(int16_t index);
+    void mnuHelpItem_Click(int16_t index);
     void mnuFileArray_Click(int16_t index);
     void Toolbar1_ButtonClick(int index);
 
@@ -64,6 +73,23 @@ public:
     // The menu item Name(Index), such as mnuFileItem(1); nullptr when there is none.
     QAction* MenuItem(const char* name, int index) const;
     bool Cancelled() const { return cancelled_; }
+    // The help, the disclaimer and the other Help menu commands.
+    HelpMenu& Help() { return *help_; }
+    // The user refused the disclaimer at start: the program ends without showing the window.
+    bool Ended() const { return ended_; }
+
+    // Updates. The start-up check runs in the background once the window is painted, so the
+    // window never waits for the network; a failure stays silent.
+    void CheckForUpdatesAfterFirstPaint();
+    void CheckForUpdates();
+    void CompareServerVersion();
+    bool UpdateCheckRunning() const;
+    // Help, Program Updates: the update dialog, modal.
+    void ShowUpdateDialog();
+    // The dialog the start-up offer opened (modeless), while it is open.
+    frmUpdate* StartUpUpdateDialog() const;
+    // Replaces how a verified package reaches the desktop's installer (tests record it).
+    void SetPackageOpener(std::function<void(const QString&)> open) { packageOpener_ = std::move(open); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,6 +142,15 @@ private:
     QMenu* fileMenu_ = nullptr;
     std::array<QAction*, RecentFiles::MaxEntries + 1> recentItems_{};  // mnuFileArray 0 to 4
 
+    UpdateHandOver MakeUpdateHandOver();
+    QNetworkAccessManager& Network();
+    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<FileDownload> startUpCheck_;
+    QPointer<frmUpdate> updateDialog_;
+    std::function<void(const QString&)> packageOpener_;
+
     bool cancelled_ = false;
+    bool ended_ = false;
+    HelpMenu* help_ = nullptr;
     QString openDialogPath_;  // the file last chosen in the Open dialog
 };

@@ -15,25 +15,6 @@ namespace {
 
 constexpr int HelpContextConvert = 4600;
 
-// A frame holding a column of option buttons named Name_0, Name_1, ...
-OptionButtonArray* OptionFrame(QWidget* owner, QVBoxLayout* column, const char* frameName, const char* caption,
-                               const char* optionName, std::initializer_list<const char*> captions) {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), owner);
-    frame->setObjectName(QString::fromLatin1(frameName));
-    frame->setProperty("HelpContextID", HelpContextConvert);
-    auto* layout = new QVBoxLayout(frame);
-    QList<QRadioButton*> buttons;
-    for (const char* text : captions) {
-        auto* button = new QRadioButton(QString::fromUtf8(text), frame);
-        button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(optionName)).arg(buttons.size()));
-        button->setProperty("HelpContextID", HelpContextConvert);
-        layout->addWidget(button);
-        buttons.append(button);
-    }
-    column->addWidget(frame);
-    return new OptionButtonArray(buttons, 0, owner);
-}
-
 }  // namespace
 
 frmConvert::frmConvert(AppState& app, ShellServices& shell, QWidget* parent)
@@ -46,9 +27,10 @@ frmConvert::frmConvert(AppState& app, ShellServices& shell, QWidget* parent)
     shell_.history.AddHistory(Convert::LoadingHistoryLine);
 
     auto* frames = new QVBoxLayout;
-    option1_ = OptionFrame(this, frames, "Frame1", "Units", "Option1", {"feet, psi, pcf", "meters, MPa, kN/m3"});
-    option2_ = OptionFrame(this, frames, "Frame3", "File options", "Option2",
-                           {"Load converted project ", "Keep original project"});
+    option1_ = AddOptionFrame(this, frames, "Frame1", "Units", "Option1", {"feet, psi, pcf", "meters, MPa, kN/m3"},
+                              HelpContextConvert);
+    option2_ = AddOptionFrame(this, frames, "Frame3", "File options", "Option2",
+                              {"Load converted project ", "Keep original project"}, HelpContextConvert);
 
     auto* convert = new QPushButton(QStringLiteral("Convert"), this);
     convert->setObjectName(QStringLiteral("Command2"));

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "CatalogueGridView.h"
+#include "File_Assoc.h"
 #include "MsgBoxLog.h"
 #include "NumericInput.h"
 #include "OptionButtonArray.h"
@@ -135,7 +136,7 @@ QWidget* frmVORNOpts::BuildProgramPage() {
 
     auto* association = Frame(page, "Create a file association");
     auto* cmdFileAssoc = Button(association, QStringLiteral("cmdFileAssoc"), "Create File Association");
-    cmdFileAssoc->setEnabled(false);  // the desktop association is not part of the program yet
+    connect(cmdFileAssoc, &QPushButton::clicked, this, [this] { File_Assoc::AssociateFileExtension(shell_, app_); });
     (new QVBoxLayout(association))->addWidget(cmdFileAssoc);
 
     auto* grid = new QGridLayout(page);

@@ -76,13 +76,11 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndHelpContexts) {
     }
     for (int separator : {4, 8, 10}) EXPECT_TRUE(window->MenuItem("mnuFileItem", separator)->isSeparator());
     // The windows behind these come later; their items stand disabled.
-    EXPECT_FALSE(window->MenuItem("mnuEditItem", 0)->isEnabled());
+    EXPECT_TRUE(window->MenuItem("mnuEditItem", 0)->isEnabled());
     EXPECT_TRUE(window->MenuItem("mnuEditItem", 1)->isEnabled());
-    EXPECT_FALSE(window->MenuItem("mnuFileItem", 9)->isEnabled());
-    for (int i : {0, 1, 2, 3, 5, 6, 7}) EXPECT_TRUE(window->MenuItem("mnuFileItem", i)->isEnabled());
-    EXPECT_FALSE(window->MenuItem("mnuUtilItem", 0)->isEnabled());
-    for (int i : {1, 2, 3}) EXPECT_TRUE(window->MenuItem("mnuUtilItem", i)->isEnabled()) << i;  // options and unit tools
-    for (int i : {0, 1, 2, 4, 6, 8, 10}) EXPECT_FALSE(window->MenuItem("mnuHelpItem", i)->isEnabled()) << i;
+    for (int i : {0, 1, 2, 3, 5, 6, 7, 9}) EXPECT_TRUE(window->MenuItem("mnuFileItem", i)->isEnabled());
+    for (int i : {0, 1, 2, 3}) EXPECT_TRUE(window->MenuItem("mnuUtilItem", i)->isEnabled()) << i;
+    for (int i : {0, 1, 2, 4, 6, 8, 10}) EXPECT_TRUE(window->MenuItem("mnuHelpItem", i)->isEnabled()) << i;
     for (int separator : {3, 5, 7, 9}) EXPECT_TRUE(window->MenuItem("mnuHelpItem", separator)->isSeparator());
     EXPECT_TRUE(window->MenuItem("mnuUtilItem", 4)->isSeparator());
 

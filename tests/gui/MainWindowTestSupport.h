@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AppState.h"
+#include "DocumentLauncher.h"
 #include "FileDialogs.h"
 #include "ScriptedMessageService.h"
 #include "StartUp.h"
@@ -30,6 +31,9 @@ protected:
         options.appFolder = Path("app/");
         options.documentsFolder = Path("docs");
         options.screenFontName = "DejaVu Sans";
+        // The disclaimer is accepted unless a test shows the real one; documents never leave.
+        options.disclaimer = [] { return DisclaimerAnswer{true, false}; };
+        options.launcher = &launcher;
     }
 
     void TearDown() override {
@@ -102,6 +106,7 @@ protected:
     StartUpOptions options;
     ScriptedMessageService messages;
     ScriptedFileDialogService dialogs;
+    ScriptedDocumentLauncher launcher;
     std::unique_ptr<AppState> app;
     std::unique_ptr<frmMain> window;
     NullHistory none_;

@@ -62,6 +62,18 @@ bool OnPage(const frmVORNOpts& dialog, QWidget* w, int page) {
     return dialog.Tabs()->widget(page)->isAncestorOf(w);
 }
 
+// The association itself is tested on its own (FileAssociationTest); here the button asks.
+TEST(OptionsWindow, FileAssociationButtonAsksFirst) {
+    OptionsFixture f;
+    f.shell.boxes.Answer(MsgBox::ResultNo);
+    f.Click("cmdFileAssoc");
+    ASSERT_EQ(f.shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(f.shell.boxes.Shown()[0].text,
+              "This operation may break an existing association of file extension QIL with other programs on this "
+              "computer. Proceed?");
+    EXPECT_EQ(f.shell.boxes.Shown()[0].style, MsgBox::YesNo);
+}
+
 TEST(OptionsWindow, OpensOnTheProgramOptionsWithEveryPageFilled) {
     OptionsFixture f;
     QTabWidget* tabs = f.dialog->Tabs();
@@ -71,7 +83,7 @@ TEST(OptionsWindow, OpensOnTheProgramOptionsWithEveryPageFilled) {
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(f.dialog->windowTitle().toStdString(), "Options");
     EXPECT_TRUE(f.Find<QCheckBox>("Check1")->isChecked());
-    EXPECT_FALSE(f.Find<QPushButton>("cmdFileAssoc")->isEnabled());
+    EXPECT_TRUE(f.Find<QPushButton>("cmdFileAssoc")->isEnabled());
     EXPECT_EQ(f.Text("txtDepthofCover_0"), "400");
     EXPECT_EQ(f.Text("txtDepthofCover_1"), "150");
     EXPECT_EQ(f.Find<QLabel>("lblUnitWeight_1")->text().toStdString(), "Unit Weight (kN/m3)");

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "ParmsDialogTestSupport.h"
 #include "parms/ParmsControlNames.h"
@@ -422,17 +423,29 @@ TEST(ParmsDialog, EstimatorAnswerAndTheDialogsTitlesAfterIt) {
     f.Open();
     ASSERT_TRUE(f.Find("cmdCMRR")->isEnabled());
 
-    // Closed on an ordinary row with no answer: nothing changes.
+    // Presses the estimator's button Name once the estimator is open.
+    const auto closeEstimatorWith = [](const char* name) {
+        QTimer::singleShot(0, [name] {
+            QWidget* estimator = QApplication::activeModalWidget();
+            ASSERT_NE(estimator, nullptr);
+            ASSERT_EQ(estimator->objectName(), "frmCMRREst");
+            estimator->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+        });
+    };
+
+    // Cancelled: nothing changes.
     Utilities::SetMessageTitles(f.titles, 5);
+    closeEstimatorWith("Command1");
     f.Click("cmdCMRR");
     EXPECT_EQ(f.titles.RangeErrorTitle, "Project Parameters: Range Error");
     EXPECT_EQ(f.app.Doc.CMRREstResult, 0);
     EXPECT_EQ(f.Find<QCheckBox>("chkCMRRManual")->isChecked(), false);
     EXPECT_EQ(f.Text("txtCMRR"), "45");
 
-    // Closed on the "Manual Setting" row: the CMRR is typed by hand from now on.
-    f.app.Doc.CMRRManualRow = -1;
+    // OK on the "Manual Setting" row: the CMRR is typed by hand from now on.
     f.app.Doc.CMRRRegionSel = 4;
+    f.app.Doc.CMRRRockTypeSel = 6;
+    closeEstimatorWith("Command2");
     f.Click("cmdCMRR");
     EXPECT_TRUE(f.Find<QCheckBox>("chkCMRRManual")->isChecked());
     EXPECT_TRUE(f.Find("txtCMRR")->isEnabled());

@@ -54,5 +54,5 @@ struct Document {
     int16_t CMRRRegionSel = 0;    // location, 0 to 5
     int16_t CMRRRockTypeSel = 0;  // rock-type row
     int16_t CMRREstResult = 0;    // the CMRR chosen; 0 means no answer
-    int16_t CMRRManualRow = 0;    // -1 when the row shown is the table's "Manual Setting" row
+    int16_t CMRRManualRow = 0;    // 1 when the row chosen is the table's "Manual Setting" row
 };

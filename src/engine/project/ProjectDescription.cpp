@@ -112,4 +112,15 @@ bool ReadDescription(const std::vector<std::string_view>& lines, std::size_t& ne
     return false;
 }
 
+std::string OneLine(std::string_view text) {
+    std::string line;
+    bool first = true;
+    for (std::string_view piece : SplitLines(text)) {
+        if (!first) line += ' ';
+        line += piece;
+        first = false;
+    }
+    return line;
+}
+
 }  // namespace Utilities

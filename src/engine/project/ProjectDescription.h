@@ -45,6 +45,9 @@ void ForEachLine(std::string_view text, Take&& take) {
     if (start < text.size()) take(text.substr(start));
 }
 
+// The text on one line: each line break (CR LF, CR or LF) becomes a blank.
+std::string OneLine(std::string_view text);
+
 // The delimiters of the description block.
 inline constexpr std::string_view StartDescTag = "##StartDesc##";
 inline constexpr std::string_view EndDescTag = "##EndDesc##";

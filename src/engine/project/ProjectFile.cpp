@@ -48,17 +48,8 @@ std::string PrintedInteger(int16_t value) {
 }
 
 // A text that stands on one line of the file: a line break inside it would shift every value
-// after it, so each break becomes a blank.
-std::string OneLine(std::string_view text) {
-    std::string line;
-    bool first = true;
-    for (std::string_view piece : Utilities::SplitLines(text)) {
-        if (!first) line += ' ';
-        line += piece;
-        first = false;
-    }
-    return line;
-}
+// after it.
+using Utilities::OneLine;
 
 // The description as it is written: re-flowed, and with a trailing blank on a line that would
 // otherwise read back as a delimiter of the block (an "##EndDesc##" line anywhere, an

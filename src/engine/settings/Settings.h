@@ -51,6 +51,7 @@ struct Settings {
     int16_t BrowseFontItalic = 0;   // -1..0
     std::string BrowseDefaultFilter;
     int16_t BrowseUseNotepad = 0;   // 0..1
+    std::string BrowseFolder;       // the viewer's last folder: kept for the run, not in the file
 
     // [VORNOptions], each 0..1
     int16_t DefaultSteelStrength = 0;   // missing or empty: 0

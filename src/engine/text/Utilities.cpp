@@ -112,6 +112,13 @@ std::string GetVersionString(bool dotted, Version version) {
            NumberText::Format(version.revision, "00");
 }
 
+std::string AsciiLower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 int32_t MinLong(int32_t a, int32_t b) { return b < a ? b : a; }
 int32_t MaxLong(int32_t a, int32_t b) { return b < a ? a : b; }
 

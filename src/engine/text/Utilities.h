@@ -36,6 +36,9 @@ inline constexpr Version ProgramVersion{1, 0, 34};
 // "1.0.34" dotted, "1034" compact; the revision has at least two digits.
 std::string GetVersionString(bool dotted, Version version = ProgramVersion);
 
+// The text with the ASCII letters A to Z in lower case; other bytes unchanged.
+std::string AsciiLower(std::string_view s);
+
 int32_t MinLong(int32_t a, int32_t b);
 int32_t MaxLong(int32_t a, int32_t b);
 

@@ -115,3 +115,9 @@ TEST(MinMaxLong, WholeRange) {
     EXPECT_EQ(MinLong(5, -2), -2);
     EXPECT_EQ(MaxLong(5, -2), 5);
 }
+
+TEST(AsciiLower, OnlyAsciiLettersChange) {
+    EXPECT_EQ(Utilities::AsciiLower("DELK_File.QIL"), "delk_file.qil");
+    EXPECT_EQ(Utilities::AsciiLower("GRÜN 9F"), "grÜn 9f");  // bytes of other letters stay as they are
+    EXPECT_EQ(Utilities::AsciiLower(""), "");
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the program and its Debian package (build/brindlecap_<version>_<arch>.deb), then
+# unpacks the package into a scratch root and checks its contents.
+# Usage: scripts/package.sh [build-folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+scripts/setup.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+(cd "$build" && cpack -G DEB)
+deb=$(ls "$build"/brindlecap_*.deb)
+cmake -DBUILD="$build" -DWORK="$build/package-check" -DDEB="$PWD/$deb" -P tests/package/package_contents.cmake
+echo "$deb"

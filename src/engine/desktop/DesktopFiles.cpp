@@ -1,0 +1,81 @@
+#include "desktop/DesktopFiles.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "text/Utilities.h"
+
+namespace DesktopFiles {
+
+namespace {
+std::string XmlEscaped(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string MimeType(std::string_view programName) { return "application/x-" + Utilities::AsciiLower(programName) + "-project"; }
+std::string DesktopFileName(std::string_view programName) { return Utilities::AsciiLower(programName) + ".desktop"; }
+std::string MimePackageFileName(std::string_view programName) { return Utilities::AsciiLower(programName) + ".xml"; }
+std::string IconName(std::string_view programName) { return Utilities::AsciiLower(programName); }
+
+std::string MimePackageXml(std::string_view programName, std::string_view extension) {
+    // Globs match without regard to letter case unless they ask for it, so one pattern takes
+    // .qil, .QIL and .Qil alike.
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+           "  <mime-type type=\"" + MimeType(programName) + "\">\n"
+           "    <comment>" + XmlEscaped(programName) + " project file</comment>\n"
+           "    <sub-class-of type=\"text/plain\"/>\n"
+           "    <icon name=\"" + IconName(programName) + "\"/>\n"
+           "    <glob pattern=\"*." + XmlEscaped(Utilities::AsciiLower(extension)) + "\" case-sensitive=\"false\"/>\n"
+           "  </mime-type>\n"
+           "</mime-info>\n";
+}
+
+std::string ExecArgument(std::string_view path) {
+    const bool needsQuotes = path.find_first_of(" \t\n\"'\\><~|&;$*?#()`=%") != std::string_view::npos;
+    std::string arg;
+    for (char c : path) {
+        if (c == '%') {
+            arg += "%%";  // a field code otherwise
+        } else if (needsQuotes && (c == '"' || c == '`' || c == '$' || c == '\\')) {
+            arg += '\\';
+            arg += c;
+        } else {
+            arg += c;
+        }
+    }
+    if (needsQuotes) arg = "\"" + arg + "\"";
+    // The key's value is a string: its own escape doubles every backslash once more.
+    std::string value;
+    for (char c : arg) {
+        if (c == '\\') value += '\\';
+        value += c;
+    }
+    return value;
+}
+
+std::string DesktopEntry(std::string_view programName, std::string_view program) {
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Brindlecap\n"
+           "GenericName=Roof support design\n"
+           "Comment=Designs the roof support of development workings in underground coal mines\n"
+           "Exec=" + ExecArgument(program) + " %f\n"
+           "Icon=" + IconName(programName) + "\n"
+           "Terminal=false\n"
+           "MimeType=" + MimeType(programName) + ";\n"
+           "Categories=Science;Engineering;\n";
+}
+
+}  // namespace DesktopFiles

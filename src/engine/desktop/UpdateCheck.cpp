@@ -1,0 +1,117 @@
+#include "desktop/UpdateCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
+#include "text/Utilities.h"
+
+namespace UpdateCheck {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The comma-separated fields of one line; a field in double quotes may hold commas.
+std::vector<std::string> Fields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t pos = 0;
+    for (;;) {
+        std::string_view rest = line.substr(pos);
+        const std::string_view trimmed = Trim(rest);
+        std::string field;
+        std::size_t next;
+        if (!trimmed.empty() && trimmed.front() == '"') {
+            const std::size_t open = line.find('"', pos);
+            const std::size_t close = line.find('"', open + 1);
+            field = std::string(line.substr(open + 1, close == std::string_view::npos ? std::string_view::npos
+                                                                                       : close - open - 1));
+            next = close == std::string_view::npos ? std::string_view::npos : line.find(',', close);
+        } else {
+            next = line.find(',', pos);
+            field = std::string(Trim(line.substr(pos, next == std::string_view::npos ? std::string_view::npos
+                                                                                      : next - pos)));
+        }
+        fields.push_back(field);
+        if (next == std::string_view::npos) return fields;
+        pos = next + 1;
+    }
+}
+
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    return digits;
+}
+
+}  // namespace
+
+VersionFile ReadVersionFile(std::string_view content) {
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
+    std::string_view line = content.substr(0, content.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::vector<std::string> fields = Fields(line);
+    VersionFile file;
+    file.versionText = fields[0];
+    if (fields.size() > 1) file.checksum = Utilities::AsciiLower(Trim(fields[1]));
+    return file;
+}
+
+bool IsVersionText(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+Verdict CompareVersions(std::string_view server, std::string_view current) {
+    if (!IsVersionText(server) || !IsVersionText(current)) return Verdict::Invalid;
+    const std::string_view a = WithoutLeadingZeros(server);
+    const std::string_view b = WithoutLeadingZeros(current);
+    const bool newer = a.size() != b.size() ? a.size() > b.size() : a > b;
+    return newer ? Verdict::Newer : Verdict::NotNewer;
+}
+
+Verdict Assess(const VersionFile& file, std::string_view current) {
+    const Verdict verdict = CompareVersions(file.versionText, current);
+    if (verdict == Verdict::Newer && !IsSha256Text(file.checksum)) return Verdict::Invalid;
+    return verdict;
+}
+
+std::string SetupFileName(std::string_view programName, std::string_view versionText) {
+    return std::string(programName) + std::string(versionText) + PackageSuffix;
+}
+
+std::string InstallerPath(std::string_view userFolder, std::string_view setupFileName) {
+    std::filesystem::path base(userFolder);
+    const std::filesystem::path downloads = (base / ".." / ".." / "Downloads").lexically_normal();
+    std::string path = downloads.string();
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path + std::string(setupFileName);
+}
+
+bool IsSha256Text(std::string_view text) {
+    return text.size() == 64 &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+ChecksumVerdict CheckChecksum(std::string_view expected, std::string_view actual) {
+    const std::string want = Utilities::AsciiLower(Trim(expected));
+    if (!IsSha256Text(want)) return ChecksumVerdict::Missing;
+    return want == Utilities::AsciiLower(Trim(actual)) ? ChecksumVerdict::Matches : ChecksumVerdict::Differs;
+}
+
+std::string TransferFailure(const Transfer& t) {
+    if (t.timedOut) return "the transfer timed out";
+    if (t.networkError) return "network error: " + (t.errorText.empty() ? std::string("unknown") : t.errorText);
+    if (t.httpStatus != 200) return "the server answered with status " + std::to_string(t.httpStatus);
+    if (t.writeFailed) return "the file could not be written";
+    if (t.declaredLength >= 0 && t.received != t.declaredLength)
+        return "received " + std::to_string(t.received) + " of " + std::to_string(t.declaredLength) + " bytes";
+    return {};
+}
+
+}  // namespace UpdateCheck

@@ -1,0 +1,81 @@
+#pragma once
+// The rules of the update check that need no network: reading the version file, comparing its
+// version with the running one, naming the installer package, judging a finished transfer and
+// deciding whether a downloaded package may be handed over.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace UpdateCheck {
+
+// The file the download location publishes; its first line holds the newest version and the
+// SHA-256 of that version's package: 1035,<64 hexadecimal digits>
+inline constexpr const char* VersionFileName = "delk_version.txt";
+// The installer on this platform is a Debian package.
+inline constexpr const char* PackageSuffix = ".deb";
+
+// Where the program looks for updates: set when the program is built, replaced at start by
+// tests. An empty base address means this build has no update location.
+struct UpdateLocation {
+    std::string UpdateBaseURL;  // a folder address; file names are appended to it
+    std::string WebPageURL;     // the program's web page
+    int TimeoutMs = 30000;      // the longest pause of a transfer without data
+};
+
+struct VersionFile {
+    std::string versionText;  // first field, quotes and line end removed
+    std::string checksum;     // second field, lower case; empty when there is none
+};
+
+// Reads the first line of the file's text. Blanks around a field and a leading byte-order mark
+// are dropped; a field in double quotes is taken without them.
+VersionFile ReadVersionFile(std::string_view content);
+
+// True for a non-empty text of digits only: the compact form of a version (1034).
+bool IsVersionText(std::string_view text);
+
+enum class Verdict {
+    Invalid,   // not a version (empty, an error page, letters), or a newer one without a checksum
+    NotNewer,  // equal or older
+    Newer,
+};
+
+// Compares two version texts as whole numbers (999 is older than 1034; leading zeros do not
+// count). A server text that is not digits only is Invalid.
+Verdict CompareVersions(std::string_view server, std::string_view current);
+
+// The whole judgement of a version file: a newer version must carry a well-formed checksum,
+// or its package could never be verified.
+Verdict Assess(const VersionFile& file, std::string_view current);
+
+// ProgramName & version & the package suffix ("DELK1035.deb").
+std::string SetupFileName(std::string_view programName, std::string_view versionText);
+
+// Where the installer is stored: the Downloads folder beside the documents folder that holds
+// UserFolder (UserFolder & "../../Downloads/" & name, with the dots resolved).
+std::string InstallerPath(std::string_view userFolder, std::string_view setupFileName);
+
+// True for 64 hexadecimal digits.
+bool IsSha256Text(std::string_view text);
+
+enum class ChecksumVerdict { Matches, Differs, Missing };
+// Compares the expected checksum from the version file with the one computed from the file,
+// without regard to letter case. A missing or malformed expected checksum is Missing.
+ChecksumVerdict CheckChecksum(std::string_view expected, std::string_view actual);
+
+// What the network layer saw of one transfer.
+struct Transfer {
+    bool networkError = false;   // any error the network layer reported, time-outs included
+    bool timedOut = false;
+    std::string errorText;       // the network layer's own description
+    int httpStatus = 0;          // 0 when no status arrived
+    int64_t declaredLength = -1; // Content-Length, -1 when not announced
+    int64_t received = 0;        // bytes written to the file
+    bool writeFailed = false;    // the file could not be written completely
+};
+
+// Empty when the transfer delivered the whole body; otherwise why it failed. Only status 200
+// with every announced byte written counts as success.
+std::string TransferFailure(const Transfer& transfer);
+
+}  // namespace UpdateCheck

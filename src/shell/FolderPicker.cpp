@@ -1,0 +1,95 @@
+#include "FolderPicker.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+QString WithFinalSlash(QString path) {
+    if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return path;
+}
+}  // namespace
+
+FolderPicker::FolderPicker(const QString& driveLabel, const QString& folderLabel, QWidget* parent) : QWidget(parent) {
+    drive1_ = new QComboBox(this);
+    drive1_->setObjectName(QStringLiteral("Drive1"));
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady()) continue;
+        const QString root = WithFinalSlash(volume.rootPath());
+        if (drive1_->findData(root) < 0) drive1_->addItem(root, root);
+    }
+    connect(drive1_, &QComboBox::activated, this, [this] { Drive1_Change(); });
+
+    model_ = new QFileSystemModel(this);
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    model_->setRootPath(QStringLiteral("/"));
+    dir1_ = new QTreeView(this);
+    dir1_->setObjectName(QStringLiteral("Dir1"));
+    dir1_->setModel(model_);
+    for (int column = 1; column < model_->columnCount(); ++column) dir1_->hideColumn(column);
+    dir1_->header()->hide();
+    connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (!index.isValid()) return;
+        current_ = model_->filePath(index);
+        emit FolderChanged(current_);
+    });
+    // The model reads folders in the background: keep the chosen one in view as they arrive.
+    // Until the user takes the list in hand.
+    const auto keepInView = [this] {
+        if (revealPending_) Reveal(model_->index(current_));
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, keepInView);
+    connect(model_, &QFileSystemModel::layoutChanged, this, keepInView);
+    connect(dir1_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { revealPending_ = false; });
+    dir1_->viewport()->installEventFilter(this);
+    dir1_->installEventFilter(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new QLabel(driveLabel, this));
+    column->addWidget(drive1_);
+    column->addWidget(new QLabel(folderLabel, this));
+    column->addWidget(dir1_, 1);
+    current_ = QStringLiteral("/");
+}
+
+bool FolderPicker::ShowFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || !info.isReadable()) return false;
+    const QString path = info.absoluteFilePath();
+    const int drive = drive1_->findData(WithFinalSlash(QStorageInfo(path).rootPath()));
+    if (drive >= 0) drive1_->setCurrentIndex(drive);
+    current_ = path;
+    revealPending_ = true;
+    const QModelIndex index = model_->index(path);
+    if (dir1_->currentIndex() != index) {
+        dir1_->setCurrentIndex(index);
+    } else {
+        emit FolderChanged(current_);
+    }
+    Reveal(index);
+    return true;
+}
+
+void FolderPicker::Reveal(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) dir1_->expand(parent);
+    dir1_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void FolderPicker::Drive1_Change() { ShowFolder(drive1_->currentData().toString()); }
+
+bool FolderPicker::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress) revealPending_ = false;
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,125 @@
+#include "HelpWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+
+#include "help/HelpContexts.h"
+
+HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
+    setObjectName(QStringLiteral("HelpBrowser"));
+    setOpenExternalLinks(true);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    if (name.scheme() != QLatin1String("qthelp")) return QTextBrowser::loadResource(type, name);
+    const QByteArray data = engine_.fileData(name);
+    // Pages and style sheets are UTF-8 text; pictures go as they stand.
+    if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) return QString::fromUtf8(data);
+    return data;
+}
+
+HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Brindlecap Help"));
+    setAttribute(Qt::WA_QuitOnClose, false);  // the help never keeps the program running
+    QDir().mkpath(QFileInfo(collectionFile).absolutePath());
+    engine_ = new QHelpEngine(collectionFile, this);
+    engine_->setReadOnly(false);
+    engine_->setUsesFilterEngine(true);
+    if (engine_->setupData() && QFileInfo::exists(helpFile)) {
+        // A help file of another build registered before is replaced by this one.
+        const QString registered = engine_->documentationFileName(QString::fromLatin1(Namespace));
+        if (!registered.isEmpty() && QFileInfo(registered).canonicalFilePath() != QFileInfo(helpFile).canonicalFilePath())
+            engine_->unregisterDocumentation(QString::fromLatin1(Namespace));
+        if (engine_->documentationFileName(QString::fromLatin1(Namespace)).isEmpty())
+            engine_->registerDocumentation(helpFile);
+        ready_ = !engine_->documentationFileName(QString::fromLatin1(Namespace)).isEmpty();
+    }
+
+    browser_ = new HelpBrowser(*engine_, this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("HelpTabs"));
+    tabs_->addTab(engine_->contentWidget(), QStringLiteral("Contents"));
+    tabs_->addTab(engine_->indexWidget(), QStringLiteral("Index"));
+    connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, [this](const QUrl& url) { browser_->setSource(url); });
+    connect(engine_->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link, const QString&) { browser_->setSource(link.url); });
+    connect(engine_->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& links, const QString&) {
+                if (!links.isEmpty()) browser_->setSource(links.first().url);
+            });
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, engine_->contentWidget(),
+            [this] { engine_->contentWidget()->expandToDepth(0); });
+    // The contents follow the page on show.
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        QUrl page = url;
+        page.setFragment(QString());
+        const QModelIndex index = engine_->contentWidget()->indexOf(page);
+        if (index.isValid()) engine_->contentWidget()->setCurrentIndex(index);
+    });
+    engine_->contentModel()->createContents(QString());
+    engine_->indexModel()->createIndex(QString());
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 640});
+    setCentralWidget(splitter);
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    resize(std::min(960, screen.width()), std::min(680, screen.height()));
+
+    if (!ready_) {
+        browser_->setPlainText(QStringLiteral("The help file %1 cannot be read.").arg(QDir::toNativeSeparators(helpFile)));
+    }
+}
+
+HelpWindow::~HelpWindow() = default;
+
+QUrl HelpWindow::PageUrl(const QString& page) const {
+    return QUrl(QStringLiteral("qthelp://%1/%2/%3").arg(QLatin1String(Namespace), QLatin1String(VirtualFolder), page));
+}
+
+void HelpWindow::Bring() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::ShowPage(const QString& page) {
+    if (ready_) browser_->setSource(PageUrl(page));
+    Bring();
+}
+
+void HelpWindow::ShowContents() {
+    tabs_->setCurrentIndex(0);
+    ShowPage(QString::fromLatin1(HelpModule::ContentsPage));
+}
+
+void HelpWindow::ShowIndex() {
+    tabs_->setCurrentIndex(1);
+    if (CurrentUrl().isEmpty()) ShowPage(QString::fromLatin1(HelpModule::ContentsPage));
+    Bring();
+    engine_->indexWidget()->setFocus();
+}
+
+void HelpWindow::ShowContext(int context) {
+    const std::string page = HelpModule::HelpPageForContext(context);
+    if (page.empty()) {
+        ShowContents();
+        return;
+    }
+    ShowPage(QString::fromStdString(page));
+}
+
+QUrl HelpWindow::CurrentUrl() const { return browser_->source(); }
+
+QString HelpWindow::CurrentPage() const { return CurrentUrl().fileName(); }

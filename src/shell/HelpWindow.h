@@ -1,0 +1,57 @@
+#pragma once
+// The program's help: a window of its own with the contents and the index beside the page,
+// read from the compiled help file that is installed with the program.
+#include <QMainWindow>
+#include <QTextBrowser>
+#include <QUrl>
+
+class QHelpEngine;
+class QTabWidget;
+
+// Shows the pages of the help file; links between pages stay inside it.
+class HelpBrowser final : public QTextBrowser {
+    Q_OBJECT
+public:
+    HelpBrowser(QHelpEngine& engine, QWidget* parent);
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QHelpEngine& engine_;
+};
+
+class HelpWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    // The help's namespace and folder inside the compiled help file.
+    static constexpr const char* Namespace = "org.brindlecap.delk";
+    static constexpr const char* VirtualFolder = "doc";
+
+    // HelpFile: the compiled help file; CollectionFile: where the help keeps its own list of
+    // help files (a writable place, made when missing).
+    HelpWindow(const QString& helpFile, const QString& collectionFile, QWidget* parent = nullptr);
+    ~HelpWindow() override;
+
+    // False when the help file could not be read: the window then says so on its page.
+    bool Ready() const { return ready_; }
+
+    void ShowContents();
+    void ShowIndex();
+    // The page of a help context; the contents for a number without a page.
+    void ShowContext(int context);
+    // A page by its file name, with an optional "#place".
+    void ShowPage(const QString& page);
+
+    QUrl CurrentUrl() const;
+    QString CurrentPage() const;  // the file name of the page on show
+    QTabWidget* Tabs() const { return tabs_; }
+    QHelpEngine& Engine() const { return *engine_; }
+
+private:
+    void Bring();
+    QUrl PageUrl(const QString& page) const;
+
+    QHelpEngine* engine_ = nullptr;
+    HelpBrowser* browser_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    bool ready_ = false;
+};

@@ -1,0 +1,109 @@
+// The main window's part of the update check: the background check at start, its offer, and
+// the Help menu's update dialog.
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QNetworkAccessManager>
+#include <QTimer>
+#include <QUrl>
+
+#include "FileDownload.h"
+#include "desktop/UpdateCheck.h"
+#include "desktop/UpdateTexts.h"
+#include "files/FileIO.h"
+#include "frmMain.h"
+#include "frmUpdate.h"
+#include "messages/MessageStyles.h"
+#include "text/Utilities.h"
+
+namespace {
+
+// Runs an action once, from the event loop, after the watched window's first paint.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* watched, std::function<void()> action) : QObject(watched), action_(std::move(action)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The paint itself, not the update request before it: a request can come while the
+        // window is not yet exposed, and the paint would then wait for the network set-up.
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, action_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+QNetworkAccessManager& frmMain::Network() {
+    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+    return *network_;
+}
+
+void frmMain::CheckForUpdatesAfterFirstPaint() {
+    new AfterFirstPaint(this, [this] { CheckForUpdates(); });
+}
+
+frmUpdate* frmMain::StartUpUpdateDialog() const { return updateDialog_; }
+
+bool frmMain::UpdateCheckRunning() const { return startUpCheck_ && startUpCheck_->Running(); }
+
+void frmMain::CheckForUpdates() {
+    // "Disable check for program updates" is honoured, and a build without an update location
+    // has nothing to check.
+    if (app_.Set.RemindAnnualUpdates == 0 || app_.Update.UpdateBaseURL.empty() || UpdateCheckRunning()) return;
+    startUpCheck_ = std::make_unique<FileDownload>(Network(), app_.Update.TimeoutMs);
+    connect(startUpCheck_.get(), &FileDownload::finished, this, [this](bool ok) {
+        if (ok) CompareServerVersion();  // a failure ends the check without a word
+    });
+    startUpCheck_->Start(QString::fromStdString(app_.Update.UpdateBaseURL + UpdateCheck::VersionFileName),
+                         QString::fromStdString(app_.Folders.UserTempFolder + UpdateCheck::VersionFileName));
+}
+
+void frmMain::CompareServerVersion() {
+    const UpdateCheck::VersionFile file = UpdateCheck::ReadVersionFile(
+        FileIO::ReadFile(app_.Folders.UserTempFolder + UpdateCheck::VersionFileName).bytes);
+    app_.HistoryText.AddHistory(UpdateTexts::StartUpHistoryLine(file.versionText));
+    if (UpdateCheck::Assess(file, Utilities::GetVersionString(false)) != UpdateCheck::Verdict::Newer) return;
+    MessageBoxRequest offer;  // shown directly, not logged
+    offer.text = UpdateTexts::StartUpOffer();
+    offer.style = MsgBox::YesNoCancel + MsgBox::Question;
+    offer.title = app_.ProgramTitle;
+    if (shell_.messages.Show(offer) != MsgBox::ResultYes) return;
+    if (updateDialog_) return;  // already open from an earlier offer
+    updateDialog_ = new frmUpdate(app_, shell_, Network(), MakeUpdateHandOver(), this);
+    updateDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    updateDialog_->show();
+    updateDialog_->RunAutoUpdate();
+}
+
+void frmMain::ShowUpdateDialog() {
+    // The dialog checks for itself; a start-up check still on its way would race it for the
+    // version file.
+    if (startUpCheck_) startUpCheck_->Abort();
+    frmUpdate dialog(app_, shell_, Network(), MakeUpdateHandOver(), this);
+    dialog.exec();
+}
+
+UpdateHandOver frmMain::MakeUpdateHandOver() {
+    UpdateHandOver handOver;
+    // Installing ends the program: through the normal shut-down, which may ask to save the
+    // project and may be cancelled.
+    handOver.shutDown = [this] { return close(); };
+    handOver.openPackage = [this](const QString& path) {
+        if (packageOpener_) {
+            packageOpener_(path);
+            return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        QCoreApplication::quit();
+    };
+    handOver.openWebPage = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    return handOver;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The path chooser: a drive list (the mounted volumes), a folder list and four preset roots.
+// It starts on the folder it is handed and, after "Set Path", hands back the chosen folder
+// with a final "/"; Cancel hands back what it was given.
+#include <QDialog>
+#include <QString>
+
+#include "ShellServices.h"
+
+class FolderPicker;
+class OptionButtonArray;
+
+class frmPath final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpContext = 4100;
+
+    // The preset roots of the four options: the user's home, documents and desktop folders
+    // and the program's data folder.
+    struct Roots {
+        QString home, documents, desktop, dataFolder;
+    };
+
+    // ChosenPath: the folder handed in and, after Set Path, the folder chosen.
+    frmPath(QString& chosenPath, Roots roots, ShellServices& shell, QWidget* parent = nullptr);
+
+    void Option1_Click(int index);
+    void Command2_Click();  // Set Path
+    // The folder the folder list stands on.
+    QString CurrentFolder() const;
+
+protected:
+    void done(int result) override;
+
+private:
+    QString& chosenPath_;
+    Roots roots_;
+    ShellServices& shell_;
+    bool ok_ = false;
+    OptionButtonArray* options_ = nullptr;
+    FolderPicker* lists_ = nullptr;
+};

@@ -1,0 +1,92 @@
+#pragma once
+// Program Updates: the age of the running version, the check against the download location,
+// the download of the new package with its checksum verified, and its installation, which goes
+// through the main window's normal shut-down first.
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AppState.h"
+#include "ShellServices.h"
+
+class QCheckBox;
+class QLabel;
+class QNetworkAccessManager;
+class QProgressBar;
+class QPushButton;
+class FileDownload;
+class LinkLabel;
+
+// What installing needs of the rest of the program.
+struct UpdateHandOver {
+    // The main window's normal shut-down; false when the user stayed (nothing is installed).
+    std::function<bool()> shutDown;
+    // Hands the verified package to the desktop's installer and ends the program.
+    std::function<void(const QString& packagePath)> openPackage;
+    // Opens the program's web page.
+    std::function<void(const QString& url)> openWebPage;
+};
+
+class frmUpdate final : public QDialog {
+    Q_OBJECT
+public:
+    frmUpdate(AppState& app, ShellServices& shell, QNetworkAccessManager& network, UpdateHandOver handOver,
+              QWidget* parent = nullptr);
+    ~frmUpdate() override;
+
+    // The buttons' handlers. A check or download runs in the background; Then runs when it is
+    // over (also when it could not start).
+    void cmdCheck_Click(std::function<void()> then = {});
+    void cmdDownUpdate_Click();
+    void cmdInstall_Click();
+    // The start-up check's offer accepted: check again, download without asking, announce the
+    // closing and install.
+    void RunAutoUpdate();
+
+    bool Busy() const;
+    // The installer's name for the version last read; empty before.
+    const std::string& SetupFileName() const { return setupFileName_; }
+    QString InstallerPath() const;
+
+protected:
+    void done(int result) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void CompareVersions(std::function<void()> then);
+    void Download(bool showMessage, std::function<void(bool)> done);
+    // Deletes and reports a package whose checksum is not the published one.
+    bool PackageVerified(const QString& path);
+    void SetBusy(bool busy);
+    void ShowLastVersion(const QString& text);
+    int32_t ShowDirect(const std::string& text, int32_t style);
+
+    AppState& app_;
+    ShellServices& shell_;
+    UpdateHandOver handOver_;
+    std::unique_ptr<FileDownload> download_;
+
+    QLabel* lblUpdate_ = nullptr;
+    QLabel* lblInfo_ = nullptr;
+    QCheckBox* chkShow_ = nullptr;
+    QPushButton* cmdCheck_ = nullptr;
+    QLabel* lblLastVer_ = nullptr;
+    QPushButton* cmdDownUpdate_ = nullptr;
+    QPushButton* cmdInstall_ = nullptr;
+    LinkLabel* lblURL_ = nullptr;
+    QProgressBar* ProgressBar1_ = nullptr;
+    QLabel* lblbytes_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+
+    std::string setupFileName_;
+    std::string checksum_;  // of the package named by setupFileName_
+    bool autoUpdate_ = false;
+    bool downloadAllowed_ = false;
+    bool installAllowed_ = false;
+    bool unloaded_ = false;
+};

@@ -1,0 +1,142 @@
+// The update check's rules without a network: the version file, the comparison, the
+// installer's name and place, the checksum decision and the judgement of a transfer.
+#include <gtest/gtest.h>
+
+#include "desktop/UpdateCheck.h"
+#include "desktop/UpdateTexts.h"
+
+using namespace UpdateCheck;
+
+namespace {
+const std::string Sum = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+}
+
+struct VersionFileCase {
+    const char* name;
+    std::string content;
+    std::string version;
+    std::string checksum;
+};
+
+void PrintTo(const VersionFileCase& c, std::ostream* os) { *os << c.name; }
+
+class VersionFileTest : public ::testing::TestWithParam<VersionFileCase> {};
+
+TEST_P(VersionFileTest, Reads) {
+    const VersionFile file = ReadVersionFile(GetParam().content);
+    EXPECT_EQ(file.versionText, GetParam().version);
+    EXPECT_EQ(file.checksum, GetParam().checksum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, VersionFileTest,
+    ::testing::Values(VersionFileCase{"VersionOnlyLf", "1035\n", "1035", ""},
+                      VersionFileCase{"VersionOnlyCrLf", "1035\r\n", "1035", ""},
+                      VersionFileCase{"NoLineEnd", "1035", "1035", ""},
+                      VersionFileCase{"WithChecksum", "1035," + Sum + "\r\nnotes\r\n", "1035", Sum},
+                      VersionFileCase{"UpperCaseChecksum", "1035,9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08\n",
+                                      "1035", Sum},
+                      VersionFileCase{"QuotedFields", "\"1035\",\"" + Sum + "\"\n", "1035", Sum},
+                      VersionFileCase{"BlanksAroundFields", " 1035 , " + Sum + " \n", "1035", Sum},
+                      VersionFileCase{"ThirdFieldIgnored", "1035," + Sum + ",2024-01-01\n", "1035", Sum},
+                      VersionFileCase{"ByteOrderMark", "\xEF\xBB\xBF" "1035\n", "1035", ""},
+                      VersionFileCase{"Empty", "", "", ""},
+                      VersionFileCase{"EmptyFirstField", ",abc\n", "", "abc"},
+                      VersionFileCase{"SecondLineNotRead", "\n1035\n", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CompareCase {
+    const char* server;
+    const char* current;
+    Verdict verdict;
+};
+
+TEST(UpdateCompare, NumbersNotTexts) {
+    const CompareCase cases[] = {
+        {"1034", "1034", Verdict::NotNewer},  {"1035", "1034", Verdict::Newer},
+        {"1033", "1034", Verdict::NotNewer},  {"999", "1034", Verdict::NotNewer},
+        {"10340", "1034", Verdict::Newer},    {"01035", "1034", Verdict::Newer},
+        {"001034", "1034", Verdict::NotNewer}, {"2000", "1034", Verdict::Newer},
+        {"99999999999999999999999", "1034", Verdict::Newer},
+        {"", "1034", Verdict::Invalid},       {"1.0.35", "1034", Verdict::Invalid},
+        {"<!DOCTYPE html>", "1034", Verdict::Invalid}, {"1035a", "1034", Verdict::Invalid},
+        {"-1035", "1034", Verdict::Invalid},  {"10 35", "1034", Verdict::Invalid},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CompareVersions(c.server, c.current), c.verdict) << c.server;
+}
+
+TEST(UpdateCompare, ANewerVersionNeedsAChecksum) {
+    EXPECT_EQ(Assess({"1035", Sum}, "1034"), Verdict::Newer);
+    EXPECT_EQ(Assess({"1035", ""}, "1034"), Verdict::Invalid);
+    EXPECT_EQ(Assess({"1035", Sum.substr(1)}, "1034"), Verdict::Invalid);
+    EXPECT_EQ(Assess({"1035", Sum.substr(0, 63) + "g"}, "1034"), Verdict::Invalid);
+    // Nothing is downloaded when the version is not newer, so no checksum is needed.
+    EXPECT_EQ(Assess({"1034", ""}, "1034"), Verdict::NotNewer);
+    EXPECT_EQ(Assess({"<html>", Sum}, "1034"), Verdict::Invalid);
+}
+
+TEST(UpdateInstaller, NameAndPlace) {
+    EXPECT_EQ(SetupFileName("DELK", "1035"), "DELK1035.deb");
+    EXPECT_EQ(InstallerPath("/home/ann/Documents/MyHarrowmere/", "DELK1035.deb"), "/home/ann/Downloads/DELK1035.deb");
+    EXPECT_EQ(InstallerPath("/home/ann/My Documents/MyHarrowmere", "DELK1035.deb"), "/home/ann/Downloads/DELK1035.deb");
+    EXPECT_EQ(InstallerPath("/home/ann/Documents/MyHarrowmere/", ""), "/home/ann/Downloads/");
+}
+
+TEST(UpdateInstaller, ChecksumDecision) {
+    std::string upper = Sum;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(CheckChecksum(Sum, Sum), ChecksumVerdict::Matches);
+    EXPECT_EQ(CheckChecksum(upper, Sum), ChecksumVerdict::Matches);
+    EXPECT_EQ(CheckChecksum(Sum, std::string(64, '0')), ChecksumVerdict::Differs);
+    EXPECT_EQ(CheckChecksum(Sum, ""), ChecksumVerdict::Differs);
+    EXPECT_EQ(CheckChecksum("", Sum), ChecksumVerdict::Missing);
+    EXPECT_EQ(CheckChecksum("abc", "abc"), ChecksumVerdict::Missing);
+}
+
+struct TransferCase {
+    const char* name;
+    Transfer transfer;
+    bool ok;
+};
+
+TEST(UpdateTransfer, OnlyAWholeBodyWithStatus200Succeeds) {
+    const TransferCase cases[] = {
+        {"whole", {false, false, "", 200, 10, 10, false}, true},
+        {"no length announced", {false, false, "", 200, -1, 7, false}, true},
+        {"empty body", {false, false, "", 200, 0, 0, false}, true},
+        {"cut off", {false, false, "", 200, 10, 5, false}, false},
+        {"longer than announced", {false, false, "", 200, 10, 12, false}, false},
+        {"not found", {false, false, "", 404, 9, 9, false}, false},
+        {"server error", {false, false, "", 500, -1, 0, false}, false},
+        {"no status", {false, false, "", 0, -1, 0, false}, false},
+        {"network error", {true, false, "Connection refused", 0, -1, 0, false}, false},
+        {"network error after status", {true, false, "closed", 200, 10, 10, false}, false},
+        {"timed out", {true, true, "", 200, 10, 3, false}, false},
+        {"disk full", {false, false, "", 200, 10, 10, true}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TransferFailure(c.transfer).empty(), c.ok) << c.name;
+    EXPECT_EQ(TransferFailure(cases[3].transfer), "received 5 of 10 bytes");
+    EXPECT_EQ(TransferFailure(cases[5].transfer), "the server answered with status 404");
+}
+
+TEST(UpdateTexts, DialogTexts) {
+    using namespace UpdateTexts;
+    EXPECT_EQ(FormatDate(ReleaseDate), "07-May-2023");
+    EXPECT_EQ(FormatDate({2024, 12, 25}), "25-Dec-2024");
+    EXPECT_EQ(DaysSince(ReleaseDate, {2023, 5, 7}), 0);
+    EXPECT_EQ(DaysSince(ReleaseDate, {2023, 5, 8}), 1);
+    EXPECT_EQ(DaysSince(ReleaseDate, {2024, 5, 7}), 366);  // across 29 February 2024
+    EXPECT_EQ(Caption("DELK"), "Program Updates for DELK");
+    EXPECT_EQ(VersionInfo(), "Current Program Version: 1.0.34\nCurrent Revision Date: 07-May-2023");
+    EXPECT_EQ(ServerAndCurrent("1035"), "Server Version: 1035 / Current Version: 1034");
+    EXPECT_EQ(StartUpHistoryLine("999"), "Server/Current: 999/1034");
+    EXPECT_EQ(AgeAndAdvice(12),
+              "This version was released 12 days ago. Although major updates may not be scheduled, interim updates "
+              "may be released with bug fixes. Check for an updated version by visiting the program web page below "
+              "or click on 'Check for updates'.  \n\nYou may manually update the program by downloading and "
+              "installing the new setup file.");
+    EXPECT_EQ(StartUpOffer(),
+              "A new DELK version is available. \r\n\r\nNote that in order to download and install you may need "
+              "administrator priviledges and/or Windows may ask you for permission to do so. \r\n\r\nProceed with "
+              "Download and Install?");
+}

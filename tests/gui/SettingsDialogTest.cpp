@@ -1,0 +1,329 @@
+// The settings dialog and its path chooser.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AppState.h"
+#include "FileDialogs.h"
+#include "HistoryWindow.h"
+#include "MainWindowTestSupport.h"
+#include "ModalDriver.h"
+#include "ScriptedShell.h"
+#include "TestFiles.h"
+#include "frmPath.h"
+#include "frmSet.h"
+
+namespace {
+
+template <typename T = QWidget>
+T* Child(QWidget& w, const char* name) {
+    auto* child = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    SettingsDialogTest() : dir("settings") {
+        app.Folders.DataFolder = dir.path.string() + "/";
+        app.Folders.UserFolder = dir.path.string() + "/";
+        app.IniFile = dir.File("DELK.INI");
+        app.Set.DataPath = dir.path.string() + "/";
+        app.Set.DisplayHistoryWin = 1;
+        app.Set.MaxDisplaySize = 4096;
+        app.HistoryText.SetDisplayHistoryWin(1);
+        hooks.applyMainFormOptions = [this] { ++applied; };
+        hooks.applyTextFont = [this] { ++fontApplied; };
+    }
+
+    std::unique_ptr<frmSet> Open() {
+        auto dialog = std::make_unique<frmSet>(app, services, dialogs, hooks);
+        dialog->show();
+        return dialog;
+    }
+
+    void Type(frmSet& d, const char* box, const QString& text) { Child<QLineEdit>(d, box)->setText(text); }
+    void Press(frmSet& d, const char* button) { Child<QPushButton>(d, button)->click(); }
+
+    TestFiles::ScratchFolder dir;
+    AppState app;
+    ScriptedShell shell;
+    // The history of the program: the settings reach it.
+    ShellServices services{shell.boxes, app.HistoryText, shell.titles};
+    ScriptedFileDialogService dialogs;
+    frmSet::Hooks hooks;
+    int applied = 0;
+    int fontApplied = 0;
+};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(SettingsDialogTest, LoadShowsTheSettings) {
+    app.Set.DefaultUnits = 1;
+    app.Set.FileExtension = "QIL";
+    app.Set.KeepFileNames = 0;
+    auto d = Open();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Settings"));
+    EXPECT_TRUE(Child<QRadioButton>(*d, "optUnits_1")->isChecked());
+    EXPECT_EQ(Child<QRadioButton>(*d, "optUnits_0")->text(), QStringLiteral("ft, in, lbs, psi, pcf"));
+    EXPECT_EQ(Child<QRadioButton>(*d, "optUnits_1")->text(), QStringLiteral("m, cm, kN, MPa, kN/m3"));
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text1")->text(), QStringLiteral("QIL"));
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text3")->text(), QStringLiteral("4096"));
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text(), QStringLiteral("Notepad.exe"));
+    EXPECT_FALSE(Child<QCheckBox>(*d, "chkShortNames")->isEnabled());  // follows Keep recent filelist
+    EXPECT_EQ(Child<QCheckBox>(*d, "chkShortNames")->text(), QStringLiteral("Short names in  file list"));
+    EXPECT_TRUE(Has(app.HistoryText.Text(), "1. Editing Settings"));
+    EXPECT_EQ(shell.titles.ErrorTitle, "Error");
+    EXPECT_TRUE(shell.boxes.Shown().empty());
+}
+
+TEST_F(SettingsDialogTest, OkStoresWritesAndHandsTheHistoryItsSettings) {
+    app.Set.DisplayHistoryWin = 0;
+    app.HistoryText.SetDisplayHistoryWin(0);
+    auto d = Open();
+    Child<QCheckBox>(*d, "chkDispHist")->click();
+    Type(*d, "Text3", QStringLiteral("8000"));
+    Child<QRadioButton>(*d, "optUnits_1")->click();
+    Child<QCheckBox>(*d, "chkShowDiscl")->setChecked(false);
+    Type(*d, "Text4", QStringLiteral("/usr/bin/gedit"));
+    Press(*d, "cmdOK");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(d->OK());
+    EXPECT_EQ(app.Set.DisplayHistoryWin, 1);
+    EXPECT_EQ(app.Set.MaxDisplaySize, 8000);
+    EXPECT_EQ(app.Set.DefaultUnits, 1);
+    EXPECT_EQ(app.Set.ShowDisclaim, 0);
+    EXPECT_EQ(app.Set.ExternalEditor, "/usr/bin/gedit");
+    EXPECT_EQ(app.HistoryText.DisplayHistoryWin(), 1);
+    EXPECT_EQ(app.HistoryText.MaxDisplaySize(), 8000);
+    EXPECT_EQ(applied, 1);
+    EXPECT_TRUE(Has(app.HistoryText.Text(), "Settings Modified"));  // logged now that the history is on
+    const std::string ini = TestFiles::ReadBytes(app.IniFile);
+    EXPECT_TRUE(Has(ini, "MaxDisplaySize=8000")) << ini;
+    EXPECT_TRUE(Has(ini, "DisplayHistoryWin=1"));
+    EXPECT_TRUE(Has(ini, "ExternalEditor=/usr/bin/gedit"));
+}
+
+TEST_F(SettingsDialogTest, CancelKeepsEverythingButTheHistoryFont) {
+    const Settings before = app.Set;
+    hooks.chooseFont = [](const QFont& preset) {
+        QFont f = preset;
+        f.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        f.setPointSize(12);
+        f.setBold(true);
+        return std::optional<QFont>(f);
+    };
+    auto d = Open();
+    Type(*d, "Text3", QStringLiteral("9000"));
+    Child<QCheckBox>(*d, "chkEnableTB")->click();
+    Press(*d, "Command5");
+    EXPECT_EQ(fontApplied, 1);
+    Press(*d, "cmdCancel");
+    EXPECT_FALSE(d->OK());
+    EXPECT_EQ(app.Set.MaxDisplaySize, before.MaxDisplaySize);
+    EXPECT_EQ(app.Set.EnableMainMenuToolbar, before.EnableMainMenuToolbar);
+    EXPECT_EQ(app.Set.DisplayFontName, "DejaVu Sans Mono");
+    EXPECT_EQ(app.Set.DisplayFontSize, 12);
+    EXPECT_EQ(app.Set.DisplayFontBold, -1);
+    EXPECT_EQ(app.Set.DisplayFontItalic, 0);
+    EXPECT_EQ(applied, 0);
+    EXPECT_TRUE(Has(app.HistoryText.Text(), "Settings Not Modified"));
+    EXPECT_FALSE(std::filesystem::exists(app.IniFile));
+}
+
+TEST_F(SettingsDialogTest, CancelledFontDialogChangesNothing) {
+    hooks.chooseFont = [](const QFont&) { return std::optional<QFont>(); };
+    app.Set.DisplayFontName = "DejaVu Sans";
+    auto d = Open();
+    Press(*d, "Command5");
+    EXPECT_EQ(fontApplied, 0);
+    EXPECT_EQ(app.Set.DisplayFontName, "DejaVu Sans");
+}
+
+TEST_F(SettingsDialogTest, HistoryBoxSwitchesSizeAndFont) {
+    app.Set.DisplayHistoryWin = 0;
+    auto d = Open();
+    EXPECT_FALSE(Child(*d, "Text3")->isEnabled());
+    EXPECT_TRUE(Child(*d, "Command5")->isEnabled());  // until the box is switched
+    Child<QCheckBox>(*d, "chkDispHist")->click();
+    EXPECT_TRUE(Child(*d, "Text3")->isEnabled());
+    EXPECT_TRUE(Child(*d, "Command5")->isEnabled());
+    Child<QCheckBox>(*d, "chkDispHist")->click();
+    EXPECT_FALSE(Child(*d, "Text3")->isEnabled());
+    EXPECT_FALSE(Child(*d, "Command5")->isEnabled());
+}
+
+struct SettingsCheckCase {
+    const char* name;
+    const char* path;  // relative to the scratch folder; "-" for the folder itself
+    const char* size;
+    const char* extension;
+    bool ok;
+    const char* message;  // of the first failure
+    const char* title;
+    const char* focus;
+};
+void PrintTo(const SettingsCheckCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsCheckTest : public SettingsDialogTest, public ::testing::WithParamInterface<SettingsCheckCase> {};
+
+TEST_P(SettingsCheckTest, Ok) {
+    const SettingsCheckCase& c = GetParam();
+    std::filesystem::create_directories(dir.path / "data");
+    auto d = Open();
+    const QString path = QString::fromStdString(std::string(c.path) == "-" ? dir.path.string() : dir.File(c.path));
+    Type(*d, "Text2", path);
+    Type(*d, "Text3", QString::fromLatin1(c.size));
+    Type(*d, "Text1", QString::fromLatin1(c.extension));
+    if (!c.ok) shell.boxes.Answer(MsgBox::ResultOK);
+    Press(*d, "cmdOK");
+    EXPECT_EQ(d->OK(), c.ok);
+    EXPECT_EQ(d->isVisible(), !c.ok);
+    if (c.ok) {
+        EXPECT_TRUE(shell.boxes.Shown().empty());
+        EXPECT_EQ(app.Set.DataPath, path.toStdString() + (path.endsWith('/') ? "" : "/"));
+        EXPECT_EQ(app.Set.FileExtension, c.extension);
+        return;
+    }
+    ASSERT_EQ(shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(shell.boxes.Shown()[0].text, c.message);
+    EXPECT_EQ(shell.boxes.Shown()[0].title, c.title);
+    EXPECT_EQ(shell.boxes.Shown()[0].style, MsgBox::Critical);
+    EXPECT_TRUE(Child(*d, c.focus)->hasFocus() || QApplication::focusWidget() == nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsCheckTest,
+    ::testing::Values(
+        SettingsCheckCase{"Accepted", "data", "4096", "QIL", true, "", "", ""},
+        SettingsCheckCase{"UpperBound", "data/", "16384", "Q1", true, "", "", ""},
+        SettingsCheckCase{"EmptyExtension", "-", "5000", "", true, "", "", ""},
+        SettingsCheckCase{"MissingFolder", "nowhere", "4096", "QIL", false, "Invalid Path for Data Files", "Error", "Text2"},
+        SettingsCheckCase{"SizeTooSmall", "data", "4095", "QIL", false,
+                  "Size of Command History Window: Value '4095' is outside input range\r\nValid range is: 4096-16384",
+                  "Range Error", "Text3"},
+        SettingsCheckCase{"SizeTooLarge", "data", "16385", "QIL", false,
+                  "Size of Command History Window: Value '16385' is outside input range\r\nValid range is: 4096-16384",
+                  "Range Error", "Text3"},
+        SettingsCheckCase{"SizeBlank", "data", "", "QIL", false, "Size of Command History Window: Blank field not allowed",
+                  "Range Error", "Text3"},
+        SettingsCheckCase{"ExtensionDash", "data", "4096", "Q-L", false, "Invalid character in file extension",
+                  "Invalid Character", "Text1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsDialogTest, PathGetsItsSlashInTheBoxBeforeTheCheck) {
+    std::filesystem::create_directories(dir.path / "data");
+    auto d = Open();
+    Type(*d, "Text2", QString::fromStdString(dir.File("data")));
+    EXPECT_TRUE(d->ValidateSettings());
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text2")->text().toStdString(), dir.File("data") + "/");
+}
+
+TEST_F(SettingsDialogTest, ExtensionShowsInCapitals) {
+    auto d = Open();
+    QLineEdit* box = Child<QLineEdit>(*d, "Text1");
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("qilx"));
+    EXPECT_EQ(box->text(), QStringLiteral("QIL"));
+}
+
+TEST_F(SettingsDialogTest, ShortNamesAndExampleFilesExplainThemselves) {
+    app.Set.KeepFileNames = 1;
+    app.Set.CopyExampleFiles = 0;
+    auto d = Open();
+    shell.boxes.Answer(MsgBox::ResultOK);
+    shell.boxes.Answer(MsgBox::ResultOK);
+    Child<QCheckBox>(*d, "chkShortNames")->click();
+    Child<QCheckBox>(*d, "chkCopyExamples")->click();
+    Child<QCheckBox>(*d, "chkCopyExamples")->click();  // switched off: no message
+    ASSERT_EQ(shell.boxes.Shown().size(), 2u);
+    EXPECT_EQ(shell.boxes.Shown()[0].text, "Option will take effect upon restarting this program");
+    EXPECT_EQ(shell.boxes.Shown()[0].title, "Message");
+    EXPECT_TRUE(Has(shell.boxes.Shown()[1].text, "to the " + app.Folders.UserFolder + " directory."));
+    EXPECT_EQ(shell.boxes.Shown()[1].title, "Brindlecap");
+}
+
+TEST_F(SettingsDialogTest, ViewerSelectAndReset) {
+    TestFiles::WriteBytes(dir.File("viewer"), "#!/bin/sh\n");
+    app.Set.FileExtension = "QIL";
+    auto d = Open();
+    dialogs.fileAnswers.push_back(QString::fromStdString(dir.File("viewer")));
+    Press(*d, "cmdSelect");
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text().toStdString(), dir.File("viewer"));
+    dialogs.fileAnswers.push_back(std::nullopt);  // cancelled: unchanged
+    Press(*d, "cmdSelect");
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text().toStdString(), dir.File("viewer"));
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text1")->text(), QStringLiteral("QIL"));
+    Press(*d, "cmdSetDefault");
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text(), QStringLiteral("Notepad.exe"));
+}
+
+TEST_F(SettingsDialogTest, PathChooserHandsBackItsFolderOrNothing) {
+    std::filesystem::create_directories(dir.path / "chosen");
+    hooks.choosePath = [this](QString& path) {
+        EXPECT_EQ(path.toStdString(), "/typed/by/hand");
+        path = QString::fromStdString(dir.File("chosen") + "/");
+    };
+    auto d = Open();
+    Type(*d, "Text2", QStringLiteral("/typed/by/hand"));
+    Press(*d, "cmdSetPath");
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text2")->text().toStdString(), dir.File("chosen") + "/");
+}
+
+TEST(PathChooser, StartsOnTheFolderAndReturnsItsChoice) {
+    TestFiles::ScratchFolder dir("path");
+    std::filesystem::create_directories(dir.path / "data" / "sub");
+    ScriptedShell shell;
+    const frmPath::Roots roots{"/", QString::fromStdString(dir.File("missing")), QString(),
+                               QString::fromStdString(dir.File("data"))};
+    {
+        // Cancel hands back the text unchanged, even for a folder that is gone.
+        QString chosen = QString::fromStdString(dir.File("gone"));
+        frmPath chooser(chosen, roots, shell.services);
+        chooser.show();
+        chooser.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_EQ(chosen.toStdString(), dir.File("gone"));
+    }
+    {
+        QString chosen = QString::fromStdString(dir.File("data/sub"));
+        frmPath chooser(chosen, roots, shell.services);
+        EXPECT_EQ(chooser.CurrentFolder().toStdString(), dir.File("data/sub"));
+        chooser.findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();  // a missing root: stays
+        EXPECT_EQ(chooser.CurrentFolder().toStdString(), dir.File("data/sub"));
+        chooser.findChild<QRadioButton*>(QStringLiteral("Option1_3"))->click();
+        EXPECT_EQ(chooser.CurrentFolder().toStdString(), dir.File("data"));
+        chooser.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        EXPECT_EQ(chosen.toStdString(), dir.File("data") + "/");
+    }
+    {
+        // The root of a drive comes back with its single slash.
+        QString chosen = QStringLiteral("/");
+        frmPath chooser(chosen, roots, shell.services);
+        chooser.findChild<QRadioButton*>(QStringLiteral("Option1_0"))->click();
+        chooser.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        EXPECT_EQ(chosen, QStringLiteral("/"));
+    }
+    EXPECT_TRUE(shell.boxes.Shown().empty());
+}
+
+TEST_F(MainWindowTest, SettingsItemOpensTheDialogAndOkAppliesTheWindowOptions) {
+    Start();
+    ASSERT_FALSE(window->History()->isVisible());
+    WhenModalShown<frmSet>([](frmSet& d) {
+        d.findChild<QCheckBox*>(QStringLiteral("chkDispHist"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    Trigger("mnuUtilItem", 0);
+    EXPECT_EQ(app->Set.DisplayHistoryWin, 1);
+    EXPECT_TRUE(window->History()->isVisible());
+    EXPECT_TRUE(Contains(app->HistoryText.Text(), "Settings Modified"));
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(IniPath()), "DisplayHistoryWin=1"));
+}

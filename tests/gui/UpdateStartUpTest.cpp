@@ -1,0 +1,125 @@
+// The update check at start: in the background after the first paint, silent on failure,
+// skipped when switched off, and its offer; and Help, Program Updates.
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "UpdateTestSupport.h"
+#include "desktop/UpdateTexts.h"
+
+class UpdateStartUpTest : public UpdateTest {
+protected:
+    void StartShown() {
+        options.show = true;
+        Start();
+        window->SetPackageOpener([this](const QString& path) { opened << path; });
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    // The check is over: its request was answered and nothing runs any more.
+    bool CheckOver() {
+        return QTest::qWaitFor([this] { return !server.Requests().isEmpty() && !window->UpdateCheckRunning(); },
+                               10000);
+    }
+};
+
+TEST_F(UpdateStartUpTest, SameVersionOnlyLogs) {
+    PrepareSettings([](Settings& s) { s.DisplayHistoryWin = 1; });
+    OfferVersion("1034");
+    StartShown();
+    ASSERT_TRUE(CheckOver());
+    EXPECT_TRUE(Contains(app->HistoryText.Text(), "Server/Current: 1034/1034"));
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(UpdateStartUpTest, NumbersNotTextsAtStartUp) {
+    PrepareSettings([](Settings& s) { s.DisplayHistoryWin = 1; });
+    OfferVersion("999");
+    StartShown();
+    ASSERT_TRUE(CheckOver());
+    EXPECT_TRUE(Contains(app->HistoryText.Text(), "Server/Current: 999/1034"));
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(UpdateStartUpTest, FailureIsSilent) {
+    PrepareSettings([](Settings& s) { s.DisplayHistoryWin = 1; });
+    server.Serve(QString::fromLatin1(UpdateCheck::VersionFileName), {200, VersionFile("1035"), LocalHttpServer::Delivery::CutOff});
+    StartShown();
+    ASSERT_TRUE(CheckOver());
+    EXPECT_FALSE(Contains(app->HistoryText.Text(), "Server/Current"));
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(VersionFilePath()));
+}
+
+TEST_F(UpdateStartUpTest, SwitchedOffChecksNothing) {
+    PrepareSettings([](Settings& s) { s.RemindAnnualUpdates = 0; });
+    OfferVersion("1035");
+    StartShown();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->UpdateCheckRunning());
+    window->CheckForUpdates();
+    EXPECT_FALSE(window->UpdateCheckRunning());
+    QApplication::processEvents();
+    EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+TEST_F(UpdateStartUpTest, TheWindowNeverWaitsForTheNetwork) {
+    // A server that sends the first bytes and then nothing: the window is up and painted while
+    // the check still waits.
+    server.Serve(QString::fromLatin1(UpdateCheck::VersionFileName), {200, VersionFile("1035"), LocalHttpServer::Delivery::Stalled});
+    StartShown();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.Requests().isEmpty(); }, 10000));
+    EXPECT_TRUE(window->UpdateCheckRunning());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->UpdateCheckRunning(); }, 10000));
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(UpdateStartUpTest, OfferCancelledDoesNothingMore) {
+    OfferVersion("1035");
+    messages.Answer(MsgBox::ResultCancel);
+    StartShown();
+    ASSERT_TRUE(CheckOver());
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, UpdateTexts::StartUpOffer());
+    EXPECT_EQ(messages.Shown()[0].style, MsgBox::YesNoCancel + MsgBox::Question);
+    EXPECT_EQ(messages.Shown()[0].title, "Brindlecap");
+    EXPECT_EQ(window->StartUpUpdateDialog(), nullptr);
+    EXPECT_EQ(server.Requests().size(), 1);
+}
+
+TEST_F(UpdateStartUpTest, OfferAcceptedDownloadsAnnouncesAndInstalls) {
+    PrepareSettings([](Settings& s) { s.DisplayHistoryWin = 1; });
+    OfferVersion("1035");
+    messages.Answer(MsgBox::ResultYes);  // the offer
+    messages.Answer(MsgBox::ResultOK);   // download completed
+    messages.Answer(MsgBox::ResultOK);   // closing to install
+    StartShown();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !opened.isEmpty(); }, 10000));
+    ASSERT_EQ(messages.Shown().size(), 3u);
+    EXPECT_EQ(messages.Shown()[1].text, "Download completed. Program at: " + InstallerPath("1035"));
+    EXPECT_EQ(messages.Shown()[2].text, UpdateTexts::ClosingToInstall());
+    EXPECT_EQ(opened[0].toStdString(), InstallerPath("1035"));
+    EXPECT_FALSE(window->isVisible()) << "the main window went through its shut-down";
+    EXPECT_EQ(TestFiles::ReadBytes(InstallerPath("1035")), package.toStdString());
+    window.reset();
+}
+
+TEST_F(UpdateStartUpTest, HelpProgramUpdatesOpensTheDialogModal) {
+    Start();
+    QAction* item = window->MenuItem("mnuHelpItem", 8);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    std::string caption;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<frmUpdate*>(QApplication::activeModalWidget());
+        if (!shown) return;
+        caption = shown->windowTitle().toStdString();
+        modal = shown->isModal();
+        shown->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    item->trigger();
+    EXPECT_EQ(caption, "Program Updates for DELK");
+    EXPECT_TRUE(modal);
+}
