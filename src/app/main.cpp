@@ -9,6 +9,7 @@
 #include "AppState.h"
 #include "FileDialogs.h"
 #include "FirstPaintQuits.h"
+#include "ProgramStyle.h"
 #include "QtMessageService.h"
 #include "StartUp.h"
 #include "frmMain.h"
@@ -50,6 +51,7 @@ void InstallQuitHooks(frmMain& window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);  // takes its own options out of argv
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));
 
     AppState state;

@@ -154,6 +154,18 @@ QPixmap Logo() {
     return QPixmap::fromImage(IndexedPicture(QResource(QStringLiteral(":/images/logo.idx")).uncompressedData()));
 }
 
+QIcon ExtensionIcon(Qt::Orientation bar) {
+    constexpr int size = 16;
+    QPixmap pixmap = Blank(size, size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Ink, 1.5));
+    if (bar == Qt::Vertical) p.translate(size, 0), p.rotate(90);  // pointing down
+    for (double x : {4.5, 9.0}) p.drawPolyline(QPolygonF{{x, 4.5}, {x + 3.5, 8.0}, {x, 11.5}});
+    p.end();
+    return QIcon(pixmap);
+}
+
 QIcon ProgramIcon() {
     return QIcon(DrawIcon(ToolImage::Parameters));
 }

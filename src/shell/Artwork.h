@@ -18,6 +18,9 @@ QImage IndexedPicture(const QByteArray& data);
 // The logo: 500 by 281 pixels.
 QPixmap Logo();
 
+// The chevron of a menu bar's or toolbar's overflow button, pointing along the bar.
+QIcon ExtensionIcon(Qt::Orientation bar);
+
 // The window icon.
 QIcon ProgramIcon();
 
