@@ -29,12 +29,22 @@ std::string ScientificText(double value, int digits) {
     return std::string(buf, result.ptr);
 }
 
+// The exponent after the "e" of a scientific text ("+02", "-05"): what atoi reads there,
+// without its locale and white-space handling.
+int ExponentAt(const char* p) {
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int exponent = 0;
+    for (; IsDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
+    return negative ? -exponent : exponent;
+}
+
 Scientific ParseScientific(const std::string& text) {
     Scientific s;
     const char* p = text.c_str();
     for (; *p && *p != 'e'; ++p)
         if (IsDigit(*p)) s.digits += *p;
-    if (*p == 'e') s.exponent = std::atoi(p + 1);
+    if (*p == 'e') s.exponent = ExponentAt(p + 1);
     while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
     return s;
 }
@@ -53,6 +63,7 @@ std::string ShortestFloatText(float value) {
     std::string text;
     for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
         text = ScientificText(value, digits);
+        if (text == std::string_view(buf, static_cast<std::size_t>(shortestEnd - buf))) break;  // reads back
         float back = 0;
         std::from_chars(text.data(), text.data() + text.size(), back);
         if (back == std::fabs(value)) break;
@@ -86,7 +97,7 @@ std::string ScaledDigits(double value, int decimals) {
     const char* p = text.c_str();
     for (; *p && *p != 'e'; ++p)
         if (IsDigit(*p)) digits += *p;
-    const int exponent = std::atoi(p + 1);
+    const int exponent = ExponentAt(p + 1);
     const int kept = exponent + 1 + decimals;
     if (kept < 0) return "0";
     if (kept == 0) return digits[0] >= '5' ? "1" : "0";

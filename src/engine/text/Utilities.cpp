@@ -2,7 +2,6 @@
 
 #include "text/NumberText.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -33,8 +32,8 @@ std::size_t CharLength(std::string_view s) {
     for (; i + 8 <= s.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, s.data() + i, sizeof word);
-        const std::uint64_t continuation = word & ~(word << 1) & 0x8080808080808080ull;
-        n += 8 - static_cast<std::size_t>(std::popcount(continuation));
+        const std::uint64_t continuation = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;
+        n += 8 - static_cast<std::size_t>((continuation * 0x0101010101010101ull) >> 56);  // bytes flagged
     }
     for (; i < s.size(); ++i) n += !IsContinuationByte(s[i]);
     return n;

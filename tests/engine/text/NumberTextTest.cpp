@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -167,8 +169,19 @@ TEST(FloatDecimal, IsTheValueOfTheFloatsText) {
         std::memcpy(&value, &bits, sizeof value);
         if (std::isfinite(value)) values.push_back(value);
     }
+    // The reference: the float's exact value rounded to 1, 2, ... 7 significant digits, the
+    // first that reads back to the float.
+    const auto fewestDigitsValue = [](float value) {
+        char text[64];
+        for (int digits = 1; digits <= 7; ++digits) {
+            std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+            if (std::strtof(text, nullptr) == value) break;
+        }
+        return std::strtod(text, nullptr);
+    };
     for (float value : values) {
         const double expected = NumberText::Val(NumberText::FloatText(value));
+        ASSERT_EQ(expected, value == 0 ? 0.0 : fewestDigitsValue(value)) << NumberText::FloatText(value);
         const double held = NumberText::FloatDecimal(value);
         ASSERT_EQ(std::signbit(held), std::signbit(expected)) << value;
         ASSERT_EQ(held, expected) << NumberText::FloatText(value);
