@@ -55,6 +55,22 @@ Scientific ToScientific(double value, int digits) { return ParseScientific(Scien
 // to the float. No text shorter than the shortest round-trip form can, so the search starts
 // at its length: usually the first try holds.
 std::string ShortestFloatText(float value) {
+    // A whole number below 10^7 is its own shortest form (floats there lie less than 1 apart,
+    // so no other number that short reads back to it): its digits, written as the search
+    // below would write them.
+    const float magnitude = std::fabs(value);
+    if (magnitude >= 1 && magnitude < 1e7f && magnitude == std::floor(magnitude)) {
+        char digits[8] = {};
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(magnitude)).ptr;
+        const int exponent = static_cast<int>(end - digits) - 1;
+        char* last = end;
+        while (last - 1 > digits && last[-1] == '0') --last;
+        std::string text(1, digits[0]);
+        if (last - digits > 1) text.append(1, '.').append(digits + 1, last);
+        text += exponent < 10 ? "e+0" : "e+";
+        text += static_cast<char>('0' + exponent);
+        return text;
+    }
     char buf[32];
     const auto shortestEnd = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
     int fewest = 0;
@@ -92,9 +108,11 @@ std::string Layout(bool negative, const Scientific& s, int maxFixedExponent) {
 // significant digits and rounding a half away from zero.
 std::string ScaledDigits(double value, int decimals) {
     if (value == 0) return "0";
-    const std::string text = ScientificText(value, 15);
+    // Formatted on the stack: at 15 digits the text is too long for a string's own buffer.
+    char text[64];
+    *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
     std::string digits;
-    const char* p = text.c_str();
+    const char* p = text;
     for (; *p && *p != 'e'; ++p)
         if (IsDigit(*p)) digits += *p;
     const int exponent = ExponentAt(p + 1);

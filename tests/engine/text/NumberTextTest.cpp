@@ -169,6 +169,10 @@ TEST(FloatDecimal, IsTheValueOfTheFloatsText) {
         std::memcpy(&value, &bits, sizeof value);
         if (std::isfinite(value)) values.push_back(value);
     }
+    // Whole numbers, to the edges where floats lie one apart and beyond.
+    for (float whole = 1; whole < 3e4f; ++whole) values.insert(values.end(), {whole, -whole});
+    for (float whole : {1e6f, 1234560.0f, 8388607.0f, 8388608.0f, 8388609.0f, 9999999.0f, 1e7f, 16777216.0f, 3e7f})
+        values.insert(values.end(), {whole, -whole});
     // The reference: the float's exact value rounded to 1, 2, ... 7 significant digits, the
     // first that reads back to the float.
     const auto fewestDigitsValue = [](float value) {
