@@ -2,6 +2,7 @@
 
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -68,39 +69,64 @@ std::string PadSpaces(std::string_view v, int16_t width) {
     return out;
 }
 
-std::string WrapText(std::string_view s, int16_t width) {
-    if (width <= 20) return std::string(s);
-    const std::size_t w = static_cast<std::size_t>(width);
-    std::string result;
-    result.reserve(s.size() + s.size() / w * 2 + 2);
-    std::vector<std::size_t> starts;  // where each character of the rest begins, then its end
-    std::string_view rest = s;
+namespace {
+
+// WrapText's work, appended to out. The characters are found once; after a break the rest is
+// the text from the break with its outer blanks trimmed, read afresh only when the trim ends
+// inside a character (a blank that carried stray continuation bytes).
+void AppendWrapped(std::string& out, std::string_view s, std::size_t w) {
+    std::vector<std::size_t> starts;  // where each character begins, then the text's end
+    starts.reserve(s.size() + 1);
+    for (std::size_t i = 0; i < s.size(); i = CharacterEnd(s, i)) starts.push_back(i);
+    starts.push_back(s.size());
+    std::size_t first = 0, last = starts.size() - 1;  // the rest: characters first to last - 1
     for (;;) {
-        starts.clear();
-        for (std::size_t i = 0; i < rest.size(); i = CharacterEnd(rest, i)) starts.push_back(i);
-        const std::size_t count = starts.size();
-        starts.push_back(rest.size());
+        const std::size_t count = last - first;
         if (count <= w) {
-            result += rest;
-            result += CrLf;
-            return result;
+            out += s.substr(starts[first], starts[last] - starts[first]);
+            out += CrLf;
+            return;
         }
         std::size_t blank = 0;  // 1-based position of the break, 0 for none
-        for (std::size_t p = w; p >= 1; --p)
-            if (starts[p] - starts[p - 1] == 1 && rest[starts[p - 1]] == ' ') {
+        for (std::size_t p = w; p >= 1; --p) {
+            const std::size_t c = first + p - 1;
+            if (starts[c + 1] - starts[c] == 1 && s[starts[c]] == ' ') {
                 blank = p;
                 break;
             }
-        if (blank == 0) {
-            result += "...";
-            result += rest.substr(starts[count - (w - 3)]);
-            result += CrLf;
-            return result;
         }
-        result += rest.substr(0, starts[blank - 1]);
-        result += CrLf;
-        rest = TrimBlanks(rest.substr(starts[blank - 1]));
+        if (blank == 0) {
+            out += "...";
+            out += s.substr(starts[last - (w - 3)], starts[last] - starts[last - (w - 3)]);
+            out += CrLf;
+            return;
+        }
+        const std::size_t breakAt = starts[first + blank - 1];
+        out += s.substr(starts[first], breakAt - starts[first]);
+        out += CrLf;
+        const std::string_view from = s.substr(breakAt, starts[last] - breakAt);
+        const std::string_view rest = TrimBlanks(from);
+        if (rest.empty()) {
+            first = last;
+            continue;
+        }
+        const std::size_t restBegin = breakAt + static_cast<std::size_t>(rest.data() - from.data());
+        const auto begin = std::lower_bound(starts.begin() + first, starts.begin() + last, restBegin);
+        const auto end = std::lower_bound(begin, starts.begin() + last + 1, restBegin + rest.size());
+        if (*begin != restBegin || *end != restBegin + rest.size()) return AppendWrapped(out, rest, w);
+        first = static_cast<std::size_t>(begin - starts.begin());
+        last = static_cast<std::size_t>(end - starts.begin());
     }
+}
+
+}  // namespace
+
+std::string WrapText(std::string_view s, int16_t width) {
+    if (width <= 20) return std::string(s);
+    std::string result;
+    result.reserve(s.size() + s.size() / static_cast<std::size_t>(width) * 2 + 2);
+    AppendWrapped(result, s, static_cast<std::size_t>(width));
+    return result;
 }
 
 std::string YesNo(int16_t v) { return v == 1 ? "YES" : "NO"; }
