@@ -1,5 +1,6 @@
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -213,17 +214,24 @@ std::string Format(double value, std::string_view pattern) {
     std::string digits = ScaledDigits(value, decimals);
     if (static_cast<int>(digits.size()) <= decimals)
         digits.insert(0, decimals + 1 - digits.size(), '0');
-    std::string intText = digits.substr(0, digits.size() - decimals);
-    std::string fracText = digits.substr(digits.size() - decimals);
-    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
+    // The whole and decimal parts as views into the digits: no copies until the result.
+    const std::string_view all = digits;
+    std::string_view intText = all.substr(0, all.size() - decimals);
+    std::string_view fracText = all.substr(all.size() - decimals);
+    const bool isZero = all.find_first_not_of('0') == std::string_view::npos;
 
-    intText.erase(0, intText.find_first_not_of('0'));
-    if (static_cast<int>(intText.size()) < minIntDigits) intText.insert(0, minIntDigits - intText.size(), '0');
-    while (static_cast<int>(fracText.size()) > forcedDecimals && fracText.back() == '0') fracText.pop_back();
+    intText.remove_prefix(std::min(intText.size(), intText.find_first_not_of('0')));
+    while (static_cast<int>(fracText.size()) > forcedDecimals && fracText.back() == '0') fracText.remove_suffix(1);
 
-    std::string out = (value < 0 && !isZero) ? "-" : "";
+    std::string out;
+    out.reserve(intText.size() + fracText.size() + static_cast<std::size_t>(minIntDigits) + 2);
+    if (value < 0 && !isZero) out += '-';
+    if (static_cast<int>(intText.size()) < minIntDigits) out.append(minIntDigits - intText.size(), '0');
     out += intText;
-    if (point != std::string_view::npos) out += "." + fracText;
+    if (point != std::string_view::npos) {
+        out += '.';
+        out += fracText;
+    }
     return out;
 }
 

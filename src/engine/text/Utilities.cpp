@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace Utilities {
@@ -71,15 +72,45 @@ std::string PadSpaces(std::string_view v, int16_t width) {
 
 namespace {
 
+// Where the characters of a text begin: looked up in a list, or, for a text all in ASCII,
+// the byte offsets themselves.
+class CharacterStarts {
+public:
+    explicit CharacterStarts(std::string_view s) {
+        bool ascii = true;
+        for (char c : s) ascii &= static_cast<unsigned char>(c) < 0x80;
+        if (ascii) {
+            count_ = s.size();
+            return;
+        }
+        starts_.reserve(s.size() + 1);
+        for (std::size_t i = 0; i < s.size(); i = CharacterEnd(s, i)) starts_.push_back(i);
+        count_ = starts_.size();
+        starts_.push_back(s.size());
+    }
+    std::size_t Count() const { return count_; }
+    // Where character i begins (Count() gives the text's end).
+    std::size_t operator[](std::size_t i) const { return starts_.empty() ? i : starts_[i]; }
+    // The character that begins at byte offset `at`, searched from character `from` on; none
+    // when `at` lies inside a character.
+    std::optional<std::size_t> Beginning(std::size_t at, std::size_t from) const {
+        if (starts_.empty()) return at;
+        const auto found = std::lower_bound(starts_.begin() + static_cast<std::ptrdiff_t>(from), starts_.end(), at);
+        if (found == starts_.end() || *found != at) return std::nullopt;
+        return static_cast<std::size_t>(found - starts_.begin());
+    }
+
+private:
+    std::vector<std::size_t> starts_;  // empty for an ASCII text
+    std::size_t count_ = 0;
+};
+
 // WrapText's work, appended to out. The characters are found once; after a break the rest is
 // the text from the break with its outer blanks trimmed, read afresh only when the trim ends
 // inside a character (a blank that carried stray continuation bytes).
 void AppendWrapped(std::string& out, std::string_view s, std::size_t w) {
-    std::vector<std::size_t> starts;  // where each character begins, then the text's end
-    starts.reserve(s.size() + 1);
-    for (std::size_t i = 0; i < s.size(); i = CharacterEnd(s, i)) starts.push_back(i);
-    starts.push_back(s.size());
-    std::size_t first = 0, last = starts.size() - 1;  // the rest: characters first to last - 1
+    const CharacterStarts starts(s);
+    std::size_t first = 0, last = starts.Count();  // the rest: characters first to last - 1
     for (;;) {
         const std::size_t count = last - first;
         if (count <= w) {
@@ -111,11 +142,11 @@ void AppendWrapped(std::string& out, std::string_view s, std::size_t w) {
             continue;
         }
         const std::size_t restBegin = breakAt + static_cast<std::size_t>(rest.data() - from.data());
-        const auto begin = std::lower_bound(starts.begin() + first, starts.begin() + last, restBegin);
-        const auto end = std::lower_bound(begin, starts.begin() + last + 1, restBegin + rest.size());
-        if (*begin != restBegin || *end != restBegin + rest.size()) return AppendWrapped(out, rest, w);
-        first = static_cast<std::size_t>(begin - starts.begin());
-        last = static_cast<std::size_t>(end - starts.begin());
+        const auto begin = starts.Beginning(restBegin, first);
+        const auto end = begin ? starts.Beginning(restBegin + rest.size(), *begin) : std::nullopt;
+        if (!begin || !end) return AppendWrapped(out, rest, w);
+        first = *begin;
+        last = *end;
     }
 }
 
