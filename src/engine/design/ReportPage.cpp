@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "design/HeldValues.h"
 #include "text/NumberText.h"
 #include "text/Utilities.h"
 
@@ -16,7 +15,9 @@ std::string Patterned(double value, std::string_view pattern)
 
 std::string Patterned(float value, std::string_view pattern)
 {
-    return Patterned(HeldValues::Decimal(value), pattern);
+    // The same as Patterned(HeldValues::Decimal(value)), formatted from the float's own text.
+    if (!std::isfinite(value)) return std::string(NotComputed);
+    return NumberText::FormatHeld(value, pattern);
 }
 
 std::string General(float value)

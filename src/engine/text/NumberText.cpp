@@ -107,11 +107,9 @@ std::string Layout(bool negative, const Scientific& s, int maxFixedExponent) {
 
 // |value| x 10^decimals as a whole-number digit string, after taking the value to 15
 // significant digits and rounding a half away from zero.
-std::string ScaledDigits(double value, int decimals) {
-    if (value == 0) return "0";
-    // Formatted on the stack: at 15 digits the text is too long for a string's own buffer.
-    char text[64];
-    *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
+// The same from a scientific text of |value| ("d.ddde+XX") with at most 15 significant digits:
+// a shorter text stands for its digits followed by zeros.
+std::string ScaledDigitsOf(const char* text, int decimals) {
     std::string digits;
     const char* p = text;
     for (; *p && *p != 'e'; ++p)
@@ -129,6 +127,14 @@ std::string ScaledDigits(double value, int decimals) {
         else ++out[i];
     }
     return out;
+}
+
+std::string ScaledDigits(double value, int decimals) {
+    if (value == 0) return "0";
+    // Formatted on the stack: at 15 digits the text is too long for a string's own buffer.
+    char text[64];
+    *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
+    return ScaledDigitsOf(text, decimals);
 }
 
 }  // namespace
@@ -197,8 +203,11 @@ double ValWithRadix(std::string_view text) {
     return std::numeric_limits<double>::infinity();
 }
 
-std::string Format(double value, std::string_view pattern) {
-    if (!std::isfinite(value)) return "--";
+namespace {
+
+// Format's layout of a number whose scaled digits DigitsFor(decimals) gives.
+template <typename DigitsFor>
+std::string FormatScaled(bool negative, DigitsFor digitsFor, std::string_view pattern) {
     const std::size_t point = pattern.find('.');
     const std::string_view intPattern = pattern.substr(0, point);
     const std::string_view fracPattern =
@@ -211,7 +220,7 @@ std::string Format(double value, std::string_view pattern) {
     const int forcedDecimals = lastForced == std::string_view::npos ? 0 : static_cast<int>(lastForced) + 1;
     const int decimals = static_cast<int>(fracPattern.size());
 
-    std::string digits = ScaledDigits(value, decimals);
+    std::string digits = digitsFor(decimals);
     if (static_cast<int>(digits.size()) <= decimals)
         digits.insert(0, decimals + 1 - digits.size(), '0');
     // The whole and decimal parts as views into the digits: no copies until the result.
@@ -225,7 +234,7 @@ std::string Format(double value, std::string_view pattern) {
 
     std::string out;
     out.reserve(intText.size() + fracText.size() + static_cast<std::size_t>(minIntDigits) + 2);
-    if (value < 0 && !isZero) out += '-';
+    if (negative && !isZero) out += '-';
     if (static_cast<int>(intText.size()) < minIntDigits) out.append(minIntDigits - intText.size(), '0');
     out += intText;
     if (point != std::string_view::npos) {
@@ -233,6 +242,13 @@ std::string Format(double value, std::string_view pattern) {
         out += fracText;
     }
     return out;
+}
+
+}  // namespace
+
+std::string Format(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) return "--";
+    return FormatScaled(value < 0, [value](int decimals) { return ScaledDigits(value, decimals); }, pattern);
 }
 
 double FloatDecimal(float value) {
@@ -246,7 +262,14 @@ double FloatDecimal(float value) {
     return value < 0 ? -magnitude : magnitude;
 }
 
-std::string FormatHeld(float value, std::string_view pattern) { return Format(FloatDecimal(value), pattern); }
+std::string FormatHeld(float value, std::string_view pattern) {
+    // Format(FloatDecimal(value)) without the detour through a double: the float's shortest
+    // text has at most 7 digits, which a double carries through 15-digit formatting unchanged.
+    if (!std::isfinite(value)) return "--";
+    if (value == 0) return Format(0.0, pattern);
+    const std::string text = ShortestFloatText(value);
+    return FormatScaled(value < 0, [&text](int decimals) { return ScaledDigitsOf(text.c_str(), decimals); }, pattern);
+}
 
 std::string FloatText(float value) {
     if (!std::isfinite(value)) return "--";

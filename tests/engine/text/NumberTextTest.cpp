@@ -158,6 +158,7 @@ TEST(ValWithRadix, ReadsHexadecimalAndOctalPrefixes) {
 
 // The held decimal of a float is the number its text reads back as, for floats spread over
 // the whole range (every exponent, both signs) and the edges.
+// FormatHeld writes the held decimal as Format would.
 TEST(FloatDecimal, IsTheValueOfTheFloatsText) {
     std::vector<float> values = {0.0f, -0.0f, 1.0f, -2.675f, 0.1f, 1e-5f, 1e7f, 123456.7f, 1234567.0f, 9999999.0f,
                                  std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
@@ -189,5 +190,8 @@ TEST(FloatDecimal, IsTheValueOfTheFloatsText) {
         const double held = NumberText::FloatDecimal(value);
         ASSERT_EQ(std::signbit(held), std::signbit(expected)) << value;
         ASSERT_EQ(held, expected) << NumberText::FloatText(value);
+        for (std::string_view pattern : {"0", "0.0", "0.00", "#.0", "0.#0", "00.000"})
+            ASSERT_EQ(NumberText::FormatHeld(value, pattern), NumberText::Format(held, pattern))
+                << NumberText::FloatText(value) << " " << pattern;
     }
 }
