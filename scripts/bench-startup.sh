@@ -3,6 +3,9 @@
 # showing one line of text, on the same machine in the same run. Each program stamps its own
 # first paint (time since its process started, CPU time, peak memory) and quits; the two run in
 # alternating pairs and the ratios are reported pair by pair (median, quartiles, range).
+# A second comparison puts the program beside the same empty window linked to every library
+# the program loads: what is left there is the program's own start-up work, the rest of the
+# first comparison is the loading of those libraries.
 # Both run under the same display (Xvfb when there is none, else the offscreen platform), with a
 # private HOME so the user's settings are never touched.
 # Usage: scripts/bench-startup.sh [build-folder] [pairs]
@@ -14,6 +17,7 @@ PAIRS=${2:-40}
 PROGRAM=$BUILD/src/app/delk
 WORK=$BUILD/bench-startup
 EMPTY=$WORK/empty-window
+EMPTY_LIBS=$WORK/empty-window-with-program-libraries
 PAIRED=$WORK/startup-pairs
 
 [ -x "$PROGRAM" ] || { echo "no program at $PROGRAM: build first" >&2; exit 1; }
@@ -26,6 +30,14 @@ if [ ! -x "$EMPTY" ] || [ "$ROOT/bench/startup/EmptyWindow.cpp" -nt "$EMPTY" ] \
     g++ -std=c++20 -O2 -fPIC -I "$ROOT/src/app" -o "$EMPTY" "$ROOT/bench/startup/EmptyWindow.cpp" \
         $(pkg-config --cflags --libs Qt6Widgets)
 fi
+# The program's own libraries, by their file names, kept even though the empty window uses
+# nothing of them.
+NEEDED=$(readelf -d "$PROGRAM" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/-l:\1/p' | tr '\n' ' ')
+if [ ! -x "$EMPTY_LIBS" ] || [ "$EMPTY" -nt "$EMPTY_LIBS" ] || [ "$PROGRAM" -nt "$EMPTY_LIBS" ]; then
+    # shellcheck disable=SC2046,SC2086
+    g++ -std=c++20 -O2 -fPIC -I "$ROOT/src/app" -o "$EMPTY_LIBS" "$ROOT/bench/startup/EmptyWindow.cpp" \
+        $(pkg-config --cflags Qt6Widgets) -Wl,--no-as-needed $NEEDED $(pkg-config --libs Qt6Widgets)
+fi
 if [ ! -x "$PAIRED" ] || [ "$ROOT/bench/startup/StartupPairs.cpp" -nt "$PAIRED" ]; then
     g++ -std=c++20 -O2 -o "$PAIRED" "$ROOT/bench/startup/StartupPairs.cpp"
 fi
@@ -37,4 +49,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${BENCH_UNDER_XVFB:-}" ] && command -v xvfb-ru
 fi
 [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 
-exec "$PAIRED" "$PAIRS" "$EMPTY" "$PROGRAM"
+echo "== delk against the empty window (the target)"
+"$PAIRED" "$PAIRS" "$EMPTY" "$PROGRAM"
+echo
+echo "== delk against the empty window linked to the program's libraries"
+"$PAIRED" "$PAIRS" "$EMPTY_LIBS" "$PROGRAM"
