@@ -34,6 +34,8 @@ frmPreview::frmPreview(std::string page, ShellServices& shell, QPrinter& printer
     richTextBox1_ = new QPlainTextEdit(this);
     richTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
     richTextBox1_->setReadOnly(true);
+    // Read-only, yet moved through by keyboard: Ctrl+Home, Ctrl+End, Page Up and Page Down.
+    richTextBox1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     richTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     richTextBox1_->setFont(ReportFont());
     QString text = QString::fromStdString(page_);

@@ -1,6 +1,8 @@
 #include "FileDialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -26,6 +28,9 @@ bool QtFileDialogService::ChoosePrinter(QWidget* parent, QPrinter& printer, bool
         dialog.setWindowTitle(QObject::tr("Printer Setup"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        // The choice is only confirmed here: the button must not promise a print.
+        for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QObject::tr("OK"));
     }
     return dialog.exec() == QDialog::Accepted;
 }

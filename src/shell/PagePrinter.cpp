@@ -82,6 +82,11 @@ int32_t PagePrinter::PrintOut(int16_t mode, std::string_view text) {
 
 int32_t PagePrinter::BeginDocument() {
     if (painter_.isActive()) painter_.end();
+    // Without any printer the printer falls back to a PDF file with no name. Beginning a job
+    // on it fails and leaves it busy for good, so every later job would fail too: refuse it
+    // before it starts.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty())
+        return Utilities::RunTimeError::NoPrinterInstalled;
     printer_.setFullPage(true);  // positions count from the edges of the sheet
     if (!painter_.begin(&printer_)) {
         return printer_.outputFileName().isEmpty() ? Utilities::RunTimeError::PrinterError

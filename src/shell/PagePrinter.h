@@ -43,7 +43,9 @@ public:
     // (lines end with CR LF; a last line without one is printed too); Line prints Text as
     // one line; NewPage and NewPageWithoutHeader start a page; End sends the document to the
     // printer. Other modes do nothing. Returns 0, or the run-time error number of a failure
-    // (482 printer error, 75 when a PDF file cannot be written), for the caller's error tail.
+    // (482 printer error, 75 when a PDF file cannot be written, NoPrinterInstalled when there
+    // is no printer and no PDF file chosen), for the caller's error tail. A failed job leaves
+    // the printer ready for the next one.
     int32_t PrintOut(int16_t mode, std::string_view text = {});
 
     int32_t PageNumber() const { return page_; }

@@ -506,7 +506,10 @@ std::optional<std::string> frmMain::ShowFileDialog(FileDialogRequest::Mode mode,
     FileDialogRequest request;
     request.mode = mode;
     const std::string& name = app_.Doc.ProjFileName;
-    if (!Utilities::TrimBlanks(name).empty()) request.fileName = FromStd(RecentFiles::FileNamePart(name));
+    // A project never saved has no file to propose for opening.
+    const bool unnamed = Utilities::TrimBlanks(name).empty() || Upper(name) == "UNTITLED";
+    if (!(unnamed && mode == FileDialogRequest::Mode::Open) && !Utilities::TrimBlanks(name).empty())
+        request.fileName = FromStd(RecentFiles::FileNamePart(name));
     if (path.isEmpty()) {
         const std::string& dataPath = app_.Set.DataPath;
         if (!dataPath.empty() && dataPath.back() == '/') request.initialFolder = FromStd(dataPath.substr(0, dataPath.size() - 1));
@@ -716,9 +719,20 @@ void frmMain::OpenCostDialog() {
 
 int16_t frmMain::ErrorTail(int errorNumber, const std::string& detail) {
     unsetCursor();
+    if (errorNumber == Utilities::RunTimeError::NoPrinterInstalled) return OfferPrinterDialog();
     const int16_t action = Utilities::HandleError(shell_, errorNumber, true, detail);
     cancelled_ = action == 2;
     return action;
+}
+
+int16_t frmMain::OfferPrinterDialog() {
+    const int32_t answer = Utilities::MsgBoxLog(
+        shell_, "No printer is installed. Open the printer dialog to choose a printer or to print to a PDF file?",
+        MsgBox::YesNo + MsgBox::Exclamation);
+    // Retry on the printer chosen there; anything else ends the print command quietly.
+    if (answer == MsgBox::ResultYes && dialogs_.ChoosePrinter(this, Printer(), false)) return 0;
+    cancelled_ = true;
+    return 2;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -19,7 +19,7 @@ TEST_F(MainWindowTest, OpenShowsTheProjectInCaptionHistoryAndRecentFiles) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileDialogRequest& asked = dialogs.fileRequests[0];
     EXPECT_EQ(asked.mode, FileDialogRequest::Mode::Open);
-    EXPECT_EQ(asked.fileName.toStdString(), "Untitled");
+    EXPECT_EQ(asked.fileName.toStdString(), "") << "a project never saved proposes no file to open";
     EXPECT_EQ(asked.filters.size(), 2);
     EXPECT_EQ(asked.selectedFilter.toStdString(), "DELK Files (*.QIL *.qil)");
     EXPECT_EQ(asked.defaultSuffix.toStdString(), "QIL");
@@ -259,4 +259,44 @@ TEST_F(MainWindowTest, DamagedFileNamesItsLineAndLeavesAnUntitledProject) {
     EXPECT_TRUE(Contains(messages.Shown()[0].text, "line ")) << messages.Shown()[0].text;
     EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
     EXPECT_TRUE(RecentCaptions().empty());
+}
+
+// A file that is missing or carries no known format tag costs the open project nothing: it
+// stays, under its name and caption. Only a failure past the tag check leaves a new project.
+TEST_F(MainWindowTest, UnreadableOrForeignFileLeavesTheOpenProject) {
+    Start();
+    const std::string kept = WriteProject("projects/kept.QIL", "kept project");
+    ASSERT_TRUE(window->LoadProjFile(kept));
+    const std::string foreign = Path("projects/foreign.QIL");
+    TestFiles::WriteBytes(foreign, "PK\x03\x04 not a project\r\n");
+    const std::string empty = Path("projects/empty.QIL");
+    TestFiles::WriteBytes(empty, "");
+    const std::string missing = Path("projects/missing.QIL");
+
+    messages.Answer(MsgBox::ResultOK);      // the refusal
+    messages.Answer(MsgBox::ResultCancel);  // empty: input past end, Retry or Cancel
+    messages.Answer(MsgBox::ResultCancel);  // missing: file not found, Retry or Cancel
+    for (const std::string& path : {foreign, empty, missing}) {
+        EXPECT_FALSE(window->LoadProjFile(path)) << path;
+        EXPECT_EQ(app->Doc.ProjFileName, kept) << path;
+        EXPECT_EQ(app->Doc.ProjTitle, "kept project") << path;
+        EXPECT_EQ(app->Doc.ProjEmpty, FlagFalse) << path;
+        EXPECT_EQ(Caption(), "DELK: " + kept) << path;
+    }
+    EXPECT_EQ(messages.Shown().size(), 3u);
+    EXPECT_EQ(RecentCaptions(), std::vector<std::string>{kept});
+}
+
+// An older-format file opened after another project shows the values a newly started
+// program shows for it, and Save As writes those.
+TEST_F(MainWindowTest, OlderFormatAfterAnotherProjectStartsFromANewProject) {
+    const std::string data = std::string(DELK_TEST_DATA) + "/projectfile/";
+    Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // the record as the file gives it, no dialog adjusting it
+    ASSERT_TRUE(window->LoadProjFile(data + "DELK_104.qil"));
+    const ProjectRecord alone = app->Doc.ProjectParms;
+    ASSERT_TRUE(window->LoadProjFile(data + "DELK_105.qil"));
+    ASSERT_NE(app->Doc.ProjectParms.Primary.BoltTableDescPrimary, alone.Primary.BoltTableDescPrimary);
+    ASSERT_TRUE(window->LoadProjFile(data + "DELK_104.qil"));
+    EXPECT_EQ(app->Doc.ProjectParms, alone);
 }

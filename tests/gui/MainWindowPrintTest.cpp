@@ -1,6 +1,9 @@
 // Printing both report pages to a PDF file, the empty-project question and the print preview.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPrinter>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -10,10 +13,30 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "MainWindowTestSupport.h"
 #include "ToolOutput.h"
 #include "frmPreview.h"
+
+namespace {
+
+// Opens the print preview from the File menu and hands it to Use while it is shown (it is
+// modal), then closes it; false when no preview showed.
+bool WithPreview(frmMain& window, const std::function<void(frmPreview&)>& use) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
+        if (!preview) return;
+        seen = true;
+        use(*preview);
+        preview->accept();
+    });
+    window.MenuItem("mnuFileItem", 7)->trigger();
+    return seen;
+}
+
+}  // namespace
 
 TEST_F(MainWindowTest, PrintOfAnEmptyProjectAsksFirstAndNoStops) {
     Start();
@@ -148,4 +171,96 @@ TEST_F(MainWindowTest, PreviewShowsWholeReportLinesAndFitsTheScreen) {
     });
     Trigger("mnuFileItem", 7);
     EXPECT_TRUE(seen);
+}
+
+// With no printer installed (as on this test machine) the toolbar prints on the default
+// printer: the user is told so and offered the printer dialog, where a PDF file is chosen.
+TEST_F(MainWindowTest, NoPrinterInstalledOffersThePrinterDialog) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    const std::string pdf = Path("chosen.pdf");
+    dialogs.printerPdfFile = QString::fromStdString(pdf);
+    dialogs.printerAnswers.push_back(true);
+    messages.Answer(MsgBox::ResultYes);
+    window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text,
+              "No printer is installed. Open the printer dialog to choose a printer or to print to a PDF file?");
+    EXPECT_EQ(messages.Shown()[0].style, MsgBox::YesNo + MsgBox::Exclamation);
+    EXPECT_EQ(dialogs.printerRequests, std::vector<bool>{false});
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+// A print that failed (no printer, the offer declined) leaves printing working: the next
+// print to a PDF file writes it.
+TEST_F(MainWindowTest, AFailedPrintIsFollowedByAGoodOne) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    messages.Answer(MsgBox::ResultNo);
+    window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_TRUE(window->Cancelled());
+    EXPECT_TRUE(dialogs.printerRequests.empty());
+
+    const std::string pdf = Path("after-failure.pdf");
+    dialogs.printerPdfFile = QString::fromStdString(pdf);
+    dialogs.printerAnswers.push_back(true);
+    Trigger("mnuFileItem", 6);
+    EXPECT_EQ(messages.Shown().size(), 1u) << "no further error";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+TEST_F(MainWindowTest, PreviewPrintWithoutPrinterOffersTheDialogToo) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    const std::string pdf = Path("from-preview.pdf");
+    dialogs.printerPdfFile = QString::fromStdString(pdf);
+    dialogs.printerAnswers.push_back(true);
+    messages.Answer(MsgBox::ResultYes);
+    ASSERT_TRUE(WithPreview(*window, [](frmPreview& preview) {
+        preview.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    }));
+    EXPECT_EQ(messages.Shown().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+TEST_F(MainWindowTest, PreviewMovesToTheEndAndStartWithCtrlEndAndCtrlHome) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    EXPECT_TRUE(WithPreview(*window, [](frmPreview& preview) {
+        auto* box = preview.findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"));
+        box->setFocus();
+        QApplication::processEvents();
+        QScrollBar* bar = box->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the page is longer than the box";
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_TRUE(box->textCursor().atEnd());
+        EXPECT_GE(bar->value(), bar->maximum() - 1) << "scrolled to the last lines";
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_TRUE(box->textCursor().atStart());
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_TRUE(box->isReadOnly());
+    }));
+}
+
+// The real printer setup dialog confirms a choice; its button does not say "Print".
+TEST_F(MainWindowTest, PrinterSetupConfirmButtonReadsOk) {
+    QtFileDialogService real;
+    QPrinter printer;
+    QString confirm;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = box->button(QDialogButtonBox::Ok); ok && ok->isVisible()) confirm = ok->text();
+        if (const char* folder = std::getenv("DELK_SCREENSHOT_DIR"))
+            dialog->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/printer-setup.png"));
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(real.ChoosePrinter(nullptr, printer, true));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(confirm.toStdString(), "OK");
 }

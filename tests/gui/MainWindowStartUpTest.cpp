@@ -224,3 +224,18 @@ TEST_F(MainWindowTest, LostLastFileIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
     EXPECT_EQ(RecentCaptions(), std::vector<std::string>{Path("projects/gone.QIL")});
 }
+
+// A settings file of this build that holds only its version: every missing key reads as a new
+// file holds it, so project files show in the Open dialog and the toolbar is there.
+TEST_F(MainWindowTest, SettingsFileHoldingOnlyItsVersionGivesTheDefaults) {
+    PrepareSettings([](Settings&) {});
+    TestFiles::WriteBytes(IniPath(), "[Version]\r\nINIFileVersion=201030\r\n");
+    Start();
+    EXPECT_EQ(app->Set.FileExtension, "QIL");
+    EXPECT_EQ(app->Set.EnableMainMenuToolbar, 1);
+    EXPECT_TRUE(window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
+    dialogs.fileAnswers.push_back(std::nullopt);
+    Trigger("mnuFileItem", 1);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].selectedFilter.toStdString(), "DELK Files (*.QIL *.qil)");
+}

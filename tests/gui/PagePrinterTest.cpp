@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "PagePrinter.h"
+#include "messages/ErrorActions.h"
 
 namespace {
 
@@ -172,6 +174,28 @@ TEST(PagePrinter, FailuresComeBackAsErrorNumbers) {
     EXPECT_EQ(pages.PrintOut(PagePrinter::Begin), 75);
     EXPECT_EQ(pages.PrintOut(PagePrinter::Text, "line\r\n"), 482);
     EXPECT_EQ(pages.PrintOut(PagePrinter::End), 482);
+}
+
+// A PDF printer without a file name is what a system without printers offers: the job is
+// refused as such, and the printer stays ready for a job once a file is chosen.
+TEST(PagePrinter, FailedJobLeavesThePrinterReadyForTheNext) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    {
+        PagePrinter pages(printer);
+        EXPECT_EQ(pages.PrintOut(PagePrinter::Begin), Utilities::RunTimeError::NoPrinterInstalled);
+        EXPECT_EQ(pages.PrintOut(PagePrinter::End), 482);
+    }
+    const QString pdf = dir.filePath(QStringLiteral("after.pdf"));
+    printer.setOutputFileName(pdf);
+    EXPECT_EQ(printer.outputFileName(), pdf) << "the printer takes new settings";
+    PagePrinter pages(printer);
+    EXPECT_EQ(pages.PrintOut(PagePrinter::Begin), 0);
+    EXPECT_EQ(pages.PrintOut(PagePrinter::Text, "line\r\n"), 0);
+    EXPECT_EQ(pages.PrintOut(PagePrinter::End), 0);
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
 }
 
 TEST(PagePrinter, ReportFontIsFixedPitch) {

@@ -7,22 +7,6 @@
 
 namespace DesktopFiles {
 
-namespace {
-std::string XmlEscaped(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-}  // namespace
-
 std::string MimeType(std::string_view programName) { return "application/x-" + Utilities::AsciiLower(programName) + "-project"; }
 std::string DesktopFileName(std::string_view programName) { return Utilities::AsciiLower(programName) + ".desktop"; }
 std::string MimePackageFileName(std::string_view programName) { return Utilities::AsciiLower(programName) + ".xml"; }
@@ -34,10 +18,10 @@ std::string MimePackageXml(std::string_view programName, std::string_view extens
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
            "  <mime-type type=\"" + MimeType(programName) + "\">\n"
-           "    <comment>" + XmlEscaped(programName) + " project file</comment>\n"
+           "    <comment>" + Utilities::XmlEscaped(programName) + " project file</comment>\n"
            "    <sub-class-of type=\"text/plain\"/>\n"
            "    <icon name=\"" + IconName(programName) + "\"/>\n"
-           "    <glob pattern=\"*." + XmlEscaped(Utilities::AsciiLower(extension)) + "\" case-sensitive=\"false\"/>\n"
+           "    <glob pattern=\"*." + Utilities::XmlEscaped(Utilities::AsciiLower(extension)) + "\" case-sensitive=\"false\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
 }

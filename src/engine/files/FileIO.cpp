@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +17,7 @@ int FromErrno(int error, bool reading) {
     switch (error) {
     case ENOENT: return reading ? FileNotFound : PathNotFound;
     case ENOTDIR:
+    case ELOOP:
     case ENAMETOOLONG: return PathNotFound;
     case EACCES:
     case EPERM:
@@ -38,12 +42,37 @@ Result Failure(int error, bool reading, const std::string& path) {
     return r;
 }
 
+// A file the program will not read or replace, with the reason in the message.
+Result Refused(const std::string& path, const std::string& reason) {
+    Result r;
+    r.ok = false;
+    r.errorNumber = PathFileAccessError;
+    r.message = ErrorText(r.errorNumber) + ": " + path + " " + reason;
+    return r;
+}
+
+Result NotRegular(const std::string& path) { return Refused(path, "is not a regular file"); }
+
+Result TooLarge(const std::string& path, std::size_t limit) {
+    const std::string size = limit >= 1024 * 1024 ? std::to_string(limit / (1024 * 1024)) + " MB"
+                                                  : std::to_string(limit / 1024) + " KB";
+    return Refused(path, "is larger than " + size + ", the largest file of its kind the program reads");
+}
+
+ReadResult ReadFailure(const Result& failure) {
+    ReadResult r;
+    static_cast<Result&>(r) = failure;
+    return r;
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
 }
+
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -56,6 +85,128 @@ bool WriteAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The file a path names once every symbolic link on its last part is followed; a link to a
+// file that does not exist yet names the file to create. False (errno ELOOP) for a loop.
+bool FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return true;  // gone meanwhile: the write reports what it finds
+        link.resize(static_cast<std::size_t>(n));
+        target = (!link.empty() && link.front() == '/') ? link : FolderOf(target) + "/" + link;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Temporary files of a save are named ".~NAME.XXXXXX" beside the target.
+std::string TempPrefix(const std::string& target) { return FolderOf(target) + "/.~" + NameOf(target) + "."; }
+constexpr std::size_t TempSuffixLength = 6;
+
+std::string RandomSuffix() {
+    static std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string suffix;
+    for (std::size_t i = 0; i < TempSuffixLength; ++i) suffix += letters[random() % (sizeof letters - 1)];
+    return suffix;
+}
+
+// Removes temporaries of this target that a killed save left behind. A save holds a lock on
+// its temporary file until the file is renamed, so one that can be locked has no save behind it.
+void RemoveStaleTemporaries(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string prefix = ".~" + NameOf(target) + ".";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + TempSuffixLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string path = folder + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// The bytes in a new file that gets a name only once it is whole. On Linux the file has no
+// name while it is written, so a save killed then leaves nothing (killed in the instant
+// between naming and renaming, it leaves the temporary name for the next save to remove);
+// where the file system cannot do that, it is written under the temporary name. Returns the temporary
+// name the file now has beside the target and its open, locked descriptor, or an error number.
+int WriteTemporary(const std::string& target, mode_t mode, const std::string& bytes, std::string& temp,
+                   int& lockHolder) {
+    int fd = -1;
+    bool unnamed = false;
+#ifdef O_TMPFILE
+    fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    unnamed = fd >= 0;
+#endif
+    for (int attempt = 0; !unnamed && fd < 0 && attempt < 100; ++attempt) {
+        temp = TempPrefix(target) + RandomSuffix();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return errno;
+    }
+    if (fd < 0) return EEXIST;
+    // Held until the file is renamed (closing it lets go): a file of ours that is not locked
+    // was left by a save that was killed.
+    ::flock(fd, LOCK_EX);
+
+    int error = 0;
+    if (::fchmod(fd, mode) != 0) error = errno;
+    if (!error && !WriteAll(fd, bytes)) error = errno;
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (!error && unnamed) {
+        // Named only now, and renamed over the target straight after.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        error = EEXIST;
+        for (int attempt = 0; error == EEXIST && attempt < 100; ++attempt) {
+            temp = TempPrefix(target) + RandomSuffix();
+            error = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+        }
+    }
+    if (!error) {
+        lockHolder = fd;  // closed by the caller once the file is renamed
+        return 0;
+    }
+    ::close(fd);
+    if (!temp.empty() && !unnamed) ::unlink(temp.c_str());
+    temp.clear();
+    return error;
+}
+
+// A file with other names (hard links) is rewritten where it stands, so that every name keeps
+// showing the same content. Room for the new content is taken first, so a full disk stops the
+// save before the file is touched.
+Result RewriteInPlace(const std::string& target, const std::string& shownPath, const std::string& bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return Failure(errno, false, shownPath);
+    struct stat st {};
+    int error = 0;
+    if (::fstat(fd, &st) != 0) error = errno;
+    if (!error && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return NotRegular(shownPath);
+    }
+#ifdef FALLOC_FL_KEEP_SIZE
+    if (!error && bytes.size() > static_cast<std::size_t>(st.st_size) &&
+        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP)
+        error = errno;
+#endif
+    if (!error && !WriteAll(fd, bytes)) error = errno;
+    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    return error ? Failure(error, false, shownPath) : Result{};
 }
 
 }  // namespace
@@ -73,63 +224,80 @@ std::string ErrorText(int errorNumber) {
     }
 }
 
-ReadResult ReadFile(const std::string& path) {
-    ReadResult r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        static_cast<Result&>(r) = Failure(errno, true, path);
-        return r;
-    }
+ReadResult ReadFile(const std::string& path, const ReadOptions& options) {
+    // Looked at before it is opened: opening a FIFO or a device may wait, or do something.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        static_cast<Result&>(r) = Failure(EISDIR, true, path);
-        return r;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            static_cast<Result&>(r) = Failure(error, true, path);
-            r.bytes.clear();
-            return r;
+    if (::stat(path.c_str(), &st) != 0) return ReadFailure(Failure(errno, true, path));
+    if (S_ISDIR(st.st_mode)) return ReadFailure(Failure(EISDIR, true, path));
+    if (!S_ISREG(st.st_mode)) return ReadFailure(NotRegular(path));
+    if (static_cast<std::size_t>(st.st_size) > options.limit) return ReadFailure(TooLarge(path, options.limit));
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return ReadFailure(Failure(errno, true, path));
+    ReadResult r;
+    // The same checks on what was opened, which may have been swapped in meanwhile.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        static_cast<Result&>(r) = S_ISDIR(st.st_mode) ? Failure(EISDIR, true, path) : NotRegular(path);
+    } else {
+        r.bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+        bool headChecked = !options.acceptHead;
+        for (;;) {
+            // The head first, then blocks; one byte past the limit tells a file that grew.
+            const std::size_t want = r.bytes.size() < HeadBytes ? HeadBytes - r.bytes.size() : 65536;
+            const std::size_t old = r.bytes.size();
+            r.bytes.resize(old + want);
+            const ssize_t n = ::read(fd, r.bytes.data() + old, want);
+            r.bytes.resize(old + (n > 0 ? static_cast<std::size_t>(n) : 0));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                static_cast<Result&>(r) = Failure(errno, true, path);
+                break;
+            }
+            if (!headChecked && (n == 0 || r.bytes.size() >= HeadBytes)) {
+                headChecked = true;
+                if (!options.acceptHead(r.bytes)) {
+                    r.ok = false;
+                    r.headRefused = true;
+                    break;
+                }
+            }
+            if (n == 0) break;
+            if (r.bytes.size() > options.limit) {
+                static_cast<Result&>(r) = TooLarge(path, options.limit);
+                break;
+            }
         }
-        r.bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    if (!r.ok && !r.headRefused) r.bytes.clear();
     return r;
 }
 
 Result WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    struct stat target {};
-    const bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists && S_ISDIR(target.st_mode)) return Failure(EISDIR, false, path);
+    std::string target;
+    if (!FollowLinks(path, target)) return Failure(errno, false, path);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) return Failure(EISDIR, false, path);
+    if (exists && !S_ISREG(st.st_mode)) return NotRegular(path);
     // A rename would replace a file the user made read-only (or may not write) as long as the
     // folder is writable; refuse it as a direct write would. The superuser is not bound by
     // permissions, so the write bits are asked first.
-    if (exists && ((target.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
+    if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
         return Failure(EACCES, false, path);
+    if (exists && st.st_nlink > 1) return RewriteInPlace(target, path, bytes);
 
-    std::string temp = FolderOf(path) + "/.~" + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return Failure(errno, false, path);
-
-    const mode_t mode = exists ? (target.st_mode & 07777) : 0644;
-    int error = 0;
-    if (::fchmod(fd, mode) != 0) error = errno;
-    if (!error && !WriteAll(fd, bytes)) error = errno;
-    if (!error && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && !error) error = errno;
-    if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-    if (error) {
+    RemoveStaleTemporaries(target);
+    std::string temp;
+    int lockHolder = -1;
+    const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
+    int error = WriteTemporary(target, mode, bytes, temp, lockHolder);
+    if (!error && ::rename(temp.c_str(), target.c_str()) != 0) {
+        error = errno;
         ::unlink(temp.c_str());
-        return Failure(error, false, path);
     }
-    return {};
+    if (lockHolder >= 0 && ::close(lockHolder) != 0 && !error) error = errno;
+    return error ? Failure(error, false, path) : Result{};
 }
 
 }  // namespace FileIO

@@ -1,7 +1,10 @@
 #pragma once
 // Whole-file reads and safe writes, with failures mapped to the program's run-time error
 // numbers so that the windows show the familiar messages and take the familiar actions.
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace FileIO {
 
@@ -16,6 +19,13 @@ enum ErrorNumber : int {
     PathNotFound = 76,
 };
 
+// The largest file the program reads: far above any real project file, small enough that a
+// read never exhausts memory. Settings files are held to less (settings/IniFile.h).
+inline constexpr std::size_t MaxReadBytes = 64u * 1024u * 1024u;
+
+// The first block of a file that a read hands to its head check.
+inline constexpr std::size_t HeadBytes = 64u * 1024u;
+
 struct Result {
     bool ok = true;
     int errorNumber = NoError;
@@ -24,15 +34,32 @@ struct Result {
 
 struct ReadResult : Result {
     std::string bytes;
+    bool headRefused = false;  // the head check said no; bytes holds the head
+};
+
+struct ReadOptions {
+    std::size_t limit = MaxReadBytes;
+    // Called once with the first HeadBytes of the file (all of it when shorter) before the
+    // rest is read; false ends the read there, with headRefused set and no error number.
+    std::function<bool(std::string_view head)> acceptHead;
 };
 
 // The standard text of an error number ("File not found", "Disk full", ...).
 std::string ErrorText(int errorNumber);
 
-ReadResult ReadFile(const std::string& path);
+// Reads a regular file (after following links) of at most options.limit bytes. A folder, a
+// device, a FIFO or a socket is refused without waiting on it (PathFileAccessError), and so is
+// a larger file, before any of it is read.
+ReadResult ReadFile(const std::string& path, const ReadOptions& options = {});
 
-// Writes to a temporary file beside the target and renames it over the target, so the old
-// file stays whole on any failure. The new file keeps the old one's permissions; a target
+// Writes to an unnamed temporary file beside the target and renames it over the target, so
+// the old file stays whole on any failure. A save that is killed leaves no temporary file: the
+// file has no name while it is written, and a temporary of this target that a killed save did
+// leave (where the file system has no unnamed files, or killed in the instant between naming
+// and renaming) is removed by the next save of the same file. A symbolic link is written
+// through: the file it names gets the new content. A target that is not a regular file is
+// refused (PathFileAccessError); a hard-linked file is rewritten in place so that all its
+// names keep showing the same content. The new file keeps the old one's permissions; a target
 // that is read-only or not writable for this user is refused (PermissionDenied).
 Result WriteFileAtomically(const std::string& path, const std::string& bytes);
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "help/HelpContexts.h"
+#include "text/Utilities.h"
 
 namespace HelpModule {
 
@@ -30,20 +31,6 @@ std::string Between(std::string_view html, std::string_view open, std::string_vi
     const auto end = lower.find(close, start + open.size());
     if (end == std::string::npos) return {};
     return std::string(html.substr(start + open.size(), end - start - open.size()));
-}
-
-std::string Escaped(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -104,15 +91,15 @@ std::vector<std::string> HelpProjectFaults(const std::vector<ContentsEntry>& con
 std::string HelpProjectText(std::string_view helpNamespace, std::string_view folder,
                             const std::vector<PageWithInfo>& pages, const std::vector<std::string>& files) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QtHelpProject version=\"1.0\">\n";
-    out += "  <namespace>" + Escaped(helpNamespace) + "</namespace>\n";
-    out += "  <virtualFolder>" + Escaped(folder) + "</virtualFolder>\n";
+    out += "  <namespace>" + Utilities::XmlEscaped(helpNamespace) + "</namespace>\n";
+    out += "  <virtualFolder>" + Utilities::XmlEscaped(folder) + "</virtualFolder>\n";
     out += "  <filterSection>\n    <toc>\n";
     int open = 0;  // sections still open
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const int depth = pages[i].entry.depth;
         const int nextDepth = i + 1 < pages.size() ? pages[i + 1].entry.depth : 0;
         const std::string indent(static_cast<std::size_t>(6 + 2 * depth), ' ');
-        out += indent + "<section title=\"" + Escaped(pages[i].info.title) + "\" ref=\"" + Escaped(pages[i].entry.page) + "\"";
+        out += indent + "<section title=\"" + Utilities::XmlEscaped(pages[i].info.title) + "\" ref=\"" + Utilities::XmlEscaped(pages[i].entry.page) + "\"";
         if (nextDepth > depth) {
             out += ">\n";
             ++open;
@@ -124,12 +111,12 @@ std::string HelpProjectText(std::string_view helpNamespace, std::string_view fol
     }
     out += "    </toc>\n    <keywords>\n";
     for (const PageWithInfo& page : pages) {
-        out += "      <keyword name=\"" + Escaped(page.info.title) + "\" ref=\"" + Escaped(page.entry.page) + "\"/>\n";
+        out += "      <keyword name=\"" + Utilities::XmlEscaped(page.info.title) + "\" ref=\"" + Utilities::XmlEscaped(page.entry.page) + "\"/>\n";
         for (const std::string& word : page.info.keywords)
-            out += "      <keyword name=\"" + Escaped(word) + "\" ref=\"" + Escaped(page.entry.page) + "\"/>\n";
+            out += "      <keyword name=\"" + Utilities::XmlEscaped(word) + "\" ref=\"" + Utilities::XmlEscaped(page.entry.page) + "\"/>\n";
     }
     out += "    </keywords>\n    <files>\n";
-    for (const std::string& file : files) out += "      <file>" + Escaped(file) + "</file>\n";
+    for (const std::string& file : files) out += "      <file>" + Utilities::XmlEscaped(file) + "</file>\n";
     out += "    </files>\n  </filterSection>\n</QtHelpProject>\n";
     return out;
 }

@@ -22,6 +22,7 @@ inline constexpr int32_t PathFileAccessError = 75;
 inline constexpr int32_t PathNotFound = 76;
 inline constexpr int32_t PrinterError = 482;
 inline constexpr int32_t DialogCancelled = 32755;      // Cancel in a file or printer dialog
+inline constexpr int32_t NoPrinterInstalled = 32756;   // the system has no printer to print on
 inline constexpr int32_t DataAccessCommand = -2147217900;
 }  // namespace RunTimeError
 

@@ -39,9 +39,24 @@ Head HeadOf(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::string_view> LineSplitter::Next() {
+    if (rest_.empty()) return std::nullopt;
+    const std::size_t end = rest_.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+        const std::string_view line = rest_;
+        rest_ = {};
+        return line;
+    }
+    const std::string_view line = rest_.substr(0, end);
+    const std::size_t next = end + (rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n' ? 2 : 1);
+    rest_.remove_prefix(next);
+    return line;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
+    LineSplitter splitter(text);
+    while (const auto line = splitter.Next()) lines.push_back(*line);
     return lines;
 }
 
@@ -84,28 +99,44 @@ void ReformatDescription(std::string& description) {
         const std::string_view trimmed = TrimBlanks(line);
         if (trimmed.empty()) continue;
         std::string piece(line);
-        if (CharLength(trimmed) > kWrapColumn) WrapLine60(piece);
-        reflowed += piece;
-        reflowed += CrLf;
-        kept = true;
+        if (CharLength(trimmed) <= kWrapColumn) {
+            reflowed += piece;
+            reflowed += CrLf;
+            kept = true;
+            continue;
+        }
+        WrapLine60(piece);
+        // A piece of blanks alone (cut from a long run of blanks) would be dropped when the
+        // file is read again; it is dropped now, so the description read back is the one written.
+        for (std::string_view wrapped : SplitLines(piece)) {
+            if (TrimBlanks(wrapped).empty()) continue;
+            reflowed += wrapped;
+            reflowed += CrLf;
+            kept = true;
+        }
     }
     if (kept) reflowed.resize(reflowed.size() - CrLf.size());
     description = std::move(reflowed);
 }
 
-bool ReadDescription(const std::vector<std::string_view>& lines, std::size_t& next, std::string& description) {
+bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description) {
+    const bool ended = ReadDescription(
+        [&]() -> std::optional<std::string> {
+            if (next >= lines.size()) return std::nullopt;
+            return lines[next++];
+        },
+        description);
+    return ended;
+}
+
+bool ReadDescription(const std::function<std::optional<std::string>()>& nextLine, std::string& description) {
     description.clear();
-    if (next < lines.size() && lines[next] == StartDescTag) ++next;
-    // Sized once: growing a description of many megabytes would hold two copies at a time.
-    std::size_t size = 0;
-    for (std::size_t i = next; i < lines.size() && lines[i] != EndDescTag; ++i)
-        if (!TrimBlanks(lines[i]).empty()) size += lines[i].size() + CrLf.size();
-    description.reserve(size);
-    while (next < lines.size()) {
-        const std::string_view line = lines[next++];
-        if (line == EndDescTag) return true;
-        if (!TrimBlanks(line).empty()) {
-            description += line;
+    auto line = nextLine();
+    if (line && *line == StartDescTag) line = nextLine();
+    for (; line; line = nextLine()) {
+        if (*line == EndDescTag) return true;
+        if (!TrimBlanks(*line).empty()) {
+            description += *line;
             description += CrLf;
         }
     }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace Utilities {
@@ -15,35 +17,33 @@ void WrapLine60(std::string& line);
 
 // Re-flows Description in place: its lines (split at CR LF, CR or LF) that are empty or all
 // blanks are dropped, lines longer than 60 characters without their outer blanks are wrapped
-// by WrapLine60, and the kept lines are joined by CR LF with no line end after the last.
+// by WrapLine60 (a wrapped piece of blanks alone is dropped, as reading the file again would
+// drop it), and the kept lines are joined by CR LF with no line end after the last.
 void ReformatDescription(std::string& description);
 
 // Reads the description block of a project file from lines[next] on: one "##StartDesc##"
 // line is skipped, then every line up to "##EndDesc##" that is not blank is kept, each
 // followed by CR LF. Next is left on the line after "##EndDesc##". False when the lines end
 // before "##EndDesc##" (next is then lines.size()).
-bool ReadDescription(const std::vector<std::string_view>& lines, std::size_t& next, std::string& description);
+bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description);
+// The same on lines handed out one at a time by nextLine (nothing at the end of the file).
+bool ReadDescription(const std::function<std::optional<std::string>()>& nextLine, std::string& description);
+
+// Hands out the lines of a text one at a time, by the rule of SplitLines, so that a file of
+// millions of lines is never split out whole before its first line is looked at.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::string_view text) : rest_(text) {}
+    std::optional<std::string_view> Next();
+    std::size_t Remaining() const { return rest_.size(); }
+
+private:
+    std::string_view rest_;
+};
 
 // The lines of a text, split at CR LF, a lone CR or a lone LF; a final line end opens no
 // further line. The views point into text.
 std::vector<std::string_view> SplitLines(std::string_view text);
-
-// The same lines handed one by one to Take, without a list of them all.
-template <typename Take>
-void ForEachLine(std::string_view text, Take&& take) {
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            take(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size()) take(text.substr(start));
-}
 
 // The text on one line: each line break (CR LF, CR or LF) becomes a blank.
 std::string OneLine(std::string_view text);

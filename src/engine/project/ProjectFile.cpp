@@ -1,10 +1,8 @@
 #include "project/ProjectFile.h"
 
 #include <cmath>
-#include <deque>
-#include <string>
-#include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "files/FileIO.h"
@@ -114,37 +112,30 @@ std::optional<int> FirstValueWithoutNumberText(const ProjectRecord& record) {
 
 // ---- reading ----------------------------------------------------------------------------
 
-// The lines of a file as UTF-8 texts without their line ends (CR LF, LF or a lone CR); a
-// byte-order mark at the start is dropped. The lines are views: into the file's bytes where
-// they are UTF-8 already, else into their converted copies kept here. A file with a
-// description of many megabytes is so held once, not once more line by line.
+// The lines of a file one at a time, as UTF-8 texts without their line ends (CR LF, LF or a
+// lone CR); a byte-order mark at the start is dropped. Nothing is split out ahead of the
+// reader, so a file of millions of lines costs nothing before its first fault is found.
 class FileLines {
 public:
-    explicit FileLines(std::string bytes) : bytes_(std::move(bytes)) {
-        std::string_view text = bytes_;
-        if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-        // Counted first, so the list never stands twice in memory while it grows.
-        std::size_t count = 0;
-        Utilities::ForEachLine(text, [&count](std::string_view) { ++count; });
-        lines_.reserve(count);
-        Utilities::ForEachLine(text, [this](std::string_view line) {
-            if (TextEncoding::IsValidUtf8(line)) {
-                lines_.push_back(line);
-            } else {
-                converted_.push_back(TextEncoding::LineToUtf8(line));
-                lines_.push_back(converted_.back());
-            }
-        });
-    }
-    FileLines(const FileLines&) = delete;
-    FileLines& operator=(const FileLines&) = delete;
+    explicit FileLines(std::string_view bytes) : splitter_(WithoutBom(bytes)) {}
 
-    const std::vector<std::string_view>& Lines() const { return lines_; }
+    std::optional<std::string> Next() {
+        const auto line = splitter_.Next();
+        if (!line) return std::nullopt;
+        ++read_;
+        return TextEncoding::LineToUtf8(*line);
+    }
+    std::size_t Read() const { return read_; }
+    // Bytes not yet handed out.
+    std::size_t Remaining() const { return splitter_.Remaining(); }
 
 private:
-    std::string bytes_;
-    std::deque<std::string> converted_;  // a deque: its strings never move, so views stay good
-    std::vector<std::string_view> lines_;
+    static std::string_view WithoutBom(std::string_view bytes) {
+        if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
+        return bytes;
+    }
+    Utilities::LineSplitter splitter_;
+    std::size_t read_ = 0;
 };
 
 // The first field of the first line: leading blanks skipped, up to a comma or the line end.
@@ -188,13 +179,12 @@ bool IsNumberText(std::string_view s) {
 // Reads the lines of one project file into a document, stopping at the first fault.
 class ProjectFileReader {
 public:
-    ProjectFileReader(const std::string& path, const std::vector<std::string_view>& lines)
-        : path_(path), lines_(lines) {}
+    ProjectFileReader(const std::string& path, std::string_view bytes) : path_(path), lines_(bytes) {}
 
     const ProjectFileResult& Result() const { return result_; }
 
     bool Read(Document& doc, int16_t version) {
-        next_ = 1;  // the tag, already checked
+        lines_.Next();  // the tag, already checked
         if (!ReadNumber(doc.UnitSystem, "the unit system")) return false;
         if (version > FormatDELK102 && !ReadNumber(doc.GradeBasis, "the strength basis")) return false;
         if (version >= FormatDELK105 && !ReadNumber(doc.UseAUSTable, "the Australian-table flag"))
@@ -202,10 +192,16 @@ public:
         if (!ReadText(doc.ProjTitle, "the title")) return false;
         if (doc.UnitSystem < 0 || doc.UnitSystem > 1) doc.UnitSystem = 0;
 
-        if (!Utilities::ReadDescription(lines_, next_, doc.ProjDescription)) {
+        // The description is at most the rest of the file, and one more byte a line where
+        // lines end in LF alone: sized once, a description of many megabytes never stands
+        // twice in memory while it grows.
+        const std::size_t rest = lines_.Remaining();
+        doc.ProjDescription.reserve(rest + rest / 8);
+        if (!Utilities::ReadDescription([this] { return lines_.Next(); }, doc.ProjDescription)) {
             return Fail(kInputPastEnd, "the file ends before the \"" +
                                            std::string(Utilities::EndDescTag) + "\" line");
         }
+        if (doc.ProjDescription.capacity() > 2 * doc.ProjDescription.size() + 4096) doc.ProjDescription.shrink_to_fit();
 
         int valueNumber = 0;
         VisitProjectFileValues(doc.ProjectParms, [&](int16_t since, ValueForm, auto& field) {
@@ -224,17 +220,21 @@ public:
 
 private:
     bool ReadText(std::string& field, const std::string& what) {
-        if (next_ >= lines_.size()) return Fail(kInputPastEnd, "the file ends before " + what);
-        field = lines_[next_++];
+        auto line = lines_.Next();
+        if (!line) return Fail(kInputPastEnd, "the file ends before " + what);
+        field = std::move(*line);
         return true;
     }
 
     template <class Number>
     bool ReadNumber(Number& field, const std::string& what) {
-        if (next_ >= lines_.size()) return Fail(kInputPastEnd, "the file ends before " + what);
-        const std::string_view text = TrimBlanksAndTabs(lines_[next_++]);
+        const auto line = lines_.Next();
+        if (!line) return Fail(kInputPastEnd, "the file ends before " + what);
+        const std::string_view text = TrimBlanksAndTabs(*line);
+        // A message quotes only the start of an offending value: a line may be megabytes long.
+        const std::string quoted = Utilities::QuotedPrefix(text);
         if (!IsNumberText(text)) {
-            return Fail(kTypeMismatch, "\"" + std::string(text) + "\" is not a number (" + what + ")");
+            return Fail(kTypeMismatch, "\"" + quoted + "\" is not a number (" + what + ")");
         }
         const double value = NumberText::Val(text);
         std::optional<Number> narrowed;
@@ -244,7 +244,7 @@ private:
             narrowed = NumberText::ToFloat(value);
         }
         if (!narrowed) {
-            return Fail(kOverflow, std::string(text) + " is too large for " + what);
+            return Fail(kOverflow, quoted + " is too large for " + what);
         }
         field = *narrowed;
         return true;
@@ -253,7 +253,7 @@ private:
     // The line at fault is the one just read, or the one after the last when the file ended.
     bool Fail(int errorNumber, const std::string& reason) {
         failed_ = true;
-        const std::size_t line = errorNumber == kInputPastEnd ? lines_.size() + 1 : next_;
+        const std::size_t line = lines_.Read() + (errorNumber == kInputPastEnd ? 1 : 0);
         result_.ok = false;
         result_.errorNumber = errorNumber;
         result_.message = "Project file \"" + path_ + "\", line " + std::to_string(line) + ": " +
@@ -262,8 +262,7 @@ private:
     }
 
     const std::string& path_;
-    const std::vector<std::string_view>& lines_;
-    std::size_t next_ = 0;
+    FileLines lines_;
     bool failed_ = false;
     ProjectFileResult result_;
 };
@@ -282,20 +281,46 @@ ProjectFileResult Refused() {
     return result;
 }
 
-// The tag check on a file already read: sets doc.FileVersion when the tag is known.
-ProjectFileResult CheckTag(Document& doc, const std::string& path, const std::vector<std::string_view>& lines) {
-    if (lines.empty()) {
+// The tag check on the head of a file: sets doc.FileVersion when the tag is known.
+ProjectFileResult CheckTag(Document& doc, const std::string& path, std::string_view head) {
+    const auto firstLine = FileLines(head).Next();
+    if (!firstLine) {
         ProjectFileResult result;
         result.errorNumber = kInputPastEnd;
         result.message = "Project file \"" + path + "\", line 1: the file is empty.";
         return result;
     }
-    const auto version = FormatVersionOfTag(doc, FirstField(lines.front()));
+    const auto version = FormatVersionOfTag(doc, FirstField(*firstLine));
     if (!version) return Refused();
     doc.FileVersion = *version;
     ProjectFileResult result;
     result.ok = true;
     return result;
+}
+
+// Reads the file when its head carries a known tag, and only then reads on. The tag check's
+// outcome is in tag; read.ok is false for a file that cannot be read or whose tag is refused.
+FileIO::ReadResult ReadTaggedFile(Document& doc, const std::string& path, ProjectFileResult& tag) {
+    FileIO::ReadOptions options;
+    options.acceptHead = [&](std::string_view head) {
+        tag = CheckTag(doc, path, head);
+        return tag.ok;
+    };
+    return FileIO::ReadFile(path, options);
+}
+
+// Gives each file value of the record the value a new record holds; FileNew then fills those
+// it has defaults for. What FileNew leaves alone (the estimator's and the standard table's
+// picks) would otherwise carry over from the project open before.
+void ResetFileValues(ProjectRecord& record) {
+    ProjectRecord fresh;
+    std::vector<std::variant<int16_t*, float*, std::string*>> freshValues;
+    VisitProjectFileValues(fresh, [&freshValues](int16_t, ValueForm, auto& field) { freshValues.push_back(&field); });
+    std::size_t i = 0;
+    VisitProjectFileValues(record, [&](int16_t, ValueForm, auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        field = *std::get<Field*>(freshValues[i++]);
+    });
 }
 
 }  // namespace
@@ -332,34 +357,40 @@ ProjectFileResult FileSave(Document& doc, const std::string& path, History& hist
 }
 
 ProjectFileResult CheckProjectFileFormat(Document& doc, const std::string& path) {
-    auto read = FileIO::ReadFile(path);
-    if (!read.ok) return FileFailure(read);
-    const FileLines file(std::move(read.bytes));
-    return CheckTag(doc, path, file.Lines());
+    ProjectFileResult tag;
+    const auto read = ReadTaggedFile(doc, path, tag);
+    return read.ok || read.headRefused ? tag : FileFailure(read);
 }
 
 ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults& defaults,
                            const Catalogues& catalogues, int16_t defaultUnits,
                            int16_t defaultSteelStrength, History& history) {
+    // The open project stays as it is until the file is there and names a format this
+    // program reads: a missing, unreadable or foreign file costs the user nothing.
+    Document probe;
+    ProjectFileResult tag;
+    const auto read = ReadTaggedFile(probe, path, tag);
+    if (!read.ok) {
+        history.AddHistory("Opening: " + path);
+        return read.headRefused ? tag : FileFailure(read);
+    }
+
+    // Every value the file may lack starts from a new project's, whatever was open before.
+    ResetFileValues(doc.ProjectParms);
     FileNew(doc, defaults, catalogues, defaultUnits, defaultSteelStrength, FileNewBeforeOpen, history);
     history.AddHistory("Opening: " + path);
 
-    // Whatever goes wrong from here leaves this new project, under no file's name.
+    // Whatever goes wrong from here leaves this new project, under no file's name, so that a
+    // later save cannot write it over the file that failed.
     const auto failed = [&doc](ProjectFileResult result) {
         doc.ProjFileName = "Untitled";
+        result.projectReplaced = true;
         return result;
     };
 
-    auto read = FileIO::ReadFile(path);
-    if (!read.ok) return failed(FileFailure(read));
-    const FileLines file(std::move(read.bytes));
-    const std::vector<std::string_view>& lines = file.Lines();
-
     Document opened = doc;
-    const ProjectFileResult tag = CheckTag(opened, path, lines);
-    if (!tag.ok) return failed(tag);
-
-    ProjectFileReader reader(path, lines);
+    opened.FileVersion = probe.FileVersion;
+    ProjectFileReader reader(path, read.bytes);
     if (!reader.Read(opened, opened.FileVersion)) return failed(reader.Result());
 
     opened.ProjFileName = std::move(path);
@@ -369,6 +400,7 @@ ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults
     doc = std::move(opened);
     ProjectFileResult result;
     result.ok = true;
+    result.projectReplaced = true;
     return result;
 }
 

@@ -38,6 +38,9 @@ namespace DELK {
 struct ProjectFileResult {
     bool ok = false;
     bool formatRefused = false;
+    // For an open: the open project was replaced (by the file's, or after a failure past the
+    // tag check by a new, empty one). A missing, unreadable or refused file replaces nothing.
+    bool projectReplaced = false;
     int errorNumber = 0;
     std::string message;
 };
@@ -65,14 +68,16 @@ ProjectFileResult FileSave(Document& doc, const std::string& path, History& hist
 // an error; an unknown tag is refused with InvalidFormatMessage and FileVersion unchanged.
 ProjectFileResult CheckProjectFileFormat(Document& doc, const std::string& path);
 
-// Opens the project file at path. First the project becomes a new one (FileNew with the
-// arguments of an open: the settings' unit system and strength basis), history line
-// "Opening: " and the path; then the tag, the header, the description and the record values
-// are read, values an older format lacks keeping their new-project defaults. On success
-// ProjFileName is path, the flags are 255/0/255 and FileVersion the version read. On any
-// failure, a refused tag included, the document holds the new, empty project named
-// "Untitled": never a half-read record under the name of the file that failed. The window
-// layer asks about unsaved changes before calling this.
+// Opens the project file at path. A file that cannot be read, is empty or carries an unknown
+// tag leaves the open project as it is (history line "Opening: " and the path, nothing else).
+// Otherwise the project becomes a new one: each file value first takes a new record's value,
+// then FileNew runs with the arguments of an open (the settings' unit system and strength
+// basis), history line "Opening: " and the path; the header, the description and the record
+// values are read, values an older format lacks keeping their new-project values whatever
+// project was open before. On success ProjFileName is path, the flags are 255/0/255 and
+// FileVersion the version read. A failure past the tag check leaves the new, empty project
+// named "Untitled": never a half-read record under the name of the file that failed. The
+// window layer asks about unsaved changes before calling this.
 ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults& defaults,
                            const Catalogues& catalogues, int16_t defaultUnits,
                            int16_t defaultSteelStrength, History& history);

@@ -73,7 +73,8 @@ std::string WithoutLineBreaks(std::string_view value) {
 
 IniFile IniFile::FromText(std::string_view text) {
     IniFile ini;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // Byte-order marks before the first line, however many an editor left, are no part of it.
+    while (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::size_t start = 0;
     while (start < text.size()) {
         const auto end = text.find_first_of("\r\n", start);
@@ -169,6 +170,19 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
     return true;
 }
 
+void IniFile::AddMissingKeys(const IniFile& defaults) {
+    std::optional<std::string_view> section;
+    for (const std::string& line : defaults.lines_) {
+        if (const auto header = HeaderName(line)) {
+            section = header;
+            continue;
+        }
+        const auto key = KeyName(line);
+        if (!section || !key || Value(*section, *key)) continue;
+        Write(*section, *key, Trim(std::string_view(line).substr(line.find('=') + 1)));
+    }
+}
+
 std::string IniFile::Text() const {
     std::string out;
     std::size_t size = 0;
@@ -181,9 +195,15 @@ std::string IniFile::Text() const {
     return out;
 }
 
+FileIO::ReadResult ReadIniBytes(const std::string& path) {
+    FileIO::ReadOptions options;
+    options.limit = MaxIniBytes;
+    return FileIO::ReadFile(path, options);
+}
+
 IniFileResult LoadIniFile(const std::string& path, IniFile& ini) {
     IniFileResult result;
-    const auto read = FileIO::ReadFile(path);
+    const auto read = ReadIniBytes(path);
     if (!read.ok) {
         ini = IniFile();
         result.errorNumber = read.errorNumber;

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "files/FileIO.h"
+
 namespace UtilINI {
 
 class IniFile {
 public:
     IniFile() = default;
-    // Splits the text at CR LF, LF or CR line ends.
+    // Splits the text at CR LF, LF or CR line ends; leading byte-order marks are dropped.
     static IniFile FromText(std::string_view text);
 
     // The value of Key in Section, nothing when the section or the key is missing. The first
@@ -28,6 +30,10 @@ public:
     // the format cannot hold (empty, a line break, "=" in a key, "]" in a section) is refused
     // and false returned.
     bool Write(std::string_view section, std::string_view key, std::string_view value);
+
+    // Adds each key of Defaults that this file lacks, with its value from Defaults (a section
+    // that is missing comes with it). Keys the file holds, empty ones included, stay as they are.
+    void AddMissingKeys(const IniFile& defaults);
 
     // The whole file, every line ended by CR LF.
     std::string Text() const;
@@ -58,6 +64,12 @@ struct IniFileResult {
     int errorNumber = 0;    // the program's run-time error numbers (53, 70, 75, ...)
     std::string message;
 };
+
+// The largest settings file read: a real one holds a few kilobytes.
+inline constexpr std::size_t MaxIniBytes = 1024u * 1024u;
+
+// The bytes of a settings file: a regular file of at most MaxIniBytes (see FileIO::ReadFile).
+FileIO::ReadResult ReadIniBytes(const std::string& path);
 
 IniFileResult LoadIniFile(const std::string& path, IniFile& ini);
 // Written to a temporary file beside the target and renamed over it. A file the user may not

@@ -39,13 +39,15 @@ std::string IniBackupPath(const std::string& iniPath) { return iniPath + ".bak";
 IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history) {
     IniStartResult result;
-    const auto existing = FileIO::ReadFile(iniPath);
+    const auto existing = UtilINI::ReadIniBytes(iniPath);
     const bool exists = existing.ok || (existing.errorNumber != FileIO::FileNotFound &&
                                         existing.errorNumber != FileIO::PathNotFound);
 
     if (existing.ok) {
-        const auto ini = UtilINI::IniFile::FromText(existing.bytes);
+        auto ini = UtilINI::IniFile::FromText(existing.bytes);
         if (UtilINI::ReadINIVersion(ini, s) == BuildCode) {
+            // A key the file lacks reads as a new file would hold it; the file is not written.
+            ini.AddMissingKeys(NewSettingsFile(s, g, d, c));
             ReadEverything(ini, env, s, g, d, c);
             return result;
         }

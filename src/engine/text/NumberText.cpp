@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +138,34 @@ std::string ScaledDigits(double value, int decimals) {
     return ScaledDigitsOf(text, decimals);
 }
 
+// A number a double cannot hold, told apart by its size: one of at least 1 is too large (an
+// infinity), one below 1 too small (0). The size is the decimal exponent of the first
+// significant digit plus the exponent part, so "0.000...1" and "1000...0e-10" both count right.
+double OutOfRange(const std::string& intPart, const std::string& fracPart, const std::string& expPart) {
+    long long size = 0;
+    if (const auto first = intPart.find_first_not_of('0'); first != std::string::npos) {
+        size = static_cast<long long>(intPart.size() - first) - 1;
+    } else if (const auto firstFrac = fracPart.find_first_not_of('0'); firstFrac != std::string::npos) {
+        size = -static_cast<long long>(firstFrac) - 1;
+    } else {
+        return 0.0;
+    }
+    // expPart is "e", an optional sign and digits; a long run of digits saturates.
+    constexpr long long cap = 1'000'000'000'000LL;
+    long long exponent = 0;
+    bool negativeExponent = false;
+    for (std::size_t k = 1; k < expPart.size(); ++k) {
+        const char c = expPart[k];
+        if (c == '-' || c == '+') {
+            negativeExponent = c == '-';
+        } else {
+            exponent = std::min(cap, exponent * 10 + (c - '0'));
+        }
+    }
+    size += negativeExponent ? -exponent : exponent;
+    return size >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
@@ -168,12 +197,7 @@ double Val(std::string_view text) {
     double value = 0.0;
     const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     (void)end;
-    if (ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: tell the two apart by the exponent's sign.
-        const bool tiny = !expPart.empty() && expPart.size() > 1 && expPart[1] == '-';
-        const bool allZero = (intPart + fracPart).find_first_not_of('0') == std::string::npos;
-        value = (tiny || allZero) ? 0.0 : std::numeric_limits<double>::infinity();
-    }
+    if (ec == std::errc::result_out_of_range) value = OutOfRange(intPart, fracPart, expPart);
     return negative ? -value : value;
 }
 
@@ -305,7 +329,11 @@ std::optional<int32_t> ToInt32(double value) {
 }
 
 std::optional<float> ToFloat(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
+    // Values up to halfway between the largest float and the next power of two round to the
+    // largest float ("3.4028235E+38" is its own shortest text); from there on they overflow.
+    constexpr double overflowsFrom = 0x1.ffffffp127;
+    if (!std::isfinite(value) || std::fabs(value) >= overflowsFrom) return std::nullopt;
+    if (std::fabs(value) > FLT_MAX) return std::copysign(FLT_MAX, value);
     return static_cast<float>(value);
 }
 

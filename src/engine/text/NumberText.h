@@ -11,7 +11,9 @@ namespace NumberText {
 // The number rule of the dialogs and the settings reader: blanks, tabs and line feeds are
 // skipped wherever they stand, "." is the only decimal point, reading stops at the first
 // character that cannot continue a number, and a text without a leading number reads as 0.
-// A number too large for a double comes back as an infinity, for the caller to refuse.
+// A number too large for a double comes back as an infinity, for the caller to refuse; one
+// below the smallest double reads as 0. Which of the two is decided by the number's size,
+// not by the sign of its exponent.
 double Val(std::string_view text);
 
 // Val with the runtime's radix prefixes as well: "&H" reads hexadecimal and "&O" octal whole
@@ -52,7 +54,8 @@ double RoundHalfEven(double value);
 std::optional<int16_t> ToInt16(double value);
 std::optional<int32_t> ToInt32(double value);
 
-// A value narrowed to a 32-bit float, as the program holds it; nothing when it does not fit.
+// A value narrowed to a 32-bit float, as the program holds it (to the nearest float, so
+// 3.4028235E+38 is the largest one); nothing when it rounds beyond the largest float.
 std::optional<float> ToFloat(double value);
 
 }  // namespace NumberText

@@ -41,6 +41,17 @@ std::size_t CharLength(std::string_view s) {
     return n;
 }
 
+std::string QuotedPrefix(std::string_view text, std::size_t maxChars) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < text.size() && n < maxChars; ++n) end = CharacterEnd(text, end);
+    std::string quoted(text.substr(0, end));
+    // Control characters show as "?": a message must show what it quotes.
+    for (char& c : quoted)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    if (end < text.size()) quoted += "\u2026";
+    return quoted;
+}
+
 std::string_view TrimBlanks(std::string_view s) {
     const std::size_t first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -177,5 +188,19 @@ std::string AsciiLower(std::string_view s) {
 
 int32_t MinLong(int32_t a, int32_t b) { return b < a ? b : a; }
 int32_t MaxLong(int32_t a, int32_t b) { return b < a ? a : b; }
+
+std::string XmlEscaped(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
 
 }  // namespace Utilities

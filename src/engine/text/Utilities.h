@@ -24,6 +24,11 @@ std::string PadSpaces(std::string_view v, int16_t width);
 // Word wrap at blanks into lines of at most Width - 1 characters, each ended by CR LF;
 // a Width of 20 or less returns S unchanged.
 std::string WrapText(std::string_view s, int16_t width);
+// A text as a message quotes it: whole when it has at most MaxChars characters, else its first
+// MaxChars characters and "…", so that a huge value never makes a huge message. Control
+// characters show as "?".
+inline constexpr std::size_t QuotedChars = 40;
+std::string QuotedPrefix(std::string_view text, std::size_t maxChars = QuotedChars);
 // "YES" for 1, "NO" for anything else.
 std::string YesNo(int16_t v);
 
@@ -38,6 +43,9 @@ std::string GetVersionString(bool dotted, Version version = ProgramVersion);
 
 // The text with the ASCII letters A to Z in lower case; other bytes unchanged.
 std::string AsciiLower(std::string_view s);
+
+// The text with &, <, > and " written as XML entities, for element and attribute values.
+std::string XmlEscaped(std::string_view s);
 
 int32_t MinLong(int32_t a, int32_t b);
 int32_t MaxLong(int32_t a, int32_t b);

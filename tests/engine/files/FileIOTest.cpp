@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <string_view>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "TestFiles.h"
 
@@ -86,4 +94,200 @@ TEST(FileIO, ReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(r.errorNumber, FileIO::PermissionDenied);
     EXPECT_EQ(r.message, "Permission denied: " + file.string());
     EXPECT_EQ(ReadBytes(file), "kept");
+}
+
+// ---- hostile reads --------------------------------------------------------------------------
+
+// Only regular files are read: a device, a FIFO without a writer and a pipe are refused at
+// once (none of them is waited on), and so is a file larger than the limit, before any of it
+// is read.
+TEST(FileIO, ReadsRegularFilesOnly) {
+    TempFolder dir;
+    const std::string fifo = (dir.path / "fifo.qil").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const std::string pipe = "/proc/self/fd/" + std::to_string(pipeEnds[0]);
+    for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/null"), fifo, pipe}) {
+        const auto r = FileIO::ReadFile(path);
+        EXPECT_FALSE(r.ok) << path;
+        EXPECT_EQ(r.errorNumber, FileIO::PathFileAccessError) << path;
+        EXPECT_EQ(r.message, "Path/File access error: " + path + " is not a regular file");
+        EXPECT_TRUE(r.bytes.empty());
+    }
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+
+    // A link to a regular file is followed.
+    TestFiles::WriteBytes(dir.path / "real.qil", "content");
+    fs::create_symlink(dir.path / "real.qil", dir.path / "link.qil");
+    EXPECT_EQ(FileIO::ReadFile((dir.path / "link.qil").string()).bytes, "content");
+}
+
+TEST(FileIO, FileOverTheLimitIsRefusedUnread) {
+    TempFolder dir;
+    const fs::path big = dir.path / "big.qil";
+    TestFiles::WriteBytes(big, "DELK_105\r\n");
+    fs::resize_file(big, FileIO::MaxReadBytes + 1);  // sparse: no disk is used
+    bool headLookedAt = false;
+    FileIO::ReadOptions options;
+    options.acceptHead = [&](std::string_view) { return headLookedAt = true; };
+    const auto r = FileIO::ReadFile(big.string(), options);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(headLookedAt);
+    EXPECT_EQ(r.errorNumber, FileIO::PathFileAccessError);
+    EXPECT_EQ(r.message, "Path/File access error: " + big.string() +
+                             " is larger than 64 MB, the largest file of its kind the program reads");
+
+    fs::resize_file(big, FileIO::MaxReadBytes);
+    EXPECT_TRUE(FileIO::ReadFile(big.string()).ok) << "the limit itself is allowed";
+
+    FileIO::ReadOptions small;
+    small.limit = 1024;
+    TestFiles::WriteBytes(big, std::string(1025, 'x'));
+    EXPECT_NE(FileIO::ReadFile(big.string(), small).message.find("larger than 1 KB"), std::string::npos);
+}
+
+// The head check sees the start of the file before the rest is read, and can stop the read.
+TEST(FileIO, HeadIsCheckedBeforeReadingOn) {
+    TempFolder dir;
+    const fs::path file = dir.path / "long.qil";
+    const std::string bytes = "TAG\r\n" + std::string(3 * FileIO::HeadBytes, 'x');
+    TestFiles::WriteBytes(file, bytes);
+    std::vector<std::size_t> heads;
+    FileIO::ReadOptions accept;
+    accept.acceptHead = [&](std::string_view head) {
+        heads.push_back(head.size());
+        return head.substr(0, 3) == "TAG";
+    };
+    const auto whole = FileIO::ReadFile(file.string(), accept);
+    EXPECT_TRUE(whole.ok);
+    EXPECT_EQ(whole.bytes, bytes);
+    EXPECT_EQ(heads, std::vector<std::size_t>{FileIO::HeadBytes});
+
+    TestFiles::WriteBytes(file, "OTHER\r\n" + std::string(3 * FileIO::HeadBytes, 'x'));
+    const auto refused = FileIO::ReadFile(file.string(), accept);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.headRefused);
+    EXPECT_EQ(refused.errorNumber, 0);
+    EXPECT_EQ(refused.bytes.size(), FileIO::HeadBytes) << "nothing past the head was read";
+
+    TestFiles::WriteBytes(file, "");
+    heads.clear();
+    EXPECT_FALSE(FileIO::ReadFile(file.string(), accept).ok);
+    EXPECT_EQ(heads, std::vector<std::size_t>{0}) << "an empty file is shown to the check too";
+}
+
+// ---- save targets ---------------------------------------------------------------------------
+
+// A save through a symbolic link updates the file the link names; the link stays a link.
+TEST(FileIO, SaveWritesThroughSymbolicLinks) {
+    TempFolder dir;
+    fs::create_directory(dir.path / "real");
+    const fs::path real = dir.path / "real" / "project.qil";
+    TestFiles::WriteBytes(real, "old");
+    const fs::path link = dir.path / "link.qil";
+    const fs::path chain = dir.path / "chain.qil";
+    fs::create_symlink("real/project.qil", link);  // relative to the link's folder
+    fs::create_symlink(link, chain);
+    ASSERT_TRUE(FileIO::WriteFileAtomically(chain.string(), "new").ok);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(chain));
+    EXPECT_EQ(ReadBytes(real), "new");
+
+    // A link to a file not there yet creates that file.
+    const fs::path dangling = dir.path / "dangling.qil";
+    fs::create_symlink(dir.path / "real" / "later.qil", dangling);
+    ASSERT_TRUE(FileIO::WriteFileAtomically(dangling.string(), "made").ok);
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(ReadBytes(dir.path / "real" / "later.qil"), "made");
+
+    // A loop of links is an error, not a hang.
+    fs::create_symlink(dir.path / "loop-b", dir.path / "loop-a");
+    fs::create_symlink(dir.path / "loop-a", dir.path / "loop-b");
+    EXPECT_FALSE(FileIO::WriteFileAtomically((dir.path / "loop-a").string(), "x").ok);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path / "real"), fs::directory_iterator()), 2);
+}
+
+// A FIFO or a device at the target is refused and left as it is.
+TEST(FileIO, SaveRefusesTargetsThatAreNotRegularFiles) {
+    TempFolder dir;
+    const std::string fifo = (dir.path / "fifo.qil").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path linkToFifo = dir.path / "to-fifo.qil";
+    fs::create_symlink(fifo, linkToFifo);
+    for (const std::string& target : {fifo, linkToFifo.string(), std::string("/dev/null")}) {
+        const auto r = FileIO::WriteFileAtomically(target, "new");
+        EXPECT_FALSE(r.ok) << target;
+        EXPECT_EQ(r.errorNumber, FileIO::PathFileAccessError) << target;
+        EXPECT_EQ(r.message, "Path/File access error: " + target + " is not a regular file");
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
+}
+
+// Every name of a hard-linked file shows the new content after a save.
+TEST(FileIO, SaveKeepsHardLinksTogether) {
+    TempFolder dir;
+    const fs::path file = dir.path / "project.qil";
+    const fs::path twin = dir.path / "twin.qil";
+    TestFiles::WriteBytes(file, "old content that is longer");
+    fs::create_hard_link(file, twin);
+    ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok);
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(ReadBytes(twin), "new");
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    ASSERT_TRUE(FileIO::WriteFileAtomically(twin.string(), std::string(100000, 'y')).ok);
+    EXPECT_EQ(ReadBytes(file), std::string(100000, 'y'));
+}
+
+// ---- temporary files ------------------------------------------------------------------------
+
+// A temporary file that a killed save left beside the target is removed by the next save of
+// that file; one a save under way holds (locked), and those of other files, stay.
+TEST(FileIO, SaveRemovesStaleTemporariesOfItsTarget) {
+    TempFolder dir;
+    const fs::path file = dir.path / "project.qil";
+    const fs::path stale = dir.path / ".~project.qil.Ab12Cd";
+    const fs::path inUse = dir.path / ".~project.qil.Ef34Gh";
+    const fs::path other = dir.path / ".~other.qil.Ij56Kl";
+    const fs::path notOurs = dir.path / ".~project.qil.toolong";
+    for (const auto& p : {stale, inUse, other, notOurs}) TestFiles::WriteBytes(p, "left behind");
+    const int held = ::open(inUse.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "saved").ok);
+    ::close(held);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(inUse));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(notOurs));
+}
+
+// A save killed at any moment leaves the old or the new file whole, and once the next save of
+// the file ran, nothing else beside it.
+TEST(FileIO, KilledSaveLeavesNoTemporaryFile) {
+    TempFolder dir;
+    const fs::path file = dir.path / "project.qil";
+    const std::string oldBytes(4 * 1024 * 1024, 'o');
+    const std::string newBytes(4 * 1024 * 1024, 'n');
+    TestFiles::WriteBytes(file, oldBytes);
+    for (int run = 0; run < 20; ++run) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) FileIO::WriteFileAtomically(file.string(), run % 2 ? newBytes : oldBytes);
+        }
+        ::usleep(static_cast<useconds_t>(1000 + run * 1500));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string bytes = ReadBytes(file);
+        EXPECT_TRUE(bytes == oldBytes || bytes == newBytes) << "run " << run;
+
+        ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), bytes).ok);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"project.qil"}) << "run " << run;
+    }
 }

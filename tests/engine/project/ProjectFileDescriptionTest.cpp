@@ -135,12 +135,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Outer blanks do not count towards the 60 columns, and stay.
         ReformatCase{"SixtyWithOuterBlanks", "  " + k60 + "  ", "  " + k60 + "  "},
         ReformatCase{"SixtyOneWrapped", k61, k60 + "\r\nx"},
-        ReformatCase{"WrappedUntrimmed", " " + k61, " " + LineWithBlanksAt(59, {}) + "\r\nxx"}),
+        ReformatCase{"WrappedUntrimmed", " " + k61, " " + LineWithBlanksAt(59, {}) + "\r\nxx"},
+        // A run of blanks long enough to give a piece of blanks alone: that piece is dropped,
+        // as reading the file would drop it.
+        ReformatCase{"PieceOfBlanksDropped", "word" + std::string(150, ' ') + "end",
+                     "word" + std::string(56, ' ') + "\r\n" + std::string(34, ' ') + "end"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A description re-flowed once stays as it is when re-flowed again: what a save writes is
+// what the next save writes.
+TEST_P(ReformatDescriptionTest, SettledAfterOneReflow) {
+    std::string once = GetParam().description;
+    Utilities::ReformatDescription(once);
+    std::string twice = once;
+    Utilities::ReformatDescription(twice);
+    EXPECT_EQ(twice, once);
+}
+
 TEST(ReadDescription, SkipsStartKeepsLinesDropsBlanks) {
-    const std::vector<std::string_view> lines = {"title", "##StartDesc##", "one, two", "   ",
-                                                 "", "  three", "##EndDesc##", "45"};
+    const std::vector<std::string> lines = {"title", "##StartDesc##", "one, two", "   ",
+                                            "", "  three", "##EndDesc##", "45"};
     std::size_t next = 1;
     std::string description = "old";
     ASSERT_TRUE(Utilities::ReadDescription(lines, next, description));
@@ -149,7 +163,7 @@ TEST(ReadDescription, SkipsStartKeepsLinesDropsBlanks) {
 }
 
 TEST(ReadDescription, EmptyBlockReadsEmpty) {
-    const std::vector<std::string_view> lines = {"##StartDesc##", "", "##EndDesc##"};
+    const std::vector<std::string> lines = {"##StartDesc##", "", "##EndDesc##"};
     std::size_t next = 0;
     std::string description = "old";
     ASSERT_TRUE(Utilities::ReadDescription(lines, next, description));
@@ -158,7 +172,7 @@ TEST(ReadDescription, EmptyBlockReadsEmpty) {
 }
 
 TEST(ReadDescription, EndTagMustStandAlone) {
-    const std::vector<std::string_view> lines = {"##StartDesc##", "text", " ##EndDesc##", "##EndDesc## "};
+    const std::vector<std::string> lines = {"##StartDesc##", "text", " ##EndDesc##", "##EndDesc## "};
     std::size_t next = 0;
     std::string description;
     EXPECT_FALSE(Utilities::ReadDescription(lines, next, description));

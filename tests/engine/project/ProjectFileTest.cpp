@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <cfloat>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "project/Defaults.h"
 #include "project/Document.h"
 #include "project/ProjectFile.h"
+#include "text/Utilities.h"
 
 namespace fs = std::filesystem;
 
@@ -558,7 +561,64 @@ TEST(ProjectFileOpen, Windows1252TextsBecomeUtf8) {
     EXPECT_EQ(doc.ProjTitle, "Caf\xC3\xA9 \xE2\x80\x93 r\xC3\xA9sum\xC3\xA9");
 }
 
-// Every failed open ends with a new, empty project named "Untitled" and an error naming the
+// A project opened from the DELK_105 fixture, saved and with data: what a failed open
+// must leave alone.
+Document OpenedProject(OpenContext& context) {
+    Document doc = context.NewProject();
+    EXPECT_TRUE(context.Open(doc, Fixture("DELK_105.qil")).ok);
+    context.history.lines.clear();
+    return doc;
+}
+
+void ExpectSameProject(const Document& doc, const Document& before) {
+    EXPECT_EQ(doc.ProjFileName, before.ProjFileName);
+    EXPECT_EQ(doc.ProjectParms, before.ProjectParms);
+    EXPECT_EQ(doc.ProjTitle, before.ProjTitle);
+    EXPECT_EQ(doc.ProjDescription, before.ProjDescription);
+    EXPECT_EQ(doc.UnitSystem, before.UnitSystem);
+    EXPECT_EQ(doc.GradeBasis, before.GradeBasis);
+    EXPECT_EQ(doc.ProjSaved, before.ProjSaved);
+    EXPECT_EQ(doc.ProjEmpty, before.ProjEmpty);
+    EXPECT_EQ(doc.ProjHasData, before.ProjHasData);
+}
+
+// An older file opened after another project shows what it shows in a newly started program:
+// the standard-table picks and cable options it lacks never come from the project before.
+TEST(ProjectFileOpen, OlderFormatAfterAnotherProjectStartsFromANewProject) {
+    for (const char* older : {"DELK_104.qil", "DELK_103.qil", "DELK_102.qil"}) {
+        OpenContext context;
+        Document first = context.NewProject();
+        ASSERT_TRUE(context.Open(first, Fixture(older)).ok);
+
+        Document second = context.NewProject();
+        ASSERT_TRUE(context.Open(second, Fixture("DELK_105.qil")).ok);
+        ASSERT_EQ(second.ProjectParms.Primary.BoltTableDescPrimary, T(18));
+        ASSERT_TRUE(context.Open(second, Fixture(older)).ok);
+        EXPECT_EQ(second.ProjectParms, first.ProjectParms) << older;
+        EXPECT_EQ(second.ProjectParms.Primary.BoltTableDescPrimary, "") << older;
+        EXPECT_EQ(second.ProjectParms.SecInter.BoltTableDiamSecInter, 0.0f) << older;
+    }
+}
+
+TEST(ProjectFileOpen, EmptyFileLeavesTheOpenProject) {
+    ScratchFolder folder;
+    const std::string path = folder.File("empty.qil");
+    WriteBytes(path, "");
+    for (const std::string& file : {path, Fixture("damaged_empty.qil")}) {
+        OpenContext context;
+        Document doc = OpenedProject(context);
+        const Document before = doc;
+        const auto result = context.Open(doc, file);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.projectReplaced);
+        EXPECT_EQ(result.errorNumber, 62);
+        EXPECT_NE(result.message.find("line 1: the file is empty"), std::string::npos) << result.message;
+        ExpectSameProject(doc, before);
+        EXPECT_EQ(context.history.lines, std::vector<std::string>{"Opening: " + file});
+    }
+}
+
+// Every open that fails past the tag check ends with a new, empty project named "Untitled" and an error naming the
 // file and the line.
 struct DamagedCase {
     const char* file;
@@ -576,8 +636,8 @@ TEST_P(ProjectFileDamaged, GivesAClearErrorAndAnUntitledProject) {
     OpenContext context;
     context.defaultUnits = 1;
     Document doc = context.NewProject();
+    const Document expected = doc;
     doc.ProjectParms.Primary.BoltTableDescPrimary = "picked earlier";
-    Document expected = doc;
     doc.ProjFileName = "previous.qil";
     doc.ProjTitle = "previous project";
     doc.ProjSaved = FlagFalse;
@@ -595,8 +655,9 @@ TEST_P(ProjectFileDamaged, GivesAClearErrorAndAnUntitledProject) {
     EXPECT_NE(result.message.find(std::string(c.line) + ":"), std::string::npos) << result.message;
     EXPECT_NE(result.message.find(c.mentions), std::string::npos) << result.message;
 
+    EXPECT_TRUE(result.projectReplaced);
     EXPECT_EQ(doc.ProjFileName, "Untitled");
-    EXPECT_EQ(doc.ProjectParms, expected.ProjectParms);
+    EXPECT_EQ(doc.ProjectParms, expected.ProjectParms) << "a new project's values, no earlier pick";
     EXPECT_EQ(doc.UnitSystem, 1);
     EXPECT_EQ(doc.ProjTitle, "");
     EXPECT_EQ(doc.ProjDescription, "");
@@ -609,7 +670,6 @@ TEST_P(ProjectFileDamaged, GivesAClearErrorAndAnUntitledProject) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ProjectFileDamaged,
     ::testing::Values(
-        DamagedCase{"damaged_empty.qil", 62, "line 1", "empty"},
         DamagedCase{"damaged_missing_enddesc.qil", 62, "line 131", "##EndDesc##"},
         DamagedCase{"damaged_truncated.qil", 62, "line 70", "value 61"},
         DamagedCase{"damaged_not_a_number.qil", 13, "line 42", "\"ten\" is not a number"},
@@ -633,13 +693,14 @@ TEST(ProjectFileOpen, UnreadableFileGivesItsError) {
                  {folder.File("plain-file/p.qil"), FileIO::PathNotFound}};
     for (const auto& c : cases) {
         OpenContext context;
-        Document doc = context.NewProject();
-        doc.ProjFileName = "previous.qil";
+        Document doc = OpenedProject(context);
+        const Document before = doc;
         const auto result = context.Open(doc, c.path);
         EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.projectReplaced);
         EXPECT_EQ(result.errorNumber, c.errorNumber) << c.path;
         EXPECT_NE(result.message.find(c.path), std::string::npos) << result.message;
-        EXPECT_EQ(doc.ProjFileName, "Untitled");
+        ExpectSameProject(doc, before);
     }
 }
 
@@ -650,17 +711,15 @@ TEST(ProjectFileOpen, UnknownTagIsRefused) {
         const std::string path = folder.File("refused.qil");
         WriteBytes(path, FixtureWithLine(1, tag));
         OpenContext context;
-        Document doc = context.NewProject();
-        const Document fresh = doc;
-        doc.ProjFileName = "previous.qil";
-        doc.ProjectParms.General.CMRR = 77;
+        Document doc = OpenedProject(context);
         doc.FileVersion = 103;
+        const Document before = doc;
         const auto result = context.Open(doc, path);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.formatRefused) << tag;
+        EXPECT_FALSE(result.projectReplaced);
         EXPECT_EQ(result.message, "Invalid DELK file format. File can not be opened.");
-        EXPECT_EQ(doc.ProjFileName, "Untitled");
-        EXPECT_EQ(doc.ProjectParms, fresh.ProjectParms);
+        ExpectSameProject(doc, before);
         EXPECT_EQ(doc.FileVersion, 103) << "kept when the tag is refused";
     }
 }
@@ -668,9 +727,10 @@ TEST(ProjectFileOpen, UnknownTagIsRefused) {
 TEST(ProjectFileOpen, RefusedFixture) {
     OpenContext context;
     Document doc = context.NewProject();
+    doc.ProjFileName = "previous.qil";
     const auto result = context.Open(doc, Fixture("refused_tag_DELK_101.qil"));
     EXPECT_TRUE(result.formatRefused);
-    EXPECT_EQ(doc.ProjFileName, "Untitled");
+    EXPECT_EQ(doc.ProjFileName, "previous.qil");
 }
 
 struct TagCase {
@@ -787,3 +847,88 @@ TEST(ProjectFileRoundTrip, EmptyDescriptionReadsBackEmpty) {
 }
 
 }  // namespace
+
+// ---- hostile files ---------------------------------------------------------------------------
+
+// Opens the DELK_105 fixture with line LineNumber replaced by Content into a new project.
+DELK::ProjectFileResult OpenFixtureWithLine(int lineNumber, const std::string& content, Document& doc) {
+    ScratchFolder folder;
+    const std::string path = folder.File("variant.qil");
+    WriteBytes(path, FixtureWithLine(lineNumber, content));
+    OpenContext context;
+    doc = context.NewProject();
+    return context.Open(doc, path);
+}
+
+// A number line is judged by its value: what a float cannot hold is refused, what lies below
+// the smallest double reads as 0, and the largest float's own text is taken.
+TEST(ProjectFileOpen, NumberLinesAreJudgedByTheirValue) {
+    const struct {
+        std::string line;  // value 5, the depth of cover (a float), on line 14
+        bool ok;
+        float depth;
+    } cases[] = {
+        {"0." + std::string(323, '0') + "1", true, 0.0f},
+        {"1" + std::string(500, '0') + "e-10", false, 0.0f},
+        {"3.4028235E+38", true, FLT_MAX},
+        {"-3.4028235E+38", true, -FLT_MAX},
+        {"3.4028236E+38", false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        const auto result = OpenFixtureWithLine(14, c.line, doc);
+        EXPECT_EQ(result.ok, c.ok) << c.line.substr(0, 20) << ": " << result.message;
+        if (c.ok) {
+            EXPECT_EQ(doc.ProjectParms.General.DepthofCover, c.depth);
+        } else {
+            EXPECT_EQ(result.errorNumber, 6);
+            EXPECT_NE(result.message.find("line 14"), std::string::npos) << result.message;
+        }
+    }
+}
+
+// A message quotes only the start of an offending value, however long its line.
+TEST(ProjectFileOpen, MessagesQuoteAShortPrefixOfAValue) {
+    const std::string longText = "ten" + std::string(1000000, 'x');
+    const std::string longNumber = "9" + std::string(1000000, '9');
+    for (const std::string& line : {longText, longNumber}) {
+        Document doc;
+        const auto result = OpenFixtureWithLine(14, line, doc);
+        ASSERT_FALSE(result.ok);
+        EXPECT_LT(result.message.size(), 400u) << result.message.substr(0, 500);
+        EXPECT_NE(result.message.find(line.substr(0, Utilities::QuotedChars) + "\u2026"), std::string::npos)
+            << result.message;
+    }
+}
+
+// A file of a valid tag and then millions of empty lines fails on its second line at once:
+// no line after the fault is ever split out.
+TEST(ProjectFileOpen, ManyEmptyLinesFailOnTheFirstOne) {
+    ScratchFolder folder;
+    const std::string path = folder.File("lines.qil");
+    WriteBytes(path, "DELK_105\n" + std::string(20'000'000, '\n'));
+    OpenContext context;
+    Document doc = context.NewProject();
+    const auto result = context.Open(doc, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorNumber, 13);
+    EXPECT_NE(result.message.find("line 2: \"\" is not a number (the unit system)"), std::string::npos)
+        << result.message;
+}
+
+// Devices and FIFOs are not read (nor waited on), and the open project stays.
+TEST(ProjectFileOpen, OnlyRegularFilesAreOpened) {
+    ScratchFolder folder;
+    const std::string fifo = folder.File("fifo.qil");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        OpenContext context;
+        Document doc = OpenedProject(context);
+        const Document before = doc;
+        const auto result = context.Open(doc, path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.projectReplaced);
+        EXPECT_EQ(result.message, "Path/File access error: " + path + " is not a regular file");
+        ExpectSameProject(doc, before);
+    }
+}

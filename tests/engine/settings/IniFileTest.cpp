@@ -239,3 +239,36 @@ TEST(IniFile, AFileTheUserMayNotWriteIsNeverReplaced) {
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(UtilINI::SaveIniFile(path, ini).ok);
 }
+
+// However many byte-order marks lead the file, the first section is found, a write lands in
+// it, and after a save and a load the written value is the one read back.
+TEST(IniFile, LeadingByteOrderMarksAreSkipped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (int marks = 0; marks <= 3; ++marks) {
+        std::string text;
+        for (int i = 0; i < marks; ++i) text += bom;
+        text += "[Settings]\r\nDefaultUnits=0\r\n";
+        auto ini = IniFile::FromText(text);
+        EXPECT_EQ(ini.Value("Settings", "DefaultUnits"), std::optional<std::string>("0")) << marks;
+        ASSERT_TRUE(ini.Write("Settings", "DefaultUnits", "1"));
+        const auto again = IniFile::FromText(ini.Text());
+        EXPECT_EQ(again.Value("Settings", "DefaultUnits"), std::optional<std::string>("1")) << marks;
+        EXPECT_EQ(again.Text(), "[Settings]\r\nDefaultUnits=1\r\n") << "one section, no second [Settings]";
+    }
+}
+
+// Settings files are regular files of at most MaxIniBytes; anything else is not read.
+TEST(IniFile, OnlyRegularFilesOfBoundedSizeAreRead) {
+    TestFiles::ScratchFolder dir("inifile");
+    const fs::path big = dir.path / "DELK.INI";
+    TestFiles::WriteBytes(big, "[Settings]\r\n");
+    fs::resize_file(big, UtilINI::MaxIniBytes + 1);
+    for (const std::string& path : {big.string(), std::string("/dev/zero")}) {
+        IniFile ini;
+        const auto r = UtilINI::LoadIniFile(path, ini);
+        EXPECT_FALSE(r.ok) << path;
+        EXPECT_TRUE(r.existed) << path;
+        EXPECT_EQ(r.errorNumber, FileIO::PathFileAccessError) << path;
+        EXPECT_TRUE(ini.Empty());
+    }
+}

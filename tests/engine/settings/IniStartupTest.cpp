@@ -131,6 +131,39 @@ TEST_F(IniStartup, AFileOfThisBuildIsReadAndLeftByteForByte) {
     ExpectFirstStartValues(second);
 }
 
+// Everything the settings hold, as a new file would write it.
+static std::string AllValues(StartState& st) {
+    UtilINI::IniFile out;
+    DELK::WriteSettings(out, AllSettingsSections, st.s, st.g);
+    VORNUtils::SaveDesignDefaults(DesignDefaultsParms, out, st.d, st.c);
+    VORNUtils::SaveDesignDefaults(DesignDefaultsBoltLists, out, st.d, st.c);
+    return out.Text();
+}
+
+// A key the file lacks reads as a new file holds it; a key that is there is taken as read.
+TEST_F(IniStartup, MissingKeysOfAFileOfThisBuildReadAsTheirDefaults) {
+    StartState first(dir);
+    first.Open(ini);
+    const std::string firstStart = AllValues(first);
+
+    const std::string versionOnly = "[Version]\r\nINIFileVersion=201030\r\n";
+    WriteBytes(ini, versionOnly);
+    StartState st(dir);
+    EXPECT_EQ(st.Open(ini).outcome, IniStartOutcome::Loaded);
+    EXPECT_EQ(ReadBytes(ini), versionOnly) << "a file of this build is not written";
+    ExpectFirstStartValues(st);
+    EXPECT_EQ(st.s.EnableMainMenuToolbar, 1);
+    EXPECT_EQ(st.s.DataPath, st.env.DataFolder);
+    EXPECT_EQ(AllValues(st), firstStart);
+
+    WriteBytes(ini, versionOnly + "[Settings]\r\nFileExtension=\r\nEnableMainMenuToolbar=0\r\n");
+    StartState present(dir);
+    present.Open(ini);
+    EXPECT_EQ(present.s.FileExtension, "") << "an empty value that is there is taken as read";
+    EXPECT_EQ(present.s.EnableMainMenuToolbar, 0);
+    EXPECT_EQ(present.s.KeepFileNames, 1);
+}
+
 TEST_F(IniStartup, AFileOfAnotherBuildIsReplacedAndKeptAside) {
     const struct {
         const char* versionLines;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +37,27 @@ TEST(Val, HugeNumbersComeBackAsInfinityForTheCallerToRefuse) {
     EXPECT_EQ(Val("-1e400"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(Val("1e-400"), 0);
     EXPECT_EQ(Val("1e39"), 1e39);
+}
+
+// Too large or too small is decided by the number's size, whatever the sign of its exponent.
+TEST(Val, OverflowAndUnderflowFollowTheValue) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"0." + std::string(323, '0') + "1", 0.0},             // 1e-324: below the smallest double
+        {"1" + std::string(500, '0') + "e-10", inf},           // 1e490
+        {"-1" + std::string(500, '0') + "e-10", -inf},
+        {"0." + std::string(400, '0') + "1e+300", 1e-101},     // in range once the exponent counts
+        {"0." + std::string(10, '0') + "1e+400", inf},         // 1e389
+        {"4.9e-324", 4.9406564584124654e-324},                 // the smallest double stays
+        {"1e-310", 1e-310},                                    // and so does a denormal
+        {"1e99999999999999999999999", inf},                    // an exponent past any integer
+        {"1e-99999999999999999999999", 0.0},
+        {std::string(400, '0') + "1e-400", 0.0},               // leading zeros do not count
+    };
+    for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.expected) << c.text.substr(0, 40);
 }
 
 TEST(Format, Patterns) {
@@ -111,6 +133,12 @@ TEST(WholeNumbers, FloatRangeIsChecked) {
     EXPECT_EQ(ToFloat(1e39), std::nullopt);
     EXPECT_EQ(ToFloat(-1e39), std::nullopt);
     EXPECT_EQ(ToFloat(0.6), std::optional<float>(0.6f));
+    // The largest float's own text rounds to it; only what rounds beyond it overflows.
+    EXPECT_EQ(ToFloat(Val("3.4028235E+38")), std::optional<float>(FLT_MAX));
+    EXPECT_EQ(ToFloat(Val("-3.4028235E+38")), std::optional<float>(-FLT_MAX));
+    EXPECT_EQ(ToFloat(3.4028235677973362e38), std::optional<float>(FLT_MAX));
+    EXPECT_EQ(ToFloat(3.4028235677973366e38), std::nullopt);
+    EXPECT_EQ(ToFloat(Val("3.4028236E+38")), std::nullopt);
 }
 
 TEST(NumberText, IgnoresTheProcessLocale) {

@@ -131,6 +131,22 @@ TEST(MinMaxLong, WholeRange) {
     EXPECT_EQ(MaxLong(5, -2), 5);
 }
 
+TEST(QuotedPrefix, ShortTextsWholeLongOnesCutAndControlsVisible) {
+    const struct {
+        std::string text;
+        std::size_t maxChars;
+        std::string quoted;
+    } cases[] = {
+        {"", 5, ""},
+        {"abcde", 5, "abcde"},
+        {"abcdef", 5, "abcde\u2026"},
+        {"\u00e4\u00f6\u00fc\u00df\u20ac\u00e9", 5, "\u00e4\u00f6\u00fc\u00df\u20ac\u2026"},  // characters, not bytes
+        {std::string("a\0b\r\n\x7f", 6), 10, "a?b???"},
+        {std::string(50'000'000, '7'), 40, std::string(40, '7') + "\u2026"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utilities::QuotedPrefix(c.text, c.maxChars), c.quoted) << c.text.substr(0, 20);
+}
+
 TEST(AsciiLower, OnlyAsciiLettersChange) {
     EXPECT_EQ(Utilities::AsciiLower("DELK_File.QIL"), "delk_file.qil");
     EXPECT_EQ(Utilities::AsciiLower("GRÜN 9F"), "grÜn 9f");  // bytes of other letters stay as they are
