@@ -8,6 +8,7 @@ build=${1:-build}
 scripts/setup.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
+rm -f "$build"/brindlecap_*.deb  # a package of an earlier version would be taken for this one
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/brindlecap_*.deb)
 cmake -DBUILD="$build" -DWORK="$build/package-check" -DDEB="$PWD/$deb" -P tests/package/package_contents.cmake

@@ -8,7 +8,8 @@
 
 std::optional<QString> QtFileDialogService::GetFileName(QWidget* parent, const FileDialogRequest& request) {
     const bool open = request.mode == FileDialogRequest::Mode::Open;
-    QFileDialog dialog(parent, open ? QObject::tr("Open") : QObject::tr("Save As"), request.initialFolder);
+    const QString title = !request.title.isEmpty() ? request.title : open ? QObject::tr("Open") : QObject::tr("Save As");
+    QFileDialog dialog(parent, title, request.initialFolder);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // Open: the file and its folder must exist. Save: the caller asks before overwriting.
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -19,6 +19,7 @@ struct FileDialogRequest {
     QStringList filters;     // in the dialog's order
     QString selectedFilter;  // one of filters
     QString defaultSuffix;   // added to a name typed without an extension
+    QString title;           // empty: "Open" or "Save As"
 };
 
 class FileDialogService {

@@ -84,6 +84,12 @@ void frmMain::CompareServerVersion() {
 }
 
 void frmMain::ShowUpdateDialog() {
+    // The dialog the start-up offer left open comes to the front; a second one would race it.
+    if (updateDialog_) {
+        updateDialog_->raise();
+        updateDialog_->activateWindow();
+        return;
+    }
     // The dialog checks for itself; a start-up check still on its way would race it for the
     // version file.
     if (startUpCheck_) startUpCheck_->Abort();

@@ -31,6 +31,11 @@ frmResource::frmResource(std::string appFolder, std::string dataFolder, Document
         connect(button, &QPushButton::clicked, this, [this, i] { cmdView_Click(i); });
         grid->addWidget(button, places[i][0], places[i][1]);
     }
+    // Tab goes down the left column, then down the right one, as the buttons stand.
+    const int tabOrder[HelpModule::RefDocCount] = {0, 1, 2, 6, 3, 4, 5, 7};
+    for (int i = 1; i < HelpModule::RefDocCount; ++i)
+        setTabOrder(findChild<QPushButton*>(QStringLiteral("cmdView_%1").arg(tabOrder[i - 1])),
+                    findChild<QPushButton*>(QStringLiteral("cmdView_%1").arg(tabOrder[i])));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setDefault(true);

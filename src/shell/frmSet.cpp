@@ -220,6 +220,7 @@ void frmSet::Command5_Click() {
 void frmSet::cmdSelect_Click() {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
+    request.title = QStringLiteral("Select External Editor");
     request.filters = {QStringLiteral("All Files (*)"), QStringLiteral("Editor Programs (*)")};
     request.selectedFilter = request.filters[1];
     const QString current = text4_->text().trimmed();

@@ -129,6 +129,8 @@ frmUpdate::frmUpdate(AppState& app, ShellServices& shell, QNetworkAccessManager&
     bottomRow->addWidget(lblbytes_, 1);
     bottomRow->addWidget(Command1_);
     column->addLayout(bottomRow);
+    for (QWidget* w : findChildren<QWidget*>()) w->setProperty("HelpContextID", HelpContext);
+    setProperty("HelpContextID", HelpContext);
     // Wide enough for the advice to wrap into a few lines.
     lblUpdate_->setMinimumWidth(460);
 

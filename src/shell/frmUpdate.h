@@ -36,6 +36,7 @@ public:
     frmUpdate(AppState& app, ShellServices& shell, QNetworkAccessManager& network, UpdateHandOver handOver,
               QWidget* parent = nullptr);
     ~frmUpdate() override;
+    static constexpr int HelpContext = 5030;
 
     // The buttons' handlers. A check or download runs in the background; Then runs when it is
     // over (also when it could not start).

@@ -1,5 +1,6 @@
 #include "frmUnits.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -101,6 +102,7 @@ QWidget* frmUnits::BuildTab(UnitCalculator::Quantity q) {
     c.input->setObjectName(QString::fromLatin1(names.input));
     c.input->setProperty("HelpContextID", q == UnitCalculator::LoadGrad ? HelpContextLoadGrad : HelpContextUnits);
     c.input->installEventFilter(new SelectAllOnFocus(c.input));
+    c.input->installEventFilter(this);
     grid->addWidget(c.input, 0, 0);  // above the column of unit buttons
 
     QList<QRadioButton*> buttons;
@@ -138,6 +140,16 @@ void frmUnits::Recompute(UnitCalculator::Quantity q) {
         UnitCalculator::ConvertedTexts(q, Utilities::GetArrayIndex(*c.units), c.input->text().toStdString());
     for (std::size_t i = 0; i < texts.size() && i < c.outputs.size(); ++i)
         c.outputs[i]->setText(QString::fromStdString(texts[i]));
+}
+
+bool frmUnits::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto* input = qobject_cast<QLineEdit*>(watched)) {
+            // After the line edit has placed its caret for the click.
+            QMetaObject::invokeMethod(input, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmUnits::SSTab1_Click(int tab) {

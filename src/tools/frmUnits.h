@@ -22,6 +22,10 @@ public:
     // Recomputes the output boxes of one tab from its input text and chosen unit.
     void Recompute(UnitCalculator::Quantity q);
 
+protected:
+    // A click into an input box selects its whole text, so the next keystroke replaces it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct QuantityControls {
         QLineEdit* input = nullptr;

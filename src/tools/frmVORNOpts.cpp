@@ -1,6 +1,7 @@
 #include "frmVORNOpts.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "CatalogueGridView.h"
 #include "File_Assoc.h"
@@ -58,6 +61,28 @@ constexpr const char* KindCaptions[EditorCount][KindCount] = {
 constexpr const char* EditorCaptions[EditorCount] = {"Bolt grade and UTS (ksi) and diameter (in) specifications",
                                                      "Bolt grade and UTS (MPa) and diameter (mm) specifications",
                                                      "Bolt UTS and Diameter (AUS)"};
+
+// Enter in a new-value box adds the value; without this the dialog's default button would take
+// the key and close the dialog with the value not added.
+class EnterRuns final : public QObject {
+public:
+    EnterRuns(QObject* parent, std::function<void()> run) : QObject(parent), run_(std::move(run)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                run_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> run_;
+};
 
 }  // namespace
 
@@ -223,6 +248,7 @@ QWidget* frmVORNOpts::BuildBoltEditor(int editor) {
     auto* remove = Button(frame, Named("cmdDeleteBolt", editor), "Delete");
     auto* reset = Button(frame, Named("cmdSetDefaultBolt", editor), editor == EditorAustralian ? "Reset Default (AUS)" : "Reset Default (US)");
     connect(add, &QPushButton::clicked, this, [this, editor] { AddBolt(editor); });
+    item->installEventFilter(new EnterRuns(item, [this, editor] { AddBolt(editor); }));
     connect(remove, &QPushButton::clicked, this, [this, editor] { DeleteBolt(editor); });
     connect(reset, &QPushButton::clicked, this, [this, editor] { ResetDefaultBolt(editor); });
     auto* row = new QHBoxLayout;

@@ -93,6 +93,10 @@ TEST_F(MainWindowTest, ResourceFilesOpenOrNameTheMissingPath) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Resource Files"));
         EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("cmdView_0"))->text(), QStringLiteral("Ostravine"));
         EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("cmdView_7"))->text(), QStringLiteral("Brindlecap"));
+        const auto button = [&w](int i) { return w.findChild<QPushButton*>(QStringLiteral("cmdView_%1").arg(i)); };
+        EXPECT_EQ(button(2)->nextInFocusChain(), button(6)) << "Tab goes down the left column first";
+        EXPECT_EQ(button(6)->nextInFocusChain(), button(3));
+        EXPECT_EQ(button(5)->nextInFocusChain(), button(7));
         Click(w, "cmdView_7");  // the manual, shipped with the program
         Click(w, "cmdView_2");  // a report the user has not placed yet
         Click(w, "cmdView_0");  // the design method, which the viewer fails to open

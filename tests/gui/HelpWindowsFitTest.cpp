@@ -2,6 +2,7 @@
 // screen; with DELK_SCREENSHOT_DIR set, each is also saved there as a picture to look at.
 #include <QCheckBox>
 #include <QDir>
+#include <QNetworkAccessManager>
 #include <QTest>
 
 #include <cstdlib>
@@ -13,29 +14,13 @@
 #include "HelpWindow.h"
 #include "ScriptedShell.h"
 #include "TestFiles.h"
+#include "WindowFit.h"
 #include "frmDisclaimer.h"
 #include "frmPath.h"
 #include "frmResource.h"
 #include "frmSet.h"
 #include "frmTextBrow.h"
-
-namespace {
-
-void CheckFits(QWidget& window, const char* name) {
-    if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();  // as a dialog first shows
-    window.show();
-    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
-    EXPECT_LE(needed.width(), 1366) << name;
-    EXPECT_LE(needed.height(), 768 - 60) << name;  // room for a panel and the title bar
-    EXPECT_LE(window.width(), 1366) << name;
-    EXPECT_LE(window.height(), 768 - 60) << name;
-    const char* dir = std::getenv("DELK_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    QTest::qWait(300);  // a picture for a person: let the help build its contents first
-    window.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
-}
-
-}  // namespace
+#include "frmUpdate.h"
 
 TEST(HelpWindowsFit, OnA1366By768Screen) {
     TestFiles::ScratchFolder dir("fit");
@@ -63,6 +48,10 @@ TEST(HelpWindowsFit, OnA1366By768Screen) {
     viewer.SelectFile(QStringLiteral("DELK_105.qil"));
     viewer.File1_DblClick();
     CheckFits(viewer, "source-viewer");
+    QNetworkAccessManager network;
+    app.Update.WebPageURL = "https://brindlecap.example/";
+    frmUpdate updates(app, shell.services, network, {});
+    CheckFits(updates, "program-updates");
     HelpWindow help(QStringLiteral(DELK_HELP_DIR "DELK.qch"), QString::fromStdString(dir.File("DELK.qhc")));
     help.ShowContext(4100);
     CheckFits(help, "help");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "MainWindowTestSupport.h"
 #include "ScriptedShell.h"
 #include "TestFiles.h"
+#include "frmQUILParm.h"
 #include "frmVORNOpts.h"
 #include "settings/IniStartup.h"
 
@@ -248,6 +250,28 @@ TEST(OptionsWindow, ARefusedOkShowsTheCellAndStoresNothing) {
     EXPECT_NE(f.app.HistoryText.Text().find("Options Not Modified"), std::string::npos);
 }
 
+// The title bar's close button is Cancel: edits of every kind, a Reset Default included,
+// leave the settings, the catalogues and the settings file as they were.
+TEST(OptionsWindow, ClosingFromTheTitleBarStoresNothing) {
+    OptionsFixture f;
+    const std::string before = TestFiles::ReadBytes(f.app.IniFile);
+    f.dialog->show();
+    f.Find<QCheckBox>("Check1")->click();
+    f.Find<QLineEdit>("txtUnitWeight_0")->setText("150");
+    f.Find<QLineEdit>("txtItem_0")->setText("80");
+    f.Click("cmdAddBolt_0");
+    f.Click("cmdSetDefaultCable_1");
+    f.Click("cmdAddStandSupport");
+    f.dialog->close();
+    EXPECT_FALSE(f.dialog->isVisible());
+    EXPECT_EQ(f.app.Set.ShowInputScreenOnLoad, 1);
+    EXPECT_EQ(f.app.Defaults.DefaultENGUnitWeight, 162.0f);
+    EXPECT_EQ(f.app.Cat.BoltGradeIndexENG, 5);
+    EXPECT_EQ(f.app.Cat.StandSupportIndex, 15);
+    EXPECT_EQ(TestFiles::ReadBytes(f.app.IniFile), before);
+    EXPECT_NE(f.app.HistoryText.Text().find("Options Not Modified"), std::string::npos);
+}
+
 TEST(OptionsWindow, UnpairedGradeAndUtsListsAreRefusedOnTheirPage) {
     OptionsFixture f;
     f.dialog->show();
@@ -269,7 +293,10 @@ TEST(OptionsWindow, UnpairedGradeAndUtsListsAreRefusedOnTheirPage) {
     f.Find<QRadioButton>("optBoltMet_1")->click();
     item->selectAll();
     QTest::keyClicks(item, "900");
-    f.Click("cmdAddBolt_1");
+    QTest::keyClick(item, Qt::Key_Return);  // Enter adds; the dialog stays open
+    EXPECT_TRUE(f.dialog->isVisible());
+    EXPECT_EQ(f.dialog->result(), 0);
+    EXPECT_EQ(f.Find<QListWidget>("lstBoltUTS_1")->count(), 7);
     f.Click("Command2");
     EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
     EXPECT_EQ(f.app.Cat.BoltGradeIndexMET, 6);
@@ -349,3 +376,95 @@ TEST_F(MainWindowTest, OptionsStoredWithOkComeBackAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Types Text into cell (Row, Col) of a catalogue grid through its edit box; Enter ends the edit.
+void TypeIntoCell(QTableWidget* grid, QLineEdit* box, int row, int col, const char* text) {
+    grid->setFocus();
+    grid->setCurrentCell(row, col);
+    QTest::keyClick(grid, Qt::Key_F2);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QStringList Items(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
+
+}  // namespace
+
+// A default, a bolt list, a cable and a standing support changed in the dialog and stored with
+// OK are there after a restart: in the dialog, in the new project and in the lists of the
+// parameters dialog.
+TEST_F(MainWindowTest, OptionsStoredWithOkReachTheParametersDialogAfterARestart) {
+    Start();
+    bool edited = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmVORNOpts*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        const auto find = [dialog](const char* name) { return dialog->findChild<QWidget*>(QString::fromLatin1(name)); };
+        dialog->Tabs()->setCurrentIndex(1);
+        qobject_cast<QLineEdit*>(find("txtDepthofCover_0"))->setText("450");
+        auto* item = qobject_cast<QLineEdit*>(find("txtItem_0"));
+        item->setText("80");
+        qobject_cast<QPushButton*>(find("cmdAddBolt_0"))->click();  // grade
+        qobject_cast<QRadioButton*>(find("optBoltEng_1"))->click();
+        item->setText("105");
+        qobject_cast<QPushButton*>(find("cmdAddBolt_0"))->click();  // its UTS
+        qobject_cast<QPushButton*>(find("cmdAddCable_0"))->click();
+        auto* cables = qobject_cast<QTableWidget*>(find("VSFlexGridEng"));
+        auto* cableBox = qobject_cast<QLineEdit*>(find("txtCableEng"));
+        TypeIntoCell(cables, cableBox, 2, 1, "0.5");
+        TypeIntoCell(cables, cableBox, 2, 2, "20");
+        dialog->Tabs()->setCurrentIndex(3);
+        TypeIntoCell(qobject_cast<QTableWidget*>(find("VSFlexGridStand")), qobject_cast<QLineEdit*>(find("txtStand")),
+                     0, 1, "Crib = [8x8]");
+        qobject_cast<QPushButton*>(find("Command2"))->click();
+        edited = !dialog->isVisible();
+        if (!edited) dialog->reject();  // a refused OK would leave the test waiting
+    });
+    Trigger("mnuUtilItem", 1);
+    ASSERT_TRUE(edited);
+
+    app->Doc.ProjSaved = FlagTrue;
+    window->close();
+    window.reset();
+    Start();
+    EXPECT_EQ(app->Doc.ProjectParms.General.DepthofCover, 450.0f);  // the new project at start
+
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmVORNOpts*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtDepthofCover_0"))->text(), QStringLiteral("450"));
+        EXPECT_EQ(dialog->findChild<QListWidget*>(QStringLiteral("lstBoltGrade_0"))->item(6)->text(), QStringLiteral("80"));
+        auto* cables = dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridEng"));
+        ASSERT_EQ(cables->rowCount(), 3);
+        EXPECT_EQ(cables->item(2, 1)->text(), QStringLiteral("0.5"));
+        EXPECT_EQ(cables->item(2, 2)->text(), QStringLiteral("20"));
+        EXPECT_EQ(dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand"))->item(0, 1)->text(),
+                  QStringLiteral("Crib = [8x8]"));
+        shown = true;
+        dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    Trigger("mnuUtilItem", 1);
+    ASSERT_TRUE(shown);
+
+    Trigger("mnuEditItem", 1);
+    frmQUILParm* parms = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<frmQUILParm*>(w); d && d->isVisible()) parms = d;
+    ASSERT_TRUE(parms);
+    parms->EnsurePagesBuilt();
+    const auto combo = [parms](const char* name) { return Items(parms->findChild<QComboBox*>(QString::fromLatin1(name))); };
+    EXPECT_TRUE(combo("cmbBoltGradePrimary").contains(QStringLiteral("80")));
+    EXPECT_TRUE(combo("cmbCableDiamSecEntry").contains(QStringLiteral("0.5")));
+    EXPECT_TRUE(combo("cmbCableCapacitySecEntry").contains(QStringLiteral("20")));
+    ASSERT_FALSE(combo("cmbSupportTypeSecEntry").isEmpty());
+    EXPECT_EQ(combo("cmbSupportTypeSecEntry").front(), QStringLiteral("Crib = [8x8]"));
+    parms->close();
+}

@@ -258,6 +258,8 @@ TEST_F(SettingsDialogTest, ViewerSelectAndReset) {
     dialogs.fileAnswers.push_back(QString::fromStdString(dir.File("viewer")));
     Press(*d, "cmdSelect");
     EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text().toStdString(), dir.File("viewer"));
+    ASSERT_FALSE(dialogs.fileRequests.empty());
+    EXPECT_EQ(dialogs.fileRequests.back().title, QStringLiteral("Select External Editor"));
     dialogs.fileAnswers.push_back(std::nullopt);  // cancelled: unchanged
     Press(*d, "cmdSelect");
     EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text().toStdString(), dir.File("viewer"));

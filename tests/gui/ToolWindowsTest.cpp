@@ -9,8 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "MainWindowTestSupport.h"
 #include "ScriptedShell.h"
+#include "WindowFit.h"
 #include "frmConvert.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
@@ -39,6 +44,26 @@ std::unique_ptr<AppState> NewProjectState(int16_t unitSystem) {
 }
 
 }  // namespace
+
+TEST(ToolWindows, FitA1366By768Screen) {
+    ScriptedShell shell;
+    {
+        frmUnits units(shell.services);
+        for (int tab = 0; tab < UnitCalculator::QuantityCount; ++tab) {
+            Child<QTabWidget>(&units, "SSTab1")->setCurrentIndex(tab);
+            CheckFits(units, ("units-tab" + std::to_string(tab)).c_str());
+        }
+    }
+    for (int16_t system : {0, 1}) {
+        auto app = NewProjectState(system);
+        app->Doc.ProjFileName = "/p/a.QIL";
+        frmConvert convert(*app, shell.services);
+        CheckFits(convert, system == 0 ? "convert-english" : "convert-metric");
+        frmVORNCost cost(*app, shell.services, nullptr);
+        CheckFits(cost, system == 0 ? "cost-english" : "cost-metric");
+        cost.reject();
+    }
+}
 
 TEST(UnitCalculatorWindow, ConvertsWhileTypingAndWhenAnotherUnitIsChosen) {
     ScriptedShell shell;
@@ -85,6 +110,15 @@ TEST(UnitCalculatorWindow, SwitchingTabsSelectsTheNewInputAndKeepsEachTabsValues
     tabs->setCurrentIndex(0);
     EXPECT_EQ(Text(&units, "txtLength"), "5");
     EXPECT_EQ(Text(&units, "Text7"), "5");
+
+    // A click into the box that already has the focus selects its whole text again.
+    QLineEdit* length = Child(&units, "txtLength");
+    length->setFocus();
+    length->setText(QStringLiteral("125"));
+    QApplication::processEvents();  // whatever the focus change queued
+    length->deselect();
+    QTest::mouseClick(length, Qt::LeftButton, {}, QPoint(4, length->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return length->selectedText() == QStringLiteral("125"); }, 500));
 }
 
 TEST_F(MainWindowTest, FileConversionOpensOnlyForASavedProjectWithData) {
@@ -148,6 +182,27 @@ TEST(FileConversionWindow, CancelChangesNothing) {
     EXPECT_EQ(app->Doc.UnitSystem, 1);
     EXPECT_EQ(app->ConvertFileOption, 0);
     EXPECT_TRUE(shell.boxes.Shown().empty());
+}
+
+TEST(FileConversionWindow, AFailedConversionSaysSoClosesAndLeavesTheProjectAsItWas) {
+    auto app = NewProjectState(1);
+    app->Doc.ProjFileName = "/p/a.QIL";
+    app->Doc.ProjSaved = FlagTrue;
+    app->Doc.ProjectParms.General.DepthofCover = 3e38f;  // beyond a float in feet
+    const Document before = app->Doc;
+    ScriptedShell shell;
+    frmConvert convert(*app, shell.services);
+    convert.show();
+    shell.boxes.Answer(MsgBox::ResultOK);
+    Child<QPushButton>(&convert, "Command2")->click();
+    ASSERT_EQ(shell.boxes.Shown().size(), 1u);
+    EXPECT_EQ(shell.boxes.Shown()[0].text, "Error in the Conversion Procedure. Call technical support");
+    EXPECT_EQ(shell.boxes.Shown()[0].style, MsgBox::OKOnly);
+    EXPECT_FALSE(convert.isVisible());
+    EXPECT_EQ(app->Doc.ProjectParms, before.ProjectParms);
+    EXPECT_EQ(app->Doc.ProjFileName, "/p/a.QIL");
+    EXPECT_EQ(app->Doc.UnitSystem, 1);
+    EXPECT_EQ(app->Doc.ProjSaved, FlagTrue);
 }
 
 TEST(CostWindow, ShowsTheCalculatedBoxesAndFollowsTyping) {
@@ -257,4 +312,58 @@ TEST_F(MainWindowTest, CostResultsShowTheCostPageOverTheDialog) {
     Child<QPushButton>(cost, "Command1")->click();
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(app->Doc.InputFormOpen, 0);
+}
+
+namespace {
+
+// The names of the controls the Tab key walks through from the focused one, once round.
+std::vector<std::string> TabWalk(QWidget& window, int steps) {
+    std::vector<std::string> names;
+    for (int i = 0; i < steps; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        names.push_back(focus ? focus->objectName().toStdString() : std::string("(none)"));
+        QTest::keyClick(focus ? focus : &window, Qt::Key_Tab);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(CostWindow, TheTabKeyWalksTheFramesInTheirOrderThenTheButtons) {
+    auto app = NewProjectState(0);
+    ScriptedShell shell;
+    frmVORNCost cost(*app, shell.services, nullptr);
+    cost.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cost));
+    const std::vector<std::string> expected{
+        "txtBoltCost", "txtPlateCost", "txtResinCost", "txtBitCost", "txtHeaderCost", "txtStrapCost",
+        "txtMaintainHrs", "txtMaintainCost", "txtTranspCost", "txtCapitalCost", "txtYearsDepr",
+        "txtnOperShift", "txtTotalLabor", "txtHoursShift", "txtnboltsShift", "txtnBoltsRow", "txtRowSpacing",
+        "txtAdvanceRate", "txtAdvanceShiftCalc", "txtAdvanceShift", "chkAdvance", "txtCleanProductionCalc",
+        "txtCleanProduction", "chkProduction", "txtShiftsWeek", "txtWeeksYear", "cmdresults", "Command5",
+        "Command3", "Command1", "Command2", "txtBoltCost"};
+    EXPECT_EQ(TabWalk(cost, static_cast<int>(expected.size())), expected);
+    cost.reject();
+}
+
+TEST(UnitCalculatorWindow, TheTabKeyWalksTheShownTabThenHelpAndOK) {
+    ScriptedShell shell;
+    frmUnits units(shell.services);
+    units.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&units));
+    // Of a group of option buttons only the chosen one is a stop; the arrow keys reach the others.
+    const std::vector<std::string> expected{"txtLength", "Option2_0", "Text7", "Text8", "Text9", "Text10",
+                                            "Command3", "Command1", "qt_tabwidget_tabbar", "txtLength"};
+    EXPECT_EQ(TabWalk(units, static_cast<int>(expected.size())), expected);
+    Child<QTabWidget>(&units, "SSTab1")->setCurrentIndex(3);
+    const std::vector<std::string> stress{"txtStress", "Option1_0", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                          "Command3"};
+    EXPECT_EQ(TabWalk(units, static_cast<int>(stress.size())), stress);
+
+    // The arrow keys choose another unit of the group, and the outputs follow.
+    Child(&units, "txtStress")->setText(QStringLiteral("1"));
+    Child<QRadioButton>(&units, "Option1_0")->setFocus();
+    QTest::keyClick(Child<QRadioButton>(&units, "Option1_0"), Qt::Key_Down);
+    EXPECT_TRUE(Child<QRadioButton>(&units, "Option1_1")->isChecked());
+    EXPECT_EQ(Text(&units, "Text2"), "1000");
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "HelpMenu.h"
 #include "UpdateTestSupport.h"
 #include "desktop/UpdateTexts.h"
 
@@ -15,6 +16,7 @@ TEST_F(UpdateTest, DialogLoads) {
     Start();
     frmUpdate& d = OpenDialog();
     EXPECT_EQ(d.windowTitle().toStdString(), "Program Updates for DELK");
+    EXPECT_EQ(HelpContextOf(d.findChild<QPushButton*>(QStringLiteral("cmdCheck"))), 5030) << "F1 opens its page";
     EXPECT_EQ(Text("lblInfo"), "Current Program Version: 1.0.34\nCurrent Revision Date: 07-May-2023");
     EXPECT_EQ(Text("lblLastVer"), "Version Available: ");
     EXPECT_EQ(Text("lblURL"), "http://127.0.0.1/brindlecap/");

@@ -1,6 +1,7 @@
 // The update check at start: in the background after the first paint, silent on failure,
 // skipped when switched off, and its offer; and Help, Program Updates.
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <filesystem>
@@ -122,4 +123,27 @@ TEST_F(UpdateStartUpTest, HelpProgramUpdatesOpensTheDialogModal) {
     item->trigger();
     EXPECT_EQ(caption, "Program Updates for DELK");
     EXPECT_TRUE(modal);
+}
+
+TEST_F(UpdateStartUpTest, HelpProgramUpdatesBringsTheOpenDialogForward) {
+    // The offer accepted, but the package arrives cut off: the dialog stays open, modeless.
+    OfferVersion("1035", LocalHttpServer::Delivery::CutOff);
+    messages.Answer(MsgBox::ResultYes);  // the offer
+    messages.Answer(MsgBox::ResultOK);   // the package not found
+    StartShown();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return messages.Shown().size() == 2u; }, 10000));
+    QPointer<frmUpdate> open = window->StartUpUpdateDialog();
+    ASSERT_NE(open, nullptr);
+    bool secondDialog = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* shown = qobject_cast<frmUpdate*>(QApplication::activeModalWidget())) {
+            secondDialog = true;
+            shown->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        }
+    });
+    window->MenuItem("mnuHelpItem", 8)->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(secondDialog);
+    EXPECT_EQ(window->StartUpUpdateDialog(), open.data());
+    EXPECT_TRUE(open->isVisible());
 }

@@ -31,7 +31,9 @@ std::string DataPathWithSeparator(std::string_view typed) {
 }
 
 bool ExtensionIsValid(std::string_view typed) {
-    for (char c : Utilities::TrimBlanks(typed)) {
+    // The first n characters of the box as typed, n being its trimmed length: a leading blank
+    // is refused, trailing ones are not part of the extension.
+    for (char c : typed.substr(0, Utilities::TrimBlanks(typed).size())) {
         const bool letter = c >= 'A' && c <= 'Z';
         const bool digit = c >= '0' && c <= '9';
         if (!letter && !digit) return false;
@@ -58,7 +60,7 @@ void StoreSettingsForm(const SettingsForm& f, Settings& s) {
     s.RemindAnnualUpdates = f.RemindAnnualUpdates;
     s.CopyExampleFiles = f.CopyExampleFiles;
     s.DataPath = f.DataPath;
-    s.FileExtension = f.FileExtension;
+    s.FileExtension = std::string(Utilities::TrimBlanks(f.FileExtension));  // "QI " lists *.QI files
     s.ExternalEditor = f.ExternalEditor;
 }
 

@@ -42,14 +42,16 @@ SettingsForm LoadSettingsForm(const Settings& s);
 // The path box's text as the check leaves it: trimmed, with a final "/" ("" becomes "/").
 std::string DataPathWithSeparator(std::string_view typed);
 
-// Whether the extension box may be stored: empty (after trimming), or only A-Z and 0-9.
+// Whether the extension box may be stored: empty (after trimming), or A-Z and 0-9 up to its
+// trailing blanks (a leading blank is refused).
 bool ExtensionIsValid(std::string_view typed);
 
 // The messages of the check, in its order (the history size has its range check's own).
 inline constexpr std::string_view InvalidPathMessage = "Invalid Path for Data Files";
 inline constexpr std::string_view InvalidExtensionMessage = "Invalid character in file extension";
 
-// Copies the controls into the settings (the size box as a whole number that fits 16 bits).
+// Copies the controls into the settings (the size box as a whole number that fits 16 bits, the
+// extension without the trailing blanks the check lets through).
 void StoreSettingsForm(const SettingsForm& form, Settings& s);
 
 // The history size of the size box: its leading number, nearest whole, halves to even, held

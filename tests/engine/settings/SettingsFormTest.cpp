@@ -41,9 +41,17 @@ TEST(SettingsForm, ExtensionCharacters) {
     const struct {
         const char* typed;
         bool valid;
-    } cases[] = {{"QIL", true}, {"Q1", true}, {"", true}, {"  ", true}, {" QI ", true},
+    } cases[] = {{"QIL", true}, {"Q1", true}, {"", true}, {"  ", true}, {"QI ", true}, {" QI", false},
                  {"Q-L", false}, {"qil", false}, {"Q L", false}, {"Q.", false}};
     for (const auto& c : cases) EXPECT_EQ(ExtensionIsValid(c.typed), c.valid) << c.typed;
+}
+
+TEST(SettingsForm, ExtensionIsStoredWithoutTrailingBlanks) {
+    SettingsForm f;
+    f.FileExtension = "QI ";
+    Settings s;
+    StoreSettingsForm(f, s);
+    EXPECT_EQ(s.FileExtension, "QI");
 }
 
 TEST(SettingsForm, HistorySizeText) {
