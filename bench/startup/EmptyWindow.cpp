@@ -1,7 +1,8 @@
-// The yardstick of the start-up benchmark: an empty Qt main window that quits right after its
-// first paint, as the program does under DELK_QUIT_AFTER_SHOW=1. It shares nothing of the
-// program but that Qt-only quit filter.
+// The yardstick of the start-up benchmark: an empty Qt main window showing one line of text (so
+// that it, too, sets up its fonts before its first paint), quitting right after that paint
+// through the same stamp-and-quit filter as the program under DELK_QUIT_AFTER_SHOW=1.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 
 #include "FirstPaintQuits.h"
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("An empty main window with one line of text.")));
     window.resize(720, 540);
     window.installEventFilter(new FirstPaintQuits(&window));
     window.show();

@@ -9,6 +9,7 @@
 #include "AppState.h"
 #include "FileDialogs.h"
 #include "FirstPaintQuits.h"
+#include "ProgramStyle.h"
 #include "QtMessageService.h"
 #include "StartUp.h"
 #include "frmMain.h"
@@ -28,7 +29,8 @@ std::string JoinedArguments(int argc, char** argv) {
 }
 
 // Hooks for the start-up benchmark and for screenshots: DELK_QUIT_AFTER_SHOW=1 ends the program
-// once the main window has been painted; DELK_SCREENSHOT=file.png saves the window there first.
+// once the main window has been painted, printing its first-paint stamp; DELK_SCREENSHOT=file.png
+// saves the window there first.
 void InstallQuitHooks(frmMain& window) {
     const char* screenshot = std::getenv("DELK_SCREENSHOT");
     const char* quit = std::getenv("DELK_QUIT_AFTER_SHOW");
@@ -49,6 +51,7 @@ void InstallQuitHooks(frmMain& window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);  // takes its own options out of argv
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));
 
     AppState state;

@@ -12,6 +12,8 @@ static void InitArtworkResources() {
 }
 
 #include <QPainter>
+#include <QResource>
+#include <vector>
 #include <QPainterPath>
 
 namespace Artwork {
@@ -117,6 +119,29 @@ QPixmap DrawIcon(ToolImage image) {
 
 }  // namespace
 
+QImage IndexedPicture(const QByteArray& data) {
+    // "DLI1", width, height, colour count, the colours (premultiplied ARGB), one index a pixel;
+    // all numbers little-endian (scripts/logo-to-indexed.py writes it). Expanded here by hand:
+    // an image reader would load every image plugin to probe the format, and Qt's own
+    // conversion of a picture this size starts a thread pool.
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const auto number16 = [bytes](qsizetype at) { return int(bytes[at] | (bytes[at + 1] << 8)); };
+    if (data.size() < 10 || !data.startsWith("DLI1")) return {};
+    const int width = number16(4), height = number16(6), colours = number16(8);
+    const qsizetype pixels = 10 + qsizetype(colours) * 4;
+    if (data.size() < pixels + qsizetype(width) * height) return {};
+    std::vector<QRgb> table(256, 0);
+    for (int i = 0; i < colours && i < 256; ++i)
+        table[size_t(i)] = QRgb(number16(10 + i * 4)) | (QRgb(number16(12 + i * 4)) << 16);
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const uchar* index = bytes + pixels + qsizetype(y) * width;
+        for (int x = 0; x < width; ++x) line[x] = table[index[x]];
+    }
+    return picture;
+}
+
 QIcon ToolbarIcon(ToolImage image) {
     // Our own drawings: looking the images up in the desktop's icon theme costs more start-up
     // time than the whole window.
@@ -126,7 +151,19 @@ QIcon ToolbarIcon(ToolImage image) {
 QPixmap Logo() {
     // A picture rather than a drawing: decoding it is cheaper than laying out its lettering.
     InitArtworkResources();
-    return QPixmap(QStringLiteral(":/images/logo.png"));
+    return QPixmap::fromImage(IndexedPicture(QResource(QStringLiteral(":/images/logo.idx")).uncompressedData()));
+}
+
+QIcon ExtensionIcon(Qt::Orientation bar) {
+    constexpr int size = 16;
+    QPixmap pixmap = Blank(size, size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Ink, 1.5));
+    if (bar == Qt::Vertical) p.translate(size, 0), p.rotate(90);  // pointing down
+    for (double x : {4.5, 9.0}) p.drawPolyline(QPolygonF{{x, 4.5}, {x + 3.5, 8.0}, {x, 11.5}});
+    p.end();
+    return QIcon(pixmap);
 }
 
 QIcon ProgramIcon() {

@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -14,37 +15,56 @@ QString DisplayText(std::string_view text) {
 
 }  // namespace
 
-HistoryWindow::HistoryWindow(HistoryModel& model, QWidget* parent) : QPlainTextEdit(parent), model_(model) {
+HistoryWindow::HistoryWindow(HistoryModel& model, QWidget* parent) : QFrame(parent), model_(model) {
     setObjectName(QStringLiteral("txtMain"));
-    setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setUndoRedoEnabled(false);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
+    // The frame an editor draws round itself, drawn here so the box looks the same before and
+    // after its editor is built.
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     model_.SetChangeListener([this] { Refresh(); });
-    Refresh();
 }
 
 HistoryWindow::~HistoryWindow() { model_.SetChangeListener({}); }
 
+QPlainTextEdit* HistoryWindow::Editor() {
+    if (editor_) return editor_;
+    editor_ = new QPlainTextEdit(this);
+    editor_->setFrameStyle(QFrame::NoFrame);
+    editor_->setReadOnly(true);
+    editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor_->setUndoRedoEnabled(false);
+    QPalette colours = editor_->palette();
+    colours.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    colours.setColor(QPalette::Text, Qt::black);
+    editor_->setPalette(colours);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(editor_);
+    Refresh();
+    return editor_;
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+    Editor();
+    QFrame::showEvent(event);
+}
+
 void HistoryWindow::Refresh() {
+    if (!editor_) return;  // the editor takes the whole text when it is built
     const std::string& text = model_.Text();
     if (text != shown_) {
         if (text.size() > shown_.size() && text.compare(0, shown_.size(), shown_) == 0) {
             // Only a new line at the end: append it rather than lay the whole text out again.
-            QTextCursor end(document());
+            QTextCursor end(editor_->document());
             end.movePosition(QTextCursor::End);
             end.insertText(DisplayText(std::string_view(text).substr(shown_.size())));
         } else {
-            setPlainText(DisplayText(text));
+            editor_->setPlainText(DisplayText(text));
         }
         shown_ = text;
     }
     // In every case the caret goes after the last character, so the newest line is in view.
-    QTextCursor caret = textCursor();
+    QTextCursor caret = editor_->textCursor();
     caret.movePosition(QTextCursor::End);
-    setTextCursor(caret);
-    ensureCursorVisible();
+    editor_->setTextCursor(caret);
+    editor_->ensureCursorVisible();
 }

@@ -3,10 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPrinter>
-#include <vector>
+#include <initializer_list>
 
 #include "messages/ErrorActions.h"
-#include "text/FontNames.h"
 #include "text/Utilities.h"
 
 namespace {
@@ -20,10 +19,12 @@ constexpr double BottomReserve = 1872;
 constexpr double RightMargin = 1152;
 constexpr int FontPoints = 9;
 
-std::vector<std::string> InstalledFamilies() {
-    std::vector<std::string> families;
-    for (const QString& family : QFontDatabase::families()) families.push_back(family.toStdString());
-    return families;
+// The first of the candidates installed here, each looked up by name: no list of every family
+// is built on the way to the main window's first paint.
+QString FirstInstalledFont(std::initializer_list<const char*> candidates) {
+    for (const char* candidate : candidates)
+        if (QFontDatabase::hasFamily(QLatin1String(candidate))) return QLatin1String(candidate);
+    return {};
 }
 
 }  // namespace
@@ -31,14 +32,13 @@ std::vector<std::string> InstalledFamilies() {
 namespace Utilities {
 
 QString GetPrinterFontName() {
-    const std::string listed = FirstListedFont(InstalledFamilies(), {"Courier New", "Courier"});
-    if (!listed.empty()) return QString::fromStdString(listed);
+    if (QString listed = FirstInstalledFont({"Courier New", "Courier"}); !listed.isEmpty()) return listed;
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
 QString GetScreenFontName() {
-    const std::string listed = FirstListedFont(InstalledFamilies(), {"Arial", "Courier New", "System", "Terminal"});
-    if (!listed.empty()) return QString::fromStdString(listed);
+    if (QString listed = FirstInstalledFont({"Arial", "Courier New", "System", "Terminal"}); !listed.isEmpty())
+        return listed;
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 

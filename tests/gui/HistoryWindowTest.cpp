@@ -10,11 +10,11 @@ TEST(HistoryWindow, ShowsTheHistoryTextReadOnlyWithTheCaretAtTheEnd) {
     model.AddHistory("before the window");
     HistoryWindow window(model);
     EXPECT_EQ(window.objectName(), QStringLiteral("txtMain"));
-    EXPECT_TRUE(window.isReadOnly());
+    EXPECT_TRUE(window.Editor()->isReadOnly());
     EXPECT_EQ(window.toPlainText(), QStringLiteral("1. before the window\n"));
     model.AddHistory("Editing Settings");
     EXPECT_EQ(window.toPlainText(), QStringLiteral("1. before the window\n2. Editing Settings\n"));
-    EXPECT_EQ(window.textCursor().position(), window.document()->characterCount() - 1);
+    EXPECT_EQ(window.Editor()->textCursor().position(), window.Editor()->document()->characterCount() - 1);
 }
 
 TEST(HistoryWindow, FollowsTrimAndClear) {

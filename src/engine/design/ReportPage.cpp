@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "design/HeldValues.h"
 #include "text/NumberText.h"
 #include "text/Utilities.h"
 
@@ -16,7 +15,9 @@ std::string Patterned(double value, std::string_view pattern)
 
 std::string Patterned(float value, std::string_view pattern)
 {
-    return Patterned(HeldValues::Decimal(value), pattern);
+    // The same as Patterned(HeldValues::Decimal(value)), formatted from the float's own text.
+    if (!std::isfinite(value)) return std::string(NotComputed);
+    return NumberText::FormatHeld(value, pattern);
 }
 
 std::string General(float value)
@@ -46,9 +47,21 @@ void Writer::Blank(int count)
     for (int i = 0; i < count; ++i) text_ += Utilities::CrLf;
 }
 
+Writer::Writer()
+{
+    text_.reserve(8192);  // a page of either kind fits without growing
+}
+
+void Writer::Dots(std::size_t used)
+{
+    if (used < static_cast<std::size_t>(LabelWidth)) text_.append(LabelWidth - used, '.');
+}
+
 void Writer::Value(std::string_view label, std::string_view valueText, std::string_view suffix)
 {
-    text_ += Utilities::PadDots(label, LabelWidth);
+    // Written in place: the same text as PadDots(label) + value + suffix + CR LF.
+    text_ += label;
+    Dots(Utilities::CharLength(label));
     text_ += valueText;
     text_ += suffix;
     text_ += Utilities::CrLf;
@@ -56,12 +69,16 @@ void Writer::Value(std::string_view label, std::string_view valueText, std::stri
 
 void Writer::Choice(std::string_view label, std::string_view text)
 {
-    Line(Utilities::DotLeader(label, text, LabelWidth));
+    // The same text as Line(DotLeader(label, text)).
+    text_ += label;
+    Dots(Utilities::CharLength(label) + Utilities::CharLength(text));
+    text_ += text;
+    text_ += Utilities::CrLf;
 }
 
 void Writer::Flag(std::string_view label, int16_t flag)
 {
-    Value(label, Utilities::YesNo(flag));
+    Value(label, flag == 1 ? std::string_view("YES") : std::string_view("NO"));
 }
 
 }  // namespace ReportPage

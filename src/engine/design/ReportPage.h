@@ -1,6 +1,7 @@
 #pragma once
 // Line layout shared by the two report pages: headings, value lines padded with dots to
 // 58 characters, choice and flag lines, message lines and blank lines, each ended by CR LF.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ std::string General(int16_t value);
 // Builds one page as text; every line is ended by CR LF.
 class Writer {
 public:
+    Writer();
     // A line of its own: a heading, a message or a note.
     void Line(std::string_view text);
     // Text appended as it stands (already ended where it needs to be).
@@ -41,6 +43,9 @@ public:
     std::string Take() { return std::move(text_); }
 
 private:
+    // Dots from a line's first USED characters up to the label width.
+    void Dots(std::size_t used);
+
     std::string text_;
 };
 

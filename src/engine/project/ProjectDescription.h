@@ -35,6 +35,7 @@ class LineSplitter {
 public:
     explicit LineSplitter(std::string_view text) : rest_(text) {}
     std::optional<std::string_view> Next();
+    std::size_t Remaining() const { return rest_.size(); }
 
 private:
     std::string_view rest_;

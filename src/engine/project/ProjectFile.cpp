@@ -126,6 +126,8 @@ public:
         return TextEncoding::LineToUtf8(*line);
     }
     std::size_t Read() const { return read_; }
+    // Bytes not yet handed out.
+    std::size_t Remaining() const { return splitter_.Remaining(); }
 
 private:
     static std::string_view WithoutBom(std::string_view bytes) {
@@ -190,10 +192,16 @@ public:
         if (!ReadText(doc.ProjTitle, "the title")) return false;
         if (doc.UnitSystem < 0 || doc.UnitSystem > 1) doc.UnitSystem = 0;
 
+        // The description is at most the rest of the file, and one more byte a line where
+        // lines end in LF alone: sized once, a description of many megabytes never stands
+        // twice in memory while it grows.
+        const std::size_t rest = lines_.Remaining();
+        doc.ProjDescription.reserve(rest + rest / 8);
         if (!Utilities::ReadDescription([this] { return lines_.Next(); }, doc.ProjDescription)) {
             return Fail(kInputPastEnd, "the file ends before the \"" +
                                            std::string(Utilities::EndDescTag) + "\" line");
         }
+        if (doc.ProjDescription.capacity() > 2 * doc.ProjDescription.size() + 4096) doc.ProjDescription.shrink_to_fit();
 
         int valueNumber = 0;
         VisitProjectFileValues(doc.ProjectParms, [&](int16_t since, ValueForm, auto& field) {

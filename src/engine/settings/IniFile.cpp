@@ -1,5 +1,6 @@
 #include "settings/IniFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -88,9 +89,19 @@ IniFile IniFile::FromText(std::string_view text) {
     return ini;
 }
 
+const std::vector<std::size_t>& IniFile::Headers() const {
+    if (!headersKnown_) {
+        headers_.clear();
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (HeaderName(lines_[i])) headers_.push_back(i);
+        headersKnown_ = true;
+    }
+    return headers_;
+}
+
 std::optional<std::size_t> IniFile::FindSection(std::string_view section) const {
     const auto wanted = Trim(section);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
+    for (std::size_t i : Headers()) {
         const auto name = HeaderName(lines_[i]);
         if (name && SameName(*name, wanted)) return i;
     }
@@ -99,8 +110,11 @@ std::optional<std::size_t> IniFile::FindSection(std::string_view section) const 
 
 std::optional<std::size_t> IniFile::FindKey(std::size_t start, std::string_view key) const {
     const auto wanted = Trim(key);
-    for (std::size_t i = start + 1; i < lines_.size(); ++i) {
-        if (HeaderName(lines_[i])) break;
+    // The section ends at the next header.
+    const auto& headers = Headers();
+    const auto next = std::upper_bound(headers.begin(), headers.end(), start);
+    const std::size_t end = next == headers.end() ? lines_.size() : *next;
+    for (std::size_t i = start + 1; i < end; ++i) {
         const auto name = KeyName(lines_[i]);
         if (name && SameName(*name, wanted)) return i;
     }
@@ -130,6 +144,7 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
     const std::string line = std::string(keyName) + "=" + WithoutLineBreaks(value);
     const auto header = FindSection(sectionName);
     if (!header) {
+        headersKnown_ = false;
         if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
         lines_.push_back("[" + std::string(sectionName) + "]");
         lines_.push_back(line);
@@ -149,6 +164,7 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
         if (HeaderName(lines_[i])) break;
         if (KeyName(lines_[i])) insertAfter = i;
     }
+    headersKnown_ = false;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAfter + 1), line);
     modified_ = true;
     return true;

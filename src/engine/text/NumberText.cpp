@@ -1,5 +1,6 @@
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <algorithm>
@@ -30,15 +31,62 @@ std::string ScientificText(double value, int digits) {
     return std::string(buf, result.ptr);
 }
 
-Scientific ToScientific(double value, int digits) {
-    const std::string text = ScientificText(value, digits);
+// The exponent after the "e" of a scientific text ("+02", "-05"): what atoi reads there,
+// without its locale and white-space handling.
+int ExponentAt(const char* p) {
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int exponent = 0;
+    for (; IsDigit(*p); ++p) exponent = exponent * 10 + (*p - '0');
+    return negative ? -exponent : exponent;
+}
+
+Scientific ParseScientific(const std::string& text) {
     Scientific s;
     const char* p = text.c_str();
     for (; *p && *p != 'e'; ++p)
         if (IsDigit(*p)) s.digits += *p;
-    if (*p == 'e') s.exponent = std::atoi(p + 1);
+    if (*p == 'e') s.exponent = ExponentAt(p + 1);
     while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
     return s;
+}
+
+Scientific ToScientific(double value, int digits) { return ParseScientific(ScientificText(value, digits)); }
+
+// The scientific text of |value| with the fewest significant digits (up to 7) that reads back
+// to the float. No text shorter than the shortest round-trip form can, so the search starts
+// at its length: usually the first try holds.
+std::string ShortestFloatText(float value) {
+    // A whole number below 10^7 is its own shortest form (floats there lie less than 1 apart,
+    // so no other number that short reads back to it): its digits, written as the search
+    // below would write them.
+    const float magnitude = std::fabs(value);
+    if (magnitude >= 1 && magnitude < 1e7f && magnitude == std::floor(magnitude)) {
+        char digits[8] = {};
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(magnitude)).ptr;
+        const int exponent = static_cast<int>(end - digits) - 1;
+        char* last = end;
+        while (last - 1 > digits && last[-1] == '0') --last;
+        std::string text(1, digits[0]);
+        if (last - digits > 1) text.append(1, '.').append(digits + 1, last);
+        text += exponent < 10 ? "e+0" : "e+";
+        text += static_cast<char>('0' + exponent);
+        return text;
+    }
+    char buf[32];
+    const auto shortestEnd = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
+    int fewest = 0;
+    for (const char* p = buf; p < shortestEnd && *p != 'e'; ++p)
+        if (IsDigit(*p)) ++fewest;
+    std::string text;
+    for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
+        text = ScientificText(value, digits);
+        if (text == std::string_view(buf, static_cast<std::size_t>(shortestEnd - buf))) break;  // reads back
+        float back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (back == std::fabs(value)) break;
+    }
+    return text;
 }
 
 // Lays out significant digits as plain number text: fixed notation inside the range the
@@ -60,14 +108,14 @@ std::string Layout(bool negative, const Scientific& s, int maxFixedExponent) {
 
 // |value| x 10^decimals as a whole-number digit string, after taking the value to 15
 // significant digits and rounding a half away from zero.
-std::string ScaledDigits(double value, int decimals) {
-    if (value == 0) return "0";
-    const std::string text = ScientificText(value, 15);
+// The same from a scientific text of |value| ("d.ddde+XX") with at most 15 significant digits:
+// a shorter text stands for its digits followed by zeros.
+std::string ScaledDigitsOf(const char* text, int decimals) {
     std::string digits;
-    const char* p = text.c_str();
+    const char* p = text;
     for (; *p && *p != 'e'; ++p)
         if (IsDigit(*p)) digits += *p;
-    const int exponent = std::atoi(p + 1);
+    const int exponent = ExponentAt(p + 1);
     const int kept = exponent + 1 + decimals;
     if (kept < 0) return "0";
     if (kept == 0) return digits[0] >= '5' ? "1" : "0";
@@ -80,6 +128,14 @@ std::string ScaledDigits(double value, int decimals) {
         else ++out[i];
     }
     return out;
+}
+
+std::string ScaledDigits(double value, int decimals) {
+    if (value == 0) return "0";
+    // Formatted on the stack: at 15 digits the text is too long for a string's own buffer.
+    char text[64];
+    *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
+    return ScaledDigitsOf(text, decimals);
 }
 
 // A number a double cannot hold, told apart by its size: one of at least 1 is too large (an
@@ -171,8 +227,11 @@ double ValWithRadix(std::string_view text) {
     return std::numeric_limits<double>::infinity();
 }
 
-std::string Format(double value, std::string_view pattern) {
-    if (!std::isfinite(value)) return "--";
+namespace {
+
+// Format's layout of a number whose scaled digits DigitsFor(decimals) gives.
+template <typename DigitsFor>
+std::string FormatScaled(bool negative, DigitsFor digitsFor, std::string_view pattern) {
     const std::size_t point = pattern.find('.');
     const std::string_view intPattern = pattern.substr(0, point);
     const std::string_view fracPattern =
@@ -185,49 +244,61 @@ std::string Format(double value, std::string_view pattern) {
     const int forcedDecimals = lastForced == std::string_view::npos ? 0 : static_cast<int>(lastForced) + 1;
     const int decimals = static_cast<int>(fracPattern.size());
 
-    std::string digits = ScaledDigits(value, decimals);
+    std::string digits = digitsFor(decimals);
     if (static_cast<int>(digits.size()) <= decimals)
         digits.insert(0, decimals + 1 - digits.size(), '0');
-    std::string intText = digits.substr(0, digits.size() - decimals);
-    std::string fracText = digits.substr(digits.size() - decimals);
-    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
+    // The whole and decimal parts as views into the digits: no copies until the result.
+    const std::string_view all = digits;
+    std::string_view intText = all.substr(0, all.size() - decimals);
+    std::string_view fracText = all.substr(all.size() - decimals);
+    const bool isZero = all.find_first_not_of('0') == std::string_view::npos;
 
-    intText.erase(0, intText.find_first_not_of('0'));
-    if (static_cast<int>(intText.size()) < minIntDigits) intText.insert(0, minIntDigits - intText.size(), '0');
-    while (static_cast<int>(fracText.size()) > forcedDecimals && fracText.back() == '0') fracText.pop_back();
+    intText.remove_prefix(std::min(intText.size(), intText.find_first_not_of('0')));
+    while (static_cast<int>(fracText.size()) > forcedDecimals && fracText.back() == '0') fracText.remove_suffix(1);
 
-    std::string out = (value < 0 && !isZero) ? "-" : "";
+    std::string out;
+    out.reserve(intText.size() + fracText.size() + static_cast<std::size_t>(minIntDigits) + 2);
+    if (negative && !isZero) out += '-';
+    if (static_cast<int>(intText.size()) < minIntDigits) out.append(minIntDigits - intText.size(), '0');
     out += intText;
-    if (point != std::string_view::npos) out += "." + fracText;
+    if (point != std::string_view::npos) {
+        out += '.';
+        out += fracText;
+    }
     return out;
+}
+
+}  // namespace
+
+std::string Format(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) return "--";
+    return FormatScaled(value < 0, [value](int decimals) { return ScaledDigits(value, decimals); }, pattern);
 }
 
 double FloatDecimal(float value) {
     if (!std::isfinite(value)) return value;
-    return Val(FloatText(value));
+    if (value == 0) return 0.0;
+    // The number FloatText writes, read from its scientific form: the same decimal, so the
+    // same double, without laying the text out and reading it back.
+    const std::string text = ShortestFloatText(value);
+    double magnitude = 0;
+    std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    return value < 0 ? -magnitude : magnitude;
 }
 
-std::string FormatHeld(float value, std::string_view pattern) { return Format(FloatDecimal(value), pattern); }
+std::string FormatHeld(float value, std::string_view pattern) {
+    // Format(FloatDecimal(value)) without the detour through a double: the float's shortest
+    // text has at most 7 digits, which a double carries through 15-digit formatting unchanged.
+    if (!std::isfinite(value)) return "--";
+    if (value == 0) return Format(0.0, pattern);
+    const std::string text = ShortestFloatText(value);
+    return FormatScaled(value < 0, [&text](int decimals) { return ScaledDigitsOf(text.c_str(), decimals); }, pattern);
+}
 
 std::string FloatText(float value) {
     if (!std::isfinite(value)) return "--";
     if (value == 0) return "0";
-    // No text shorter than the shortest round-trip form can read back to the value, so the
-    // search starts at its length: usually the first try holds.
-    char buf[32];
-    const auto shortestEnd = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
-    int fewest = 0;
-    for (const char* p = buf; p < shortestEnd && *p != 'e'; ++p)
-        if (IsDigit(*p)) ++fewest;
-    Scientific shortest;
-    for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
-        shortest = ToScientific(value, digits);
-        const std::string text = ScientificText(value, digits);
-        float back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
-        if (back == std::fabs(value)) break;
-    }
-    return Layout(value < 0, shortest, 6);
+    return Layout(value < 0, ParseScientific(ShortestFloatText(value)), 6);
 }
 
 std::string DoubleText(double value) {

@@ -2,6 +2,10 @@
 
 #include "text/NumberText.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace Utilities {
@@ -19,29 +23,21 @@ std::size_t CharacterEnd(std::string_view s, std::size_t i) {
     return j;
 }
 
-// Splits a UTF-8 text into its characters, each kept as its own byte sequence, so that
-// widths count what a reader sees.
-std::vector<std::string_view> Characters(std::string_view s) {
-    std::vector<std::string_view> chars;
-    chars.reserve(s.size());
-    for (std::size_t i = 0, j = 0; i < s.size(); i = j) {
-        j = CharacterEnd(s, i);
-        chars.push_back(s.substr(i, j - i));
-    }
-    return chars;
-}
-
-std::string Join(const std::vector<std::string_view>& chars, std::size_t from, std::size_t to) {
-    std::string out;
-    for (std::size_t i = from; i < to && i < chars.size(); ++i) out += chars[i];
-    return out;
-}
-
 }  // namespace
 
 std::size_t CharLength(std::string_view s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i = CharacterEnd(s, i)) ++n;
+    // Each character starts at a byte that is no continuation byte, except the stray
+    // continuation bytes at the very start, which are characters of their own.
+    std::size_t n = 0, i = 0;
+    for (; i < s.size() && IsContinuationByte(s[i]); ++i) ++n;
+    // Eight bytes at a time: a continuation byte has its top bit set and the next one clear.
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, sizeof word);
+        const std::uint64_t continuation = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;
+        n += 8 - static_cast<std::size_t>((continuation * 0x0101010101010101ull) >> 56);  // bytes flagged
+    }
+    for (; i < s.size(); ++i) n += !IsContinuationByte(s[i]);
     return n;
 }
 
@@ -85,33 +81,94 @@ std::string PadSpaces(std::string_view v, int16_t width) {
     return out;
 }
 
-std::string WrapText(std::string_view s, int16_t width) {
-    if (width <= 20) return std::string(s);
-    const std::size_t w = static_cast<std::size_t>(width);
-    std::string result;
-    std::string rest(s);
+namespace {
+
+// Where the characters of a text begin: looked up in a list, or, for a text all in ASCII,
+// the byte offsets themselves.
+class CharacterStarts {
+public:
+    explicit CharacterStarts(std::string_view s) {
+        bool ascii = true;
+        for (char c : s) ascii &= static_cast<unsigned char>(c) < 0x80;
+        if (ascii) {
+            count_ = s.size();
+            return;
+        }
+        starts_.reserve(s.size() + 1);
+        for (std::size_t i = 0; i < s.size(); i = CharacterEnd(s, i)) starts_.push_back(i);
+        count_ = starts_.size();
+        starts_.push_back(s.size());
+    }
+    std::size_t Count() const { return count_; }
+    // Where character i begins (Count() gives the text's end).
+    std::size_t operator[](std::size_t i) const { return starts_.empty() ? i : starts_[i]; }
+    // The character that begins at byte offset `at`, searched from character `from` on; none
+    // when `at` lies inside a character.
+    std::optional<std::size_t> Beginning(std::size_t at, std::size_t from) const {
+        if (starts_.empty()) return at;
+        const auto found = std::lower_bound(starts_.begin() + static_cast<std::ptrdiff_t>(from), starts_.end(), at);
+        if (found == starts_.end() || *found != at) return std::nullopt;
+        return static_cast<std::size_t>(found - starts_.begin());
+    }
+
+private:
+    std::vector<std::size_t> starts_;  // empty for an ASCII text
+    std::size_t count_ = 0;
+};
+
+// WrapText's work, appended to out. The characters are found once; after a break the rest is
+// the text from the break with its outer blanks trimmed, read afresh only when the trim ends
+// inside a character (a blank that carried stray continuation bytes).
+void AppendWrapped(std::string& out, std::string_view s, std::size_t w) {
+    const CharacterStarts starts(s);
+    std::size_t first = 0, last = starts.Count();  // the rest: characters first to last - 1
     for (;;) {
-        const auto chars = Characters(rest);
-        if (chars.size() <= w) {
-            result += rest;
-            result += CrLf;
-            return result;
+        const std::size_t count = last - first;
+        if (count <= w) {
+            out += s.substr(starts[first], starts[last] - starts[first]);
+            out += CrLf;
+            return;
         }
         std::size_t blank = 0;  // 1-based position of the break, 0 for none
-        for (std::size_t p = w; p >= 1; --p)
-            if (chars[p - 1] == " ") {
+        for (std::size_t p = w; p >= 1; --p) {
+            const std::size_t c = first + p - 1;
+            if (starts[c + 1] - starts[c] == 1 && s[starts[c]] == ' ') {
                 blank = p;
                 break;
             }
-        if (blank == 0) {
-            result += "..." + Join(chars, chars.size() - (w - 3), chars.size());
-            result += CrLf;
-            return result;
         }
-        result += Join(chars, 0, blank - 1);
-        result += CrLf;
-        rest = std::string(TrimBlanks(Join(chars, blank - 1, chars.size())));
+        if (blank == 0) {
+            out += "...";
+            out += s.substr(starts[last - (w - 3)], starts[last] - starts[last - (w - 3)]);
+            out += CrLf;
+            return;
+        }
+        const std::size_t breakAt = starts[first + blank - 1];
+        out += s.substr(starts[first], breakAt - starts[first]);
+        out += CrLf;
+        const std::string_view from = s.substr(breakAt, starts[last] - breakAt);
+        const std::string_view rest = TrimBlanks(from);
+        if (rest.empty()) {
+            first = last;
+            continue;
+        }
+        const std::size_t restBegin = breakAt + static_cast<std::size_t>(rest.data() - from.data());
+        const auto begin = starts.Beginning(restBegin, first);
+        const auto end = begin ? starts.Beginning(restBegin + rest.size(), *begin) : std::nullopt;
+        if (!begin || !end) return AppendWrapped(out, rest, w);
+        first = *begin;
+        last = *end;
     }
+}
+
+}  // namespace
+
+std::string WrapText(std::string_view s, int16_t width) {
+    if (width <= 20) return std::string(s);
+    std::string result;
+    result.reserve(s.size() + s.size() / static_cast<std::size_t>(width) * 2 + 2);
+    AppendWrapped(result, s, static_cast<std::size_t>(width));
+    return result;
 }
 
 std::string YesNo(int16_t v) { return v == 1 ? "YES" : "NO"; }

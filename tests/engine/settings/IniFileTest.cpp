@@ -72,6 +72,21 @@ TEST(IniFile, WritesInPlaceAtSectionEndAndNewSectionAtFileEnd) {
               "GraphStyle=2\r\n");
 }
 
+// Look-ups between writes that add lines find every key where the writes left it.
+TEST(IniFile, LookUpsFollowTheLinesWritesAdd) {
+    auto ini = IniFile::FromText(Sample);
+    EXPECT_EQ(ini.Value("FileMenu", "LastFile1"), "a.QIL");
+    EXPECT_TRUE(ini.Write("Settings", "KeepFileNames", "1"));  // a line in the first section
+    EXPECT_EQ(ini.Value("FileMenu", "LastFile1"), "a.QIL");
+    EXPECT_EQ(ini.Value("FileMenu", "KeepFileNames"), std::nullopt);
+    EXPECT_TRUE(ini.Write("Graph", "GridStyle", "3"));  // a new section at the end
+    EXPECT_TRUE(ini.Write("FileMenu", "MaxLastFiles", "4"));
+    EXPECT_EQ(ini.Value("Graph", "GridStyle"), "3");
+    EXPECT_EQ(ini.Value("graph", "MaxLastFiles"), std::nullopt);
+    EXPECT_EQ(ini.Value("FileMenu", "MaxLastFiles"), "4");
+    EXPECT_EQ(ini.Value("Settings", "KeepFileNames"), "1");
+}
+
 TEST(IniFile, RewritingTheSameValueChangesNothing) {
     auto ini = IniFile::FromText(Sample);
     EXPECT_TRUE(ini.Write("Settings", "DisplayFontName", "Courier New"));

@@ -5,7 +5,12 @@
 #include <clocale>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace NumberText;
 
@@ -177,4 +182,44 @@ TEST(ValWithRadix, ReadsHexadecimalAndOctalPrefixes) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ValWithRadix(c.text), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(ValWithRadix("&H1FFFFFFFF"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(ValWithRadix("&H123456789ABCDEF01"), std::numeric_limits<double>::infinity());
+}
+
+// The held decimal of a float is the number its text reads back as, for floats spread over
+// the whole range (every exponent, both signs) and the edges.
+// FormatHeld writes the held decimal as Format would.
+TEST(FloatDecimal, IsTheValueOfTheFloatsText) {
+    std::vector<float> values = {0.0f, -0.0f, 1.0f, -2.675f, 0.1f, 1e-5f, 1e7f, 123456.7f, 1234567.0f, 9999999.0f,
+                                 std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+    uint32_t bits = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    // Whole numbers, to the edges where floats lie one apart and beyond.
+    for (float whole = 1; whole < 3e4f; ++whole) values.insert(values.end(), {whole, -whole});
+    for (float whole : {1e6f, 1234560.0f, 8388607.0f, 8388608.0f, 8388609.0f, 9999999.0f, 1e7f, 16777216.0f, 3e7f})
+        values.insert(values.end(), {whole, -whole});
+    // The reference: the float's exact value rounded to 1, 2, ... 7 significant digits, the
+    // first that reads back to the float.
+    const auto fewestDigitsValue = [](float value) {
+        char text[64];
+        for (int digits = 1; digits <= 7; ++digits) {
+            std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+            if (std::strtof(text, nullptr) == value) break;
+        }
+        return std::strtod(text, nullptr);
+    };
+    for (float value : values) {
+        const double expected = NumberText::Val(NumberText::FloatText(value));
+        ASSERT_EQ(expected, value == 0 ? 0.0 : fewestDigitsValue(value)) << NumberText::FloatText(value);
+        const double held = NumberText::FloatDecimal(value);
+        ASSERT_EQ(std::signbit(held), std::signbit(expected)) << value;
+        ASSERT_EQ(held, expected) << NumberText::FloatText(value);
+        for (std::string_view pattern : {"0", "0.0", "0.00", "#.0", "0.#0", "00.000"})
+            ASSERT_EQ(NumberText::FormatHeld(value, pattern), NumberText::Format(held, pattern))
+                << NumberText::FloatText(value) << " " << pattern;
+    }
 }

@@ -40,6 +40,12 @@ TEST(WrapText, NarrowWidthsLeaveTheTextAlone) {
     EXPECT_EQ(WrapText("", 70), "\r\n");
 }
 
+std::string Repeat(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
 TEST(WrapText, BreaksAtTheLastBlankAtOrBeforeTheWidth) {
     const struct {
         std::string text;
@@ -57,6 +63,15 @@ TEST(WrapText, BreaksAtTheLastBlankAtOrBeforeTheWidth) {
         // No blank in the first 70 characters: "..." and the last 67 characters, one line.
         {std::string(30, 'a') + std::string(50, 'b') + " end", 70,
          "..." + std::string(13, 'a') + std::string(50, 'b') + " end" + "\r\n"},
+        // Widths count characters: two-byte letters break where one-byte ones would.
+        {Repeat("\xC3\x9C", 10) + " " + Repeat("\xC3\x9C", 15), 21,
+         Repeat("\xC3\x9C", 10) + "\r\n" + Repeat("\xC3\x9C", 15) + "\r\n"},
+        {Repeat("\xE2\x82\xAC", 25), 21, "..." + Repeat("\xE2\x82\xAC", 18) + "\r\n"},
+        // Only blanks after the break: an empty last line.
+        {std::string(20, 'a') + std::string(6, ' '), 21, std::string(20, 'a') + "\r\n\r\n"},
+        // A blank carrying a stray continuation byte is no blank; trimmed, the byte stands alone.
+        {std::string(10, 'a') + "  \x80" + std::string(20, 'b'), 21,
+         std::string(10, 'a') + "\r\n\x80" + std::string(20, 'b') + "\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.width), c.expected) << c.text;
 }
@@ -76,7 +91,11 @@ TEST(CharLength, CountsCharactersAndEachStrayContinuationByte) {
     const struct {
         const char* text;
         std::size_t length;
-    } cases[] = {{"", 0}, {"abc", 3}, {"Überlast", 8}, {"\x80" "a", 2}, {"\x80\x80", 2}, {"\xE2\x82\xAC", 1}};
+    } cases[] = {{"", 0}, {"abc", 3}, {"Überlast", 8}, {"\x80" "a", 2}, {"\x80\x80", 2}, {"\xE2\x82\xAC", 1},
+                 // longer than a machine word, characters across word edges
+                 {"Rock load \xE2\x82\xAC per m\xC2\xB2 on the \xC3\x9C" "berlast bolts", 40},
+                 {"\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80 abc \xC3\x9C", 16},
+                 {"a\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 1}};
     for (const auto& c : cases) EXPECT_EQ(CharLength(c.text), c.length) << c.text;
 }
 
