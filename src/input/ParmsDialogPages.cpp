@@ -343,8 +343,8 @@ void CableCapacity(QBoxLayout* column, const char* side) {
     diamRow->addStretch();
     detColumn->addLayout(diamRow);
 
-    auto* specification = Frame(spec.constData(), "Capacity Specification");
-    auto* specColumn = new QVBoxLayout(specification);
+    auto* capacitySource = Frame(spec.constData(), "Capacity Specification");
+    auto* specColumn = new QVBoxLayout(capacitySource);
     auto* sources = new QHBoxLayout;
     Options(sources, capacity.constData(), {"Standard Selection", "Manual Input"});
     sources->addStretch();
@@ -354,7 +354,7 @@ void CableCapacity(QBoxLayout* column, const char* side) {
     spot->addWidget(Edit(capText.constData()));
     spot->addStretch();
     specColumn->addLayout(spot);
-    detColumn->addWidget(specification);
+    detColumn->addWidget(capacitySource);
     column->addWidget(determination);
 }
 
