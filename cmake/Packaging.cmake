@@ -17,6 +17,11 @@ foreach(program delk delk-report)
   endif()
 endforeach()
 
+# The modules the program loads when first used, beside it, where it looks for them.
+if(TARGET delk_updates)
+  install(TARGETS delk_updates LIBRARY DESTINATION ${DELK_PROGRAM_DIR})
+endif()
+
 get_property(beside_program GLOBAL PROPERTY DELK_FILES_BESIDE_PROGRAM)
 if(beside_program)
   install(FILES ${beside_program} DESTINATION ${DELK_PROGRAM_DIR})

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -22,8 +21,7 @@
 
 #include "Artwork.h"
 #include "ErrorTail.h"
-#include "FileDownload.h"
-#include "frmUpdate.h"
+#include "UpdateParts.h"
 #include "HelpMenu.h"
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"

@@ -19,8 +19,8 @@
 #include "ShellServices.h"
 
 class QAction;
-class QNetworkAccessManager;
-class FileDownload;
+class QDialog;
+class UpdateParts;
 class frmUpdate;
 struct UpdateHandOver;
 class QLabel;
@@ -146,10 +146,11 @@ private:
     std::array<QAction*, RecentFiles::MaxEntries + 1> recentItems_{};  // mnuFileArray 0 to 4
 
     UpdateHandOver MakeUpdateHandOver();
-    QNetworkAccessManager& Network();
-    std::unique_ptr<QNetworkAccessManager> network_;
-    std::unique_ptr<FileDownload> startUpCheck_;
-    QPointer<frmUpdate> updateDialog_;
+    // The update module, loaded when first used; null when it cannot be loaded.
+    UpdateParts* Updates();
+    std::unique_ptr<UpdateParts> updates_;
+    QPointer<QDialog> updateDialog_;
+    frmUpdate* updateDialogTyped_ = nullptr;  // the same dialog, valid while updateDialog_ is
     std::function<void(const QString&)> packageOpener_;
 
     bool cancelled_ = false;

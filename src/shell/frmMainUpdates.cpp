@@ -1,18 +1,17 @@
 // The main window's part of the update check: the background check at start, its offer, and
 // the Help menu's update dialog.
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QNetworkAccessManager>
 #include <QTimer>
 #include <QUrl>
 
-#include "FileDownload.h"
 #include "desktop/UpdateCheck.h"
 #include "desktop/UpdateTexts.h"
 #include "files/FileIO.h"
 #include "frmMain.h"
-#include "frmUpdate.h"
+#include "UpdateParts.h"
 #include "messages/MessageStyles.h"
 #include "text/Utilities.h"
 
@@ -41,29 +40,30 @@ private:
 
 }  // namespace
 
-QNetworkAccessManager& frmMain::Network() {
-    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
-    return *network_;
+UpdateParts* frmMain::Updates() {
+    if (!updates_) updates_ = LoadUpdateParts(shell_, app_.ProgramTitle);
+    return updates_.get();
 }
 
 void frmMain::CheckForUpdatesAfterFirstPaint() {
     new AfterFirstPaint(this, [this] { CheckForUpdates(); });
 }
 
-frmUpdate* frmMain::StartUpUpdateDialog() const { return updateDialog_; }
+frmUpdate* frmMain::StartUpUpdateDialog() const { return updateDialog_ ? updateDialogTyped_ : nullptr; }
 
-bool frmMain::UpdateCheckRunning() const { return startUpCheck_ && startUpCheck_->Running(); }
+bool frmMain::UpdateCheckRunning() const { return updates_ && updates_->CheckRunning(); }
 
 void frmMain::CheckForUpdates() {
     // "Disable check for program updates" is honoured, and a build without an update location
     // has nothing to check.
     if (app_.Set.RemindAnnualUpdates == 0 || app_.Update.UpdateBaseURL.empty() || UpdateCheckRunning()) return;
-    startUpCheck_ = std::make_unique<FileDownload>(Network(), app_.Update.TimeoutMs);
-    connect(startUpCheck_.get(), &FileDownload::finished, this, [this](bool ok) {
-        if (ok) CompareServerVersion();  // a failure ends the check without a word
-    });
-    startUpCheck_->Start(QString::fromStdString(app_.Update.UpdateBaseURL + UpdateCheck::VersionFileName),
-                         QString::fromStdString(app_.Folders.UserTempFolder + UpdateCheck::VersionFileName));
+    UpdateParts* updates = Updates();
+    if (!updates) return;
+    updates->StartCheck(QString::fromStdString(app_.Update.UpdateBaseURL + UpdateCheck::VersionFileName),
+                        QString::fromStdString(app_.Folders.UserTempFolder + UpdateCheck::VersionFileName),
+                        app_.Update.TimeoutMs, [this](bool ok) {
+                            if (ok) CompareServerVersion();  // a failure ends the check without a word
+                        });
 }
 
 void frmMain::CompareServerVersion() {
@@ -77,10 +77,12 @@ void frmMain::CompareServerVersion() {
     offer.title = app_.ProgramTitle;
     if (shell_.messages.Show(offer) != MsgBox::ResultYes) return;
     if (updateDialog_) return;  // already open from an earlier offer
-    updateDialog_ = new frmUpdate(app_, shell_, Network(), MakeUpdateHandOver(), this);
+    UpdateParts* updates = Updates();  // loaded by the check
+    updateDialogTyped_ = updates->NewDialog(app_, shell_, MakeUpdateHandOver(), this);
+    updateDialog_ = updates->AsDialog(updateDialogTyped_);
     updateDialog_->setAttribute(Qt::WA_DeleteOnClose);
     updateDialog_->show();
-    updateDialog_->RunAutoUpdate();
+    updates->RunAutoUpdate(updateDialogTyped_);
 }
 
 void frmMain::ShowUpdateDialog() {
@@ -92,9 +94,11 @@ void frmMain::ShowUpdateDialog() {
     }
     // The dialog checks for itself; a start-up check still on its way would race it for the
     // version file.
-    if (startUpCheck_) startUpCheck_->Abort();
-    frmUpdate dialog(app_, shell_, Network(), MakeUpdateHandOver(), this);
-    dialog.exec();
+    UpdateParts* updates = Updates();
+    if (!updates) return;
+    updates->AbortCheck();
+    std::unique_ptr<QDialog> dialog(updates->AsDialog(updates->NewDialog(app_, shell_, MakeUpdateHandOver(), this)));
+    dialog->exec();
 }
 
 UpdateHandOver frmMain::MakeUpdateHandOver() {

@@ -11,6 +11,7 @@
 
 #include "AppState.h"
 #include "ShellServices.h"
+#include "UpdateHandOver.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,16 +20,6 @@ class QProgressBar;
 class QPushButton;
 class FileDownload;
 class LinkLabel;
-
-// What installing needs of the rest of the program.
-struct UpdateHandOver {
-    // The main window's normal shut-down; false when the user stayed (nothing is installed).
-    std::function<bool()> shutDown;
-    // Hands the verified package to the desktop's installer and ends the program.
-    std::function<void(const QString& packagePath)> openPackage;
-    // Opens the program's web page.
-    std::function<void(const QString& url)> openWebPage;
-};
 
 class frmUpdate final : public QDialog {
     Q_OBJECT
