@@ -18,8 +18,9 @@ foreach(program delk delk-report)
 endforeach()
 
 # The modules the program loads when first used, beside it, where it looks for them.
-if(TARGET delk_updates)
-  install(TARGETS delk_updates LIBRARY DESTINATION ${DELK_PROGRAM_DIR})
+get_property(modules GLOBAL PROPERTY DELK_MODULES)
+if(modules)
+  install(TARGETS ${modules} LIBRARY DESTINATION ${DELK_PROGRAM_DIR})
 endif()
 
 get_property(beside_program GLOBAL PROPERTY DELK_FILES_BESIDE_PROGRAM)

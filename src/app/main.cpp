@@ -3,12 +3,14 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "AppState.h"
 #include "FileDialogs.h"
 #include "FirstPaintQuits.h"
+#include "ModuleLoader.h"
 #include "ProgramStyle.h"
 #include "QtMessageService.h"
 #include "StartUp.h"
@@ -53,6 +55,14 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);  // takes its own options out of argv
     QApplication::setStyle(new ProgramStyle);
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));
+
+    // The build's check of the modules: DELK_CHECK_MODULES=1 loads them all and ends.
+    if (const char* check = std::getenv("DELK_CHECK_MODULES"); check && *check == '1') {
+        QString failures;
+        if (ModuleLoader::LoadAll(failures)) return 0;
+        std::fputs(failures.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
 
     AppState state;
     QtMessageService messages;

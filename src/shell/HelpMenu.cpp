@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "DocumentLauncher.h"
+#include "HelpParts.h"
 #include "HelpWindow.h"
 #include "MsgBoxLog.h"
 #include "frmDisclaimer.h"
@@ -43,7 +44,8 @@ HelpMenu::HelpMenu(AppState& app, ShellServices& shell, QWidget* owner)
 
 HelpMenu::~HelpMenu() {
     if (qApp) qApp->removeEventFilter(this);
-    delete window_.data();
+    // Through its base: the window's own code is in the help module.
+    delete static_cast<QMainWindow*>(window_.data());
 }
 
 QString HelpMenu::HelpFile() const {
@@ -56,17 +58,25 @@ DocumentLauncher& HelpMenu::Launcher() {
     return *ownLauncher_;
 }
 
-HelpWindow& HelpMenu::EnsureWindow() {
+HelpWindow* HelpMenu::EnsureWindow() {
     if (!window_) {
+        if (!parts_) parts_ = LoadHelpParts(shell_, app_.ProgramTitle);
+        if (!parts_) return nullptr;
         const QString collection = QString::fromStdString(app_.Folders.DataTempFolder) + QStringLiteral("DELK.qhc");
-        window_ = new HelpWindow(HelpFile(), collection);
+        window_ = parts_->NewWindow(HelpFile(), collection);
     }
-    return *window_;
+    return window_;
 }
 
-void HelpMenu::HelpShowContents() { EnsureWindow().ShowContents(); }
-void HelpMenu::HelpShowIndex() { EnsureWindow().ShowIndex(); }
-void HelpMenu::HelpShowContext(int context) { EnsureWindow().ShowContext(context); }
+void HelpMenu::HelpShowContents() {
+    if (HelpWindow* window = EnsureWindow()) parts_->ShowContents(*window);
+}
+void HelpMenu::HelpShowIndex() {
+    if (HelpWindow* window = EnsureWindow()) parts_->ShowIndex(*window);
+}
+void HelpMenu::HelpShowContext(int context) {
+    if (HelpWindow* window = EnsureWindow()) parts_->ShowContext(*window, context);
+}
 
 void HelpMenu::HelpClose() {
     if (window_) window_->close();

@@ -14,6 +14,7 @@
 #include "ShellServices.h"
 
 class DocumentLauncher;
+class HelpParts;
 class QWidget;
 
 // The user's answer to the disclaimer.
@@ -66,12 +67,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    HelpWindow& EnsureWindow();
+    // The help window, made when first needed; null when the help module cannot be loaded.
+    HelpWindow* EnsureWindow();
     DisclaimerAnswer AskDisclaimer();
 
     AppState& app_;
     ShellServices& shell_;
     QWidget* owner_;
+    std::unique_ptr<HelpParts> parts_;
     QPointer<HelpWindow> window_;
     std::unique_ptr<DocumentLauncher> ownLauncher_;
     DocumentLauncher* launcher_ = nullptr;

@@ -1,11 +1,14 @@
 #include "ModuleLoader.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include <map>
 #include <memory>
 #include <string>
+
+#include "messages/MessageStyles.h"
 
 namespace ModuleLoader {
 
@@ -20,6 +23,10 @@ void* Function(const char* name, const char* function, QString& error) {
         // in the middle of a call.
         library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     }
+    if (!library->isLoaded() && !QFileInfo::exists(library->fileName())) {
+        error = library->fileName() + QStringLiteral(" is missing");
+        return nullptr;
+    }
     if (!library->isLoaded() && !library->load()) {
         error = library->errorString();
         return nullptr;
@@ -27,6 +34,30 @@ void* Function(const char* name, const char* function, QString& error) {
     void* found = reinterpret_cast<void*>(library->resolve(function));
     if (!found) error = library->errorString();
     return found;
+}
+
+void* Factory(void* linkedIn, const char* name, const char* function, const QString& part, ShellServices& shell,
+              const std::string& title) {
+    if (linkedIn) return linkedIn;
+    QString error;
+    if (void* found = Function(name, function, error)) return found;
+    MessageBoxRequest box;
+    box.text = FailureText(part, error);
+    box.style = MsgBox::OKOnly + MsgBox::Critical;
+    box.title = title;
+    shell.messages.Show(box);
+    return nullptr;
+}
+
+bool LoadAll(QString& failures) {
+    static constexpr const char* modules[][2] = {{"updates", "delk_updates_create"},
+                                                 {"helpwindow", "delk_helpwindow_create"}};
+    for (const auto& module : modules) {
+        QString error;
+        if (!Function(module[0], module[1], error))
+            failures += QString::fromLatin1(module[0]) + QStringLiteral(": ") + error + QLatin1Char('\n');
+    }
+    return failures.isEmpty();
 }
 
 std::string FailureText(const QString& part, const QString& error) {

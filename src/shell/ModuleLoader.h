@@ -4,13 +4,26 @@
 // libdelk_<name>.so beside the program and offers one extern "C" factory function.
 #include <QString>
 
+#include <string>
+
+#include "ShellServices.h"
+
 namespace ModuleLoader {
 
 // The factory Function of module Name, loaded once and kept for the rest of the run; null, with
 // the reason in Error, when the module is missing or cannot be loaded.
 void* Function(const char* name, const char* function, QString& error);
 
+// The factory of module Name: LinkedIn when the module's code is part of this binary (the
+// tests), else the module's Function; null, after a box naming Part, when it cannot be loaded.
+void* Factory(void* linkedIn, const char* name, const char* function, const QString& part, ShellServices& shell,
+              const std::string& title);
+
 // The text of the box shown when a part of the program cannot be loaded.
 std::string FailureText(const QString& part, const QString& error);
+
+// Loads every module of the program and finds its factory; false, with the reasons in Failures,
+// when one cannot be used (the build's own check that the program offers what its modules call).
+bool LoadAll(QString& failures);
 
 }  // namespace ModuleLoader
