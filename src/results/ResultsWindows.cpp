@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "GraphParts.h"
 #include "MsgBoxLog.h"
 #include "frmGraph.h"
 #include "frmMain.h"
@@ -17,7 +18,7 @@ ResultsWindows::ResultsWindows(frmMain& main)
 
 ResultsWindows::~ResultsWindows() {
     delete results_.data();
-    delete graph_.data();
+    delete static_cast<QMainWindow*>(graph_.data());  // through its base: its code is in the module
 }
 
 ResultsWindows& ResultsWindows::Of(frmMain& main) {
@@ -53,9 +54,10 @@ void ResultsWindows::ShowResultsModal() {
 frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
     const Document& doc = main_.State().Doc;
     const DELK::GraphPoints points = DELK::CalcGraphData(graphType, doc.WorkParms, doc.UnitSystem);
-    if (!graph_) graph_ = new frmGraph(main_, *this);
-    graph_->GraphInit(graphType);
-    graph_->DrawCurve(points);
+    if (!graphParts_) graphParts_ = LoadGraphParts(main_.Shell(), main_.State().ProgramTitle);
+    if (!graphParts_) return nullptr;
+    if (!graph_) graph_ = graphParts_->NewWindow(main_, *this);
+    graphParts_->Draw(*graph_, graphType, points);
     graph_->show();
     graph_->raise();
     graph_->activateWindow();

@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class frmMain;
 class frmResTxtPlt;
 class frmGraph;
+class GraphParts;
 
 class ResultsWindows final : public QObject {
     Q_OBJECT
@@ -30,7 +32,8 @@ public:
     // The cost dialog's Results: the results window modal, on page 1; returns when it closes.
     void ShowResultsModal();
     // Computes graph GraphType from the work copy and draws it in the graph window, opened or
-    // reused; a graph without points opens on empty axes and says why.
+    // reused; a graph without points opens on empty axes and says why. Null when the graph
+    // module cannot be loaded (the user was told).
     frmGraph* ShowGraph(int16_t graphType);
 
     frmResTxtPlt* Results() const;
@@ -47,6 +50,7 @@ private:
 
     frmMain& main_;
     QPointer<frmResTxtPlt> results_;
+    std::unique_ptr<GraphParts> graphParts_;
     QPointer<frmGraph> graph_;
     DesktopOpener opener_;
 };

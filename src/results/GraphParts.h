@@ -1,0 +1,28 @@
+#pragma once
+// The results' way to the graph window, which lives in the module "graph" with the chart
+// library and the spreadsheet writer (see ModuleLoader.h).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ShellServices.h"
+#include "design/GraphData.h"
+
+class frmGraph;
+class frmMain;
+class ResultsWindows;
+
+class GraphParts {
+public:
+    virtual ~GraphParts() = default;
+    virtual frmGraph* NewWindow(frmMain& main, ResultsWindows& host) = 0;
+    // Sets the window up for graph GraphType and draws Points.
+    virtual void Draw(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) = 0;
+};
+
+// The graph parts, the module loaded on the first call; null after the user was told why, when
+// the module cannot be loaded.
+std::unique_ptr<GraphParts> LoadGraphParts(ShellServices& shell, const std::string& title);
+
+// The module's factory.
+extern "C" GraphParts* delk_graph_create();
