@@ -16,7 +16,7 @@
 #include "TabControl.h"
 #include "TextLengthLimit.h"
 #include "WindowServices.h"
-#include "frmCMRREst.h"
+#include "EstimatorParts.h"
 #include "parms/ParmsCaptions.h"
 #include "parms/ParmsCommands.h"
 #include "parms/ParmsEvents.h"
@@ -251,11 +251,10 @@ void frmQUILParm::Command3_Click() { Utilities::ShowHelpHint(shell_); }
 void frmQUILParm::Command5_Click() { Utilities::CaptureWindowToClipboard(shell_, this); }
 
 void frmQUILParm::cmdCMRR_Click() {
+    const std::unique_ptr<EstimatorParts> estimator = LoadEstimatorParts(shell_, app_.ProgramTitle);
+    if (!estimator) return;  // the user was told; nothing changes
     app_.Doc.CMRREstResult = 0;
-    {
-        frmCMRREst estimator(app_, shell_, this);
-        estimator.exec();
-    }
+    estimator->Run(app_, shell_, this);
     // The estimator titles its own messages: this dialog's titles are in force again.
     Utilities::SetMessageTitles(shell_.titles, ParametersFormNo);
     const bool cmrrChanged = Parms::TakeEstimatorAnswer(c_, app_.Doc.CMRRManualRow != 0, app_.Doc.CMRREstResult,

@@ -1,0 +1,17 @@
+// The module's side of EstimatorParts: the CMRR estimator with its location maps.
+#include "EstimatorParts.h"
+#include "frmCMRREst.h"
+
+namespace {
+
+class SvgEstimatorParts final : public EstimatorParts {
+public:
+    void Run(AppState& app, ShellServices& shell, QWidget* parent) override {
+        frmCMRREst estimator(app, shell, parent);
+        estimator.exec();
+    }
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) EstimatorParts* delk_estimator_create() { return new SvgEstimatorParts; }
