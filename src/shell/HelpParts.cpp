@@ -6,9 +6,5 @@
 extern "C" HelpParts* delk_helpwindow_create() __attribute__((weak));
 
 std::unique_ptr<HelpParts> LoadHelpParts(ShellServices& shell, const std::string& title) {
-    using Create = HelpParts* (*)();
-    auto create = reinterpret_cast<Create>(ModuleLoader::Factory(reinterpret_cast<void*>(delk_helpwindow_create),
-                                                                 "helpwindow", "delk_helpwindow_create",
-                                                                 QStringLiteral("The help"), shell, title));
-    return std::unique_ptr<HelpParts>(create ? create() : nullptr);
+    return ModuleLoader::Load(delk_helpwindow_create, "helpwindow", QStringLiteral("The help"), shell, title);
 }

@@ -4,6 +4,7 @@
 // libdelk_<name>.so beside the program and offers one extern "C" factory function.
 #include <QString>
 
+#include <memory>
 #include <string>
 
 #include "ShellServices.h"
@@ -18,6 +19,18 @@ void* Function(const char* name, const char* function, QString& error);
 // tests), else the module's Function; null, after a box naming Part, when it cannot be loaded.
 void* Factory(void* linkedIn, const char* name, const char* function, const QString& part, ShellServices& shell,
               const std::string& title);
+
+// The parts module Name makes with its factory delk_<name>_create (LinkedIn when its code is
+// part of this binary); null, after a box naming Part, when the module cannot be loaded.
+template <class Parts>
+std::unique_ptr<Parts> Load(Parts* (*linkedIn)(), const char* name, const QString& part, ShellServices& shell,
+                            const std::string& title) {
+    using Create = Parts* (*)();
+    const std::string function = std::string("delk_") + name + "_create";
+    auto create =
+        reinterpret_cast<Create>(Factory(reinterpret_cast<void*>(linkedIn), name, function.c_str(), part, shell, title));
+    return std::unique_ptr<Parts>(create ? create() : nullptr);
+}
 
 // The text of the box shown when a part of the program cannot be loaded.
 std::string FailureText(const QString& part, const QString& error);
