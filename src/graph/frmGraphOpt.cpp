@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "DialogButtons.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
 #include "NumericInput.h"
@@ -108,27 +109,14 @@ frmGraphOpt::frmGraphOpt(frmMain& main, frmGraph& graph) : QDialog(&graph), main
     stylesRow->addStretch();
     grid->addLayout(stylesRow, 9, 1, 1, 2);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command2"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command1"));
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("Command3"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    // Help only says how to reach context help; the chart keeps its curve.
+    const DialogButtons buttons = MakeDialogButtons(this, main_.Shell());
     auto* column = new QVBoxLayout(this);
     column->addWidget(optionsFrame);
     column->addWidget(editors);
-    column->addLayout(buttons);
+    column->addLayout(buttons.row);
 
-    connect(ok, &QPushButton::clicked, this, &frmGraphOpt::Command2_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    // Help only says how to reach context help; the chart keeps its curve.
-    connect(help, &QPushButton::clicked, this, [this] { Utilities::ShowHelpHint(main_.Shell()); });
+    connect(buttons.ok, &QPushButton::clicked, this, &frmGraphOpt::Command2_Click);
     connect(combo2_, &QComboBox::currentIndexChanged, this, [this] { UpdateSymbolControls(); });
     for (QComboBox* combo : {combo1_, combo2_})
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, combo] { Combo_Change(combo); });
