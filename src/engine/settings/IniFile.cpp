@@ -11,13 +11,14 @@
 namespace UtilINI {
 namespace {
 
-constexpr std::string_view Blanks = " \t";
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// By hand: find_first_not_of searches the set of blanks once for every character.
 std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(Blanks);
-    return s.substr(first, last - first + 1);
+    std::size_t first = 0, end = s.size();
+    while (first < end && IsBlank(s[first])) ++first;
+    while (end > first && IsBlank(s[end - 1])) --end;
+    return s.substr(first, end - first);
 }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -86,22 +87,19 @@ IniFile IniFile::FromText(std::string_view text) {
         start = end + 1;
         if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
+    for (std::size_t i = 0; i < ini.lines_.size(); ++i)
+        if (HeaderName(ini.lines_[i])) ini.headers_.push_back(i);
     return ini;
 }
 
-const std::vector<std::size_t>& IniFile::Headers() const {
-    if (!headersKnown_) {
-        headers_.clear();
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            if (HeaderName(lines_[i])) headers_.push_back(i);
-        headersKnown_ = true;
-    }
-    return headers_;
+std::size_t IniFile::SectionEnd(std::size_t header) const {
+    const auto next = std::upper_bound(headers_.begin(), headers_.end(), header);
+    return next == headers_.end() ? lines_.size() : *next;
 }
 
 std::optional<std::size_t> IniFile::FindSection(std::string_view section) const {
     const auto wanted = Trim(section);
-    for (std::size_t i : Headers()) {
+    for (std::size_t i : headers_) {
         const auto name = HeaderName(lines_[i]);
         if (name && SameName(*name, wanted)) return i;
     }
@@ -110,10 +108,7 @@ std::optional<std::size_t> IniFile::FindSection(std::string_view section) const 
 
 std::optional<std::size_t> IniFile::FindKey(std::size_t start, std::string_view key) const {
     const auto wanted = Trim(key);
-    // The section ends at the next header.
-    const auto& headers = Headers();
-    const auto next = std::upper_bound(headers.begin(), headers.end(), start);
-    const std::size_t end = next == headers.end() ? lines_.size() : *next;
+    const std::size_t end = SectionEnd(start);
     for (std::size_t i = start + 1; i < end; ++i) {
         const auto name = KeyName(lines_[i]);
         if (name && SameName(*name, wanted)) return i;
@@ -144,8 +139,8 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
     const std::string line = std::string(keyName) + "=" + WithoutLineBreaks(value);
     const auto header = FindSection(sectionName);
     if (!header) {
-        headersKnown_ = false;
         if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+        headers_.push_back(lines_.size());
         lines_.push_back("[" + std::string(sectionName) + "]");
         lines_.push_back(line);
         modified_ = true;
@@ -159,13 +154,19 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
         modified_ = true;
         return true;
     }
+    // After the last key of the section (blank lines and comments below it stay below).
+    const std::size_t sectionEnd = SectionEnd(*header);
     std::size_t insertAfter = *header;
-    for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
-        if (HeaderName(lines_[i])) break;
-        if (KeyName(lines_[i])) insertAfter = i;
+    for (std::size_t i = sectionEnd; i > *header + 1; --i) {
+        if (KeyName(lines_[i - 1])) {
+            insertAfter = i - 1;
+            break;
+        }
     }
-    headersKnown_ = false;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAfter + 1), line);
+    const std::size_t at = insertAfter + 1;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
+    for (std::size_t& h : headers_)
+        if (h >= at) ++h;
     modified_ = true;
     return true;
 }

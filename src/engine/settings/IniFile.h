@@ -47,14 +47,14 @@ private:
     // Line number of the key within the section that starts at header line Start.
     std::optional<std::size_t> FindKey(std::size_t start, std::string_view key) const;
 
-    // The lines that are section headers, in order: found on the first look-up and forgotten
-    // when a line is added, so that a look-up passes over headers and one section only.
-    const std::vector<std::size_t>& Headers() const;
+    // The line after the last line of the section that starts at header line Header.
+    std::size_t SectionEnd(std::size_t header) const;
 
     std::vector<std::string> lines_;
+    // The lines that are section headers, in order, kept up to date as lines are added, so
+    // that a look-up passes over headers and one section only.
+    std::vector<std::size_t> headers_;
     bool modified_ = false;
-    mutable std::vector<std::size_t> headers_;
-    mutable bool headersKnown_ = false;
 };
 
 // Reading and writing the file itself. A missing file reads as an empty one.
