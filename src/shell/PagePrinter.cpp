@@ -19,11 +19,20 @@ constexpr double BottomReserve = 1872;
 constexpr double RightMargin = 1152;
 constexpr int FontPoints = 9;
 
-// The first of the candidates installed here, each looked up by name: no list of every family
-// is built on the way to the main window's first paint.
+// The first of the candidates installed here. The installed families are compared by name:
+// asking Qt whether it has a family first resolves the name through the font configuration's
+// aliases, a costly look-up for every candidate, and an alias is no installed font anyway.
 QString FirstInstalledFont(std::initializer_list<const char*> candidates) {
-    for (const char* candidate : candidates)
-        if (QFontDatabase::hasFamily(QLatin1String(candidate))) return QLatin1String(candidate);
+    const QStringList installed = QFontDatabase::families();
+    for (const char* candidate : candidates) {
+        const QLatin1String wanted(candidate);
+        for (const QString& family : installed) {
+            // A family that several foundries make is listed as "Family [Foundry]".
+            const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+            if (QStringView(family).left(foundry < 0 ? family.size() : foundry).compare(wanted, Qt::CaseInsensitive) == 0)
+                return wanted;
+        }
+    }
     return {};
 }
 
