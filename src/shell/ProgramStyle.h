@@ -1,8 +1,10 @@
 #pragma once
-// The program's style: the desktop's own, except that the menu bar's and the toolbar's
-// overflow buttons carry our drawn chevrons. The style's own are picture files, and reading
-// the first picture file loads every image plugin, on the way to the main window's first
-// paint.
+// The program's style: the desktop's own, except for two things that would otherwise cost
+// start-up time on the way to the main window's first paint.
+// - The menu bar's and the toolbar's overflow buttons carry our drawn chevrons. The style's
+//   own are picture files, and reading the first picture file loads every image plugin.
+// - A horizontal toolbar's background under the Fusion style is drawn one pixel wide and
+//   repeated across (see drawControl), which looks the same.
 #include <QProxyStyle>
 
 class ProgramStyle final : public QProxyStyle {
@@ -10,4 +12,9 @@ public:
     using QProxyStyle::QProxyStyle;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+private:
+    bool DrawToolBarByColumn(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 };

@@ -55,9 +55,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QSize fitted = logo_.size();
-        if (fitted.width() > width() || fitted.height() > height()) fitted.scale(size(), Qt::KeepAspectRatio);
+        if (fitted.width() > width() || fitted.height() > height()) {
+            // Smoothing only when drawn smaller: with it the raster engine draws even an
+            // unscaled picture pixel run by pixel run, on a pool of threads it starts for it.
+            fitted.scale(size(), Qt::KeepAspectRatio);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
         const QRect target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(),
                            fitted.height());
         painter.drawPixmap(target, logo_);
