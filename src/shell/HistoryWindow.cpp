@@ -1,5 +1,6 @@
 #include "HistoryWindow.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -45,7 +46,19 @@ QPlainTextEdit* HistoryWindow::Editor() {
 
 void HistoryWindow::showEvent(QShowEvent* event) {
     Editor();
+    if (heightStale_) FitFiveLines();
     QFrame::showEvent(event);
+}
+
+void HistoryWindow::SetTextFont(const QFont& font) {
+    setFont(font);
+    heightStale_ = true;
+    if (isVisible()) FitFiveLines();
+}
+
+void HistoryWindow::FitFiveLines() {
+    heightStale_ = false;
+    setFixedHeight(QFontMetrics(font()).lineSpacing() * 5 + 2 * frameWidth() + 8);
 }
 
 void HistoryWindow::Refresh() {

@@ -19,12 +19,19 @@ public:
     // The editor that shows the text, built on the first call.
     QPlainTextEdit* Editor();
     QString toPlainText() { return Editor()->toPlainText(); }
+    // The box's font; the box is as high as five lines of it. The height is worked out when
+    // the box shows: measuring a font loads it, and a hidden history should not make the main
+    // window's first paint wait for that.
+    void SetTextFont(const QFont& font);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void Refresh();
+    void FitFiveLines();
+
+    bool heightStale_ = false;
 
     HistoryModel& model_;
     QPlainTextEdit* editor_ = nullptr;

@@ -314,9 +314,7 @@ void frmMain::ApplyTextFont() {
     font.setPointSizeF(app_.Set.DisplayFontSize > 0 ? app_.Set.DisplayFontSize : 10);
     font.setBold(app_.Set.DisplayFontBold != 0);
     font.setItalic(app_.Set.DisplayFontItalic != 0);
-    txtMain_->setFont(font);
-    // The history box holds about five lines of its font.
-    txtMain_->setFixedHeight(QFontMetrics(font).lineSpacing() * 5 + 2 * txtMain_->frameWidth() + 8);
+    txtMain_->SetTextFont(font);
 }
 
 void frmMain::SetFormCaption() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTextCursor>
 #include <memory>
 
@@ -41,4 +42,23 @@ TEST(HistoryWindow, ModelOutlivesTheWindow) {
     }
     model.AddHistory("after the window closed");
     EXPECT_EQ(model.HistoryLineNo(), 2);
+}
+
+TEST(HistoryWindow, IsFiveLinesOfItsFontHighOnceShownAndFollowsFontChanges) {
+    HistoryModel model;
+    HistoryWindow window(model);
+    QFont small = window.font();
+    small.setPointSize(8);
+    QFont large = small;
+    large.setPointSize(20);
+    const auto fiveLines = [&window](const QFont& font) {
+        return QFontMetrics(font).lineSpacing() * 5 + 2 * window.frameWidth() + 8;
+    };
+    window.SetTextFont(small);  // hidden: measured when it shows
+    window.show();
+    EXPECT_EQ(window.font(), small);
+    EXPECT_EQ(window.height(), fiveLines(small));
+    window.SetTextFont(large);  // shown: measured at once
+    EXPECT_EQ(window.height(), fiveLines(large));
+    EXPECT_GT(fiveLines(large), fiveLines(small));
 }
