@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 #include "files/FileIO.h"
 #include "text/NumberText.h"
@@ -30,6 +31,14 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A key name's fingerprint regardless of letter case (FNV-1a), never 0: look-ups compare
+// these before they compare names.
+std::uint32_t NameHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 16777619u;
+    return h == 0 ? 1 : h;
+}
+
 // The name of a section header line, nothing when the line is no header.
 std::optional<std::string_view> HeaderName(std::string_view line) {
     const auto t = Trim(line);
@@ -51,6 +60,12 @@ std::optional<std::string_view> KeyName(std::string_view line) {
     const auto eq = line.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
     return Trim(line.substr(0, eq));
+}
+
+// The fingerprint of a line's key name, 0 for a line that holds no key.
+std::uint32_t LineKeyHash(std::string_view line) {
+    const auto key = KeyName(line);
+    return key ? NameHash(*key) : 0;
 }
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
@@ -87,9 +102,17 @@ IniFile IniFile::FromText(std::string_view text) {
         start = end + 1;
         if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
-    for (std::size_t i = 0; i < ini.lines_.size(); ++i)
+    ini.keyHashes_.reserve(ini.lines_.size());
+    for (std::size_t i = 0; i < ini.lines_.size(); ++i) {
         if (HeaderName(ini.lines_[i])) ini.headers_.push_back(i);
+        ini.keyHashes_.push_back(LineKeyHash(ini.lines_[i]));
+    }
     return ini;
+}
+
+void IniFile::AppendLine(std::string line) {
+    keyHashes_.push_back(LineKeyHash(line));
+    lines_.push_back(std::move(line));
 }
 
 std::size_t IniFile::SectionEnd(std::size_t header) const {
@@ -108,8 +131,10 @@ std::optional<std::size_t> IniFile::FindSection(std::string_view section) const 
 
 std::optional<std::size_t> IniFile::FindKey(std::size_t start, std::string_view key) const {
     const auto wanted = Trim(key);
+    const std::uint32_t hash = NameHash(wanted);
     const std::size_t end = SectionEnd(start);
     for (std::size_t i = start + 1; i < end; ++i) {
+        if (keyHashes_[i] != hash) continue;
         const auto name = KeyName(lines_[i]);
         if (name && SameName(*name, wanted)) return i;
     }
@@ -139,10 +164,10 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
     const std::string line = std::string(keyName) + "=" + WithoutLineBreaks(value);
     const auto header = FindSection(sectionName);
     if (!header) {
-        if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+        if (!lines_.empty() && !Trim(lines_.back()).empty()) AppendLine({});
         headers_.push_back(lines_.size());
-        lines_.push_back("[" + std::string(sectionName) + "]");
-        lines_.push_back(line);
+        AppendLine("[" + std::string(sectionName) + "]");
+        AppendLine(line);
         modified_ = true;
         return true;
     }
@@ -158,12 +183,13 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
     const std::size_t sectionEnd = SectionEnd(*header);
     std::size_t insertAfter = *header;
     for (std::size_t i = sectionEnd; i > *header + 1; --i) {
-        if (KeyName(lines_[i - 1])) {
+        if (keyHashes_[i - 1] != 0) {
             insertAfter = i - 1;
             break;
         }
     }
     const std::size_t at = insertAfter + 1;
+    keyHashes_.insert(keyHashes_.begin() + static_cast<std::ptrdiff_t>(at), LineKeyHash(line));
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
     for (std::size_t& h : headers_)
         if (h >= at) ++h;

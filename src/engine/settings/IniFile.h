@@ -49,8 +49,12 @@ private:
 
     // The line after the last line of the section that starts at header line Header.
     std::size_t SectionEnd(std::size_t header) const;
+    void AppendLine(std::string line);
 
     std::vector<std::string> lines_;
+    // For each line, a fingerprint of its key name (0 for lines without a key), so that a
+    // look-up reads the text of a line only when the fingerprints agree.
+    std::vector<std::uint32_t> keyHashes_;
     // The lines that are section headers, in order, kept up to date as lines are added, so
     // that a look-up passes over headers and one section only.
     std::vector<std::size_t> headers_;
