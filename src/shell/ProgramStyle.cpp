@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QStyleOption>
 
 #include <cmath>
@@ -24,14 +23,13 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
 }
 
 // Fusion draws a horizontal toolbar as a top-to-bottom gradient with lines across it, so every
-// column is the same. Drawn whole, each line reaches the raster engine as hundreds of one-pixel
+// row is one colour. Drawn whole, each line reaches the raster engine as hundreds of one-pixel
 // runs, which it hands to a pool of threads it starts for them, at the first paint. One column,
-// drawn by the style itself and repeated across, gives the same pixels without them.
+// drawn by the style itself, gives each row's colour, and each row is filled with it.
 bool ProgramStyle::DrawToolBarByColumn(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
     if (!bar || !(bar->state & State_Horizontal) || bar->rect.width() < 2 || bar->rect.height() < 1) return false;
     if (baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return false;
-    if (!painter->transform().isIdentity() && painter->transform().type() > QTransform::TxTranslate) return false;
 
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     QImage column(1, int(std::ceil(bar->rect.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
@@ -44,6 +42,11 @@ bool ProgramStyle::DrawToolBarByColumn(const QStyleOption* option, QPainter* pai
         columnPainter.setRenderHints(painter->renderHints());
         QProxyStyle::drawControl(CE_ToolBar, &columnOption, &columnPainter, widget);
     }
-    painter->drawTiledPixmap(bar->rect, QPixmap::fromImage(column));
+    const qreal row = 1.0 / ratio;
+    for (int y = 0; y < column.height(); ++y) {
+        const QColor colour = QColor::fromRgba(qUnpremultiply(column.pixel(0, y)));
+        if (colour.alpha() == 0) continue;
+        painter->fillRect(QRectF(bar->rect.left(), bar->rect.top() + y * row, bar->rect.width(), row), colour);
+    }
     return true;
 }

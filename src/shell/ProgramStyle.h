@@ -3,8 +3,8 @@
 // start-up time on the way to the main window's first paint.
 // - The menu bar's and the toolbar's overflow buttons carry our drawn chevrons. The style's
 //   own are picture files, and reading the first picture file loads every image plugin.
-// - A horizontal toolbar's background under the Fusion style is drawn one pixel wide and
-//   repeated across (see drawControl), which looks the same.
+// - A horizontal toolbar's background under the Fusion style is drawn one pixel wide and its
+//   rows filled with the colours it gives (see DrawToolBarByColumn), which looks the same.
 #include <QProxyStyle>
 
 class ProgramStyle final : public QProxyStyle {
