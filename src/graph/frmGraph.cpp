@@ -29,6 +29,7 @@
 #include "FileDialogs.h"
 #include "GraphWorkbook.h"
 #include "MainWindowServices.h"
+#include "PrintParts.h"
 #include "MsgBoxLog.h"
 #include "ResultsWindows.h"
 #include "frmGraphOpt.h"
@@ -333,8 +334,10 @@ void frmGraph::GraphFileItem_Click(int index) {
 }
 
 void frmGraph::PrintGraph() {
-    QPrinter& printer = main_.Printer();
-    if (!main_.Dialogs().ChoosePrinter(this, printer, false)) {
+    PrintParts* printing = main_.Printing();
+    if (!printing) return;
+    QPrinter& printer = printing->Printer();
+    if (!main_.Dialogs().ChoosePrinter(this, *printing, false)) {
         main_.unsetCursor();
         Utilities::HandleError(main_.Shell(), Utilities::RunTimeError::DialogCancelled, true);
         return;  // cancelled: nothing printed, nothing said

@@ -18,12 +18,11 @@ constexpr int HelpContextPreview = 1510;
 
 }  // namespace
 
-frmPreview::frmPreview(std::string page, ShellServices& shell, QPrinter& printer, ErrorTail errorTail,
-                       PagePrinter printPage, QWidget* parent)
+frmPreview::frmPreview(std::string page, ShellServices& shell, ErrorTail errorTail, PagePrinter printPage,
+                       QWidget* parent)
     : QDialog(parent),
       page_(std::move(page)),
       shell_(shell),
-      printer_(printer),
       errorTail_(std::move(errorTail)),
       printPage_(std::move(printPage)) {
     setObjectName(QStringLiteral("frmPreview"));
@@ -93,8 +92,8 @@ void frmPreview::PrintPreviewText() {
         shown += QStringLiteral("\r\n");
     const std::string text = shown.toStdString();
     for (;;) {
-        const PrintResult printed = printPage_(printer_, text);
-        if (printed.ok) return;
-        if (errorTail_(printed.errorNumber) != 0) return;
+        const std::optional<PrintResult> printed = printPage_(text);
+        if (!printed || printed->ok) return;
+        if (errorTail_(printed->errorNumber) != 0) return;
     }
 }

@@ -4,13 +4,12 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ShellServices.h"
 
 class QPlainTextEdit;
-class QPrinter;
-
 struct PrintResult;
 
 class frmPreview final : public QDialog {
@@ -18,11 +17,12 @@ class frmPreview final : public QDialog {
 public:
     // The error tail of the print command: reports a failure, returns the action.
     using ErrorTail = std::function<int16_t(int errorNumber)>;
-    // Prints one page text on the printer.
-    using PagePrinter = std::function<PrintResult(QPrinter& printer, const std::string& page)>;
+    // Prints one page text on the current printer; nothing when printing cannot be used (the
+    // user was told why).
+    using PagePrinter = std::function<std::optional<PrintResult>(const std::string& page)>;
 
-    frmPreview(std::string page, ShellServices& shell, QPrinter& printer, ErrorTail errorTail,
-               PagePrinter printPage, QWidget* parent = nullptr);
+    frmPreview(std::string page, ShellServices& shell, ErrorTail errorTail, PagePrinter printPage,
+               QWidget* parent = nullptr);
     ~frmPreview() override;
 
     // "&Print": the text the box holds, on the current printer, without a printer dialog.
@@ -33,7 +33,6 @@ public:
 private:
     std::string page_;
     ShellServices& shell_;
-    QPrinter& printer_;
     ErrorTail errorTail_;
     PagePrinter printPage_;
     QPlainTextEdit* richTextBox1_ = nullptr;

@@ -13,6 +13,7 @@
 
 #include "ErrorTail.h"
 #include "MainWindowServices.h"
+#include "PrintParts.h"
 #include "MsgBoxLog.h"
 #include "ReportFont.h"
 #include "ResultsWindows.h"
@@ -169,7 +170,9 @@ void frmResTxtPlt::PrintPages(int16_t fromPage, int16_t toPage) {
     using namespace Utilities;
     ShellServices& shell = main_.Shell();
     cancelled_ = false;
-    if (!main_.Dialogs().ChoosePrinter(this, main_.Printer(), false)) {
+    PrintParts* printing = main_.Printing();
+    if (!printing) return;
+    if (!main_.Dialogs().ChoosePrinter(this, *printing, false)) {
         main_.unsetCursor();
         const int16_t action = HandleError(shell, RunTimeError::DialogCancelled, true);
         if (action == ErrorAction::Cancelled) cancelled_ = true;
@@ -183,7 +186,7 @@ void frmResTxtPlt::PrintPages(int16_t fromPage, int16_t toPage) {
     const std::string text = DELK::JoinPages(main_.State().Doc.OutBuf, fromPage, toPage);
     for (;;) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const PrintResult printed = ::PrintPages(main_.Printer(), main_.State(), {text});
+        const PrintResult printed = printing->PrintPages(main_.State().ProgramName, {text});
         QApplication::restoreOverrideCursor();
         if (printed.ok) return;
         main_.unsetCursor();

@@ -1,10 +1,8 @@
 #include "FileDialogs.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QPushButton>
-#include <QPrintDialog>
-#include <QPrinter>
+
+#include "PrintParts.h"
 
 std::optional<QString> QtFileDialogService::GetFileName(QWidget* parent, const FileDialogRequest& request) {
     const bool open = request.mode == FileDialogRequest::Mode::Open;
@@ -22,19 +20,8 @@ std::optional<QString> QtFileDialogService::GetFileName(QWidget* parent, const F
     return dialog.selectedFiles().constFirst();
 }
 
-bool QtFileDialogService::ChoosePrinter(QWidget* parent, QPrinter& printer, bool setupOnly) {
-    // Printer setup chooses the printer and its paper; nothing is printed from it.
-    QPrintDialog dialog(&printer, parent);
-    // Every print prints all it was asked for, so no page range or selection is offered.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (setupOnly) {
-        dialog.setWindowTitle(QObject::tr("Printer Setup"));
-        // The choice is only confirmed here: the button must not promise a print.
-        for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
-            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QObject::tr("OK"));
-    }
-    return dialog.exec() == QDialog::Accepted;
+bool QtFileDialogService::ChoosePrinter(QWidget* parent, PrintParts& printing, bool setupOnly) {
+    return printing.ChoosePrinter(parent, setupOnly);
 }
 
 std::optional<QString> ScriptedFileDialogService::GetFileName(QWidget*, const FileDialogRequest& request) {
@@ -47,14 +34,11 @@ std::optional<QString> ScriptedFileDialogService::GetFileName(QWidget*, const Fi
     return answer;
 }
 
-bool ScriptedFileDialogService::ChoosePrinter(QWidget*, QPrinter& printer, bool setupOnly) {
+bool ScriptedFileDialogService::ChoosePrinter(QWidget*, PrintParts& printing, bool setupOnly) {
     printerRequests.push_back(setupOnly);
     if (printerAnswers.empty()) return false;
     const bool accepted = printerAnswers.front();
     printerAnswers.pop_front();
-    if (accepted && !printerPdfFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printerPdfFile);
-    }
+    if (accepted && !printerPdfFile.isEmpty()) printing.PrintToPdfFile(printerPdfFile);
     return accepted;
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-class QPrinter;
+class PrintParts;
 class QWidget;
 
 struct FileDialogRequest {
@@ -28,15 +28,15 @@ public:
     // The chosen full file name; nothing when the user cancelled.
     virtual std::optional<QString> GetFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     // The printer dialog (setupOnly: printer setup); false when the user cancelled. The
-    // choices made go into printer.
-    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, bool setupOnly) = 0;
+    // choices made go into the printer of Printing.
+    virtual bool ChoosePrinter(QWidget* parent, PrintParts& printing, bool setupOnly) = 0;
 };
 
 // The real dialogs.
 class QtFileDialogService final : public FileDialogService {
 public:
     std::optional<QString> GetFileName(QWidget* parent, const FileDialogRequest& request) override;
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer, bool setupOnly) override;
+    bool ChoosePrinter(QWidget* parent, PrintParts& printing, bool setupOnly) override;
 };
 
 // Answers in the order given and records every request. A file answer of nothing cancels;
@@ -52,5 +52,5 @@ public:
     std::vector<bool> printerRequests;  // setupOnly of each printer dialog shown
 
     std::optional<QString> GetFileName(QWidget* parent, const FileDialogRequest& request) override;
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer, bool setupOnly) override;
+    bool ChoosePrinter(QWidget* parent, PrintParts& printing, bool setupOnly) override;
 };

@@ -53,7 +53,8 @@ bool LoadAll(QString& failures) {
     static constexpr const char* modules[][2] = {{"updates", "delk_updates_create"},
                                                  {"helpwindow", "delk_helpwindow_create"},
                                                  {"graph", "delk_graph_create"},
-                                                 {"estimator", "delk_estimator_create"}};
+                                                 {"estimator", "delk_estimator_create"},
+                                                 {"printing", "delk_printing_create"}};
     for (const auto& module : modules) {
         QString error;
         if (!Function(module[0], module[1], error))

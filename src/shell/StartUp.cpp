@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "PagePrinter.h"
+#include "FontNames.h"
 #include "BuildLocations.h"
 #include "UserFolderLocations.h"
 #include "frmMain.h"

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -26,6 +25,7 @@
 #include "HistoryWindow.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
+#include "PrintParts.h"
 #include "frmConvert.h"
 #include "frmPreview.h"
 #include "frmQUILParm.h"
@@ -396,17 +396,23 @@ void frmMain::mnuFileItem_Click(int16_t index) {
                 SetFormCaption();
             }
             break;
-        case FileItemPrinterSetup:
-            if (!dialogs_.ChoosePrinter(this, Printer(), true)) ErrorTail(Utilities::RunTimeError::DialogCancelled);
+        case FileItemPrinterSetup: {
+            PrintParts* printing = Printing();
+            if (printing && !dialogs_.ChoosePrinter(this, *printing, true))
+                ErrorTail(Utilities::RunTimeError::DialogCancelled);
             break;
-        case FileItemPrint:
+        }
+        case FileItemPrint: {
             if (!ProjectEmptyGoOn()) return;
-            if (!dialogs_.ChoosePrinter(this, Printer(), false)) {
+            PrintParts* printing = Printing();
+            if (!printing) return;
+            if (!dialogs_.ChoosePrinter(this, *printing, false)) {
                 ErrorTail(Utilities::RunTimeError::DialogCancelled);
                 return;
             }
             PrintReport();
             break;
+        }
         case FileItemPreview:
             if (!ProjectEmptyGoOn()) return;
             LoadOutBuf0(0);
@@ -558,16 +564,18 @@ bool frmMain::ProjectEmptyGoOn() {
                                 MsgBox::YesNo + MsgBox::Question + MsgBox::DefaultButton2) == MsgBox::ResultYes;
 }
 
-QPrinter& frmMain::Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
+PrintParts* frmMain::Printing() {
+    if (!printing_) printing_ = loadPrinting_ ? loadPrinting_() : LoadPrintParts(shell_, app_.ProgramTitle);
+    return printing_.get();
 }
 
 bool frmMain::PrintReport() {
+    PrintParts* printing = Printing();
+    if (!printing) return false;
     LoadOutBuf0(0);
     for (;;) {
         setCursor(Qt::WaitCursor);
-        const PrintResult printed = PrintPages(Printer(), app_, {app_.Doc.OutBuf[0], app_.Doc.OutBuf[1]});
+        const PrintResult printed = printing->PrintPages(app_.ProgramName, {app_.Doc.OutBuf[0], app_.Doc.OutBuf[1]});
         unsetCursor();
         if (printed.ok) return true;
         if (ErrorTail(printed.errorNumber) != 0) return false;
@@ -579,10 +587,12 @@ void frmMain::LoadOutBuf0(int16_t mode) {
 }
 
 void frmMain::ShowPreview(const std::string& page) {
-    frmPreview preview(page, shell_, Printer(),
+    frmPreview preview(page, shell_,
                        [this](int errorNumber) { return ErrorTail(errorNumber); },
-                       [this](QPrinter& printer, const std::string& page) {
-                           return PrintPages(printer, app_, {page});
+                       [this](const std::string& page) -> std::optional<PrintResult> {
+                           PrintParts* printing = Printing();
+                           if (!printing) return std::nullopt;
+                           return printing->PrintPages(app_.ProgramName, {page});
                        });
     preview.exec();
 }
@@ -730,7 +740,8 @@ int16_t frmMain::OfferPrinterDialog() {
         shell_, "No printer is installed. Open the printer dialog to choose a printer or to print to a PDF file?",
         MsgBox::YesNo + MsgBox::Exclamation);
     // Retry on the printer chosen there; anything else ends the print command quietly.
-    if (answer == MsgBox::ResultYes && dialogs_.ChoosePrinter(this, Printer(), false)) return 0;
+    // Only asked while printing, so the print parts are loaded by now.
+    if (answer == MsgBox::ResultYes && Printing() && dialogs_.ChoosePrinter(this, *Printing(), false)) return 0;
     cancelled_ = true;
     return 2;
 }

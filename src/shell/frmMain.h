@@ -25,7 +25,7 @@ class frmUpdate;
 struct UpdateHandOver;
 class QLabel;
 class QMenu;
-class QPrinter;
+class PrintParts;
 class QToolBar;
 class HelpMenu;
 class HistoryWindow;
@@ -64,8 +64,12 @@ public:
     void ApplyMainFormOptions();
     void ApplyTextFont();
 
-    // The printer that Printer Setup chose and the page printer prints on.
-    QPrinter& Printer();
+    // The printing module's parts with the printer that Printer Setup chose and prints go to,
+    // loaded when first used and kept for the run; null, after a box saying why, when the
+    // module cannot be loaded.
+    PrintParts* Printing();
+    // Replaces where the print parts come from (tests stand in a module that cannot be loaded).
+    void SetPrintPartsLoader(std::function<std::unique_ptr<PrintParts>()> load) { loadPrinting_ = std::move(load); }
     ShellServices& Shell() { return shell_; }
     FileDialogService& Dialogs() { return dialogs_; }
     AppState& State() { return app_; }
@@ -136,7 +140,8 @@ private:
     AppState& app_;
     FileDialogService& dialogs_;
     ShellServices shell_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PrintParts> printing_;
+    std::function<std::unique_ptr<PrintParts>()> loadPrinting_;
 
     QToolBar* toolbar_ = nullptr;
     HistoryWindow* txtMain_ = nullptr;

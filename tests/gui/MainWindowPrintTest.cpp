@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -17,6 +16,7 @@
 #include <functional>
 
 #include "MainWindowTestSupport.h"
+#include "PrintParts.h"
 #include "ToolOutput.h"
 #include "frmPreview.h"
 
@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, PreviewMovesToTheEndAndStartWithCtrlEndAndCtrlHome) {
 // The real printer setup dialog confirms a choice; its button does not say "Print".
 TEST_F(MainWindowTest, PrinterSetupConfirmButtonReadsOk) {
     QtFileDialogService real;
-    QPrinter printer;
+    const std::unique_ptr<PrintParts> printing(delk_printing_create());
     QString confirm;
     bool seen = false;
     QTimer::singleShot(0, [&] {
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, PrinterSetupConfirmButtonReadsOk) {
             dialog->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/printer-setup.png"));
         qobject_cast<QDialog*>(dialog)->reject();
     });
-    EXPECT_FALSE(real.ChoosePrinter(nullptr, printer, true));
+    EXPECT_FALSE(real.ChoosePrinter(nullptr, *printing, true));
     ASSERT_TRUE(seen);
     EXPECT_EQ(confirm.toStdString(), "OK");
 }
@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, PrinterSetupConfirmButtonReadsOk) {
 // everything they were asked for and would ignore one.
 TEST_F(MainWindowTest, PrinterDialogOffersNoPageRange) {
     QtFileDialogService real;
-    QPrinter printer;
+    const std::unique_ptr<PrintParts> printing(delk_printing_create());
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
@@ -280,6 +280,6 @@ TEST_F(MainWindowTest, PrinterDialogOffersNoPageRange) {
         EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
         dialog->reject();
     });
-    EXPECT_FALSE(real.ChoosePrinter(nullptr, printer, false));
+    EXPECT_FALSE(real.ChoosePrinter(nullptr, *printing, false));
     EXPECT_TRUE(seen);
 }

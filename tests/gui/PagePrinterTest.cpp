@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FontNames.h"
 #include "PagePrinter.h"
 #include "messages/ErrorActions.h"
 

@@ -12,17 +12,6 @@
 
 class QPrinter;
 
-namespace Utilities {
-
-// The report font: "Courier New", else "Courier", else the system's fixed-pitch font, so that
-// report columns always line up.
-QString GetPrinterFontName();
-// The screen texts' default font: "Arial", "Courier New", "System" or "Terminal", else the
-// system's general font.
-QString GetScreenFontName();
-
-}  // namespace Utilities
-
 class PagePrinter {
 public:
     // Print modes.
