@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # Turns the logo's 256-colour PNG (src/shell/images/logo.png) into the plain indexed picture the
 # program shows (logo.idx), which needs no image decoder at start-up:
-#   "DLI1", width, height, colour count (16-bit little-endian each),
-#   the colours as premultiplied ARGB (32-bit little-endian each), one colour index per pixel.
+#   "DLI2", width, height, colour count (16-bit little-endian each),
+#   the colours as premultiplied ARGB (32-bit little-endian each), then each row as runs of one
+#   colour: a length (1 to 255) and a colour index, a byte each; no run crosses a row's end.
 # Usage: scripts/logo-to-indexed.py src/shell/images/logo.png src/shell/images/logo.idx
 import struct
 import sys
@@ -48,9 +49,17 @@ for y in range(height):
     previous = line
 
 count = len(plte) // 3
-out = bytearray(b'DLI1' + struct.pack('<HHH', width, height, count))
+out = bytearray(b'DLI2' + struct.pack('<HHH', width, height, count))
 for i in range(count):
     r, g, b = plte[3 * i:3 * i + 3]
     a = trns[i] if i < len(trns) else 255
     out += struct.pack('<I', (a << 24) | ((r * a + 127) // 255 << 16) | ((g * a + 127) // 255 << 8) | (b * a + 127) // 255)
-open(sys.argv[2], 'wb').write(bytes(out) + b''.join(rows))
+for row in rows:
+    x = 0
+    while x < width:
+        run = 1
+        while x + run < width and run < 255 and row[x + run] == row[x]:
+            run += 1
+        out += bytes((run, row[x]))
+        x += run
+open(sys.argv[2], 'wb').write(bytes(out))

@@ -13,7 +13,8 @@ static void InitArtworkResources() {
 
 #include <QPainter>
 #include <QResource>
-#include <vector>
+#include <algorithm>
+#include <array>
 #include <QPainterPath>
 
 namespace Artwork {
@@ -120,26 +121,32 @@ QPixmap DrawIcon(ToolImage image) {
 }  // namespace
 
 QImage IndexedPicture(const QByteArray& data) {
-    // "DLI1", width, height, colour count, the colours (premultiplied ARGB), one index a pixel;
-    // all numbers little-endian (scripts/logo-to-indexed.py writes it). Expanded here by hand:
-    // an image reader would load every image plugin to probe the format, and Qt's own
-    // conversion of a picture this size starts a thread pool.
+    // "DLI2", width, height, colour count, the colours (premultiplied ARGB), then the rows as
+    // runs: a length (1 to 255) and a colour index, no run crossing the end of a row; all numbers
+    // little-endian (scripts/logo-to-indexed.py writes it). Expanded here by hand: an image
+    // reader would load every image plugin to probe the format, and Qt's own conversion of a
+    // picture this size starts a thread pool.
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const auto number16 = [bytes](qsizetype at) { return int(bytes[at] | (bytes[at + 1] << 8)); };
-    if (data.size() < 10 || !data.startsWith("DLI1")) return {};
+    if (data.size() < 10 || !data.startsWith("DLI2")) return {};
     const int width = number16(4), height = number16(6), colours = number16(8);
-    const qsizetype pixels = 10 + qsizetype(colours) * 4;
-    if (data.size() < pixels + qsizetype(width) * height) return {};
-    std::vector<QRgb> table(256, 0);
-    for (int i = 0; i < colours && i < 256; ++i)
-        table[size_t(i)] = QRgb(number16(10 + i * 4)) | (QRgb(number16(12 + i * 4)) << 16);
+    qsizetype at = 10 + qsizetype(colours) * 4;
+    if (colours > 256 || data.size() < at) return {};
+    std::array<QRgb, 256> table{};
+    for (int i = 0; i < colours; ++i) table[size_t(i)] = QRgb(number16(10 + i * 4)) | (QRgb(number16(12 + i * 4)) << 16);
     QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const uchar* index = bytes + pixels + qsizetype(y) * width;
-        for (int x = 0; x < width; ++x) line[x] = table[index[x]];
+        for (int x = 0; x < width;) {
+            if (at + 2 > data.size()) return {};
+            const int run = bytes[at];
+            if (run == 0 || run > width - x) return {};
+            std::fill(line + x, line + x + run, table[bytes[at + 1]]);
+            x += run;
+            at += 2;
+        }
     }
-    return picture;
+    return at == data.size() ? picture : QImage();
 }
 
 QIcon ToolbarIcon(ToolImage image) {
