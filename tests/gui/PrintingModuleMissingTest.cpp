@@ -75,7 +75,9 @@ TEST_F(MainWindowTest, PrintCommandsWithoutThePrintingModuleSayWhyAndChangeNothi
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(app->Doc.ProjSaved, saved);
-        if (!c.rebuildsPage0) EXPECT_EQ(app->Doc.OutBuf[0], "PAGE 0 AS IT WAS\r\n");
+        if (!c.rebuildsPage0) {
+            EXPECT_EQ(app->Doc.OutBuf[0], "PAGE 0 AS IT WAS\r\n");
+        }
     }
 }
 
@@ -106,7 +108,9 @@ TEST_F(ResultsWindowTest, ResultsAndGraphPrintsWithoutThePrintingModuleSayWhyAnd
         ASSERT_EQ(messages.Shown().size(), 1u);
         EXPECT_EQ(messages.Shown()[0].text.rfind("Printing cannot be used: ", 0), 0u) << messages.Shown()[0].text;
         EXPECT_TRUE(dialogs.printerRequests.empty());
-        if (c.lastHistory) EXPECT_TRUE(HistoryEndsWith({c.lastHistory})) << app->HistoryText.Text();
+        if (c.lastHistory) {
+            EXPECT_TRUE(HistoryEndsWith({c.lastHistory})) << app->HistoryText.Text();
+        }
         EXPECT_EQ(results->CurPage(), 1);
     }
     EXPECT_FALSE(std::filesystem::exists(pdf));
