@@ -8,29 +8,13 @@
 
 #include <unistd.h>
 
-#include "settings/IniStartup.h"
+#include "SettingsStartState.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct StartState {
-    SettingsEnvironment env;
-    Settings s;
-    GraphSettings g;
-    DesignDefaults d;
-    Catalogues c;
-    NullHistory history;
-
-    explicit StartState(const std::string& dataFolder) {
-        env.DataFolder = dataFolder + "/";
-        env.ScreenFontName = "Sans";
-        s = NewFileSettings(env);
-        VORNUtils::SetStartupGraphSettings(g, "Brindlecap", 0);
-        DELK::InitCatalogues(c);
-    }
-    IniStartResult Open(const std::string& ini) { return DELK::OpenSettingsFile(ini, env, s, g, d, c, history); }
-};
+using StartState = SettingsStartState<NullHistory>;
 
 fs::path BenchFolder() {
     const fs::path folder = fs::temp_directory_path() / ("delk-settings-bench-" + std::to_string(::getpid()));
@@ -41,9 +25,9 @@ fs::path BenchFolder() {
 void BM_OpenExistingSettingsFile(benchmark::State& state) {
     const fs::path folder = BenchFolder();
     const std::string ini = (folder / "DELK.INI").string();
-    StartState(folder.string()).Open(ini);  // the first start writes it
+    StartState(folder).Open(ini);  // the first start writes it
     for (auto _ : state) {
-        StartState start(folder.string());
+        StartState start(folder);
         benchmark::DoNotOptimize(start.Open(ini).outcome);
     }
     fs::remove_all(folder);
@@ -55,7 +39,7 @@ void BM_WriteFirstSettingsFile(benchmark::State& state) {
     const std::string ini = (folder / "DELK.INI").string();
     for (auto _ : state) {
         fs::remove(ini);
-        StartState start(folder.string());
+        StartState start(folder);
         benchmark::DoNotOptimize(start.Open(ini).outcome);
     }
     fs::remove_all(folder);

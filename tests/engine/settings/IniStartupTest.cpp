@@ -7,6 +7,7 @@
 
 #include "RecordingHistory.h"
 #include "SampleProjects.h"
+#include "SettingsStartState.h"
 #include "TestFiles.h"
 #include "settings/DesignDefaultsIni.h"
 
@@ -17,24 +18,7 @@ namespace {
 using TestFiles::ReadBytes;
 using TestFiles::WriteBytes;
 
-// Everything start-up holds, with the values it has before the settings file is read.
-struct StartState {
-    SettingsEnvironment env;
-    Settings s;
-    GraphSettings g;
-    DesignDefaults d;
-    Catalogues c;
-    RecordingHistory history;
-
-    explicit StartState(const fs::path& dataFolder) {
-        env.DataFolder = dataFolder.string() + "/";
-        env.ScreenFontName = "Arial";
-        s = NewFileSettings(env);
-        VORNUtils::SetStartupGraphSettings(g, "Brindlecap", 0);
-        DELK::InitCatalogues(c);
-    }
-    IniStartResult Open(const fs::path& ini) { return DELK::OpenSettingsFile(ini.string(), env, s, g, d, c, history); }
-};
+using StartState = SettingsStartState<RecordingHistory>;
 
 class IniStartup : public ::testing::Test {
 protected:
