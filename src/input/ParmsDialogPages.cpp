@@ -323,7 +323,7 @@ void CableCapacity(QBoxLayout* column, const char* side) {
     const QByteArray det = ("fraCableDet" + s).toLatin1();
     const QByteArray mode = ("optCableCapModeSec" + s).toLatin1();
     const QByteArray diam = ("cmbCableDiamSec" + s).toLatin1();
-    const QByteArray spec = ("fraCableSpec" + s).toLatin1();
+    const QByteArray sourceFrame = ("fraCableSpec" + s).toLatin1();
     const QByteArray capacity = ("optCableCapacitySec" + s).toLatin1();
     const QByteArray capCombo = ("cmbCableCapacitySec" + s).toLatin1();
     const QByteArray capText = ("txtCableCapacitySec" + s).toLatin1();
@@ -343,17 +343,17 @@ void CableCapacity(QBoxLayout* column, const char* side) {
     diamRow->addStretch();
     detColumn->addLayout(diamRow);
 
-    auto* capacitySource = Frame(spec.constData(), "Capacity Specification");
-    auto* specColumn = new QVBoxLayout(capacitySource);
+    auto* capacitySource = Frame(sourceFrame.constData(), "Capacity Specification");
+    auto* sourceColumn = new QVBoxLayout(capacitySource);
     auto* sources = new QHBoxLayout;
     Options(sources, capacity.constData(), {"Standard Selection", "Manual Input"});
     sources->addStretch();
-    specColumn->addLayout(sources);
+    sourceColumn->addLayout(sources);
     auto* spot = new QHBoxLayout;
     spot->addWidget(Combo(capCombo.constData()));
     spot->addWidget(Edit(capText.constData()));
     spot->addStretch();
-    specColumn->addLayout(spot);
+    sourceColumn->addLayout(spot);
     detColumn->addWidget(capacitySource);
     column->addWidget(determination);
 }
