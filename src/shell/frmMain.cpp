@@ -741,7 +741,8 @@ int16_t frmMain::OfferPrinterDialog() {
         MsgBox::YesNo + MsgBox::Exclamation);
     // Retry on the printer chosen there; anything else ends the print command quietly.
     // Only asked while printing, so the print parts are loaded by now.
-    if (answer == MsgBox::ResultYes && Printing() && dialogs_.ChoosePrinter(this, *Printing(), false)) return 0;
+    PrintParts* printing = answer == MsgBox::ResultYes ? Printing() : nullptr;
+    if (printing && dialogs_.ChoosePrinter(this, *printing, false)) return 0;
     cancelled_ = true;
     return 2;
 }
