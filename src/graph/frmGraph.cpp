@@ -446,7 +446,3 @@ bool frmGraph::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void frmGraph::closeEvent(QCloseEvent* event) {
-    main_.setEnabled(true);
-    QMainWindow::closeEvent(event);
-}

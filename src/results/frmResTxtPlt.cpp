@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ErrorTail.h"
+#include "MainWindowHolds.h"
 #include "MainWindowServices.h"
 #include "PrintParts.h"
 #include "MsgBoxLog.h"
@@ -101,8 +102,8 @@ frmResTxtPlt::frmResTxtPlt(frmMain& main, ResultsWindows& host) : QDialog(nullpt
     resize(std::min(screen.width() * 19 / 20, metrics.horizontalAdvance(QString(92, QLatin1Char('M'))) + 200),
            std::min(screen.height() * 9 / 10, metrics.lineSpacing() * 50));
 
-    // Opening: the main window takes no input; the window opens on page 1.
-    main_.setEnabled(false);
+    // Opening: the main window takes no input until this window closes; it opens on page 1.
+    main_.Holds().HoldUntil(static_cast<QDialog*>(this), &QDialog::finished, MainWindowHolds::Holder::ResultsWindow);
     paging_ = DELK::OpenResultsPaging(main_.State().Doc.MaxOutPage);
     Loadbuffer();
     ApplyPaging();
@@ -219,11 +220,6 @@ void frmResTxtPlt::cmdChangeInput_Click() {
     if (!inputStillOpen) main.mnuEditItem_Click(inputKind);
 }
 
-void frmResTxtPlt::done(int result) {
-    // Closing, whatever closed the window, gives the main window its input back.
-    main_.setEnabled(true);
-    QDialog::done(result);
-}
 
 bool frmResTxtPlt::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstGraphs_ && event->type() == QEvent::KeyPress) {

@@ -41,8 +41,6 @@ public:
     void Command9_Click();  // "&View Plots"
     void cmdChangeInput_Click();
 
-    void done(int result) override;
-
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -84,8 +84,12 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     window->CheckForUpdatesAfterFirstPaint();
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;
-    if (app.Set.LoadLastInputFile == 1 && !app.Set.FileMenu.LastFileLong[0].empty()) window->mnuFileArray_Click(1);
     const std::string commandLineFile = CommandLineProjectPath(options.commandLine);
+    if (app.Set.LoadLastInputFile == 1 && !app.Set.FileMenu.LastFileLong[0].empty()) {
+        // With a command-line file to follow, the input screen waits for it: a parameters
+        // dialog opened on the recent file would be left over a project it does not belong to.
+        window->LoadProjFile(RecentFiles::GetRecentFile(app.Set.FileMenu, 1), commandLineFile.empty());
+    }
     if (!commandLineFile.empty()) {
         app.Doc.PrevProjFileName = app.Doc.ProjFileName;
         window->LoadProjFile(commandLineFile);

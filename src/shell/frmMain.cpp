@@ -23,6 +23,7 @@
 #include "UpdateParts.h"
 #include "HelpMenu.h"
 #include "HistoryWindow.h"
+#include "MainWindowHolds.h"
 #include "MainWindowServices.h"
 #include "MsgBoxLog.h"
 #include "PrintParts.h"
@@ -77,7 +78,7 @@ namespace {
 constexpr int16_t FileItemNew = 0, FileItemOpen = 1, FileItemSave = 2, FileItemSaveAs = 3, FileItemPrinterSetup = 5,
                   FileItemPrint = 6, FileItemPreview = 7, FileItemViewSource = 9, FileItemExit = 11;
 constexpr int16_t UtilSettings = 0, UtilOptions = 1, UtilUnitConversions = 2, UtilFileConversion = 3;
-constexpr int16_t EditItemCost = 2;  // the cost dialog: opened by index, no menu item carries it
+constexpr int16_t EditItemDescription = 0, EditItemParameters = 1, EditItemCost = 2;
 constexpr int16_t UtilClearHistory = 5, UtilToggleHistory = 6, UtilCopyHistory = 7;
 constexpr int16_t HelpItemProgramUpdates = 8;  // its own window; the rest belong to the help menu
 
@@ -98,6 +99,7 @@ frmMain::frmMain(AppState& app, MessageService& messages, FileDialogService& dia
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(Tag));
     setWindowIcon(Artwork::ProgramIcon());
+    holds_ = new MainWindowHolds(*this);
     help_ = new HelpMenu(app_, shell_, this);
     BuildMenus();
     BuildToolbar();
@@ -176,6 +178,7 @@ void frmMain::BuildMenus() {
     const Item editItems[] = {
         {0, "Project &Description...", {}, 2000},
         {1, "Project &Parameters...", QKeySequence(Qt::CTRL | Qt::Key_E), 2000},
+        {2, "Roof-Bolting &Cost...", {}, 2300},
     };
     addItems(editMenu, "mnuEditItem", editItems, &frmMain::mnuEditItem_Click);
 
@@ -363,7 +366,7 @@ void frmMain::SaveRecentFileSection() {
 }
 
 void frmMain::mnuFileArray_Click(int16_t index) {
-    if (index < 1) return;
+    if (index < 1 || !TakesCommands()) return;
     const std::string path = RecentFiles::GetRecentFile(app_.Set.FileMenu, index);
     if (path.empty()) return;
     LoadProjFile(path);
@@ -372,7 +375,12 @@ void frmMain::mnuFileArray_Click(int16_t index) {
 // ---------------------------------------------------------------------------------------------
 // File menu
 
+bool frmMain::TakesCommands() const {
+    return !closed_ && !holds_->Held();
+}
+
 void frmMain::mnuFileItem_Click(int16_t index) {
+    if (!TakesCommands()) return;
     cancelled_ = false;
     switch (index) {
         case FileItemNew:
@@ -458,7 +466,9 @@ bool frmMain::AskToSaveBeforeReplacing(ReplacedBy replacedBy) {
     return true;
 }
 
-bool frmMain::LoadProjFile(const std::string& path) {
+bool frmMain::LoadProjFile(const std::string& path, bool showInputScreen) {
+    // An input dialog's values belong to the project it was opened on: nothing replaces it.
+    if (!TakesCommands()) return false;
     app_.Doc.PrevProjFileName = app_.Doc.ProjFileName;
     if (!AskToSaveBeforeReplacing(ReplacedBy::Open)) return false;
     for (;;) {
@@ -478,7 +488,7 @@ bool frmMain::LoadProjFile(const std::string& path) {
     }
     UpdateRecentFiles();
     SetFormCaption();
-    if (app_.Set.ShowInputScreenOnLoad == 1) mnuEditItem_Click(1);
+    if (showInputScreen && app_.Set.ShowInputScreenOnLoad == 1) mnuEditItem_Click(EditItemParameters);
     return true;
 }
 
@@ -598,6 +608,7 @@ void frmMain::ShowPreview(const std::string& page) {
 }
 
 void frmMain::Toolbar1_ButtonClick(int index) {
+    if (!TakesCommands()) return;
     switch (index) {
         case 1: mnuFileItem_Click(FileItemOpen); break;
         case 2: mnuFileItem_Click(FileItemSave); break;
@@ -615,15 +626,26 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 // Input and Utilities menus
 
 void frmMain::mnuEditItem_Click(int16_t index) {
-    if (index == 0) {
-        frmVORNDesc description(app_, shell_, this);
-        description.exec();
-        // A changed unit system or strength basis renames the project "Untitled".
-        if (description.Stored()) SetFormCaption();
-        if (description.NextFormPressed()) mnuEditItem_Click(1);
+    if (!TakesCommands()) return;
+    if (index == EditItemDescription) {
+        bool nextForm = false;
+        {
+            const MainWindowHolds::Hold hold = holds_->Take(MainWindowHolds::Holder::InputDialog);
+            frmVORNDesc description(app_, shell_, this);
+            description.exec();
+            // A changed unit system or strength basis renames the project "Untitled".
+            if (description.Stored()) SetFormCaption();
+            nextForm = description.NextFormPressed();
+        }
+        if (nextForm) mnuEditItem_Click(EditItemParameters);
     }
-    if (index == 1) OpenParametersDialog();
+    if (index == EditItemParameters) OpenParametersDialog();
     if (index == EditItemCost) OpenCostDialog();
+}
+
+void frmMain::InputDialogUnloaded() {
+    SetFormCaption();
+    if (TakesCommands()) activateWindow();
 }
 
 void frmMain::OpenParametersDialog() {
@@ -631,22 +653,20 @@ void frmMain::OpenParametersDialog() {
     setCursor(Qt::WaitCursor);
     auto* dialog = new frmQUILParm(app_, shell_);
     unsetCursor();
-    connect(dialog, &frmQUILParm::unloaded, this, [this] {
-        setEnabled(true);
-        activateWindow();
-    });
+    holds_->HoldUntil(dialog, &frmQUILParm::unloaded, MainWindowHolds::Holder::InputDialog);
+    connect(dialog, &frmQUILParm::unloaded, this, &frmMain::InputDialogUnloaded);
     // A results run's pages go to the results window, opened on page 1 or refreshed.
     connect(dialog, &frmQUILParm::resultsReady, this, [this] { ShowResults(*this); });
     // The dialog uses this window's services: it never outlives it. It is a window of its own
     // (this one is disabled meanwhile), kept in front of this one.
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
-    setEnabled(false);
     dialog->winId();
     if (dialog->windowHandle() && windowHandle()) dialog->windowHandle()->setTransientParent(windowHandle());
     dialog->show();
 }
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
+    if (!TakesCommands()) return;
     switch (index) {
         case UtilSettings: {
             frmSet::Hooks hooks;
@@ -699,6 +719,7 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
 }
 
 void frmMain::mnuHelpItem_Click(int16_t index) {
+    if (!TakesCommands()) return;
     if (index == HelpItemProgramUpdates) {
         ShowUpdateDialog();
         return;
@@ -715,11 +736,8 @@ void frmMain::OpenCostDialog() {
     auto* cost = new frmVORNCost(app_, shell_, [this] { ResultsWindows::Of(*this).ShowResultsModal(); }, this);
     cost->setAttribute(Qt::WA_DeleteOnClose);
     unsetCursor();
-    connect(cost, &frmVORNCost::Closed, this, [this] {
-        setEnabled(true);
-        activateWindow();
-    });
-    setEnabled(false);
+    holds_->HoldUntil(cost, &frmVORNCost::Closed, MainWindowHolds::Holder::InputDialog);
+    connect(cost, &frmVORNCost::Closed, this, &frmMain::InputDialogUnloaded);
     cost->setEnabled(true);  // a window of its own stays usable beside its disabled owner
     cost->show();
 }
@@ -748,9 +766,9 @@ int16_t frmMain::OfferPrinterDialog() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    // Disabled while an input dialog is open: no close request either, so the dialog's values
-    // are never left behind.
-    if (!isEnabled()) {
+    // While an input dialog is loaded no close request either, so its values are never left
+    // behind: the dialog is closed first.
+    if (closed_ || holds_->InputDialogLoaded()) {
         event->ignore();
         return;
     }
@@ -759,7 +777,20 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     Form_Unload();
+    closed_ = true;
     event->accept();
+    CloseOtherWindows();
+}
+
+void frmMain::CloseOtherWindows() {
+    // Modal boxes and dialogs first, innermost first, so each nested loop returns as after Cancel.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (modal == this || !modal->close()) break;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible()) window->close();
+    // Hidden windows keep no process alive: the event loop ends with the last visible one.
+    QCoreApplication::quit();
 }
 
 bool frmMain::Form_QueryUnload() {

@@ -30,6 +30,7 @@ class QToolBar;
 class HelpMenu;
 class HistoryWindow;
 class LogoView;
+class MainWindowHolds;
 
 class frmMain final : public QMainWindow {
     Q_OBJECT
@@ -47,8 +48,9 @@ public:
     void FileNew(DELK::FileNewArgs args);
     bool FileMenuSave(bool saveAs);
     // Opens Path after asking about unsaved changes; the recent files, the caption and the
-    // parameters dialog follow a successful read. False when nothing was read.
-    bool LoadProjFile(const std::string& path);
+    // parameters dialog follow a successful read (the dialog only when ShowInputScreen and the
+    // settings ask for it). False when nothing was read.
+    bool LoadProjFile(const std::string& path, bool showInputScreen = true);
     void LoadOutBuf0(int16_t mode);
 
     // Menu and toolbar handlers, by the items' indexes.
@@ -77,6 +79,11 @@ public:
     // The menu item Name(Index), such as mnuFileItem(1); nullptr when there is none.
     QAction* MenuItem(const char* name, int index) const;
     bool Cancelled() const { return cancelled_; }
+    // Who keeps this window from taking input (input dialogs, the results window).
+    MainWindowHolds& Holds() { return *holds_; }
+    // The window runs commands: no input dialog or results window holds it, and the program is
+    // not ending. Commands reached other than through the window's own menus ask this first.
+    bool TakesCommands() const;
     // The help, the disclaimer and the other Help menu commands.
     HelpMenu& Help() { return *help_; }
     // The user refused the disclaimer at start: the program ends without showing the window.
@@ -130,6 +137,10 @@ private:
     void OpenParametersDialog();
     // The roof-bolting cost dialog, modeless over the disabled main window.
     void OpenCostDialog();
+    // A modeless input dialog closed: the caption shows whether the project is unsaved now.
+    void InputDialogUnloaded();
+    // The program ends with this window: every other window of it closes too.
+    void CloseOtherWindows();
     // The error tail: reports a failure and returns the action (0 retry, 1 go on, 2 cancelled,
     // 3 or 6 give up).
     int16_t ErrorTail(int errorNumber, const std::string& detail = {});
@@ -160,6 +171,8 @@ private:
 
     bool cancelled_ = false;
     bool ended_ = false;
+    bool closed_ = false;  // the window has closed: the program is ending
+    MainWindowHolds* holds_ = nullptr;
     HelpMenu* help_ = nullptr;
     QString openDialogPath_;  // the file last chosen in the Open dialog
 };

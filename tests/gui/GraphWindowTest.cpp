@@ -204,12 +204,14 @@ TEST_F(ResultsWindowTest, PointReadOutWithinThreePixels) {
     EXPECT_FALSE(graph->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisibleTo(graph));
 }
 
-TEST_F(ResultsWindowTest, ClosingTheGraphWindowEnablesTheMainWindow) {
+TEST_F(ResultsWindowTest, TheMainWindowTakesInputAgainOnlyWhenTheResultsWindowHasClosed) {
     Start();
-    OpenResults();
+    frmResTxtPlt* results = OpenResults();
     frmGraph* graph = Host().ShowGraph(5);
     EXPECT_FALSE(window->isEnabled());
     graph->MenuItem("GraphFileItem", 4)->trigger();
     QTRY_VERIFY(Host().Graph() == nullptr);
+    EXPECT_FALSE(window->isEnabled()) << "the results window is still open";
+    results->close();
     EXPECT_TRUE(window->isEnabled());
 }

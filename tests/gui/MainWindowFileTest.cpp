@@ -37,6 +37,7 @@ TEST_F(MainWindowTest, OpenShowsTheProjectInCaptionHistoryAndRecentFiles) {
 
 TEST_F(MainWindowTest, NextOpenDialogStartsWhereTheLastOpenLeftOff) {
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog holding the window between commands
     const std::string path = WriteProject("projects/a.QIL", "a");
     dialogs.fileAnswers.push_back(QString::fromStdString(path));
     Trigger("mnuFileItem", 1);
@@ -98,6 +99,7 @@ TEST_F(MainWindowTest, SaveOfAnUntitledProjectAsksForANameAndAddsTheExtension) {
 
 TEST_F(MainWindowTest, SaveOfANamedProjectWritesWithoutADialog) {
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog holding the window between commands
     const std::string path = WriteProject("projects/named.QIL", "before");
     dialogs.fileAnswers.push_back(QString::fromStdString(path));
     Trigger("mnuFileItem", 1);
@@ -199,6 +201,7 @@ TEST_F(MainWindowTest, NewAsksAboutUnsavedChanges) {
 
 TEST_F(MainWindowTest, OpenWithUnsavedChangesSavesFirstOnYes) {
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog holding the window between commands
     const std::string first = WriteProject("projects/first.QIL", "first");
     const std::string second = WriteProject("projects/second.QIL", "second");
     dialogs.fileAnswers.push_back(QString::fromStdString(first));
@@ -265,6 +268,7 @@ TEST_F(MainWindowTest, DamagedFileNamesItsLineAndLeavesAnUntitledProject) {
 // stays, under its name and caption. Only a failure past the tag check leaves a new project.
 TEST_F(MainWindowTest, UnreadableOrForeignFileLeavesTheOpenProject) {
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog holding the window between commands
     const std::string kept = WriteProject("projects/kept.QIL", "kept project");
     ASSERT_TRUE(window->LoadProjFile(kept));
     const std::string foreign = Path("projects/foreign.QIL");

@@ -54,6 +54,7 @@ TEST_F(MainWindowRecentTest, ShortCaptionsShowFileNames) {
 
 TEST_F(MainWindowRecentTest, ALostFileIsReportedAndItsEntryStays) {
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog holding the window between commands
     const std::string lost = WriteProject("projects/lost.QIL", "lost");
     const std::string kept = WriteProject("projects/kept.QIL", "kept");
     Open(lost);
@@ -81,6 +82,7 @@ TEST_F(MainWindowRecentTest, NotKeptMeansNoEntries) {
 
 TEST_F(MainWindowRecentTest, TheSaveBeforeAnOpenLeavesTheListToTheOpen) {
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog holding the window between commands
     std::vector<std::string> p;
     for (const char* name : {"a", "b", "c", "d"}) p.push_back(WriteProject(std::string("projects/") + name + ".QIL", name));
     for (int i : {3, 2, 1, 0}) Open(p[i]);  // list a, b, c, d
