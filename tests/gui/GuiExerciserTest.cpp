@@ -1,0 +1,451 @@
+// The program used as a restless user would: long seeded random sequences of menu commands,
+// toolbar buttons, dialogs opened and closed every way, Results, graphs, Change Input, saves and
+// Exit, with every message box and file dialog answered at random. After every step the rules
+// that keep projects apart are checked; a failure prints the seed and the steps.
+//
+// A longer run by hand: DELK_EXERCISER_SEED=N DELK_EXERCISER_STEPS=M gui_tests --gtest_filter=GuiExerciser.ByHand
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppState.h"
+#include "DocumentLauncher.h"
+#include "FileDialogs.h"
+#include "MainWindowHolds.h"
+#include "ResultsWindows.h"
+#include "StartUp.h"
+#include "TestFiles.h"
+#include "frmGraph.h"
+#include "frmMain.h"
+#include "frmQUILParm.h"
+#include "frmResTxtPlt.h"
+#include "frmVORNCost.h"
+#include "frmVORNDesc.h"
+#include "messages/History.h"
+#include "project/ProjectFile.h"
+#include "text/FormCaption.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Random = std::mt19937;
+
+int Pick(Random& random, int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+
+// Every box answered with one of its own buttons, at random; never Retry twice in a row, so a
+// failing save cannot loop.
+class RandomAnswers final : public MessageService {
+public:
+    explicit RandomAnswers(Random& random) : random_(random) {}
+    int32_t Show(const MessageBoxRequest& request) override {
+        static const std::vector<int32_t> buttons[] = {
+            {MsgBox::ResultOK},
+            {MsgBox::ResultOK, MsgBox::ResultCancel},
+            {3, MsgBox::ResultRetry, 5},
+            {MsgBox::ResultYes, MsgBox::ResultNo, MsgBox::ResultCancel},
+            {MsgBox::ResultYes, MsgBox::ResultNo},
+            {MsgBox::ResultRetry, MsgBox::ResultCancel},
+        };
+        const auto& choices = buttons[std::min(request.style & 7, 5)];
+        int32_t answer = choices[Pick(random_, static_cast<int>(choices.size()))];
+        if (answer == MsgBox::ResultRetry && lastWasRetry_) answer = choices.back();
+        lastWasRetry_ = answer == MsgBox::ResultRetry;
+        log.push_back("box \"" + request.text.substr(0, 60) + "\" -> " + std::to_string(answer));
+        return answer;
+    }
+    std::vector<std::string> log;
+
+private:
+    Random& random_;
+    bool lastWasRetry_ = false;
+};
+
+// Open picks a project of the scratch folder, Save As an existing or a new name; either may be
+// cancelled. The printer dialog is always cancelled.
+class RandomFileDialogs final : public FileDialogService {
+public:
+    RandomFileDialogs(Random& random, fs::path folder) : random_(random), folder_(std::move(folder)) {}
+    std::optional<QString> GetFileName(QWidget*, const FileDialogRequest& request) override {
+        if (Pick(random_, 6) == 0) return std::nullopt;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder_)) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        fs::path chosen;
+        if (request.mode == FileDialogRequest::Mode::Save && (files.empty() || Pick(random_, 2) == 0)) {
+            chosen = folder_ / ("saved" + std::to_string(Pick(random_, 4)) + ".QIL");
+        } else if (!files.empty()) {
+            chosen = files[Pick(random_, static_cast<int>(files.size()))];
+        } else {
+            return std::nullopt;
+        }
+        log.push_back("file dialog -> " + chosen.filename().string());
+        return QString::fromStdString(chosen.string());
+    }
+    bool ChoosePrinter(QWidget*, PrintParts&, bool) override { return false; }
+    std::vector<std::string> log;
+
+private:
+    Random& random_;
+    fs::path folder_;
+};
+
+template <typename Window>
+Window* Visible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(w); window && window->isVisible()) return window;
+    return nullptr;
+}
+
+QPushButton* Button(QWidget* window, const char* name) {
+    return window->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void PressKey(QWidget* window, Qt::Key key) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key);
+}
+
+// Closes whatever modal dialog is up, by OK (Enter), Esc or its close box, at random; a dialog
+// that will not close after many tries is rejected.
+class ModalCloser {
+public:
+    explicit ModalCloser(Random& random) : random_(random) {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    }
+    void Start() { timer_.start(); }
+    void Stop() { timer_.stop(); }
+    std::vector<std::string> log;
+
+private:
+    void Tick() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        tries_ = modal == last_ ? tries_ + 1 : 0;
+        last_ = modal;
+        const std::string name = modal->objectName().toStdString();
+        if (std::getenv("DELK_EXERCISER_TRACE")) std::fprintf(stderr, "  modal %s (%s)\n", name.c_str(), modal->metaObject()->className());
+        if (tries_ > 40) {
+            QPointer<QWidget> target(modal);
+            QTimer::singleShot(0, [target] {
+                if (auto* dialog = qobject_cast<QDialog*>(target.data())) dialog->reject();
+                else if (target) target->close();
+            });
+            log.push_back("  modal " + name + " rejected");
+            tries_ = 0;
+            return;
+        }
+        // Acted on from a queued call: an action that opens a further modal window runs its
+        // own event loop, in which this timer must go on firing.
+        QPointer<QWidget> target(modal);
+        const int how = Pick(random_, 3);
+        log.push_back("  modal " + name + (how == 0 ? ": Enter" : how == 1 ? ": Esc" : ": close box"));
+        QTimer::singleShot(0, [target, how] {
+            if (!target || !target->isVisible()) return;
+            if (how == 0) PressKey(target, Qt::Key_Return);
+            else if (how == 1) PressKey(target, Qt::Key_Escape);
+            else target->close();
+        });
+    }
+
+    Random& random_;
+    QTimer timer_;
+    QWidget* last_ = nullptr;
+    int tries_ = 0;
+};
+
+class Exerciser {
+public:
+    Exerciser(unsigned seed, fs::path folder)
+        : seed_(seed), random_(seed), folder_(std::move(folder)), answers_(random_),
+          dialogs_(random_, folder_ / "projects"), closer_(random_) {
+        fs::create_directories(folder_ / "docs");
+        fs::create_directories(folder_ / "app");
+        fs::create_directories(folder_ / "projects");
+        for (const auto& entry : fs::directory_iterator(fs::path(DELK_TEST_DATA) / "reports"))
+            if (entry.path().extension() == ".qil")
+                fs::copy_file(entry.path(), folder_ / "projects" / (entry.path().stem().string() + ".QIL"));
+        fs::copy_file(fs::path(DELK_TEST_DATA) / "projectfile" / "damaged_truncated.qil",
+                      folder_ / "projects" / "damaged.QIL");
+        options_.programName = "DELK";
+        options_.appFolder = (folder_ / "app").string() + "/";
+        options_.documentsFolder = (folder_ / "docs").string();
+        options_.screenFontName = "DejaVu Sans";
+        options_.disclaimer = [this] { return DisclaimerAnswer{Pick(random_, 4) != 0, false}; };
+        options_.launcher = &launcher_;
+    }
+
+    ~Exerciser() {
+        closer_.Start();
+        if (window_ && window_->isVisible()) {
+            // Leave without questions; a dialog still loaded is cancelled first.
+            for (int i = 0; i < 10 && window_->Holds().Held(); ++i) CloseModeless();
+            app_->Doc.ProjSaved = FlagTrue;
+            window_->close();
+        }
+        closer_.Stop();
+        window_.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Runs Steps steps; an empty text when every rule held, else the seed, the steps and the fault.
+    std::string Run(int steps) {
+        Restart();
+        for (int step = 0; step < steps; ++step) {
+            Snapshot before = Take();
+            const std::string action = Step();
+            journal_.push_back(std::to_string(step) + ": " + action);
+            for (auto* log : {&answers_.log, &dialogs_.log, &closer_.log}) {
+                for (const auto& line : *log) journal_.push_back("    " + line);
+                log->clear();
+            }
+            if (const std::string fault = Check(before); !fault.empty()) return Report(fault);
+            if (!window_->isVisible()) Restart();  // the program ended: start it again
+        }
+        return {};
+    }
+
+private:
+    struct Snapshot {
+        std::map<fs::path, std::string> files;
+        std::string projectBytes;  // what saving the open project would write
+    };
+
+    void Restart() {
+        window_.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app_ = std::make_unique<AppState>();
+        closer_.Start();
+        window_ = StartProgram(*app_, answers_, dialogs_, options_);
+        closer_.Stop();
+        if (!window_) {  // the disclaimer was refused at start
+            journal_.push_back("start: disclaimer refused");
+            return Restart();
+        }
+        ResultsWindows::Of(*window_).SetDesktopOpener([](const QString&) { return false; });
+        journal_.push_back("start");
+    }
+
+    std::string SavedBytes(const Document& doc) {
+        Document copy = doc;
+        NullHistory none;
+        const fs::path scratch = folder_ / "serialized.tmp";
+        if (!DELK::FileSave(copy, scratch.string(), none).ok) return "<unsavable>";
+        std::string bytes = TestFiles::ReadBytes(scratch);
+        fs::remove(scratch);
+        return bytes;
+    }
+
+    Snapshot Take() {
+        Snapshot s;
+        for (const auto& entry : fs::directory_iterator(folder_ / "projects"))
+            s.files[entry.path()] = TestFiles::ReadBytes(entry.path());
+        s.projectBytes = SavedBytes(app_->Doc);
+        return s;
+    }
+
+    // One thing a user does, chosen among what the windows on screen allow.
+    std::string Step() {
+        std::vector<std::pair<std::string, std::function<void()>>> choices;
+        frmMain& main = *window_;
+        if (main.isEnabled()) {
+            struct Item { const char* menu; int index; };
+            static const Item items[] = {
+                {"mnuFileItem", 0}, {"mnuFileItem", 1}, {"mnuFileItem", 1}, {"mnuFileItem", 2}, {"mnuFileItem", 3},
+                {"mnuFileItem", 7}, {"mnuFileItem", 9}, {"mnuFileItem", 11}, {"mnuEditItem", 0}, {"mnuEditItem", 1},
+                {"mnuEditItem", 1}, {"mnuEditItem", 2}, {"mnuUtilItem", 0}, {"mnuUtilItem", 1}, {"mnuUtilItem", 2},
+                {"mnuUtilItem", 3}, {"mnuHelpItem", 6}, {"mnuHelpItem", 10}, {"mnuFileArray", 1}, {"mnuFileArray", 2},
+            };
+            for (const Item& item : items) {
+                QAction* action = main.MenuItem(item.menu, item.index);
+                if (!action || !action->isVisible() || !action->isEnabled()) continue;
+                choices.push_back({std::string(item.menu) + "(" + std::to_string(item.index) + ") " +
+                                       action->text().toStdString(),
+                                   [action] { action->trigger(); }});
+            }
+            for (int button = 1; button <= 5; ++button) {
+                auto* action = main.findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(button));
+                choices.push_back({"toolbar " + std::to_string(button), [action] { action->trigger(); }});
+            }
+        }
+        choices.push_back({"main window close box", [&main] { main.close(); }});
+        if (frmQUILParm* parms = Visible<frmQUILParm>()) AddDialogSteps(choices, parms, "parameters", true);
+        if (frmVORNCost* cost = Visible<frmVORNCost>()) AddDialogSteps(choices, cost, "cost", false);
+        if (frmResTxtPlt* results = Visible<frmResTxtPlt>()) {
+            for (const char* name : {"Command1", "cmdChangeInput", "Command4", "Command5"})
+                choices.push_back({std::string("results ") + name, [results, name] { Button(results, name)->click(); }});
+            choices.push_back({"results close box", [results] { results->close(); }});
+            choices.push_back({"results Esc", [results] { PressKey(results, Qt::Key_Escape); }});
+            const int graph = Pick(random_, 10);
+            choices.push_back({"graph " + std::to_string(graph),
+                               [this, graph] { ResultsWindows::Of(*window_).ShowGraph(static_cast<int16_t>(graph)); }});
+        }
+        if (frmGraph* graph = Visible<frmGraph>())
+            choices.push_back({"graph close box", [graph] { static_cast<QWidget*>(graph)->close(); }});
+
+        auto& [name, act] = choices[Pick(random_, static_cast<int>(choices.size()))];
+        if (std::getenv("DELK_EXERCISER_TRACE")) std::fprintf(stderr, "step: %s\n", name.c_str());
+        closer_.Start();
+        act();
+        closer_.Stop();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return name;
+    }
+
+    template <typename Dialog>
+    void AddDialogSteps(std::vector<std::pair<std::string, std::function<void()>>>& choices, Dialog* dialog,
+                        const std::string& what, bool typing) {
+        for (const char* button : {"Command2", "Command1", "cmdresults", "cmdresults"})
+            choices.push_back({what + " " + button, [dialog, button] { Button(dialog, button)->click(); }});
+        choices.push_back({what + " Esc", [dialog] { PressKey(dialog, Qt::Key_Escape); }});
+        choices.push_back({what + " close box", [dialog] { dialog->close(); }});
+        if (!typing) return;
+        std::vector<QLineEdit*> boxes;
+        for (QLineEdit* box : dialog->template findChildren<QLineEdit*>())
+            if (box->isVisible() && box->isEnabled() && !box->isReadOnly()) boxes.push_back(box);
+        if (boxes.empty()) return;
+        QLineEdit* box = boxes[Pick(random_, static_cast<int>(boxes.size()))];
+        const std::string digits = std::to_string(Pick(random_, 2000));
+        choices.push_back({what + " types " + digits + " into " + box->objectName().toStdString(), [box, digits] {
+                               box->setFocus();
+                               box->selectAll();
+                               QTest::keyClicks(box, QString::fromStdString(digits));
+                           }});
+    }
+
+    void CloseModeless() {
+        if (auto* results = Visible<frmResTxtPlt>()) results->close();
+        if (auto* parms = Visible<frmQUILParm>()) Button(parms, "Command1")->click();
+        if (auto* cost = Visible<frmVORNCost>()) Button(cost, "Command1")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::string Check(const Snapshot& before) {
+        std::ostringstream fault;
+        const bool ended = !window_->isVisible();
+        const int inputDialogs = (Visible<frmQUILParm>() != nullptr) + (Visible<frmVORNCost>() != nullptr) +
+                                 (Visible<frmVORNDesc>() != nullptr);
+        const bool resultsOpen = Visible<frmResTxtPlt>() != nullptr;
+        if (inputDialogs > 1) fault << inputDialogs << " input dialogs are loaded. ";
+        if (ended) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) fault << "the program ended but " << w->objectName().toStdString() << " is open. ";
+        } else {
+            if (window_->isEnabled() == (inputDialogs > 0 || resultsOpen))
+                fault << "the main window is " << (window_->isEnabled() ? "enabled" : "disabled") << " with "
+                      << inputDialogs << " input dialog(s) and the results window " << (resultsOpen ? "open" : "closed")
+                      << ". ";
+            if ((app_->Doc.InputFormOpen != 0) != (Visible<frmQUILParm>() || Visible<frmVORNCost>()))
+                fault << "InputFormOpen is " << app_->Doc.InputFormOpen << ". ";
+            const std::string caption = window_->windowTitle().toStdString();
+            const std::string expected = Utilities::FormCaptionText(frmMain::Tag, app_->Doc.ProjFileName,
+                                                                    app_->Doc.ProjSaved != FlagFalse);
+            // Until the first file command the caption is the window's own tag.
+            const bool startUpCaption = caption == frmMain::Tag && expected == std::string(frmMain::Tag) + ": Untitled";
+            if (caption != expected && !startUpCaption) fault << "the caption is \"" << caption << "\", not \"" << expected << "\". ";
+        }
+        const QRect screen(0, 0, 1366, 768);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !screen.contains(w->frameGeometry()))
+                fault << w->objectName().toStdString() << " lies partly off a 1366 x 768 screen ("
+                      << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+                      << w->frameGeometry().width() << "x" << w->frameGeometry().height() << "). ";
+        CheckFiles(before, fault);
+        return fault.str();
+    }
+
+    // A project file changes only by a save of the open project, as it stood before or after the
+    // step, and what was saved reads back to the same project.
+    void CheckFiles(const Snapshot& before, std::ostringstream& fault) {
+        const std::string afterPath = app_->Doc.ProjFileName;
+        std::string afterBytes;
+        for (const auto& [path, bytes] : before.files)
+            if (!fs::exists(path)) fault << path.filename().string() << " was removed. ";
+        for (const auto& entry : fs::directory_iterator(folder_ / "projects")) {
+            const fs::path& path = entry.path();
+            const std::string bytes = TestFiles::ReadBytes(path);
+            const auto old = before.files.find(path);
+            if (old != before.files.end() && old->second == bytes) continue;
+            if (afterBytes.empty()) afterBytes = SavedBytes(app_->Doc);
+            // Saved before the step's open or new (under any name the save dialog gave), or by
+            // the step's own save.
+            const bool savedBefore = bytes == before.projectBytes;
+            const bool savedAfter = path.string() == afterPath && bytes == afterBytes;
+            if (!savedBefore && !savedAfter) {
+                fault << path.filename().string() << " changed, but not by a save of the open project. ";
+                continue;
+            }
+            Document reread;
+            NullHistory none;
+            const DELK::ProjectFileResult read =
+                DELK::FileOpen(reread, path.string(), app_->Defaults, app_->Cat, 0, 0, none);
+            if (!read.ok || SavedBytes(reread) != bytes)
+                fault << path.filename().string() << " does not read back to what was saved. ";
+        }
+    }
+
+    std::string Report(const std::string& fault) const {
+        std::ostringstream out;
+        out << "seed " << seed_ << ": " << fault << "\nsteps:\n";
+        for (const auto& line : journal_) out << "  " << line << "\n";
+        return out.str();
+    }
+
+    unsigned seed_;
+    Random random_;
+    fs::path folder_;
+    RandomAnswers answers_;
+    RandomFileDialogs dialogs_;
+    ModalCloser closer_;
+    ScriptedDocumentLauncher launcher_;
+    StartUpOptions options_;
+    std::unique_ptr<AppState> app_;
+    std::unique_ptr<frmMain> window_;
+    std::vector<std::string> journal_;
+};
+
+std::string RunExerciser(unsigned seed, int steps) {
+    TestFiles::ScratchFolder folder("exerciser");
+    Exerciser exerciser(seed, folder.path);
+    return exerciser.Run(steps);
+}
+
+}  // namespace
+
+class GuiExerciser : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(GuiExerciser, EveryRuleHoldsAfterEveryStep) {
+    const std::string fault = RunExerciser(GetParam(), 600);
+    EXPECT_TRUE(fault.empty()) << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GuiExerciser, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+
+TEST(GuiExerciserByHand, ByHand) {
+    const char* seed = std::getenv("DELK_EXERCISER_SEED");
+    const char* steps = std::getenv("DELK_EXERCISER_STEPS");
+    if (!seed || !steps) GTEST_SKIP() << "set DELK_EXERCISER_SEED and DELK_EXERCISER_STEPS to run";
+    const std::string fault =
+        RunExerciser(static_cast<unsigned>(std::strtoul(seed, nullptr, 10)), std::atoi(steps));
+    EXPECT_TRUE(fault.empty()) << fault;
+}
