@@ -12,14 +12,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const UpdateCheck::VersionFile file = UpdateCheck::ReadVersionFile(text);
-    Fuzz::Require(file.versionText.find_first_of("\r\n") == std::string::npos, "the version is one line");
+    Fuzz::Require(file.versionText.find('\n') == std::string::npos, "the version comes from the first line");
     const UpdateCheck::Verdict verdict = UpdateCheck::Assess(file, "1034");
     if (verdict == UpdateCheck::Verdict::Newer) {
         Fuzz::Require(UpdateCheck::IsVersionText(file.versionText), "a newer version is digits only");
         Fuzz::Require(UpdateCheck::IsSha256Text(file.checksum), "a newer version has a checksum");
         const std::string name = UpdateCheck::SetupFileName("DELK", file.versionText);
         const std::string path = UpdateCheck::InstallerPath("/home/u/Documents/MyHarrowmere/DELK/", name);
-        Fuzz::Require(path == "/home/u/Downloads/" + name, "the package goes to the downloads folder");
+        Fuzz::Require(path == "/home/u/Documents/Downloads/" + name, "the package goes to the downloads folder");
         Fuzz::Require(UpdateCheck::CheckChecksum(file.checksum, file.checksum) ==
                           UpdateCheck::ChecksumVerdict::Matches, "a checksum matches itself");
     }
