@@ -37,7 +37,7 @@ BENCHMARK(BM_ReadForViewing)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_CopyTextFile(benchmark::State& state) {
     const std::string path = LargeFile(static_cast<int>(state.range(0)));
     const std::string copy = path + ".copy";
-    for (auto _ : state) benchmark::DoNotOptimize(TextFileView::CopyTextFile(path, copy));
+    for (auto _ : state) benchmark::DoNotOptimize(TextFileView::CopyTextFile(path, copy).status);
     std::filesystem::remove(copy);
 }
 BENCHMARK(BM_CopyTextFile)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -12,9 +12,12 @@ if ! command -v clang++ >/dev/null; then
 fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DDELK_FUZZ=ON -DDELK_BUILD_GUI=OFF -DDELK_BUILD_TESTS=OFF -DDELK_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_project_file fuzz_results_run fuzz_ini_file fuzz_number_rules
+targets=(fuzz_project_file fuzz_results_run fuzz_ini_file fuzz_settings_options fuzz_number_rules fuzz_version_file)
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
-# Seeds: the project files for the project and number targets, the settings files for the INI one.
+# Seeds: the project files for the project and number targets; the settings files (the
+# program's own first one, a full one and the fixtures) for the settings targets; version files
+# for the update target.
 seed() {
   local target="$1"; shift
   mkdir -p "build-fuzz/corpus/$target"
@@ -22,12 +25,14 @@ seed() {
 }
 seed fuzz_project_file tests/data/projectfile/*.qil tests/data/reports/*.qil tests/data/params/*.qil
 seed fuzz_results_run tests/data/reports/*.qil tests/data/params/*.qil
-seed fuzz_ini_file tests/data/settings/*
+seed fuzz_ini_file tests/fuzz/seeds/settings/* tests/data/settings/*
+seed fuzz_settings_options tests/fuzz/seeds/settings/* tests/data/settings/*
 seed fuzz_number_rules tests/data/params/*.qil
+seed fuzz_version_file tests/fuzz/seeds/version/*
 
 mkdir -p build-fuzz/findings
 status=0
-for target in fuzz_project_file fuzz_results_run fuzz_ini_file fuzz_number_rules; do
+for target in "${targets[@]}"; do
   echo "== $target: ${seconds} s"
   if ! "build-fuzz/tests/fuzz/$target" "build-fuzz/corpus/$target" -max_total_time="$seconds" \
        -max_len=65536 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="build-fuzz/findings/$target-" \

@@ -154,6 +154,7 @@ std::optional<int> ConvertProject(Document& doc, const std::optional<std::string
         std::cerr << saved.message << '\n';
         return 1;
     }
+    if (!saved.note.empty()) std::cerr << saved.note << '\n';
     Write(convertedName + "\n");
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
@@ -217,6 +218,7 @@ int main(int argc, char** argv)
             std::cerr << saved.message << '\n';
             return 1;
         }
+        if (!saved.note.empty()) std::cerr << saved.note << '\n';
     }
 
     if (parsed->graph) {

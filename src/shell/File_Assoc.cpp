@@ -70,6 +70,8 @@ Outcome Associate(const QString& program, const QString& ext, const std::string&
     const QString applications = home + QStringLiteral("/applications");
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
     const std::string mimeType = DesktopFiles::MimeType(programName);
+    if (!DesktopFiles::IsPlainExtension(ext.toStdString()))
+        return Failed("checking the extension", DesktopFiles::ExtensionRefusal(ext.toStdString()));
 
     Outcome step = WriteText(mimeFolder + QStringLiteral("/packages/") + q(DesktopFiles::MimePackageFileName(programName)),
                              DesktopFiles::MimePackageXml(programName, ext.toStdString()), "MIME type");

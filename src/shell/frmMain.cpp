@@ -504,6 +504,11 @@ bool frmMain::FileMenuSave(bool saveAs) {
 }
 
 bool frmMain::SaveTo(const std::string& path) {
+    // Another program's changes to the file are not overwritten without asking.
+    if (DELK::ChangedSinceOpened(app_.Doc, path) &&
+        Utilities::MsgBoxLog(shell_, DELK::ChangedSinceOpenedQuestion(path),
+                             MsgBox::YesNo + MsgBox::Exclamation + MsgBox::DefaultButton2) != MsgBox::ResultYes)
+        return false;
     for (;;) {
         setCursor(Qt::WaitCursor);
         const DELK::ProjectFileResult written = DELK::FileSave(app_.Doc, path, app_.HistoryText);

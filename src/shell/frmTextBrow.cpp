@@ -229,14 +229,18 @@ void frmTextBrow::ViewHere(const std::string& path) {
 void frmTextBrow::ViewOutside(const std::string& path) {
     const std::string copy = app_.Folders.UserTempFolder + std::string(TextBrowse::ViewerCopyName);
     setCursor(Qt::WaitCursor);
-    const TextFileView::CopyStatus copied = TextFileView::CopyTextFile(path, copy);
+    const TextFileView::CopyResult copied = TextFileView::CopyTextFile(path, copy);
     unsetCursor();
     // The viewer starts only on a good copy: never on what an earlier view left there.
-    if (copied == TextFileView::CopyStatus::SourceMissing) {
+    if (copied.status == TextFileView::CopyStatus::SourceMissing) {
         Utilities::MsgBoxLog(shell_, TextFileView::SourceMissingMessage(path), MsgBox::OKOnly, shell_.titles.ErrorTitle);
         return;
     }
-    if (copied == TextFileView::CopyStatus::CopyFailed) {
+    if (copied.status == TextFileView::CopyStatus::SourceRefused) {
+        Utilities::MsgBoxLog(shell_, copied.message, MsgBox::OKOnly, shell_.titles.ErrorTitle);
+        return;
+    }
+    if (copied.status == TextFileView::CopyStatus::CopyFailed) {
         Utilities::MsgBoxLog(shell_, TextFileView::CopyFailedMessage(copy), MsgBox::OKOnly, shell_.titles.ErrorTitle);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "FileDownload.h"
 #include "UpdateParts.h"
+#include "desktop/UpdateCheck.h"
 #include "frmUpdate.h"
 
 namespace {
@@ -13,7 +14,7 @@ public:
                     std::function<void(bool ok)> done) override {
         check_ = std::make_unique<FileDownload>(network_, timeoutMs);
         QObject::connect(check_.get(), &FileDownload::finished, check_.get(), std::move(done));
-        return check_->Start(url, fileName);
+        return check_->Start(url, fileName, UpdateCheck::MaxVersionFileBytes);
     }
     bool CheckRunning() const override { return check_ && check_->Running(); }
     void AbortCheck() override {

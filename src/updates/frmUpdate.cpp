@@ -102,6 +102,8 @@ frmUpdate::frmUpdate(AppState& app, ShellServices& shell, QNetworkAccessManager&
     ProgressBar1_->setValue(0);
     ProgressBar1_->setTextVisible(false);
     lblbytes_ = Label("lblbytes", this);
+    cmdCancel_ = Button("cmdCancel", "Cancel", this);
+    cmdCancel_->setEnabled(false);
     Command1_ = Button("Command1", "OK", this);
     Command1_->setDefault(true);
 
@@ -127,6 +129,7 @@ frmUpdate::frmUpdate(AppState& app, ShellServices& shell, QNetworkAccessManager&
     column->addWidget(ProgressBar1_);
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(lblbytes_, 1);
+    bottomRow->addWidget(cmdCancel_);
     bottomRow->addWidget(Command1_);
     column->addLayout(bottomRow);
     for (QWidget* w : findChildren<QWidget*>()) w->setProperty("HelpContextID", HelpContext);
@@ -137,6 +140,7 @@ frmUpdate::frmUpdate(AppState& app, ShellServices& shell, QNetworkAccessManager&
     connect(cmdCheck_, &QPushButton::clicked, this, [this] { cmdCheck_Click(); });
     connect(cmdDownUpdate_, &QPushButton::clicked, this, [this] { cmdDownUpdate_Click(); });
     connect(cmdInstall_, &QPushButton::clicked, this, [this] { cmdInstall_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(Command1_, &QPushButton::clicked, this, &QDialog::accept);
     connect(download_.get(), &FileDownload::progress, this, [this](qint64 received) {
         ProgressBar1_->setValue(static_cast<int>((received / ReadSize) % 100));
@@ -168,11 +172,17 @@ QString frmUpdate::InstallerPath() const {
 bool frmUpdate::Busy() const { return download_->Running(); }
 
 void frmUpdate::SetBusy(bool busy) {
-    // While a transfer runs nothing else can start, and the dialog stays open.
+    // While a transfer runs nothing else can start; Cancel ends it, and so does closing.
     cmdCheck_->setEnabled(!busy);
     cmdDownUpdate_->setEnabled(!busy && downloadAllowed_);
     cmdInstall_->setEnabled(!busy && installAllowed_);
-    Command1_->setEnabled(!busy);
+    cmdCancel_->setEnabled(busy);
+}
+
+void frmUpdate::cmdCancel_Click() {
+    if (!Busy()) return;
+    cancelled_ = true;
+    download_->Cancel();  // the transfer's own end runs before this returns
 }
 
 void frmUpdate::ShowLastVersion(const QString& text) {
@@ -195,6 +205,7 @@ void frmUpdate::cmdCheck_Click(std::function<void()> then) {
         if (then) then();
     };
     if (Busy()) return;  // the button is off meanwhile; a second check never starts
+    cancelled_ = false;
     if (app_.Update.UpdateBaseURL.empty()) {
         ShowLastVersion(QString::fromLatin1(UpdateTexts::NoUpdateLocation));
         finish();
@@ -208,13 +219,13 @@ void frmUpdate::cmdCheck_Click(std::function<void()> then) {
         disconnect(*connection);
         SetBusy(false);
         if (!ok) {
-            ShowLastVersion(QString::fromLatin1(UpdateTexts::ConnectionFailed));
+            ShowLastVersion(QString::fromLatin1(cancelled_ ? UpdateTexts::TransferCancelled : UpdateTexts::ConnectionFailed));
             finish();
             return;
         }
         CompareVersions(finish);
     });
-    if (!download_->Start(url, target)) {
+    if (!download_->Start(url, target, UpdateCheck::MaxVersionFileBytes)) {
         disconnect(*connection);
         finish();
         return;
@@ -270,6 +281,7 @@ void frmUpdate::Download(bool showMessage, std::function<void(bool)> done) {
         done(false);
         return;
     }
+    cancelled_ = false;
     const QString path = InstallerPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     lblbytes_->clear();
@@ -279,14 +291,16 @@ void frmUpdate::Download(bool showMessage, std::function<void(bool)> done) {
                           [this, connection, path, showMessage, done](bool ok) {
                               disconnect(*connection);
                               SetBusy(false);
-                              if (!ok) lblbytes_->setText(QString::fromLatin1(UpdateTexts::DownloadFailed));
+                              if (!ok)
+                                  lblbytes_->setText(QString::fromLatin1(cancelled_ ? UpdateTexts::TransferCancelled
+                                                                                    : UpdateTexts::DownloadFailed));
                               if (ok) ok = PackageVerified(path);
                               if (ok && showMessage)
                                   Utilities::MsgBoxLog(shell_, UpdateTexts::DownloadCompleted(path.toStdString()),
                                                        MsgBox::OKOnly);
                               done(ok);
                           });
-    if (!download_->Start(FromStd(app_.Update.UpdateBaseURL + setupFileName_), path)) {
+    if (!download_->Start(FromStd(app_.Update.UpdateBaseURL + setupFileName_), path, UpdateCheck::MaxPackageBytes)) {
         disconnect(*connection);
         done(false);
         return;
@@ -321,22 +335,19 @@ void frmUpdate::cmdInstall_Click() {
 void frmUpdate::RunAutoUpdate() {
     autoUpdate_ = true;
     cmdCheck_Click([this] {
-        cmdInstall_Click();
+        if (!cancelled_) cmdInstall_Click();
         autoUpdate_ = false;
     });
 }
 
 void frmUpdate::done(int result) {
-    if (Busy()) return;  // a running transfer keeps the dialog open
+    cmdCancel_Click();  // closing ends a running transfer
     Form_Unload();
     QDialog::done(result);
 }
 
 void frmUpdate::closeEvent(QCloseEvent* event) {
-    if (Busy()) {
-        event->ignore();
-        return;
-    }
+    cmdCancel_Click();
     Form_Unload();
     QDialog::closeEvent(event);
 }

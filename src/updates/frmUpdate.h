@@ -34,6 +34,8 @@ public:
     void cmdCheck_Click(std::function<void()> then = {});
     void cmdDownUpdate_Click();
     void cmdInstall_Click();
+    // Ends the running check or download at once; its partial file is deleted.
+    void cmdCancel_Click();
     // The start-up check's offer accepted: check again, download without asking, announce the
     // closing and install.
     void RunAutoUpdate();
@@ -73,6 +75,7 @@ private:
     LinkLabel* lblURL_ = nullptr;
     QProgressBar* ProgressBar1_ = nullptr;
     QLabel* lblbytes_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
     QPushButton* Command1_ = nullptr;
 
     std::string setupFileName_;
@@ -81,4 +84,5 @@ private:
     bool downloadAllowed_ = false;
     bool installAllowed_ = false;
     bool unloaded_ = false;
+    bool cancelled_ = false;  // the last check or download was cancelled
 };

@@ -103,6 +103,21 @@ TEST_F(FileAssociationTest, NoWritesNothing) {
     EXPECT_FALSE(Contains(app->HistoryText.Text(), "delk QIL"));
 }
 
+// An extension that is no plain one ("*" would make the glob "*.*") is refused before anything
+// is written.
+TEST_F(FileAssociationTest, ExtensionThatIsNotPlainIsRefused) {
+    app->Set.FileExtension = "*";
+    messages.Answer(MsgBox::ResultYes);
+    messages.Answer(MsgBox::ResultOK);
+    File_Assoc::AssociateFileExtension(window->Shell(), *app, QStringLiteral("delk"));
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    const MessageBoxRequest& report = messages.Shown()[1];
+    EXPECT_TRUE(Contains(report.text, "Failed step: checking the extension (the extension \"*\" is not a plain one"))
+        << report.text;
+    EXPECT_EQ(report.style, MsgBox::OKOnly + MsgBox::Critical);
+    EXPECT_FALSE(std::filesystem::exists(Path("data")));
+}
+
 TEST_F(FileAssociationTest, UnwritableFolderNamesTheStep) {
     TestFiles::WriteBytes(Path("blocked"), "a file where a folder should be");
     env.Set("XDG_DATA_HOME", QByteArray::fromStdString(Path("blocked/data")));

@@ -18,6 +18,7 @@ public:
         Slowly,   // the body in small pieces, one every SlowStepMs
         Stalled,  // headers and the first piece, then nothing (the connection stays open)
         CutOff,   // the full length announced, half the body sent, then the connection closed
+        Endless,  // no length announced, the body sent again and again until the client hangs up
     };
     struct Route {
         int status = 200;
@@ -42,7 +43,16 @@ public:
     std::string BaseUrl() const {
         return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/updates/";
     }
-    void Serve(const QString& fileName, Route route) { routes_[QStringLiteral("/updates/") + fileName] = route; }
+    quint16 Port() const { return server_.serverPort(); }
+    void Serve(const QString& fileName, Route route) {
+        routes_[QStringLiteral("/updates/") + fileName] = route;
+        redirects_.remove(QStringLiteral("/updates/") + fileName);
+    }
+    // Answers fileName with "302 Found" and this Location.
+    void Redirect(const QString& fileName, const QByteArray& location) {
+        Serve(fileName, {302, QByteArray()});
+        redirects_[QStringLiteral("/updates/") + fileName] = location;
+    }
     // Requests received, by path, in order.
     const QStringList& Requests() const { return requests_; }
 
@@ -59,9 +69,10 @@ private:
         const Route route = routes_.value(path, Route{404, QByteArray("<html><body>Not Found</body></html>")});
         const QByteArray reason = route.status == 200 ? "OK" : route.status == 404 ? "Not Found" : "Error";
         QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " " + reason + "\r\n" +
-                          "Content-Type: application/octet-stream\r\n" +
-                          "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n" +
-                          "Connection: close\r\n\r\n";
+                          "Content-Type: application/octet-stream\r\n";
+        if (route.delivery != Delivery::Endless) head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+        if (redirects_.contains(path)) head += "Location: " + redirects_[path] + "\r\n";
+        head += "Connection: close\r\n\r\n";
         socket->write(head);
         switch (route.delivery) {
             case Delivery::Whole:
@@ -80,7 +91,19 @@ private:
             case Delivery::Slowly:
                 SendSlowly(socket, route.body, 0);
                 break;
+            case Delivery::Endless:
+                SendEndlessly(socket, route.body);
+                break;
         }
+    }
+
+    void SendEndlessly(QTcpSocket* socket, QByteArray body) {
+        QPointer<QTcpSocket> alive(socket);
+        QTimer::singleShot(1, this, [this, alive, body] {
+            if (!alive || alive->state() != QAbstractSocket::ConnectedState) return;
+            if (alive->bytesToWrite() < 4 * body.size()) alive->write(body);
+            SendEndlessly(alive, body);
+        });
     }
 
     void SendSlowly(QTcpSocket* socket, QByteArray body, int piece) {
@@ -100,6 +123,7 @@ private:
     QTcpServer server_;
     bool listening_ = false;
     QMap<QString, Route> routes_;
+    QMap<QString, QByteArray> redirects_;
     QMap<QTcpSocket*, QByteArray> buffers_;
     QStringList requests_;
 };

@@ -8,6 +8,7 @@
 
 #include "HistoryWindow.h"
 #include "MainWindowTestSupport.h"
+#include "project/ProjectFile.h"
 #include "text/FormCaption.h"
 
 TEST_F(MainWindowTest, OpenShowsTheProjectInCaptionHistoryAndRecentFiles) {
@@ -111,6 +112,40 @@ TEST_F(MainWindowTest, SaveOfANamedProjectWritesWithoutADialog) {
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_TRUE(Contains(TestFiles::ReadBytes(path), "\r\nafter\r\n"));
     EXPECT_EQ(Caption(), "DELK: " + path);
+}
+
+// A file another program changed since it was opened is overwritten only after a Yes; a
+// file as this program left it is saved without a question.
+TEST_F(MainWindowTest, SaveOverAFileChangedElsewhereAsksFirst) {
+    Start();
+    const std::string path = WriteProject("projects/shared.QIL", "before");
+    dialogs.fileAnswers.push_back(QString::fromStdString(path));
+    Trigger("mnuFileItem", 1);
+    app->Doc.ProjTitle = "ours";
+    app->Doc.ProjSaved = FlagFalse;
+    ::usleep(20000);  // a clock tick, so that the other program's write has a time of its own
+    std::string theirs = TestFiles::ReadBytes(path);
+    theirs.replace(theirs.find("before"), 6, "theirs");
+    TestFiles::WriteBytes(path, theirs);
+
+    messages.Answer(MsgBox::ResultNo);
+    Trigger("mnuFileItem", 2);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, DELK::ChangedSinceOpenedQuestion(path));
+    EXPECT_EQ(messages.Shown()[0].style, MsgBox::YesNo + MsgBox::Exclamation + MsgBox::DefaultButton2);
+    EXPECT_EQ(TestFiles::ReadBytes(path), theirs);
+    EXPECT_EQ(app->Doc.ProjSaved, FlagFalse);
+
+    messages.Answer(MsgBox::ResultYes);
+    Trigger("mnuFileItem", 2);
+    EXPECT_EQ(messages.Shown().size(), 2u);
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(path), "\r\nours\r\n"));
+    EXPECT_EQ(app->Doc.ProjSaved, FlagTrue);
+
+    app->Doc.ProjTitle = "ours again";
+    Trigger("mnuFileItem", 2);
+    EXPECT_EQ(messages.Shown().size(), 2u) << "our own save is no change by another program";
+    EXPECT_TRUE(Contains(TestFiles::ReadBytes(path), "\r\nours again\r\n"));
 }
 
 TEST_F(MainWindowTest, CancelledSaveLeavesEverythingUnsaved) {

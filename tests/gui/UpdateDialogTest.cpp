@@ -209,29 +209,145 @@ TEST_F(UpdateTest, UnwritableDownloadFolderFailsQuietly) {
     EXPECT_EQ(messages.Shown().size(), 1u);
 }
 
-TEST_F(UpdateTest, ButtonsAreOffWhileADownloadRuns) {
+TEST_F(UpdateTest, OnlyCancelAndOkWhileADownloadRuns) {
     Start();
     OfferVersion("1035", Delivery::Slowly);
     messages.Answer(MsgBox::ResultNo);
     OpenDialog().cmdCheck_Click();
     ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(Enabled("cmdCancel"));
     messages.Answer(MsgBox::ResultOK);
     Find<QPushButton>("cmdDownUpdate")->click();
     ASSERT_TRUE(dialog->Busy());
-    for (const char* button : {"cmdCheck", "cmdDownUpdate", "cmdInstall", "Command1"})
-        EXPECT_FALSE(Enabled(button)) << button;
-    // A second download or check does not start, and the dialog does not close.
+    for (const char* button : {"cmdCheck", "cmdDownUpdate", "cmdInstall"}) EXPECT_FALSE(Enabled(button)) << button;
+    EXPECT_TRUE(Enabled("cmdCancel"));
+    EXPECT_TRUE(Enabled("Command1"));
+    // A second download or check does not start.
     dialog->cmdDownUpdate_Click();
     dialog->cmdCheck_Click();
-    dialog->reject();
-    EXPECT_TRUE(dialog->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return Find<QProgressBar>("ProgressBar1")->value() > 0 || !dialog->Busy(); }, 10000));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(server.Requests().count(QStringLiteral("/updates/DELK1035.deb")), 1);
     EXPECT_EQ(server.Requests().count(QStringLiteral("/updates/delk_version.txt")), 1);
     for (const char* button : {"cmdCheck", "cmdDownUpdate", "cmdInstall", "Command1"})
         EXPECT_TRUE(Enabled(button)) << button;
+    EXPECT_FALSE(Enabled("cmdCancel"));
     EXPECT_EQ(TestFiles::ReadBytes(InstallerPath("1035")), package.toStdString());
+}
+
+// A check or a download that a server keeps alive with a byte now and then ends at once on
+// Cancel, Esc, OK or the close box; the partial file is deleted and no box is shown.
+struct CancelCase {
+    const char* name;
+    bool download;  // else the check
+    void (*how)(frmUpdate&);
+    bool closes;
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class UpdateCancelTest : public UpdateTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(UpdateCancelTest, EndsTheTransferAtOnce) {
+    const CancelCase& c = GetParam();
+    Start();
+    if (c.download) {
+        OfferVersion("1035", Delivery::Stalled);
+        messages.Answer(MsgBox::ResultNo);
+        OpenDialog().cmdCheck_Click();
+        ASSERT_TRUE(WaitIdle());
+        dialog->cmdDownUpdate_Click();
+    } else {
+        server.Serve(QString::fromLatin1(UpdateCheck::VersionFileName),
+                     {200, QByteArray(5000, '1'), Delivery::Stalled});
+        OpenDialog().cmdCheck_Click();
+    }
+    const std::string partial = c.download ? InstallerPath("1035") : VersionFilePath();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Text("lblbytes").empty(); }, 10000)) << "the transfer has begun";
+    ASSERT_TRUE(std::filesystem::exists(partial));
+    ASSERT_TRUE(dialog->Busy());
+    c.how(*dialog);
+    EXPECT_FALSE(dialog->Busy()) << "ended before the call returned";
+    EXPECT_FALSE(std::filesystem::exists(partial));
+    EXPECT_EQ(dialog->isVisible(), !c.closes);
+    if (!c.closes) {
+        EXPECT_EQ(Text(c.download ? "lblbytes" : "lblLastVer"), UpdateTexts::TransferCancelled);
+        EXPECT_TRUE(Enabled("cmdCheck"));
+    }
+    EXPECT_EQ(messages.Shown().size(), c.download ? 1u : 0u) << "no box for a cancelled transfer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UpdateCancelTest,
+    ::testing::Values(
+        CancelCase{"CheckCancelButton", false, [](frmUpdate& d) { d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); }, false},
+        CancelCase{"CheckEsc", false, [](frmUpdate& d) { QTest::keyClick(&d, Qt::Key_Escape); }, true},
+        CancelCase{"DownloadCancelButton", true, [](frmUpdate& d) { d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); }, false},
+        CancelCase{"DownloadOk", true, [](frmUpdate& d) { d.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }, true},
+        CancelCase{"DownloadCloseBox", true, [](frmUpdate& d) { d.close(); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A version file is a few kilobytes: one far larger, or one without end, is cut off after the
+// limit and deleted; a package may not be announced larger than its limit.
+TEST_F(UpdateTest, TransfersStopAtTheirLimits) {
+    Start();
+    const struct {
+        const char* name;
+        LocalHttpServer::Route route;
+    } cases[] = {
+        {"large", {200, QByteArray(UpdateCheck::MaxVersionFileBytes + 1, '1'), Delivery::Whole}},
+        {"endless", {200, QByteArray(65536, '1'), Delivery::Endless}},
+    };
+    OpenDialog();
+    for (const auto& c : cases) {
+        server.Serve(QString::fromLatin1(UpdateCheck::VersionFileName), c.route);
+        dialog->cmdCheck_Click();
+        ASSERT_TRUE(WaitIdle()) << c.name;
+        EXPECT_EQ(Text("lblLastVer"), UpdateTexts::ConnectionFailed) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(VersionFilePath())) << c.name;
+        EXPECT_TRUE(messages.Shown().empty()) << c.name;
+    }
+}
+
+// Only https, or http to this computer; and no redirect to another host or port, for the
+// version file or the package.
+TEST_F(UpdateTest, AddressesAndRedirectsOutsideTheLocationAreRefused) {
+    LocalHttpServer elsewhere;
+    ASSERT_TRUE(elsewhere.Listening());
+    elsewhere.Serve(QString::fromLatin1(UpdateCheck::VersionFileName), {200, VersionFile("1035")});
+    UpdateCheck::UpdateLocation location = *options.update;
+    // The same server under an address that is not one of this computer's names.
+    location.UpdateBaseURL = "http://[::ffff:127.0.0.1]:" + std::to_string(server.Port()) + "/updates/";
+    options.update = location;
+    Start();
+    OfferVersion("1035");
+    OpenDialog().cmdCheck_Click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Text("lblLastVer") == UpdateTexts::ConnectionFailed; }, 10000));
+    EXPECT_TRUE(server.Requests().isEmpty());
+
+    app->Update.UpdateBaseURL = server.BaseUrl();
+    const QByteArray away = QByteArray::fromStdString(elsewhere.BaseUrl()) + "delk_version.txt";
+    server.Redirect(QString::fromLatin1(UpdateCheck::VersionFileName), away);
+    dialog->cmdCheck_Click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Text("lblLastVer"), UpdateTexts::ConnectionFailed);
+    EXPECT_TRUE(elsewhere.Requests().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(VersionFilePath()));
+
+    // Within the same location a redirect is followed; the package's to elsewhere is not.
+    server.Serve(QStringLiteral("moved.txt"), {200, VersionFile("1035")});
+    server.Redirect(QString::fromLatin1(UpdateCheck::VersionFileName),
+                    QByteArray::fromStdString(server.BaseUrl()) + "moved.txt");
+    elsewhere.Serve(QStringLiteral("DELK1035.deb"), {200, package});
+    server.Redirect(QStringLiteral("DELK1035.deb"), QByteArray::fromStdString(elsewhere.BaseUrl()) + "DELK1035.deb");
+    messages.Answer(MsgBox::ResultYes);
+    dialog->cmdCheck_Click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Text("lblbytes") == UpdateTexts::DownloadFailed; }, 10000));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Text("lblLastVer"), "Server Version: 1035 / Current Version: 1034");
+    EXPECT_TRUE(elsewhere.Requests().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(InstallerPath("1035")));
+    EXPECT_FALSE(Enabled("cmdInstall"));
 }
 
 // Installing: the main window's normal shut-down first; Cancel there installs nothing.

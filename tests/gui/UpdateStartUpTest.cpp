@@ -52,6 +52,16 @@ TEST_F(UpdateStartUpTest, FailureIsSilent) {
     EXPECT_FALSE(std::filesystem::exists(VersionFilePath()));
 }
 
+// A version file without end is cut off at the version file's limit and deleted, quietly.
+TEST_F(UpdateStartUpTest, EndlessVersionFileStopsAtItsLimit) {
+    server.Serve(QString::fromLatin1(UpdateCheck::VersionFileName),
+                 {200, QByteArray(65536, '1'), LocalHttpServer::Delivery::Endless});
+    StartShown();
+    ASSERT_TRUE(CheckOver());
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(VersionFilePath()));
+}
+
 TEST_F(UpdateStartUpTest, SwitchedOffChecksNothing) {
     PrepareSettings([](Settings& s) { s.RemindAnnualUpdates = 0; });
     OfferVersion("1035");

@@ -12,6 +12,18 @@ std::string DesktopFileName(std::string_view programName) { return Utilities::As
 std::string MimePackageFileName(std::string_view programName) { return Utilities::AsciiLower(programName) + ".xml"; }
 std::string IconName(std::string_view programName) { return Utilities::AsciiLower(programName); }
 
+bool IsPlainExtension(std::string_view extension) {
+    return !extension.empty() && extension.size() <= 16 &&
+           std::all_of(extension.begin(), extension.end(), [](unsigned char c) {
+               return (c < 0x80 && std::isalnum(c)) || c == '-' || c == '_';
+           });
+}
+
+std::string ExtensionRefusal(std::string_view extension) {
+    return "the extension \"" + std::string(extension) +
+           "\" is not a plain one: 1 to 16 letters, digits, \"-\" or \"_\" only";
+}
+
 std::string MimePackageXml(std::string_view programName, std::string_view extension) {
     // Globs match without regard to letter case unless they ask for it, so one pattern takes
     // .qil, .QIL and .Qil alike.
@@ -27,7 +39,7 @@ std::string MimePackageXml(std::string_view programName, std::string_view extens
 }
 
 std::string ExecArgument(std::string_view path) {
-    const bool needsQuotes = path.find_first_of(" \t\n\"'\\><~|&;$*?#()`=%") != std::string_view::npos;
+    const bool needsQuotes = path.find_first_of(" \t\n\r\"'\\><~|&;$*?#()`=%") != std::string_view::npos;
     std::string arg;
     for (char c : path) {
         if (c == '%') {
@@ -40,11 +52,17 @@ std::string ExecArgument(std::string_view path) {
         }
     }
     if (needsQuotes) arg = "\"" + arg + "\"";
-    // The key's value is a string: its own escape doubles every backslash once more.
+    // The key's value is a string, with escapes of its own: a backslash is doubled once more,
+    // and a line break or tab is written as its escape, never raw.
     std::string value;
     for (char c : arg) {
-        if (c == '\\') value += '\\';
-        value += c;
+        switch (c) {
+        case '\\': value += "\\\\"; break;
+        case '\n': value += "\\n"; break;
+        case '\r': value += "\\r"; break;
+        case '\t': value += "\\t"; break;
+        default: value += c;
+        }
     }
     return value;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "text/Utilities.h"
@@ -50,7 +51,66 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
     return digits;
 }
 
+// The parts of an address that decide where it goes, in lower case; empty when it has none.
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;  // the scheme's own when the address names none
+};
+
+std::optional<Origin> OriginOf(std::string_view url) {
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 127; })) return std::nullopt;
+    const std::size_t colon = url.find("://");
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    Origin origin;
+    origin.scheme = Utilities::AsciiLower(url.substr(0, colon));
+    std::string_view authority = url.substr(colon + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    std::string_view port;
+    if (!authority.empty() && authority.front() == '[') {  // [::1]:8080
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos) return std::nullopt;
+        origin.host = Utilities::AsciiLower(authority.substr(0, close + 1));
+        std::string_view rest = authority.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest.front() != ':') return std::nullopt;
+            port = rest.substr(1);
+        }
+    } else {
+        const std::size_t portColon = authority.find(':');
+        origin.host = Utilities::AsciiLower(authority.substr(0, portColon));
+        if (portColon != std::string_view::npos) port = authority.substr(portColon + 1);
+    }
+    if (origin.host.empty() || !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    origin.port = !port.empty() ? std::string(WithoutLeadingZeros(port))
+                  : origin.scheme == "https" ? "443"
+                  : origin.scheme == "http"  ? "80"
+                                             : "";
+    return origin;
+}
+
 }  // namespace
+
+bool AddressAllowed(std::string_view url) {
+    const std::optional<Origin> origin = OriginOf(url);
+    if (!origin) return false;
+    if (origin->scheme == "https") return true;
+    const std::string& host = origin->host;
+    return origin->scheme == "http" && (host == "127.0.0.1" || host == "[::1]" || host == "localhost");
+}
+
+bool RedirectAllowed(std::string_view from, std::string_view to) {
+    const std::optional<Origin> a = OriginOf(from);
+    const std::optional<Origin> b = OriginOf(to);
+    return a && b && AddressAllowed(to) && a->scheme == b->scheme && a->host == b->host && a->port == b->port;
+}
+
+bool OverLimit(const Transfer& t, int64_t declaredLength, int64_t received) {
+    return (t.limit >= 0 && (received > t.limit || declaredLength > t.limit)) ||
+           (declaredLength >= 0 && received > declaredLength);
+}
 
 VersionFile ReadVersionFile(std::string_view content) {
     if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
@@ -105,6 +165,15 @@ ChecksumVerdict CheckChecksum(std::string_view expected, std::string_view actual
 }
 
 std::string TransferFailure(const Transfer& t) {
+    if (t.cancelled) return "the transfer was cancelled";
+    if (t.addressRefused) return "the address is not an https address of the update location";
+    if (t.overLimit)
+        return t.declaredLength > t.limit && t.limit >= 0
+                   ? "the file is larger than " + std::to_string(t.limit) + " bytes"
+                   : "the server sent more than " +
+                         (t.declaredLength >= 0 && (t.limit < 0 || t.declaredLength < t.limit)
+                              ? "the " + std::to_string(t.declaredLength) + " bytes it announced"
+                              : std::to_string(t.limit) + " bytes");
     if (t.timedOut) return "the transfer timed out";
     if (t.networkError) return "network error: " + (t.errorText.empty() ? std::string("unknown") : t.errorText);
     if (t.httpStatus != 200) return "the server answered with status " + std::to_string(t.httpStatus);

@@ -14,6 +14,21 @@ inline constexpr const char* VersionFileName = "delk_version.txt";
 // The installer on this platform is a Debian package.
 inline constexpr const char* PackageSuffix = ".deb";
 
+// The most a transfer writes: the version file's first line is all that counts, and the
+// package of this program is a few megabytes.
+inline constexpr std::int64_t MaxVersionFileBytes = 8 * 1024;
+inline constexpr std::int64_t MaxPackageBytes = 256 * 1024 * 1024;
+
+// Whether the program fetches from this address: https only, or plain http to this computer
+// itself (127.0.0.1, ::1, localhost), where the tests' server runs. An address with blanks,
+// control characters or no host is refused.
+bool AddressAllowed(std::string_view url);
+
+// Whether a redirect from one address to another is followed: only to an allowed address of
+// the same scheme, host and port, so the package and its checksum stay with the location the
+// program was built with.
+bool RedirectAllowed(std::string_view from, std::string_view to);
+
 // Where the program looks for updates: set when the program is built, replaced at start by
 // tests. An empty base address means this build has no update location.
 struct UpdateLocation {
@@ -72,10 +87,19 @@ struct Transfer {
     int64_t declaredLength = -1; // Content-Length, -1 when not announced
     int64_t received = 0;        // bytes written to the file
     bool writeFailed = false;    // the file could not be written completely
+    int64_t limit = -1;          // the most the file may hold; -1 for no limit
+    bool overLimit = false;      // ended because the body would pass the limit or the announced length
+    bool cancelled = false;      // ended by the user
+    bool addressRefused = false; // not started, or a redirect not followed: the address is not allowed
 };
 
+// True when a body that has announced DeclaredLength (-1: not announced) and would reach
+// Received bytes with the next block must be cut off: above the transfer's limit, or longer
+// than the server said it would be.
+bool OverLimit(const Transfer& transfer, int64_t declaredLength, int64_t received);
+
 // Empty when the transfer delivered the whole body; otherwise why it failed. Only status 200
-// with every announced byte written counts as success.
+// with every announced byte written, within the limit, counts as success.
 std::string TransferFailure(const Transfer& transfer);
 
 }  // namespace UpdateCheck

@@ -40,6 +40,7 @@ inline constexpr const char* InvalidVersion = "Invalid information for new versi
 inline constexpr const char* UpToDate = "Program is up to date";
 inline constexpr const char* DownloadQuestion = "A new version is available. Download?";
 inline constexpr const char* DownloadFailed = "Download failed";
+inline constexpr const char* TransferCancelled = "Cancelled";
 
 // The start-up offer, shown with Yes, No and Cancel.
 std::string StartUpOffer();

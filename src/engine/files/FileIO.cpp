@@ -53,10 +53,34 @@ Result Refused(const std::string& path, const std::string& reason) {
 
 Result NotRegular(const std::string& path) { return Refused(path, "is not a regular file"); }
 
+std::string SizeText(std::size_t limit) {
+    return limit >= 1024 * 1024 ? std::to_string(limit / (1024 * 1024)) + " MB" : std::to_string(limit / 1024) + " KB";
+}
+
 Result TooLarge(const std::string& path, std::size_t limit) {
-    const std::string size = limit >= 1024 * 1024 ? std::to_string(limit / (1024 * 1024)) + " MB"
-                                                  : std::to_string(limit / 1024) + " KB";
-    return Refused(path, "is larger than " + size + ", the largest file of its kind the program reads");
+    return Refused(path, "is larger than " + SizeText(limit) + ", the largest file of its kind the program reads");
+}
+
+Result TooLargeToWrite(const std::string& path, std::size_t size, std::size_t limit) {
+    return Refused(path, "not written: it would be " + std::to_string(size) + " bytes, larger than " +
+                             SizeText(limit) + ", the largest file of its kind the program reads");
+}
+
+FileStamp StampFrom(const struct stat& st) {
+    FileStamp stamp;
+    stamp.known = true;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::uint64_t>(st.st_size);
+    stamp.modifiedSeconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return stamp;
+}
+
+WriteResult WriteFailure(const Result& failure) {
+    WriteResult r;
+    static_cast<Result&>(r) = failure;
+    return r;
 }
 
 ReadResult ReadFailure(const Result& failure) {
@@ -184,29 +208,24 @@ int WriteTemporary(const std::string& target, mode_t mode, const std::string& by
     return error;
 }
 
-// A file with other names (hard links) is rewritten where it stands, so that every name keeps
-// showing the same content. Room for the new content is taken first, so a full disk stops the
-// save before the file is touched.
-Result RewriteInPlace(const std::string& target, const std::string& shownPath, const std::string& bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return Failure(errno, false, shownPath);
-    struct stat st {};
-    int error = 0;
-    if (::fstat(fd, &st) != 0) error = errno;
-    if (!error && !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return NotRegular(shownPath);
+// Opens a regular file of at most Limit bytes for reading. Looked at before it is opened
+// (opening a FIFO or a device may wait, or do something) and again once open (another file
+// may have been swapped in meanwhile); St then describes the open file.
+Result OpenRegular(const std::string& path, std::size_t limit, int& fd, struct stat& st) {
+    fd = -1;
+    if (::stat(path.c_str(), &st) != 0) return Failure(errno, true, path);
+    if (S_ISDIR(st.st_mode)) return Failure(EISDIR, true, path);
+    if (!S_ISREG(st.st_mode)) return NotRegular(path);
+    if (static_cast<std::size_t>(st.st_size) > limit) return TooLarge(path, limit);
+    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (opened < 0) return Failure(errno, true, path);
+    if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(opened);
+        return folder ? Failure(EISDIR, true, path) : NotRegular(path);
     }
-#ifdef FALLOC_FL_KEEP_SIZE
-    if (!error && bytes.size() > static_cast<std::size_t>(st.st_size) &&
-        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP)
-        error = errno;
-#endif
-    if (!error && !WriteAll(fd, bytes)) error = errno;
-    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
-    if (!error && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && !error) error = errno;
-    return error ? Failure(error, false, shownPath) : Result{};
+    fd = opened;
+    return {};
 }
 
 }  // namespace
@@ -225,67 +244,90 @@ std::string ErrorText(int errorNumber) {
 }
 
 ReadResult ReadFile(const std::string& path, const ReadOptions& options) {
-    // Looked at before it is opened: opening a FIFO or a device may wait, or do something.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return ReadFailure(Failure(errno, true, path));
-    if (S_ISDIR(st.st_mode)) return ReadFailure(Failure(EISDIR, true, path));
-    if (!S_ISREG(st.st_mode)) return ReadFailure(NotRegular(path));
-    if (static_cast<std::size_t>(st.st_size) > options.limit) return ReadFailure(TooLarge(path, options.limit));
-
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return ReadFailure(Failure(errno, true, path));
+    int fd = -1;
+    if (const Result opened = OpenRegular(path, options.limit, fd, st); !opened.ok) return ReadFailure(opened);
     ReadResult r;
-    // The same checks on what was opened, which may have been swapped in meanwhile.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        static_cast<Result&>(r) = S_ISDIR(st.st_mode) ? Failure(EISDIR, true, path) : NotRegular(path);
-    } else {
-        r.bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
-        bool headChecked = !options.acceptHead;
-        for (;;) {
-            // The head first, then blocks; one byte past the limit tells a file that grew.
-            const std::size_t want = r.bytes.size() < HeadBytes ? HeadBytes - r.bytes.size() : 65536;
-            const std::size_t old = r.bytes.size();
-            r.bytes.resize(old + want);
-            const ssize_t n = ::read(fd, r.bytes.data() + old, want);
-            r.bytes.resize(old + (n > 0 ? static_cast<std::size_t>(n) : 0));
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                static_cast<Result&>(r) = Failure(errno, true, path);
+    r.stamp = StampFrom(st);
+    r.bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+    bool headChecked = !options.acceptHead;
+    for (;;) {
+        // The head first, then blocks; one byte past the limit tells a file that grew.
+        const std::size_t want = r.bytes.size() < HeadBytes ? HeadBytes - r.bytes.size() : 65536;
+        const std::size_t old = r.bytes.size();
+        r.bytes.resize(old + want);
+        const ssize_t n = ::read(fd, r.bytes.data() + old, want);
+        r.bytes.resize(old + (n > 0 ? static_cast<std::size_t>(n) : 0));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            static_cast<Result&>(r) = Failure(errno, true, path);
+            break;
+        }
+        if (!headChecked && (n == 0 || r.bytes.size() >= HeadBytes)) {
+            headChecked = true;
+            if (!options.acceptHead(r.bytes)) {
+                r.ok = false;
+                r.headRefused = true;
                 break;
             }
-            if (!headChecked && (n == 0 || r.bytes.size() >= HeadBytes)) {
-                headChecked = true;
-                if (!options.acceptHead(r.bytes)) {
-                    r.ok = false;
-                    r.headRefused = true;
-                    break;
-                }
-            }
-            if (n == 0) break;
-            if (r.bytes.size() > options.limit) {
-                static_cast<Result&>(r) = TooLarge(path, options.limit);
-                break;
-            }
+        }
+        if (n == 0) break;
+        if (r.bytes.size() > options.limit) {
+            static_cast<Result&>(r) = TooLarge(path, options.limit);
+            break;
         }
     }
     ::close(fd);
     if (!r.ok && !r.headRefused) r.bytes.clear();
+    if (!r.ok) r.stamp = {};
     return r;
 }
 
-Result WriteFileAtomically(const std::string& path, const std::string& bytes) {
+Result ReadFileInBlocks(const std::string& path, std::size_t limit,
+                        const std::function<bool(std::string_view block)>& block) {
+    struct stat st {};
+    int fd = -1;
+    if (const Result opened = OpenRegular(path, limit, fd, st); !opened.ok) return opened;
+    Result r;
+    std::string buffer(65536, '\0');
+    std::size_t total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r = Failure(errno, true, path);
+            break;
+        }
+        if (n == 0) break;
+        total += static_cast<std::size_t>(n);
+        if (total > limit) {  // the file grew while it was read
+            r = TooLarge(path, limit);
+            break;
+        }
+        if (!block(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) break;
+    }
+    ::close(fd);
+    return r;
+}
+
+FileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? StampFrom(st) : FileStamp{};
+}
+
+WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes, std::size_t limit) {
+    if (bytes.size() > limit) return WriteFailure(TooLargeToWrite(path, bytes.size(), limit));
     std::string target;
-    if (!FollowLinks(path, target)) return Failure(errno, false, path);
+    if (!FollowLinks(path, target)) return WriteFailure(Failure(errno, false, path));
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return Failure(EISDIR, false, path);
-    if (exists && !S_ISREG(st.st_mode)) return NotRegular(path);
+    if (exists && S_ISDIR(st.st_mode)) return WriteFailure(Failure(EISDIR, false, path));
+    if (exists && !S_ISREG(st.st_mode)) return WriteFailure(NotRegular(path));
     // A rename would replace a file the user made read-only (or may not write) as long as the
     // folder is writable; refuse it as a direct write would. The superuser is not bound by
     // permissions, so the write bits are asked first.
     if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-        return Failure(EACCES, false, path);
-    if (exists && st.st_nlink > 1) return RewriteInPlace(target, path, bytes);
+        return WriteFailure(Failure(EACCES, false, path));
 
     RemoveStaleTemporaries(target);
     std::string temp;
@@ -296,8 +338,13 @@ Result WriteFileAtomically(const std::string& path, const std::string& bytes) {
         error = errno;
         ::unlink(temp.c_str());
     }
+    WriteResult written;
+    struct stat now {};
+    if (!error && ::fstat(lockHolder, &now) == 0) written.stamp = StampFrom(now);
     if (lockHolder >= 0 && ::close(lockHolder) != 0 && !error) error = errno;
-    return error ? Failure(error, false, path) : Result{};
+    if (error) return WriteFailure(Failure(error, false, path));
+    if (exists && st.st_nlink > 1) written.otherNamesKept = static_cast<std::uint64_t>(st.st_nlink - 1);
+    return written;
 }
 
 }  // namespace FileIO

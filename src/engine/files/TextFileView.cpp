@@ -1,8 +1,14 @@
 #include "files/TextFileView.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+#include "files/FileIO.h"
 
 namespace TextFileView {
 
@@ -78,20 +84,32 @@ std::string BinaryMessage(const std::string& path) {
     return "The file " + path + " is not a text file and cannot be shown.";
 }
 
-CopyStatus CopyTextFile(const std::string& source, const std::string& dest) {
-    std::error_code ec;
-    if (!std::filesystem::exists(source, ec)) return CopyStatus::SourceMissing;
-    std::ifstream in(source, std::ios::binary);
-    std::ofstream out(dest, std::ios::binary | std::ios::trunc);
-    if (!in || !out) return CopyStatus::CopyFailed;
-    std::vector<char> buffer(1 << 16);
+CopyResult CopyTextFile(const std::string& source, const std::string& dest) {
+    CopyResult result;
+    // Opened without waiting and never through a link: a FIFO in its place fails at once.
+    const int out = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600);
+    struct stat st {};
+    if (out < 0 || ::fstat(out, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (out >= 0) ::close(out);
+        result.status = CopyStatus::CopyFailed;
+        return result;
+    }
     std::string line;
     bool lastWasCr = false;
     bool pending = false;  // a line has begun that is not yet written
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-        const std::streamsize n = in.gcount();
-        for (std::streamsize i = 0; i < n; ++i) {
-            const char c = buffer[static_cast<std::size_t>(i)];
+    bool written = true;
+    const auto write = [out, &written](const std::string& bytes) {
+        std::size_t done = 0;
+        while (written && done < bytes.size()) {
+            const ssize_t n = ::write(out, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) written = false;
+            else done += static_cast<std::size_t>(n);
+        }
+        return written;
+    };
+    const FileIO::Result read = FileIO::ReadFileInBlocks(source, ViewerCopyLimitBytes, [&](std::string_view block) {
+        for (const char c : block) {
             if (c == '\n' && lastWasCr) {
                 lastWasCr = false;  // the LF of a CR LF pair
                 continue;
@@ -105,15 +123,21 @@ CopyStatus CopyTextFile(const std::string& source, const std::string& dest) {
                 pending = true;
             }
         }
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        const bool ok = write(line);
         line.clear();
-        if (!out) return CopyStatus::CopyFailed;
-        if (in.eof()) break;
+        return ok;
+    });
+    if (read.ok && pending) write("\r\n");  // the last line, without a line end of its own, gets one
+    if (::close(out) != 0) written = false;
+    if (!read.ok) {
+        result.status = read.errorNumber == FileIO::FileNotFound ? CopyStatus::SourceMissing
+                      : read.errorNumber == FileIO::PathFileAccessError ? CopyStatus::SourceRefused
+                                                                        : CopyStatus::CopyFailed;
+        result.message = read.message;
+    } else if (!written) {
+        result.status = CopyStatus::CopyFailed;
     }
-    if (in.bad()) return CopyStatus::CopyFailed;
-    if (pending) out << "\r\n";  // the last line, without a line end of its own, gets one
-    out.close();
-    return out ? CopyStatus::Copied : CopyStatus::CopyFailed;
+    return result;
 }
 
 std::string SourceMissingMessage(const std::string& source) { return "Requested File not found: " + source; }

@@ -34,10 +34,20 @@ std::string TruncatedNote(std::uintmax_t shownBytes, std::uintmax_t fileSize);
 // The message shown instead of binary content.
 std::string BinaryMessage(const std::string& path);
 
+// The largest file the external viewer gets a copy of.
+inline constexpr std::uintmax_t ViewerCopyLimitBytes = 1024u * 1024u * 1024u;
+
 // The copy for the external viewer: Source read line by line (CR LF, LF or a lone CR ends a
-// line), each line written to Dest followed by CR LF.
-enum class CopyStatus { Copied, SourceMissing, CopyFailed };
-CopyStatus CopyTextFile(const std::string& source, const std::string& dest);
+// line), each line written to Dest followed by CR LF. Source is read as every file is
+// (FileIO::ReadFileInBlocks): a folder, a FIFO, a device or a file above ViewerCopyLimitBytes
+// is refused without waiting on it (SourceRefused, with the reason in message), and Dest must
+// be a regular file or none.
+enum class CopyStatus { Copied, SourceMissing, SourceRefused, CopyFailed };
+struct CopyResult {
+    CopyStatus status = CopyStatus::Copied;
+    std::string message;  // why the source was refused
+};
+CopyResult CopyTextFile(const std::string& source, const std::string& dest);
 
 // The two messages of a failed copy.
 std::string SourceMissingMessage(const std::string& source);  // "Requested File not found: <source>"

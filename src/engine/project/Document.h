@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/FileStamp.h"
 #include "project/ProjectRecord.h"
 
 // Values of the byte flags ProjSaved, ProjEmpty and ProjHasData.
@@ -26,6 +27,7 @@ struct Document {
     ProjectRecord WorkParms;     // work copy filled by a dialog's Results; never saved
 
     std::string ProjFileName = "Untitled";  // full path; "Untitled" for a project never saved
+    FileIO::FileStamp ProjFileStamp;        // ProjFileName as this program last read or wrote it
     std::string PrevProjFileName;           // the name an open command is about to replace
     std::string ProjTitle;                  // one line
     std::string ProjDescription;            // lines joined by CR LF

@@ -350,10 +350,30 @@ ProjectFileResult FileSave(Document& doc, const std::string& path, History& hist
     if (!written.ok) return FileFailure(written);
     doc.ProjDescription = std::move(description);
     doc.ProjFileName = path;
+    doc.ProjFileStamp = written.stamp;
     doc.ProjSaved = FlagTrue;
     ProjectFileResult result;
     result.ok = true;
+    if (written.otherNamesKept > 0) {
+        result.note = "Saved as a new file: the " + std::to_string(written.otherNamesKept) + " other name" +
+                      (written.otherNamesKept == 1 ? "" : "s") + " (hard link" +
+                      (written.otherNamesKept == 1 ? "" : "s") + ") of \"" + path + "\" keep" +
+                      (written.otherNamesKept == 1 ? "s" : "") + " the previous content.";
+        history.AddHistory(result.note);
+    }
     return result;
+}
+
+bool ChangedSinceOpened(const Document& doc, const std::string& path) {
+    if (path != doc.ProjFileName || !doc.ProjFileStamp.known) return false;
+    const FileIO::FileStamp now = FileIO::StampOf(path);
+    return now.known && now != doc.ProjFileStamp;
+}
+
+std::string ChangedSinceOpenedQuestion(const std::string& path) {
+    return "The file \"" + path +
+           "\" was changed by another program since it was opened or saved here.\r\n"
+           "Overwrite it with the project as it is in this program?";
 }
 
 ProjectFileResult CheckProjectFileFormat(Document& doc, const std::string& path) {
@@ -394,6 +414,7 @@ ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults
     if (!reader.Read(opened, opened.FileVersion)) return failed(reader.Result());
 
     opened.ProjFileName = std::move(path);
+    opened.ProjFileStamp = read.stamp;
     opened.ProjSaved = FlagTrue;
     opened.ProjEmpty = FlagFalse;
     opened.ProjHasData = FlagTrue;

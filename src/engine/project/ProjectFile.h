@@ -43,6 +43,9 @@ struct ProjectFileResult {
     bool projectReplaced = false;
     int errorNumber = 0;
     std::string message;
+    // For a save that succeeded: what the user should know, else empty (the other names of a
+    // hard-linked file keep the previous content). Also written to the history.
+    std::string note;
 };
 
 inline constexpr const char* InvalidFormatMessage =
@@ -58,10 +61,20 @@ std::string ProjectFileText(const Document& doc);
 // Writes the open project to path: history line "Saving: " and the path, then the file is
 // written beside its old self and renamed over it, so a failure leaves any old file as it
 // was. On success doc.ProjDescription holds the re-flowed text that was written,
-// doc.ProjFileName is path and doc.ProjSaved is 255; on failure doc is unchanged. A record
-// holding an infinity or not-a-number, which has no number text, is not written (error 6):
-// the file would not open again.
+// doc.ProjFileName is path, doc.ProjFileStamp that of the new file and doc.ProjSaved is 255;
+// on failure doc is unchanged. A file that would not open again is not written: a record
+// holding an infinity or not-a-number, which has no number text (error 6), or a text larger
+// than the largest project file the program reads (error 75). When path had other names
+// (hard links), they keep the previous content: the result's note and a history line say so.
 ProjectFileResult FileSave(Document& doc, const std::string& path, History& history);
+
+// True when path is the open project's file and what is on disk there is no longer what this
+// program last read or wrote (another program changed or replaced it). A file that is gone,
+// or a project with no file read or written, has nothing to lose and gives false.
+bool ChangedSinceOpened(const Document& doc, const std::string& path);
+
+// The question asked before such a file is overwritten.
+std::string ChangedSinceOpenedQuestion(const std::string& path);
 
 // Reads the first field of the file (leading blanks skipped, up to a comma or the line end)
 // and sets doc.FileVersion when it is one of the four tags. A missing or unreadable file is

@@ -248,7 +248,7 @@ IniFileResult LoadIniFile(const std::string& path, IniFile& ini) {
 
 IniFileResult SaveIniFile(const std::string& path, const IniFile& ini) {
     IniFileResult result;
-    const auto written = FileIO::WriteFileAtomically(path, ini.Text());
+    const auto written = FileIO::WriteFileAtomically(path, ini.Text(), MaxIniBytes);
     if (!written.ok) {
         result.ok = false;
         result.errorNumber = written.errorNumber;

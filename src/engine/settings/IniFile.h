@@ -77,7 +77,8 @@ FileIO::ReadResult ReadIniBytes(const std::string& path);
 
 IniFileResult LoadIniFile(const std::string& path, IniFile& ini);
 // Written to a temporary file beside the target and renamed over it. A file the user may not
-// write (made read-only, or another user's) is refused with error 70 and left as it is.
+// write (made read-only, or another user's) is refused with error 70 and left as it is, and so
+// is a text larger than MaxIniBytes, which the next start could not read (error 75).
 IniFileResult SaveIniFile(const std::string& path, const IniFile& ini);
 
 }  // namespace UtilINI

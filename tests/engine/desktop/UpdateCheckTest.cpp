@@ -119,6 +119,93 @@ TEST(UpdateTransfer, OnlyAWholeBodyWithStatus200Succeeds) {
     EXPECT_EQ(TransferFailure(cases[5].transfer), "the server answered with status 404");
 }
 
+// The body is cut off before it passes the transfer's limit or the length the server
+// announced; a length announced above the limit ends it at once.
+TEST(UpdateTransfer, LimitsCutTheBodyOff) {
+    const struct {
+        const char* name;
+        int64_t limit;
+        int64_t declared;
+        int64_t received;
+        bool over;
+    } cases[] = {
+        {"within the limit", 100, -1, 100, false},
+        {"past the limit, no length", 100, -1, 101, true},
+        {"announced above the limit", 100, 101, 0, true},
+        {"past the announced length", 100, 50, 51, true},
+        {"the announced length", 100, 50, 50, false},
+        {"no limit, no length", -1, -1, 1LL << 40, false},
+        {"no limit, past the length", -1, 10, 11, true},
+    };
+    for (const auto& c : cases) {
+        Transfer t;
+        t.limit = c.limit;
+        EXPECT_EQ(OverLimit(t, c.declared, c.received), c.over) << c.name;
+    }
+    Transfer cut;
+    cut.limit = 8192;
+    cut.overLimit = true;
+    cut.networkError = cut.timedOut = true;  // what the network layer reports for the abort
+    cut.httpStatus = 200;
+    EXPECT_EQ(TransferFailure(cut), "the server sent more than 8192 bytes");
+    cut.declaredLength = 200000;
+    EXPECT_EQ(TransferFailure(cut), "the file is larger than 8192 bytes");
+    cut.declaredLength = 50;
+    EXPECT_EQ(TransferFailure(cut), "the server sent more than the 50 bytes it announced");
+    Transfer cancelled = cut;
+    cancelled.cancelled = true;
+    EXPECT_EQ(TransferFailure(cancelled), "the transfer was cancelled");
+    Transfer refused;
+    refused.addressRefused = true;
+    EXPECT_EQ(TransferFailure(refused), "the address is not an https address of the update location");
+}
+
+TEST(UpdateLocation, HttpsOrThisComputerOnly) {
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://example.org/delk/", true},
+        {"HTTPS://Example.org:8443/delk/", true},
+        {"https://user@example.org/delk/", true},
+        {"http://127.0.0.1:8080/updates/", true},
+        {"http://localhost/updates/", true},
+        {"http://[::1]:8080/updates/", true},
+        {"http://example.org/delk/", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"http://localhost@example.org/", false},
+        {"http://[::ffff:127.0.0.1]:80/", false},
+        {"ftp://example.org/delk/", false},
+        {"file:///tmp/delk_version.txt", false},
+        {"https:///delk/", false},
+        {"https://exa mple.org/", false},
+        {"https://example.org/\r\nHost: x", false},
+        {"https://example.org:80a/", false},
+        {"example.org/delk/", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddressAllowed(c.url), c.allowed) << c.url;
+}
+
+TEST(UpdateLocation, RedirectsStayWithTheLocation) {
+    const struct {
+        const char* from;
+        const char* to;
+        bool followed;
+    } cases[] = {
+        {"https://example.org/delk/DELK1035.deb", "https://example.org/mirror/DELK1035.deb", true},
+        {"https://example.org/delk/a", "https://EXAMPLE.org:443/b", true},
+        {"https://example.org/delk/a", "https://cdn.example.org/a", false},
+        {"https://example.org/delk/a", "https://example.org:8443/a", false},
+        {"https://example.org/delk/a", "http://example.org/a", false},
+        {"http://127.0.0.1:8080/a", "http://127.0.0.1:8081/a", false},
+        {"http://127.0.0.1:8080/a", "http://127.0.0.1:8080/b", true},
+        {"http://127.0.0.1:8080/a", "http://localhost:8080/a", false},
+        {"https://example.org/a", "not an address", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RedirectAllowed(c.from, c.to), c.followed) << c.from << " -> " << c.to;
+}
+
 TEST(UpdateTexts, DialogTexts) {
     using namespace UpdateTexts;
     EXPECT_EQ(FormatDate(ReleaseDate), "07-May-2023");

@@ -227,19 +227,81 @@ TEST(FileIO, SaveRefusesTargetsThatAreNotRegularFiles) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
 }
 
-// Every name of a hard-linked file shows the new content after a save.
-TEST(FileIO, SaveKeepsHardLinksTogether) {
+// A save replaces the name it was given; the other names of a hard-linked file keep the old
+// content whole (a rewrite in place could leave a mix under every name), and the result says
+// how many there are.
+TEST(FileIO, SaveOfAHardLinkedFileLeavesItsOtherNamesTheOldContent) {
     TempFolder dir;
     const fs::path file = dir.path / "project.qil";
     const fs::path twin = dir.path / "twin.qil";
+    const fs::path triplet = dir.path / "triplet.qil";
     TestFiles::WriteBytes(file, "old content that is longer");
     fs::create_hard_link(file, twin);
-    ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok);
+    fs::create_hard_link(file, triplet);
+    const auto r = FileIO::WriteFileAtomically(file.string(), "new");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.otherNamesKept, 2u);
     EXPECT_EQ(ReadBytes(file), "new");
-    EXPECT_EQ(ReadBytes(twin), "new");
-    EXPECT_EQ(fs::hard_link_count(file), 2u);
-    ASSERT_TRUE(FileIO::WriteFileAtomically(twin.string(), std::string(100000, 'y')).ok);
-    EXPECT_EQ(ReadBytes(file), std::string(100000, 'y'));
+    EXPECT_EQ(ReadBytes(twin), "old content that is longer");
+    EXPECT_EQ(ReadBytes(triplet), "old content that is longer");
+    EXPECT_EQ(fs::hard_link_count(file), 1u);
+    EXPECT_EQ(fs::hard_link_count(twin), 2u);
+    // A file with one name has no others to tell about.
+    EXPECT_EQ(FileIO::WriteFileAtomically(file.string(), "newer").otherNamesKept, 0u);
+}
+
+// A text the program's own read of that kind of file would refuse is not written at all.
+TEST(FileIO, SaveLargerThanTheReadLimitIsRefusedBeforeAnythingIsTouched) {
+    TempFolder dir;
+    const fs::path file = dir.path / "settings.ini";
+    TestFiles::WriteBytes(file, "old");
+    const struct {
+        std::size_t size;
+        std::size_t limit;
+        bool written;
+        std::string limitText;
+    } cases[] = {
+        {1024 * 1024, 1024 * 1024, true, ""},
+        {1024 * 1024 + 1, 1024 * 1024, false, "larger than 1 MB,"},
+        {64 * 1024 + 1, 64 * 1024, false, "larger than 64 KB,"},
+    };
+    for (const auto& c : cases) {
+        TestFiles::WriteBytes(file, "old");
+        const auto r = FileIO::WriteFileAtomically(file.string(), std::string(c.size, 'x'), c.limit);
+        EXPECT_EQ(r.ok, c.written) << c.size;
+        EXPECT_EQ(ReadBytes(file).size(), c.written ? c.size : 3u) << c.size;
+        if (!c.written) {
+            EXPECT_EQ(r.errorNumber, FileIO::PathFileAccessError);
+            EXPECT_NE(r.message.find(c.limitText), std::string::npos) << r.message;
+            EXPECT_NE(r.message.find(file.string()), std::string::npos) << r.message;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    }
+    // The default limit is the project file reader's.
+    EXPECT_FALSE(FileIO::WriteFileAtomically((dir.path / "big.qil").string(),
+                                             std::string(FileIO::MaxReadBytes + 1, 'x')).ok);
+    EXPECT_FALSE(fs::exists(dir.path / "big.qil"));
+}
+
+// The stamp of a read or a write is that of the file now under the name, and it changes when
+// the file is written again or replaced.
+TEST(FileIO, StampsTellAChangedFile) {
+    TempFolder dir;
+    const std::string file = (dir.path / "project.qil").string();
+    const auto written = FileIO::WriteFileAtomically(file, "first");
+    ASSERT_TRUE(written.stamp.known);
+    EXPECT_EQ(written.stamp, FileIO::StampOf(file));
+    const auto read = FileIO::ReadFile(file);
+    EXPECT_EQ(read.stamp, written.stamp);
+    EXPECT_EQ(read.stamp.size, 5u);
+
+    // Rewritten where it stands with the same length, a clock tick later.
+    ::usleep(20000);
+    TestFiles::WriteBytes(file, "other");
+    EXPECT_NE(FileIO::StampOf(file), written.stamp);
+    EXPECT_NE(FileIO::WriteFileAtomically(file, "first").stamp, written.stamp) << "a new file";
+    EXPECT_FALSE(FileIO::StampOf((dir.path / "missing").string()).known);
+    EXPECT_FALSE(FileIO::ReadFile((dir.path / "missing").string()).stamp.known);
 }
 
 // ---- temporary files ------------------------------------------------------------------------
@@ -289,5 +351,34 @@ TEST(FileIO, KilledSaveLeavesNoTemporaryFile) {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir.path)) names.push_back(entry.path().filename().string());
         EXPECT_EQ(names, std::vector<std::string>{"project.qil"}) << "run " << run;
+    }
+}
+
+// A save of a hard-linked file killed at any moment leaves the old or the new content under
+// the saved name and the old content under the other name: never a mix of both.
+TEST(FileIO, KilledSaveOfAHardLinkedFileLeavesEveryNameWhole) {
+    TempFolder dir;
+    const fs::path file = dir.path / "project.qil";
+    const fs::path twin = dir.path / "twin.qil";
+    const std::string original(4 * 1024 * 1024, 'o');
+    const std::string first(4 * 1024 * 1024, 'a');
+    const std::string second(3 * 1024 * 1024, 'b');
+    for (int run = 0; run < 20; ++run) {
+        fs::remove(twin);
+        TestFiles::WriteBytes(file, original);
+        fs::create_hard_link(file, twin);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saved again and again by the name whose file is linked, with the other content each time.
+            for (int i = 0;; ++i) FileIO::WriteFileAtomically(file.string(), i % 2 ? second : first);
+        }
+        ::usleep(static_cast<useconds_t>(1000 + run * 1500));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string bytes = ReadBytes(file);
+        EXPECT_TRUE(bytes == original || bytes == first || bytes == second) << "run " << run;
+        EXPECT_TRUE(ReadBytes(twin) == original) << "run " << run;
     }
 }

@@ -1,5 +1,6 @@
 // The source-file viewer's reading rules and the copy for the external viewer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -85,7 +86,7 @@ TEST(TextFileView, CopyWritesEveryLineWithCrLf) {
     };
     for (const auto& c : cases) {
         TestFiles::WriteBytes(dir.File("src.txt"), c.source);
-        ASSERT_EQ(CopyTextFile(dir.File("src.txt"), dir.File("~tmpbr.tmp")), CopyStatus::Copied);
+        ASSERT_EQ(CopyTextFile(dir.File("src.txt"), dir.File("~tmpbr.tmp")).status, CopyStatus::Copied);
         EXPECT_EQ(TestFiles::ReadBytes(dir.File("~tmpbr.tmp")), c.copy) << c.source;
         EXPECT_EQ(TestFiles::ReadBytes(dir.File("src.txt")), c.source);  // the source is never written
     }
@@ -93,9 +94,24 @@ TEST(TextFileView, CopyWritesEveryLineWithCrLf) {
 
 TEST(TextFileView, CopyFailures) {
     TestFiles::ScratchFolder dir("copy");
-    EXPECT_EQ(CopyTextFile(dir.File("none.txt"), dir.File("t.tmp")), CopyStatus::SourceMissing);
+    EXPECT_EQ(CopyTextFile(dir.File("none.txt"), dir.File("t.tmp")).status, CopyStatus::SourceMissing);
     TestFiles::WriteBytes(dir.File("src.txt"), "a\r\n");
-    EXPECT_EQ(CopyTextFile(dir.File("src.txt"), dir.File("no/such/folder/t.tmp")), CopyStatus::CopyFailed);
+    EXPECT_EQ(CopyTextFile(dir.File("src.txt"), dir.File("no/such/folder/t.tmp")).status, CopyStatus::CopyFailed);
     EXPECT_EQ(SourceMissingMessage("/d/a.QIL"), "Requested File not found: /d/a.QIL");
     EXPECT_EQ(CopyFailedMessage("/t/~tmpbr.tmp"), "File I/O problem with TMP file: /t/~tmpbr.tmp");
+}
+
+// A FIFO, a device or a folder listed as a source file is refused at once, never waited on or
+// read without end; a FIFO in the copy's place is not written to either.
+TEST(TextFileView, CopyRefusesWhatIsNotARegularFile) {
+    TestFiles::ScratchFolder dir("copy");
+    const std::string fifo = dir.File("listed.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& source : {fifo, std::string("/dev/zero"), dir.path.string()}) {
+        const auto copied = CopyTextFile(source, dir.File("~tmpbr.tmp"));
+        EXPECT_EQ(copied.status, CopyStatus::SourceRefused) << source;
+        EXPECT_NE(copied.message.find(source), std::string::npos) << copied.message;
+    }
+    TestFiles::WriteBytes(dir.File("src.txt"), "a\r\n");
+    EXPECT_EQ(CopyTextFile(dir.File("src.txt"), fifo).status, CopyStatus::CopyFailed);
 }

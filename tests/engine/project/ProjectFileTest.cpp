@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
@@ -240,33 +241,135 @@ TEST(ProjectFileSave, FailureNamesTheFileAndChangesNothing) {
 }
 
 // A write that fails half-way (as on a full disk: here the process's file-size limit)
-// leaves the old file byte for byte.
+// leaves the old file byte for byte, under every name a hard-linked file has.
 TEST(ProjectFileSave, FailedWriteLeavesTheOldFileWhole) {
+    for (const bool hardLinked : {false, true}) {
+        ScratchFolder folder;
+        const std::string path = folder.File("old.qil");
+        const std::string twin = folder.File("twin.qil");
+        const std::string oldBytes = ReadBytes(Fixture("DELK_105.qil"));
+        WriteBytes(path, oldBytes);
+        if (hardLinked) fs::create_hard_link(path, twin);
+
+        OpenContext context;
+        Document doc = context.NewProject();
+        doc.ProjDescription = std::string(5000, 'w');
+
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto result = DELK::FileSave(doc, path, context.history);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(result.ok) << hardLinked;
+        EXPECT_EQ(result.errorNumber, FileIO::DiskFull) << hardLinked;
+        EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+        EXPECT_EQ(ReadBytes(path), oldBytes) << hardLinked;
+        if (hardLinked) EXPECT_EQ(ReadBytes(twin), oldBytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), hardLinked ? 2 : 1)
+            << "no temporary file is left behind";
+    }
+}
+
+// Saving one name of a hard-linked project gives that name the new file; the history and the
+// result tell that the other names keep the previous content.
+TEST(ProjectFileSave, OtherNamesOfAHardLinkedFileAreNamedInTheHistory) {
     ScratchFolder folder;
-    const std::string path = folder.File("old.qil");
+    const std::string path = folder.File("linked.qil");
     const std::string oldBytes = ReadBytes(Fixture("DELK_105.qil"));
     WriteBytes(path, oldBytes);
+    fs::create_hard_link(path, folder.File("twin.qil"));
+    OpenContext context;
+    Document doc = context.NewProject();
+    const auto result = DELK::FileSave(doc, path, context.history);
+    ASSERT_TRUE(result.ok) << result.message;
+    const std::string note =
+        "Saved as a new file: the 1 other name (hard link) of \"" + path + "\" keeps the previous content.";
+    EXPECT_EQ(result.note, note);
+    EXPECT_EQ(context.history.lines, (std::vector<std::string>{"Saving: " + path, note}));
+    EXPECT_EQ(ReadBytes(folder.File("twin.qil")), oldBytes);
+    EXPECT_EQ(ReadBytes(path), DELK::ProjectFileText(doc));
+    // Saved again, the file has one name and nothing to tell.
+    EXPECT_EQ(DELK::FileSave(doc, path, context.history).note, "");
+}
+
+// The description is written re-flowed with CR LF line ends, so a project that opened may
+// grow past the largest file the program opens: such a save is refused before the file on
+// disk is touched, with a message naming the limit (here 46 MB of one-letter LF lines, which
+// would become 69 MB).
+TEST(ProjectFileSave, SaveThatCouldNotBeOpenedAgainIsRefused) {
+    ScratchFolder folder;
+    const std::string path = folder.File("large.qil");
+    const std::string fixture = ReadBytes(Fixture("DELK_105.qil"));
+    std::string bytes = fixture.substr(0, fixture.find("##StartDesc##\r\n") + 15);
+    const std::size_t lines = 23u * 1024u * 1024u;
+    bytes.reserve(bytes.size() + 2 * lines + fixture.size());
+    for (std::size_t i = 0; i < lines; ++i) bytes += "x\n";
+    bytes += fixture.substr(fixture.find("##EndDesc##\r\n"));
+    WriteBytes(path, bytes);
+    bytes = {};
 
     OpenContext context;
     Document doc = context.NewProject();
-    doc.ProjDescription = std::string(5000, 'w');
+    const auto opened = context.Open(doc, path);
+    ASSERT_TRUE(opened.ok) << opened.message;
+    const FileIO::FileStamp before = FileIO::StampOf(path);
+    const Document asOpened = doc;
+    const auto saved = DELK::FileSave(doc, path, context.history);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.errorNumber, FileIO::PathFileAccessError);
+    EXPECT_NE(saved.message.find("larger than 64 MB"), std::string::npos) << saved.message;
+    EXPECT_NE(saved.message.find(path), std::string::npos) << saved.message;
+    EXPECT_EQ(FileIO::StampOf(path), before);
+    EXPECT_EQ(doc.ProjDescription.size(), asOpened.ProjDescription.size());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+}
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto result = DELK::FileSave(doc, path, context.history);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errorNumber, FileIO::DiskFull);
-    EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
-    EXPECT_EQ(ReadBytes(path), oldBytes);
-    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path).parent_path()), fs::directory_iterator()), 1)
-        << "no temporary file is left behind";
+// A save over the opened file asks first when another program changed or replaced it since
+// this program last read or wrote it; a file that is gone, another target, or a file as it was
+// need no question.
+TEST(ProjectFileSave, ChangedSinceOpenedTellsAnotherProgramsChange) {
+    const struct {
+        const char* change;
+        bool changed;
+    } cases[] = {
+        {"nothing", false}, {"rewritten", true}, {"replaced", true}, {"removed", false},
+        {"saved here", false}, {"other target", false},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.File("open.qil");
+        WriteBytes(path, ReadBytes(Fixture("DELK_105.qil")));
+        OpenContext context;
+        Document doc = context.NewProject();
+        EXPECT_FALSE(DELK::ChangedSinceOpened(doc, path)) << "nothing opened yet";
+        ASSERT_TRUE(context.Open(doc, path).ok);
+        const std::string change = c.change;
+        std::string target = path;
+        ::usleep(20000);  // a clock tick, so that a rewrite has a new time
+        if (change == "rewritten") {
+            std::string bytes = ReadBytes(path);
+            bytes[bytes.find("Fixture")] = 'f';
+            WriteBytes(path, bytes);
+        } else if (change == "replaced") {
+            WriteBytes(folder.File("new.qil"), ReadBytes(path));
+            fs::rename(folder.File("new.qil"), path);
+        } else if (change == "removed") {
+            fs::remove(path);
+        } else if (change == "saved here") {
+            ASSERT_TRUE(DELK::FileSave(doc, path, context.history).ok);
+        } else if (change == "other target") {
+            target = folder.File("other.qil");
+            WriteBytes(target, "another file");
+        }
+        EXPECT_EQ(DELK::ChangedSinceOpened(doc, target), c.changed) << change;
+    }
+    EXPECT_NE(DELK::ChangedSinceOpenedQuestion("/p/x.qil").find("\"/p/x.qil\" was changed by another program"),
+              std::string::npos);
 }
 
 // Each header line carries its own value: one flag set at a time shows which line holds it,

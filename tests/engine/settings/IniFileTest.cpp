@@ -240,6 +240,30 @@ TEST(IniFile, AFileTheUserMayNotWriteIsNeverReplaced) {
     EXPECT_TRUE(UtilINI::SaveIniFile(path, ini).ok);
 }
 
+// A settings file the next start could not read (long axis titles, say) is never written:
+// the save is refused with the limit named, and the file on disk stays as it was.
+TEST(IniFile, ASaveLargerThanTheReadLimitIsRefused) {
+    const TestFiles::ScratchFolder folder("inifile");
+    const std::string path = folder.File("DELK.INI");
+    TestFiles::WriteBytes(path, "[Graph]\r\nXAxisTitle0=Depth\r\n");
+    IniFile ini;
+    ASSERT_TRUE(UtilINI::LoadIniFile(path, ini).ok);
+    const std::string header = "[Graph]\r\nXAxisTitle0=\r\n";
+    const std::size_t fits = UtilINI::MaxIniBytes - header.size();
+    ini.Write("Graph", "XAxisTitle0", std::string(fits, 'x'));
+    ASSERT_TRUE(UtilINI::SaveIniFile(path, ini).ok) << "exactly the limit";
+    ASSERT_TRUE(UtilINI::LoadIniFile(path, ini).ok);
+    const std::string atLimit = TestFiles::ReadBytes(path);
+
+    ini.Write("Graph", "XAxisTitle0", std::string(fits + 1, 'x'));
+    const auto r = UtilINI::SaveIniFile(path, ini);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 75);
+    EXPECT_NE(r.message.find("larger than 1 MB"), std::string::npos) << r.message;
+    EXPECT_EQ(TestFiles::ReadBytes(path), atLimit);
+    EXPECT_TRUE(UtilINI::LoadIniFile(path, ini).ok) << "the file still opens";
+}
+
 // However many byte-order marks lead the file, the first section is found, a write lands in
 // it, and after a save and a load the written value is the one read back.
 TEST(IniFile, LeadingByteOrderMarksAreSkipped) {

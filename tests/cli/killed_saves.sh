@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Kills `delk-report --save-as` at random moments while it saves over one name of a
+# hard-linked project, and checks every name afterwards: the saved name holds its old content
+# or the new one, whole, and the other name its old content. Exit 1 on the first name that
+# holds anything else. Run by hand at full size:
+#   tests/cli/killed_saves.sh build/src/app/delk-report 200 20
+# Arguments: DELK_REPORT [KILLS (default 20)] [MEGABYTES of each project (default 2)] [WORK folder]
+set -euo pipefail
+report="$(realpath "$1")"
+kills="${2:-20}"
+megabytes="${3:-2}"
+work="${4:-$(mktemp -d)}"
+fixture="$(cd "$(dirname "$0")/../data/reports" && pwd)/english_yield.qil"
+mkdir -p "$work"
+cd "$work"
+rm -f ./*.qil ./.~*
+
+# Two projects of the given size, told apart by their descriptions (lines of 59 letters, so the
+# re-flow on save keeps them), and what a whole save of each writes.
+make_project() {
+  local letter="$1" out="$2"
+  local line
+  line="$(printf "%59s" "" | tr ' ' "$letter")"
+  {
+    sed -n '1,/^##StartDesc##/p' "$fixture"
+    yes "$line"$'\r' | head -n $((megabytes * 1024 * 1024 / 61)) || true
+    sed -n '/^##EndDesc##/,$p' "$fixture"
+  } > "$out"
+  "$report" --record-results --save-as "whole-$out" "$out" > /dev/null
+}
+make_project a a.qil
+make_project b b.qil
+
+# How long a whole run takes, so that the kills fall before, during and after the write.
+start=$(date +%s%N)
+"$report" --record-results --save-as timing.qil a.qil > /dev/null
+span_us=$(( ($(date +%s%N) - start) / 1000 * 12 / 10 ))
+
+cp whole-a.qil project.qil
+mixed=0 twin_changed=0 kept_old=0 saved_new=0
+for ((i = 1; i <= kills; i++)); do
+  rm -f twin.qil
+  ln project.qil twin.qil
+  cp project.qil old.qil
+  if cmp -s old.qil whole-a.qil; then source=b.qil; else source=a.qil; fi
+  "$report" --record-results --save-as project.qil "$source" > /dev/null 2>&1 &
+  pid=$!
+  sleep "$(printf "0.%06d" $(( (RANDOM * 32768 + RANDOM) % span_us )))"
+  kill -9 "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  if cmp -s project.qil old.qil; then
+    kept_old=$((kept_old + 1))
+  elif cmp -s project.qil "whole-$source"; then
+    saved_new=$((saved_new + 1))
+  else
+    mixed=$((mixed + 1))
+    echo "kill $i: project.qil holds neither the old nor the new project" >&2
+  fi
+  if ! cmp -s twin.qil old.qil; then
+    twin_changed=$((twin_changed + 1))
+    echo "kill $i: the other name no longer holds the old project" >&2
+  fi
+  # Start each round from a whole project.
+  if ! cmp -s project.qil old.qil && ! cmp -s project.qil "whole-$source"; then cp old.qil project.qil; fi
+done
+echo "$kills kills of saves of a hard-linked ${megabytes} MB project: old content kept $kept_old," \
+     "new content whole $saved_new, mixed $mixed, other name changed $twin_changed"
+[ "$mixed" -eq 0 ] && [ "$twin_changed" -eq 0 ]
