@@ -118,6 +118,7 @@ TEST_F(MainWindowTest, SaveOfANamedProjectWritesWithoutADialog) {
 // file as this program left it is saved without a question.
 TEST_F(MainWindowTest, SaveOverAFileChangedElsewhereAsksFirst) {
     Start();
+    app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog holding the window between commands
     const std::string path = WriteProject("projects/shared.QIL", "before");
     dialogs.fileAnswers.push_back(QString::fromStdString(path));
     Trigger("mnuFileItem", 1);
