@@ -30,7 +30,7 @@ endif()
 
 install(FILES ${CMAKE_BINARY_DIR}/desktop/delk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/delk.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-install(FILES ${CMAKE_SOURCE_DIR}/src/shell/images/delk.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/src/gui/style/images/delk.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
 
 set(CPACK_PACKAGE_NAME brindlecap)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

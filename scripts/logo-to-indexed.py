@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-# Turns the logo's 256-colour PNG (src/shell/images/logo.png) into the plain indexed picture the
+# Turns the logo's 256-colour PNG (src/gui/style/images/logo.png) into the plain indexed picture the
 # program shows (logo.idx), which needs no image decoder at start-up:
 #   "DLI2", width, height, colour count (16-bit little-endian each),
 #   the colours as premultiplied ARGB (32-bit little-endian each), then each row as runs of one
 #   colour: a length (1 to 255) and a colour index, a byte each; no run crosses a row's end.
-# Usage: scripts/logo-to-indexed.py src/shell/images/logo.png src/shell/images/logo.idx
+# Usage: scripts/logo-to-indexed.py src/gui/style/images/logo.png src/gui/style/images/logo.idx
 import struct
 import sys
 import zlib

@@ -4,15 +4,15 @@
 
 #include <QChartView>
 
-#include "AppState.h"
-#include "FileDialogs.h"
-#include "FirstPaint.h"
-#include "ResultsWindows.h"
-#include "SampleProjects.h"
-#include "ScriptedMessageService.h"
 #include "design/ResultsRun.h"
-#include "frmGraph.h"
-#include "frmMain.h"
+#include "FirstPaint.h"
+#include "graph/frmGraph.h"
+#include "results/ResultsWindows.h"
+#include "SampleProjects.h"
+#include "services/AppState.h"
+#include "services/FileDialogs.h"
+#include "services/ScriptedMessageService.h"
+#include "shell/frmMain.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "AppState.h"
 #include "FirstPaint.h"
-#include "SampleProjects.h"
-#include "ScriptedMessageService.h"
-#include "ShellServices.h"
+#include "input/frmQUILParm.h"
 #include "messages/HistoryModel.h"
-#include "frmQUILParm.h"
+#include "SampleProjects.h"
+#include "services/AppState.h"
+#include "services/ScriptedMessageService.h"
+#include "services/ShellServices.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
-#include "AppState.h"
-#include "FileDialogs.h"
-#include "ScriptedMessageService.h"
-#include "StartUp.h"
-#include "frmMain.h"
+#include "services/AppState.h"
+#include "services/FileDialogs.h"
+#include "services/ScriptedMessageService.h"
+#include "shell/frmMain.h"
+#include "shell/StartUp.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "AppState.h"
-#include "FileDialogs.h"
 #include "FirstPaintQuits.h"
-#include "ModuleLoader.h"
-#include "ProgramStyle.h"
-#include "QtMessageService.h"
-#include "StartUp.h"
-#include "frmMain.h"
+#include "services/AppState.h"
+#include "services/FileDialogs.h"
+#include "services/ModuleLoader.h"
+#include "services/QtMessageService.h"
+#include "shell/frmMain.h"
+#include "shell/StartUp.h"
+#include "style/ProgramStyle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <cstdlib>
 
-#include "Artwork.h"
+#include "style/Artwork.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ int ChannelDistance(QRgb a, QRgb b) {
 
 TEST(Artwork, TheLogoShowsItsPngSourcePixelForPixel) {
     const QImage source =
-        QImage(QStringLiteral(DELK_TEST_DATA "/../../src/shell/images/logo.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage(QStringLiteral(DELK_TEST_DATA "/../../src/gui/style/images/logo.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(source.isNull());
     const QImage logo = Artwork::Logo().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(logo.size(), source.size());

@@ -16,8 +16,8 @@
 #include <functional>
 #include <string>
 
+#include "estimator/frmCMRREst.h"
 #include "ScriptedShell.h"
-#include "frmCMRREst.h"
 
 namespace {
 

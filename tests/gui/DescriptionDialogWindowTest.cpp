@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include "input/frmQUILParm.h"
+#include "input/frmVORNDesc.h"
 #include "MainWindowTestSupport.h"
-#include "frmQUILParm.h"
-#include "frmVORNDesc.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "NumericInput.h"
-#include "OptionButtonArray.h"
-#include "ScriptedShell.h"
-#include "WindowServices.h"
+#include "controls/NumericInput.h"
+#include "controls/OptionButtonArray.h"
 #include "messages/HistoryModel.h"
+#include "ScriptedShell.h"
+#include "services/WindowServices.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "ErrorTail.h"
-#include "ScriptedShell.h"
 #include "messages/HistoryModel.h"
+#include "ScriptedShell.h"
+#include "services/ErrorTail.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "File_Assoc.h"
-#include "MainWindowTestSupport.h"
 #include "desktop/DesktopFiles.h"
+#include "MainWindowTestSupport.h"
+#include "services/File_Assoc.h"
 
 namespace {
 

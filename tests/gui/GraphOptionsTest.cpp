@@ -15,9 +15,9 @@
 
 #include <functional>
 
+#include "graph/frmGraphOpt.h"
 #include "ResultsTestSupport.h"
 #include "TestFiles.h"
-#include "frmGraphOpt.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "GridControl.h"
-#include "TabControl.h"
+#include "controls/GridControl.h"
+#include "controls/TabControl.h"
 
 namespace {
 

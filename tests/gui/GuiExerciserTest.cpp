@@ -27,22 +27,22 @@
 #include <string>
 #include <vector>
 
-#include "AppState.h"
-#include "DocumentLauncher.h"
-#include "FileDialogs.h"
-#include "MainWindowHolds.h"
-#include "ResultsWindows.h"
-#include "StartUp.h"
-#include "TestFiles.h"
-#include "frmGraph.h"
-#include "frmMain.h"
-#include "frmQUILParm.h"
-#include "frmResTxtPlt.h"
-#include "frmVORNCost.h"
-#include "frmVORNDesc.h"
+#include "graph/frmGraph.h"
+#include "input/frmQUILParm.h"
+#include "input/frmVORNDesc.h"
 #include "messages/History.h"
 #include "project/ProjectFile.h"
+#include "results/frmResTxtPlt.h"
+#include "results/ResultsWindows.h"
+#include "services/AppState.h"
+#include "services/DocumentLauncher.h"
+#include "services/FileDialogs.h"
+#include "services/MainWindowHolds.h"
+#include "shell/frmMain.h"
+#include "shell/StartUp.h"
+#include "TestFiles.h"
 #include "text/FormCaption.h"
+#include "tools/frmVORNCost.h"
 
 namespace fs = std::filesystem;
 

@@ -7,11 +7,11 @@
 
 #include <filesystem>
 
-#include "HelpMenu.h"
+#include "help/frmDisclaimer.h"
+#include "help/frmResource.h"
+#include "help/HelpMenu.h"
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
-#include "frmDisclaimer.h"
-#include "frmResource.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "HelpMenu.h"
-#include "HelpWindow.h"
+#include "help/HelpContexts.h"
+#include "help/HelpMenu.h"
+#include "helpwindow/HelpWindow.h"
+#include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
-#include "frmQUILParm.h"
-#include "frmSet.h"
-#include "help/HelpContexts.h"
+#include "options/frmSet.h"
 
 namespace {
 

@@ -8,19 +8,19 @@
 #include <cstdlib>
 #include <functional>
 
-#include "AppState.h"
-#include "DocumentLauncher.h"
-#include "FileDialogs.h"
-#include "HelpWindow.h"
+#include "help/frmDisclaimer.h"
+#include "help/frmResource.h"
+#include "helpwindow/HelpWindow.h"
+#include "options/frmPath.h"
+#include "options/frmSet.h"
 #include "ScriptedShell.h"
+#include "services/AppState.h"
+#include "services/DocumentLauncher.h"
+#include "services/FileDialogs.h"
 #include "TestFiles.h"
+#include "tools/frmTextBrow.h"
+#include "updates/frmUpdate.h"
 #include "WindowFit.h"
-#include "frmDisclaimer.h"
-#include "frmPath.h"
-#include "frmResource.h"
-#include "frmSet.h"
-#include "frmTextBrow.h"
-#include "frmUpdate.h"
 
 TEST(HelpWindowsFit, OnA1366By768Screen) {
     TestFiles::ScratchFolder dir("fit");

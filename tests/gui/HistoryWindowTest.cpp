@@ -4,7 +4,7 @@
 #include <QTextCursor>
 #include <memory>
 
-#include "HistoryWindow.h"
+#include "shell/HistoryWindow.h"
 
 TEST(HistoryWindow, ShowsTheHistoryTextReadOnlyWithTheCaretAtTheEnd) {
     HistoryModel model;

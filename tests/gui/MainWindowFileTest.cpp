@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "HistoryWindow.h"
 #include "MainWindowTestSupport.h"
 #include "project/ProjectFile.h"
+#include "shell/HistoryWindow.h"
 #include "text/FormCaption.h"
 
 TEST_F(MainWindowTest, OpenShowsTheProjectInCaptionHistoryAndRecentFiles) {

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "MainWindowHolds.h"
+#include "input/frmQUILParm.h"
 #include "ModalDriver.h"
+#include "options/frmVORNOpts.h"
 #include "ResultsTestSupport.h"
+#include "services/MainWindowHolds.h"
 #include "TestFiles.h"
-#include "frmQUILParm.h"
-#include "frmUnits.h"
-#include "frmVORNCost.h"
-#include "frmVORNOpts.h"
+#include "tools/frmUnits.h"
+#include "tools/frmVORNCost.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
-#include "ResultsWindows.h"
+#include "results/frmResTxtPlt.h"
+#include "results/ResultsWindows.h"
 #include "SampleProjects.h"
-#include "frmQUILParm.h"
-#include "frmResTxtPlt.h"
 
 namespace {
 

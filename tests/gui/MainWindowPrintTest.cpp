@@ -16,9 +16,9 @@
 #include <functional>
 
 #include "MainWindowTestSupport.h"
-#include "PrintParts.h"
+#include "results/frmPreview.h"
+#include "services/PrintParts.h"
 #include "ToolOutput.h"
-#include "frmPreview.h"
 
 namespace {
 

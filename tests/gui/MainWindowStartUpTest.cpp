@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "HistoryWindow.h"
 #include "MainWindowTestSupport.h"
+#include "shell/HistoryWindow.h"
 #include "text/FormCaption.h"
 #include "text/Utilities.h"
 

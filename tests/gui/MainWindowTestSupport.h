@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "AppState.h"
-#include "DocumentLauncher.h"
-#include "FileDialogs.h"
-#include "ScriptedMessageService.h"
-#include "StartUp.h"
-#include "TestFiles.h"
-#include "frmMain.h"
 #include "project/ProjectFile.h"
+#include "services/AppState.h"
+#include "services/DocumentLauncher.h"
+#include "services/FileDialogs.h"
+#include "services/ScriptedMessageService.h"
+#include "shell/frmMain.h"
+#include "shell/StartUp.h"
+#include "TestFiles.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "MsgBoxLog.h"
-#include "QtMessageService.h"
-#include "ScriptedShell.h"
 #include "messages/HistoryModel.h"
+#include "ScriptedShell.h"
+#include "services/MsgBoxLog.h"
+#include "services/QtMessageService.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A module that is not there is reported, not a crash; the factory of a module that loads is found.
 #include <gtest/gtest.h>
 
-#include "ModuleLoader.h"
+#include "services/ModuleLoader.h"
 
 TEST(ModuleLoader, MissingModuleGivesItsReason) {
     QString error;

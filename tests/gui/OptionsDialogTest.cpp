@@ -20,12 +20,12 @@
 #include <iostream>
 #include <string>
 
+#include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
+#include "options/frmVORNOpts.h"
 #include "ScriptedShell.h"
-#include "TestFiles.h"
-#include "frmQUILParm.h"
-#include "frmVORNOpts.h"
 #include "settings/IniStartup.h"
+#include "TestFiles.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "FontNames.h"
-#include "PagePrinter.h"
 #include "messages/ErrorActions.h"
+#include "printing/PagePrinter.h"
+#include "style/FontNames.h"
 
 namespace {
 

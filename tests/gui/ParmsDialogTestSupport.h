@@ -16,10 +16,10 @@
 
 #include <string>
 
-#include "AppState.h"
+#include "input/frmQUILParm.h"
 #include "SampleProjects.h"
 #include "ScriptedShell.h"
-#include "frmQUILParm.h"
+#include "services/AppState.h"
 
 struct ParmsDialogFixture : ScriptedShell {
     AppState app;

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "PathMessages.h"
-#include "ScriptedShell.h"
 #include "messages/HistoryModel.h"
+#include "ScriptedShell.h"
+#include "services/PathMessages.h"
 
 namespace {
 

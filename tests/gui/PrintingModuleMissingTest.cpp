@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "PrintParts.h"
+#include "results/frmPreview.h"
 #include "ResultsTestSupport.h"
-#include "frmPreview.h"
+#include "services/PrintParts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "ProgramStyle.h"
+#include "style/ProgramStyle.h"
 
 TEST(ProgramStyle, OverflowButtonsCarryDrawnChevronsAndEverythingElseIsTheDesktopStyles) {
     ProgramStyle style;

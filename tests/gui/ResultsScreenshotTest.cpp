@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "graph/frmGraphOpt.h"
 #include "ResultsTestSupport.h"
-#include "frmGraphOpt.h"
 
 namespace {
 

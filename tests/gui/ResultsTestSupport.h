@@ -6,12 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "MainWindowTestSupport.h"
-#include "ResultsWindows.h"
-#include "SampleProjects.h"
 #include "design/ResultsRun.h"
-#include "frmGraph.h"
-#include "frmResTxtPlt.h"
+#include "graph/frmGraph.h"
+#include "MainWindowTestSupport.h"
+#include "results/frmResTxtPlt.h"
+#include "results/ResultsWindows.h"
+#include "SampleProjects.h"
 
 class ResultsWindowTest : public MainWindowTest {
 protected:

@@ -3,10 +3,10 @@
 // a script, a history model and the message titles.
 #include <cstdint>
 
-#include "ScriptedMessageService.h"
-#include "ShellServices.h"
 #include "messages/HistoryModel.h"
 #include "messages/MessageTitles.h"
+#include "services/ScriptedMessageService.h"
+#include "services/ShellServices.h"
 
 struct ScriptedShell {
     ScriptedMessageService boxes;

@@ -9,15 +9,15 @@
 
 #include <filesystem>
 
-#include "AppState.h"
-#include "FileDialogs.h"
-#include "HistoryWindow.h"
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
+#include "options/frmPath.h"
+#include "options/frmSet.h"
 #include "ScriptedShell.h"
+#include "services/AppState.h"
+#include "services/FileDialogs.h"
+#include "shell/HistoryWindow.h"
 #include "TestFiles.h"
-#include "frmPath.h"
-#include "frmSet.h"
 
 namespace {
 

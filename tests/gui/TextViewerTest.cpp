@@ -11,13 +11,13 @@
 
 #include <filesystem>
 
-#include "AppState.h"
-#include "DocumentLauncher.h"
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
 #include "ScriptedShell.h"
+#include "services/AppState.h"
+#include "services/DocumentLauncher.h"
 #include "TestFiles.h"
-#include "frmTextBrow.h"
+#include "tools/frmTextBrow.h"
 
 namespace {
 

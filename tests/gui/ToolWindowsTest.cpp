@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "MainWindowTestSupport.h"
-#include "ScriptedShell.h"
-#include "WindowFit.h"
-#include "frmConvert.h"
-#include "frmUnits.h"
-#include "frmVORNCost.h"
 #include "messages/MessageStyles.h"
 #include "project/Defaults.h"
+#include "ScriptedShell.h"
 #include "text/FormCaption.h"
+#include "tools/frmConvert.h"
+#include "tools/frmUnits.h"
+#include "tools/frmVORNCost.h"
+#include "WindowFit.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "HelpMenu.h"
-#include "UpdateTestSupport.h"
 #include "desktop/UpdateTexts.h"
+#include "help/HelpMenu.h"
+#include "UpdateTestSupport.h"
 
 using Delivery = LocalHttpServer::Delivery;
 

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "desktop/UpdateCheck.h"
 #include "LocalHttpServer.h"
 #include "MainWindowTestSupport.h"
-#include "desktop/UpdateCheck.h"
-#include "frmUpdate.h"
+#include "updates/frmUpdate.h"
 
 class UpdateTest : public MainWindowTest {
 protected:

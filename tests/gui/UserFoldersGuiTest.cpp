@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "DecimalSeparator.h"
-#include "UserFolderLocations.h"
+#include "services/DecimalSeparator.h"
+#include "services/UserFolderLocations.h"
 #include "text/NumberText.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "DialogButtons.h"
+#include "controls/DialogButtons.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "MsgBoxLog.h"
+#include "services/MsgBoxLog.h"
 
 DialogButtons MakeDialogButtons(QDialog* dialog, ShellServices& shell, const QList<QPushButton*>& afterOK) {
     DialogButtons b;

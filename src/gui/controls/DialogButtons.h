@@ -5,7 +5,7 @@
 // What OK does is the dialog's own.
 #include <QList>
 
-#include "ShellServices.h"
+#include "services/ShellServices.h"
 
 class QDialog;
 class QHBoxLayout;

@@ -1,4 +1,4 @@
-#include "GridControl.h"
+#include "controls/GridControl.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "NumericInput.h"
+#include "controls/NumericInput.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "OptionButtonArray.h"
+#include "controls/OptionButtonArray.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "MsgBoxLog.h"
+#include "services/MsgBoxLog.h"
 #include "text/NumberText.h"
 
 OptionButtonArray::OptionButtonArray(QList<QRadioButton*> buttons, int lowerBound, QObject* parent)

@@ -9,7 +9,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "ShellServices.h"
+#include "services/ShellServices.h"
 
 class QBoxLayout;
 

@@ -1,4 +1,4 @@
-#include "TabControl.h"
+#include "controls/TabControl.h"
 
 #include <QTabWidget>
 

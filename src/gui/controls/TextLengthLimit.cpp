@@ -1,4 +1,4 @@
-#include "TextLengthLimit.h"
+#include "controls/TextLengthLimit.h"
 
 #include <QLineEdit>
 #include <QValidator>

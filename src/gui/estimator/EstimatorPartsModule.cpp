@@ -1,6 +1,6 @@
 // The module's side of EstimatorParts: the CMRR estimator with its location maps.
-#include "EstimatorParts.h"
-#include "frmCMRREst.h"
+#include "estimator/frmCMRREst.h"
+#include "services/EstimatorParts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frmCMRREst.h"
+#include "estimator/frmCMRREst.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,10 +15,10 @@
 
 #include <algorithm>
 
-#include "DialogButtons.h"
-#include "GridControl.h"
-#include "OptionButtonArray.h"
-#include "WindowServices.h"
+#include "controls/DialogButtons.h"
+#include "controls/GridControl.h"
+#include "controls/OptionButtonArray.h"
+#include "services/WindowServices.h"
 
 // The maps live in a static library: nothing pulls them in unless something refers to them.
 static void InitLocationMaps() {

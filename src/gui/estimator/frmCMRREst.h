@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "AppState.h"
-#include "ShellServices.h"
 #include "parms/CMRREstimator.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 
 class GridControl;
 class OptionButtonArray;

@@ -1,6 +1,6 @@
 // The module's side of GraphParts: the graph window with its chart and its spreadsheet export.
-#include "GraphParts.h"
-#include "frmGraph.h"
+#include "graph/frmGraph.h"
+#include "services/GraphParts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GraphWorkbook.h"
+#include "graph/GraphWorkbook.h"
 
 #include <xlsxwriter.h>
 

@@ -1,4 +1,4 @@
-#include "frmGraph.h"
+#include "graph/frmGraph.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,16 +25,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ErrorTail.h"
-#include "FileDialogs.h"
-#include "GraphWorkbook.h"
-#include "MainWindowServices.h"
-#include "PrintParts.h"
-#include "MsgBoxLog.h"
-#include "ResultsWindows.h"
-#include "frmGraphOpt.h"
-#include "frmMain.h"
+#include "graph/frmGraphOpt.h"
+#include "graph/GraphWorkbook.h"
+#include "results/ResultsWindows.h"
+#include "services/ErrorTail.h"
+#include "services/FileDialogs.h"
+#include "services/MainWindowServices.h"
+#include "services/MsgBoxLog.h"
+#include "services/PrintParts.h"
 #include "settings/ChartLook.h"
+#include "shell/frmMain.h"
 #include "text/NumberText.h"
 
 namespace {

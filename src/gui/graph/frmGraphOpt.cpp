@@ -1,4 +1,4 @@
-#include "frmGraphOpt.h"
+#include "graph/frmGraphOpt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,14 +13,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "DialogButtons.h"
-#include "MainWindowServices.h"
-#include "MsgBoxLog.h"
-#include "NumericInput.h"
-#include "OptionButtonArray.h"
-#include "frmGraph.h"
-#include "frmMain.h"
+#include "controls/DialogButtons.h"
+#include "controls/NumericInput.h"
+#include "controls/OptionButtonArray.h"
+#include "graph/frmGraph.h"
+#include "services/MainWindowServices.h"
+#include "services/MsgBoxLog.h"
 #include "settings/Settings.h"
+#include "shell/frmMain.h"
 
 namespace {
 

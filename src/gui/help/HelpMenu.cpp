@@ -1,4 +1,4 @@
-#include "HelpMenu.h"
+#include "help/HelpMenu.h"
 
 #include <QApplication>
 #include <QDate>
@@ -7,14 +7,14 @@
 #include <QLocale>
 #include <QMenu>
 
-#include "DocumentLauncher.h"
-#include "HelpParts.h"
-#include "HelpWindow.h"
-#include "MsgBoxLog.h"
-#include "frmDisclaimer.h"
-#include "frmResource.h"
+#include "help/frmDisclaimer.h"
+#include "help/frmResource.h"
 #include "help/ProgramTexts.h"
 #include "help/ReferenceDocuments.h"
+#include "helpwindow/HelpWindow.h"
+#include "services/DocumentLauncher.h"
+#include "services/HelpParts.h"
+#include "services/MsgBoxLog.h"
 #include "text/Utilities.h"
 
 namespace {

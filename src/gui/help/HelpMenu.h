@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "AppState.h"
-#include "HelpWindow.h"
-#include "ShellServices.h"
+#include "helpwindow/HelpWindow.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 
 class DocumentLauncher;
 class HelpParts;

@@ -1,4 +1,4 @@
-#include "frmDisclaimer.h"
+#include "help/frmDisclaimer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "frmResource.h"
+#include "help/frmResource.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DocumentLauncher.h"
-#include "MessageService.h"
 #include "help/ReferenceDocuments.h"
+#include "services/DocumentLauncher.h"
+#include "services/MessageService.h"
 
 frmResource::frmResource(std::string appFolder, std::string dataFolder, DocumentLauncher& launcher,
                          MessageService& messages, QWidget* parent)

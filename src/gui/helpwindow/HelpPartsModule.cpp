@@ -1,6 +1,6 @@
 // The module's side of HelpParts: the help window with its help engine.
-#include "HelpParts.h"
-#include "HelpWindow.h"
+#include "helpwindow/HelpWindow.h"
+#include "services/HelpParts.h"
 
 namespace {
 

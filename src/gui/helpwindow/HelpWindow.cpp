@@ -1,4 +1,4 @@
-#include "HelpWindow.h"
+#include "helpwindow/HelpWindow.h"
 
 #include <QDir>
 #include <QFileInfo>

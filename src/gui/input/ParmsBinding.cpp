@@ -1,4 +1,4 @@
-#include "ParmsBinding.h"
+#include "input/ParmsBinding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,10 +11,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "GridControl.h"
-#include "OptionButtonArray.h"
-#include "TabControl.h"
-#include "TextLengthLimit.h"
+#include "controls/GridControl.h"
+#include "controls/OptionButtonArray.h"
+#include "controls/TabControl.h"
+#include "controls/TextLengthLimit.h"
 #include "parms/ParmsControlNames.h"
 #include "parms/ParmsModes.h"
 

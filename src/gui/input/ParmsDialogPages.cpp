@@ -1,4 +1,4 @@
-#include "ParmsDialogPages.h"
+#include "input/ParmsDialogPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

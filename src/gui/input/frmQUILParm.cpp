@@ -1,4 +1,4 @@
-#include "frmQUILParm.h"
+#include "input/frmQUILParm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,14 +9,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "MsgBoxLog.h"
-#include "NumericInput.h"
-#include "ParmsBinding.h"
-#include "ParmsDialogPages.h"
-#include "TabControl.h"
-#include "TextLengthLimit.h"
-#include "WindowServices.h"
-#include "EstimatorParts.h"
+#include "controls/NumericInput.h"
+#include "controls/TabControl.h"
+#include "controls/TextLengthLimit.h"
+#include "input/ParmsBinding.h"
+#include "input/ParmsDialogPages.h"
 #include "parms/ParmsCaptions.h"
 #include "parms/ParmsCommands.h"
 #include "parms/ParmsEvents.h"
@@ -24,6 +21,9 @@
 #include "parms/ParmsLoad.h"
 #include "parms/ParmsStore.h"
 #include "parms/ParmsWiring.h"
+#include "services/EstimatorParts.h"
+#include "services/MsgBoxLog.h"
+#include "services/WindowServices.h"
 
 namespace {
 

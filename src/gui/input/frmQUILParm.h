@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "AppState.h"
-#include "ShellServices.h"
 #include "parms/ParmsControls.h"
 #include "parms/ParmsValidation.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 
 class ParmsBinding;
 

@@ -1,4 +1,4 @@
-#include "frmVORNDesc.h"
+#include "input/frmVORNDesc.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "DialogButtons.h"
-#include "OptionButtonArray.h"
-#include "WindowServices.h"
+#include "controls/DialogButtons.h"
+#include "controls/OptionButtonArray.h"
 #include "project/ProjectDescription.h"
+#include "services/WindowServices.h"
 
 frmVORNDesc::frmVORNDesc(AppState& app, ShellServices& shell, QWidget* parent)
     : QDialog(parent), app_(app), shell_(shell) {

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "AppState.h"
-#include "ShellServices.h"
 #include "parms/DescriptionDialog.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 
 class OptionButtonArray;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "CatalogueGridView.h"
+#include "options/CatalogueGridView.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "GridControl.h"
+#include "controls/GridControl.h"
 #include "options/CatalogueGrids.h"
 
 namespace {

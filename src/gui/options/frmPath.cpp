@@ -1,4 +1,4 @@
-#include "frmPath.h"
+#include "options/frmPath.h"
 
 #include <QGridLayout>
 #include <QTreeView>
@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "FolderPicker.h"
-#include "MsgBoxLog.h"
-#include "OptionButtonArray.h"
-#include "WindowServices.h"
+#include "controls/OptionButtonArray.h"
+#include "services/FolderPicker.h"
+#include "services/MsgBoxLog.h"
+#include "services/WindowServices.h"
 
 namespace {
 QString WithFinalSlash(QString path) {

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "ShellServices.h"
+#include "services/ShellServices.h"
 
 class FolderPicker;
 class OptionButtonArray;

@@ -1,4 +1,4 @@
-#include "frmSet.h"
+#include "options/frmSet.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -13,14 +13,14 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "FileDialogs.h"
-#include "FontChoice.h"
-#include "MsgBoxLog.h"
-#include "NumericInput.h"
-#include "OptionButtonArray.h"
-#include "WindowServices.h"
-#include "frmPath.h"
+#include "controls/NumericInput.h"
+#include "controls/OptionButtonArray.h"
 #include "messages/MessageStyles.h"
+#include "options/frmPath.h"
+#include "services/FileDialogs.h"
+#include "services/MsgBoxLog.h"
+#include "services/WindowServices.h"
+#include "style/FontChoice.h"
 
 using SettingsDialog::SettingsForm;
 

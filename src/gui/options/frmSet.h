@@ -9,10 +9,10 @@
 #include <functional>
 #include <optional>
 
-#include "AppState.h"
-#include "FontChoice.h"
-#include "ShellServices.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 #include "settings/SettingsForm.h"
+#include "style/FontChoice.h"
 
 class FileDialogService;
 class OptionButtonArray;

@@ -1,4 +1,4 @@
-#include "frmVORNOpts.h"
+#include "options/frmVORNOpts.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -19,18 +19,18 @@
 #include <functional>
 #include <utility>
 
-#include "CatalogueGridView.h"
-#include "File_Assoc.h"
-#include "MsgBoxLog.h"
-#include "NumericInput.h"
-#include "OptionButtonArray.h"
-#include "TabControl.h"
-#include "WindowServices.h"
+#include "controls/NumericInput.h"
+#include "controls/OptionButtonArray.h"
+#include "controls/TabControl.h"
 #include "messages/MessageStyles.h"
 #include "options/BoltListEditing.h"
 #include "options/CatalogueGrids.h"
+#include "options/CatalogueGridView.h"
 #include "options/DefaultParmsBoxes.h"
 #include "options/OptionsDialog.h"
+#include "services/File_Assoc.h"
+#include "services/MsgBoxLog.h"
+#include "services/WindowServices.h"
 
 using namespace Options;
 

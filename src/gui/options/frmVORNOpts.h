@@ -8,10 +8,10 @@
 #include <array>
 #include <memory>
 
-#include "AppState.h"
-#include "ShellServices.h"
 #include "options/OptionsControls.h"
 #include "options/OptionsFailure.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 
 class CatalogueGridView;
 class OptionButtonArray;

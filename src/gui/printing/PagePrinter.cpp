@@ -1,10 +1,10 @@
-#include "PagePrinter.h"
+#include "printing/PagePrinter.h"
 
 #include <QFontMetricsF>
 #include <QPrinter>
 
-#include "FontNames.h"
 #include "messages/ErrorActions.h"
+#include "style/FontNames.h"
 #include "text/Utilities.h"
 
 namespace {

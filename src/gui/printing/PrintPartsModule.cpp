@@ -4,9 +4,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "PagePrinter.h"
-#include "PrintParts.h"
 #include "messages/ErrorActions.h"
+#include "printing/PagePrinter.h"
+#include "services/PrintParts.h"
 
 namespace {
 

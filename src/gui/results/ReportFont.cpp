@@ -1,4 +1,4 @@
-#include "ReportFont.h"
+#include "results/ReportFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,13 +1,13 @@
-#include "ResultsWindows.h"
+#include "results/ResultsWindows.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "GraphParts.h"
-#include "MsgBoxLog.h"
-#include "frmGraph.h"
-#include "frmMain.h"
-#include "frmResTxtPlt.h"
+#include "graph/frmGraph.h"
+#include "results/frmResTxtPlt.h"
+#include "services/GraphParts.h"
+#include "services/MsgBoxLog.h"
+#include "shell/frmMain.h"
 
 ResultsWindows::ResultsWindows(frmMain& main)
     : QObject(&main), main_(main), opener_([](const QString& path) {

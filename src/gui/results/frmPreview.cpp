@@ -1,4 +1,4 @@
-#include "frmPreview.h"
+#include "results/frmPreview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "MainWindowServices.h"
-#include "MsgBoxLog.h"
-#include "ReportFont.h"
+#include "results/ReportFont.h"
+#include "services/MainWindowServices.h"
+#include "services/MsgBoxLog.h"
 
 namespace {
 

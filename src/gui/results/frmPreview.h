@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ShellServices.h"
+#include "services/ShellServices.h"
 
 class QPlainTextEdit;
 struct PrintResult;

@@ -1,4 +1,4 @@
-#include "frmResTxtPlt.h"
+#include "results/frmResTxtPlt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,15 +11,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ErrorTail.h"
-#include "MainWindowHolds.h"
-#include "MainWindowServices.h"
-#include "PrintParts.h"
-#include "MsgBoxLog.h"
-#include "ReportFont.h"
-#include "ResultsWindows.h"
 #include "design/GraphData.h"
-#include "frmMain.h"
+#include "results/ReportFont.h"
+#include "results/ResultsWindows.h"
+#include "services/ErrorTail.h"
+#include "services/MainWindowHolds.h"
+#include "services/MainWindowServices.h"
+#include "services/MsgBoxLog.h"
+#include "services/PrintParts.h"
+#include "shell/frmMain.h"
 
 namespace {
 

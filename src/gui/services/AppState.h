@@ -4,13 +4,13 @@
 // the graph settings, the recent-file list, the folders and the history.
 #include <string>
 
-#include "DecimalSeparator.h"
 #include "desktop/UpdateCheck.h"
 #include "messages/HistoryModel.h"
 #include "messages/MessageTitles.h"
 #include "project/Catalogues.h"
 #include "project/Defaults.h"
 #include "project/Document.h"
+#include "services/DecimalSeparator.h"
 #include "settings/GraphSettings.h"
 #include "settings/RecentFiles.h"
 #include "settings/Settings.h"

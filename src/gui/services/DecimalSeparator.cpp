@@ -1,4 +1,4 @@
-#include "DecimalSeparator.h"
+#include "services/DecimalSeparator.h"
 
 #include <QLocale>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "DocumentLauncher.h"
+#include "services/DocumentLauncher.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,8 +1,8 @@
-#include "ErrorTail.h"
+#include "services/ErrorTail.h"
 
 #include <QApplication>
 
-#include "MsgBoxLog.h"
+#include "services/MsgBoxLog.h"
 
 namespace Utilities {
 

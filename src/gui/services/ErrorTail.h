@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "ShellServices.h"
 #include "files/FileIO.h"
 #include "messages/ErrorActions.h"
+#include "services/ShellServices.h"
 
 namespace Utilities {
 

@@ -1,6 +1,6 @@
-#include "EstimatorParts.h"
+#include "services/EstimatorParts.h"
 
-#include "ModuleLoader.h"
+#include "services/ModuleLoader.h"
 
 // Defined where the module's code is part of the binary (the tests); null in the program.
 extern "C" EstimatorParts* delk_estimator_create() __attribute__((weak));

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "AppState.h"
-#include "ShellServices.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
-#include "FileDialogs.h"
+#include "services/FileDialogs.h"
 
 #include <QFileDialog>
 
-#include "PrintParts.h"
+#include "services/PrintParts.h"
 
 std::optional<QString> QtFileDialogService::GetFileName(QWidget* parent, const FileDialogRequest& request) {
     const bool open = request.mode == FileDialogRequest::Mode::Open;

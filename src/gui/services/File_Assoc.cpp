@@ -1,4 +1,4 @@
-#include "File_Assoc.h"
+#include "services/File_Assoc.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,10 +7,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "MsgBoxLog.h"
 #include "desktop/DesktopFiles.h"
 #include "files/FileIO.h"
 #include "messages/MessageStyles.h"
+#include "services/MsgBoxLog.h"
 
 namespace File_Assoc {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "AppState.h"
-#include "ShellServices.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 
 namespace File_Assoc {
 

@@ -1,4 +1,4 @@
-#include "FolderPicker.h"
+#include "services/FolderPicker.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "GraphParts.h"
+#include "services/GraphParts.h"
 
-#include "ModuleLoader.h"
+#include "services/ModuleLoader.h"
 
 // Defined where the module's code is part of the binary (the tests); null in the program.
 extern "C" GraphParts* delk_graph_create() __attribute__((weak));

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "ShellServices.h"
 #include "design/GraphData.h"
+#include "services/ShellServices.h"
 
 class frmGraph;
 class frmMain;

@@ -1,6 +1,6 @@
-#include "HelpParts.h"
+#include "services/HelpParts.h"
 
-#include "ModuleLoader.h"
+#include "services/ModuleLoader.h"
 
 // Defined where the module's code is part of the binary (the tests); null in the program.
 extern "C" HelpParts* delk_helpwindow_create() __attribute__((weak));

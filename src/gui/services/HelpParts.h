@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ShellServices.h"
+#include "services/ShellServices.h"
 
 class HelpWindow;
 

@@ -1,4 +1,4 @@
-#include "MainWindowHolds.h"
+#include "services/MainWindowHolds.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "MainWindowServices.h"
+#include "services/MainWindowServices.h"
 
 #include <QWidget>
 
-#include "ErrorTail.h"
-#include "WindowServices.h"
 #include "design/InputEcho.h"
+#include "services/ErrorTail.h"
+#include "services/WindowServices.h"
 
 void LoadInputEcho(AppState& app, int16_t mode) {
     DELK::LoadOutBuf0(app.Doc, app.Cat, app.Set.PrintModuleHeader, mode);

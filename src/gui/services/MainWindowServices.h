@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AppState.h"
+#include "services/AppState.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ModuleLoader.h"
+#include "services/ModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ShellServices.h"
+#include "services/ShellServices.h"
 
 namespace ModuleLoader {
 

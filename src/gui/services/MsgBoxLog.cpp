@@ -1,4 +1,4 @@
-#include "MsgBoxLog.h"
+#include "services/MsgBoxLog.h"
 
 #include <QCoreApplication>
 

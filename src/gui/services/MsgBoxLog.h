@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ShellServices.h"
+#include "services/ShellServices.h"
 
 namespace Utilities {
 

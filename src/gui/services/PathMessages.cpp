@@ -1,7 +1,7 @@
-#include "PathMessages.h"
+#include "services/PathMessages.h"
 
-#include "ErrorTail.h"
-#include "MsgBoxLog.h"
+#include "services/ErrorTail.h"
+#include "services/MsgBoxLog.h"
 
 namespace Utilities {
 

@@ -1,6 +1,6 @@
-#include "PrintParts.h"
+#include "services/PrintParts.h"
 
-#include "ModuleLoader.h"
+#include "services/ModuleLoader.h"
 
 // Defined where the module's code is part of the binary (the tests); null in the program.
 extern "C" PrintParts* delk_printing_create() __attribute__((weak));

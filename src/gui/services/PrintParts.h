@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowServices.h"
-#include "ShellServices.h"
+#include "services/MainWindowServices.h"
+#include "services/ShellServices.h"
 
 class QPrinter;
 class QWidget;

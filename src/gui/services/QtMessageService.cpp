@@ -1,4 +1,4 @@
-#include "QtMessageService.h"
+#include "services/QtMessageService.h"
 
 #include <QApplication>
 #include <QMessageBox>

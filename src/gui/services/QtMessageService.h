@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "MessageService.h"
+#include "services/MessageService.h"
 
 class QtMessageService final : public MessageService {
 public:

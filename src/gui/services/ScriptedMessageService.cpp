@@ -1,4 +1,4 @@
-#include "ScriptedMessageService.h"
+#include "services/ScriptedMessageService.h"
 
 int32_t ScriptedMessageService::Show(const MessageBoxRequest& request) {
     shown_.push_back(request);

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "MessageService.h"
+#include "services/MessageService.h"
 
 class ScriptedMessageService final : public MessageService {
 public:

@@ -4,9 +4,9 @@
 // builds its own with a scripted message service.
 #include <string>
 
-#include "MessageService.h"
 #include "messages/History.h"
 #include "messages/MessageTitles.h"
+#include "services/MessageService.h"
 
 struct ShellServices {
     MessageService& messages;

@@ -1,6 +1,6 @@
-#include "UpdateParts.h"
+#include "services/UpdateParts.h"
 
-#include "ModuleLoader.h"
+#include "services/ModuleLoader.h"
 
 // Defined where the module's code is part of the binary (the tests); null in the program.
 extern "C" UpdateParts* delk_updates_create() __attribute__((weak));

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "AppState.h"
-#include "ShellServices.h"
-#include "UpdateHandOver.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
+#include "services/UpdateHandOver.h"
 
 class QDialog;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "UserFolderLocations.h"
+#include "services/UserFolderLocations.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "WindowServices.h"
+#include "services/WindowServices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "MsgBoxLog.h"
 #include "parms/InputChecks.h"
+#include "services/MsgBoxLog.h"
 
 namespace Utilities {
 

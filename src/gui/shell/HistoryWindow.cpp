@@ -1,4 +1,4 @@
-#include "HistoryWindow.h"
+#include "shell/HistoryWindow.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>

@@ -1,13 +1,13 @@
-#include "StartUp.h"
+#include "shell/StartUp.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "FontNames.h"
-#include "BuildLocations.h"
-#include "UserFolderLocations.h"
-#include "frmMain.h"
+#include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
+#include "shell/BuildLocations.h"
+#include "shell/frmMain.h"
+#include "style/FontNames.h"
 
 namespace {
 

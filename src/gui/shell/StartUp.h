@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "AppState.h"
 #include "desktop/UpdateCheck.h"
-#include "HelpMenu.h"
+#include "help/HelpMenu.h"
+#include "services/AppState.h"
 
 class DocumentLauncher;
 class FileDialogService;

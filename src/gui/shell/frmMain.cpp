@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,30 +18,30 @@
 #include <cctype>
 #include <span>
 
-#include "Artwork.h"
-#include "ErrorTail.h"
-#include "UpdateParts.h"
-#include "HelpMenu.h"
-#include "HistoryWindow.h"
-#include "MainWindowHolds.h"
-#include "MainWindowServices.h"
-#include "MsgBoxLog.h"
-#include "PrintParts.h"
-#include "frmConvert.h"
-#include "frmPreview.h"
-#include "frmQUILParm.h"
-#include "ResultsWindows.h"
-#include "frmSet.h"
-#include "frmTextBrow.h"
-#include "frmUnits.h"
-#include "frmVORNCost.h"
-#include "frmVORNDesc.h"
-#include "frmVORNOpts.h"
+#include "help/HelpMenu.h"
+#include "input/frmQUILParm.h"
+#include "input/frmVORNDesc.h"
 #include "messages/MessageStyles.h"
+#include "options/frmSet.h"
+#include "options/frmVORNOpts.h"
 #include "project/ProjectFile.h"
+#include "results/frmPreview.h"
+#include "results/ResultsWindows.h"
+#include "services/ErrorTail.h"
+#include "services/MainWindowHolds.h"
+#include "services/MainWindowServices.h"
+#include "services/MsgBoxLog.h"
+#include "services/PrintParts.h"
+#include "services/UpdateParts.h"
+#include "shell/HistoryWindow.h"
+#include "style/Artwork.h"
 #include "text/FormCaption.h"
 #include "text/Utilities.h"
 #include "tools/ConvertDialog.h"
+#include "tools/frmConvert.h"
+#include "tools/frmTextBrow.h"
+#include "tools/frmUnits.h"
+#include "tools/frmVORNCost.h"
 
 // The logo in the middle of the window, drawn smaller when the window is small.
 class LogoView final : public QWidget {

@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "AppState.h"
-#include "FileDialogs.h"
-#include "ShellServices.h"
+#include "services/AppState.h"
+#include "services/FileDialogs.h"
+#include "services/ShellServices.h"
 
 class QAction;
 class QDialog;

@@ -10,9 +10,9 @@
 #include "desktop/UpdateCheck.h"
 #include "desktop/UpdateTexts.h"
 #include "files/FileIO.h"
-#include "frmMain.h"
-#include "UpdateParts.h"
 #include "messages/MessageStyles.h"
+#include "services/UpdateParts.h"
+#include "shell/frmMain.h"
 #include "text/Utilities.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Artwork.h"
+#include "style/Artwork.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "FontChoice.h"
+#include "style/FontChoice.h"
 
 #include <QFontDialog>
 

@@ -1,4 +1,4 @@
-#include "FontNames.h"
+#include "style/FontNames.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ProgramStyle.h"
+#include "style/ProgramStyle.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "Artwork.h"
+#include "style/Artwork.h"
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
     switch (icon) {

@@ -1,4 +1,4 @@
-#include "frmConvert.h"
+#include "tools/frmConvert.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "MsgBoxLog.h"
-#include "OptionButtonArray.h"
-#include "WindowServices.h"
+#include "controls/OptionButtonArray.h"
+#include "services/MsgBoxLog.h"
+#include "services/WindowServices.h"
 #include "tools/ConvertDialog.h"
 
 namespace {

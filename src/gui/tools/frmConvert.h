@@ -3,8 +3,8 @@
 // under a new name and flagged as unsaved. Modal.
 #include <QDialog>
 
-#include "AppState.h"
-#include "ShellServices.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 
 class OptionButtonArray;
 

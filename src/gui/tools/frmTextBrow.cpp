@@ -1,4 +1,4 @@
-#include "frmTextBrow.h"
+#include "tools/frmTextBrow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,15 +16,15 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
-#include "DocumentLauncher.h"
-#include "FolderPicker.h"
-#include "FontChoice.h"
-#include "ErrorTail.h"
-#include "MsgBoxLog.h"
-#include "WindowServices.h"
 #include "files/FileIO.h"
 #include "files/TextFileView.h"
+#include "services/DocumentLauncher.h"
+#include "services/ErrorTail.h"
+#include "services/FolderPicker.h"
+#include "services/MsgBoxLog.h"
+#include "services/WindowServices.h"
 #include "settings/TextBrowse.h"
+#include "style/FontChoice.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <functional>
 
-#include "AppState.h"
-#include "FontChoice.h"
-#include "ShellServices.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
+#include "style/FontChoice.h"
 
 class DocumentLauncher;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "frmUnits.h"
+#include "tools/frmUnits.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -11,11 +11,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "MsgBoxLog.h"
-#include "NumericInput.h"
-#include "OptionButtonArray.h"
-#include "TabControl.h"
-#include "WindowServices.h"
+#include "controls/NumericInput.h"
+#include "controls/OptionButtonArray.h"
+#include "controls/TabControl.h"
+#include "services/MsgBoxLog.h"
+#include "services/WindowServices.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "ShellServices.h"
+#include "services/ShellServices.h"
 #include "tools/UnitCalculator.h"
 
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "frmVORNCost.h"
+#include "tools/frmVORNCost.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "MsgBoxLog.h"
-#include "NumericInput.h"
-#include "WindowServices.h"
+#include "controls/NumericInput.h"
+#include "services/MsgBoxLog.h"
+#include "services/WindowServices.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "AppState.h"
-#include "ShellServices.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
 #include "tools/CostDialog.h"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "FileDownload.h"
+#include "updates/FileDownload.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

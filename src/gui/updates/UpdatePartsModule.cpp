@@ -1,10 +1,10 @@
 // The module's side of UpdateParts: the network access, the background check and the dialog.
 #include <QNetworkAccessManager>
 
-#include "FileDownload.h"
-#include "UpdateParts.h"
 #include "desktop/UpdateCheck.h"
-#include "frmUpdate.h"
+#include "services/UpdateParts.h"
+#include "updates/FileDownload.h"
+#include "updates/frmUpdate.h"
 
 namespace {
 

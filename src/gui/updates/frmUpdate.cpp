@@ -1,4 +1,4 @@
-#include "frmUpdate.h"
+#include "updates/frmUpdate.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,14 +12,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FileDownload.h"
-#include "MsgBoxLog.h"
 #include "desktop/UpdateCheck.h"
 #include "desktop/UpdateTexts.h"
 #include "files/FileIO.h"
 #include "messages/MessageStyles.h"
+#include "services/MsgBoxLog.h"
+#include "services/WindowServices.h"
 #include "text/Utilities.h"
-#include "WindowServices.h"
+#include "updates/FileDownload.h"
 
 // The web page address: blue and underlined while the pointer is over it, red while pressed;
 // a click opens the page.

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "AppState.h"
-#include "ShellServices.h"
-#include "UpdateHandOver.h"
+#include "services/AppState.h"
+#include "services/ShellServices.h"
+#include "services/UpdateHandOver.h"
 
 class QCheckBox;
 class QLabel;
