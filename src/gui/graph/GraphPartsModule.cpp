@@ -6,7 +6,7 @@ namespace {
 
 class ChartGraphParts final : public GraphParts {
 public:
-    frmGraph* NewWindow(frmMain& main, ResultsWindows& host) override { return new frmGraph(main, host); }
+    frmGraph* NewWindow(MainWindowAccess& main, GraphWindowHost& host) override { return new frmGraph(main, host); }
     void Draw(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) override {
         window.GraphInit(graphType);
         window.DrawCurve(points);

@@ -27,14 +27,16 @@
 
 #include "graph/frmGraphOpt.h"
 #include "graph/GraphWorkbook.h"
-#include "results/ResultsWindows.h"
+#include "services/AppState.h"
 #include "services/ErrorTail.h"
 #include "services/FileDialogs.h"
+#include "services/GraphParts.h"
+#include "services/MainWindowAccess.h"
 #include "services/MainWindowServices.h"
 #include "services/MsgBoxLog.h"
 #include "services/PrintParts.h"
+#include "services/ShellServices.h"
 #include "settings/ChartLook.h"
-#include "shell/frmMain.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -56,7 +58,7 @@ void SetFontSize(QFont& font, int points) { font.setPointSize(points); }
 
 }  // namespace
 
-frmGraph::frmGraph(frmMain& main, ResultsWindows& host) : QMainWindow(nullptr), main_(main), host_(host) {
+frmGraph::frmGraph(MainWindowAccess& main, GraphWindowHost& host) : QMainWindow(nullptr), main_(main), host_(host) {
     setObjectName(QStringLiteral("frmGraph"));
     setWindowTitle(QStringLiteral("Graph"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -338,7 +340,7 @@ void frmGraph::PrintGraph() {
     if (!printing) return;
     QPrinter& printer = printing->Printer();
     if (!main_.Dialogs().ChoosePrinter(this, *printing, false)) {
-        main_.unsetCursor();
+        main_.Window().unsetCursor();
         Utilities::HandleError(main_.Shell(), Utilities::RunTimeError::DialogCancelled, true);
         return;  // cancelled: nothing printed, nothing said
     }

@@ -18,13 +18,13 @@ class QLabel;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
-class frmMain;
-class ResultsWindows;
+class GraphWindowHost;
+class MainWindowAccess;
 
 class frmGraph final : public QMainWindow {
     Q_OBJECT
 public:
-    frmGraph(frmMain& main, ResultsWindows& host);
+    frmGraph(MainWindowAccess& main, GraphWindowHost& host);
     ~frmGraph() override;
 
     // Sets the chart up for a graph type: the settings (reset to their defaults where due),
@@ -69,8 +69,8 @@ private:
     void FitAxes();
     void PrintGraph();
 
-    frmMain& main_;
-    ResultsWindows& host_;
+    MainWindowAccess& main_;
+    GraphWindowHost& host_;
     QChart* chart_ = nullptr;
     QChartView* graph1_ = nullptr;
     QValueAxis* axisX_ = nullptr;

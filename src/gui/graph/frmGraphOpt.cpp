@@ -17,10 +17,12 @@
 #include "controls/NumericInput.h"
 #include "controls/OptionButtonArray.h"
 #include "graph/frmGraph.h"
+#include "services/AppState.h"
+#include "services/MainWindowAccess.h"
 #include "services/MainWindowServices.h"
 #include "services/MsgBoxLog.h"
+#include "services/ShellServices.h"
 #include "settings/Settings.h"
-#include "shell/frmMain.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ QString FromStd(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-frmGraphOpt::frmGraphOpt(frmMain& main, frmGraph& graph) : QDialog(&graph), main_(main), graph_(graph) {
+frmGraphOpt::frmGraphOpt(MainWindowAccess& main, frmGraph& graph) : QDialog(&graph), main_(main), graph_(graph) {
     setObjectName(QStringLiteral("frmGraphOpt"));
     setWindowTitle(QStringLiteral("Graph Parameters and Options"));
     setModal(true);

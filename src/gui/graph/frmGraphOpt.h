@@ -16,12 +16,12 @@ class QLineEdit;
 class QScrollBar;
 class OptionButtonArray;
 class frmGraph;
-class frmMain;
+class MainWindowAccess;
 
 class frmGraphOpt final : public QDialog {
     Q_OBJECT
 public:
-    frmGraphOpt(frmMain& main, frmGraph& graph);
+    frmGraphOpt(MainWindowAccess& main, frmGraph& graph);
     ~frmGraphOpt() override;
 
     // Fills the controls from the settings.
@@ -37,7 +37,7 @@ private:
     VORNgraf::GraphOptionsControls Controls() const;
     void ApplyEnabling(int index);
 
-    frmMain& main_;
+    MainWindowAccess& main_;
     frmGraph& graph_;
     bool okPressed_ = false;
 

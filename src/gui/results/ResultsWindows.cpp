@@ -5,12 +5,14 @@
 
 #include "graph/frmGraph.h"
 #include "results/frmResTxtPlt.h"
+#include "services/AppState.h"
 #include "services/GraphParts.h"
+#include "services/MainWindowAccess.h"
 #include "services/MsgBoxLog.h"
-#include "shell/frmMain.h"
+#include "services/ShellServices.h"
 
-ResultsWindows::ResultsWindows(frmMain& main)
-    : QObject(&main), main_(main), opener_([](const QString& path) {
+ResultsWindows::ResultsWindows(MainWindowAccess& main)
+    : QObject(&main.Window()), main_(main), opener_([](const QString& path) {
           return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
       }) {
     setObjectName(QStringLiteral("ResultsWindows"));
@@ -21,8 +23,8 @@ ResultsWindows::~ResultsWindows() {
     delete static_cast<QMainWindow*>(graph_.data());  // through its base: its code is in the module
 }
 
-ResultsWindows& ResultsWindows::Of(frmMain& main) {
-    if (auto* host = main.findChild<ResultsWindows*>(QStringLiteral("ResultsWindows"), Qt::FindDirectChildrenOnly))
+ResultsWindows& ResultsWindows::Of(MainWindowAccess& main) {
+    if (auto* host = main.Window().findChild<ResultsWindows*>(QStringLiteral("ResultsWindows"), Qt::FindDirectChildrenOnly))
         return *host;
     return *new ResultsWindows(main);
 }
@@ -66,6 +68,6 @@ frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
     return graph_;
 }
 
-frmResTxtPlt* ShowResults(frmMain& main) {
+frmResTxtPlt* ShowResults(MainWindowAccess& main) {
     return ResultsWindows::Of(main).ShowResults();
 }

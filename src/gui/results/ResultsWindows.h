@@ -11,12 +11,13 @@
 #include <functional>
 #include <memory>
 
-class frmMain;
+#include "services/GraphParts.h"
+
+class MainWindowAccess;
 class frmResTxtPlt;
 class frmGraph;
-class GraphParts;
 
-class ResultsWindows final : public QObject {
+class ResultsWindows final : public QObject, public GraphWindowHost {
     Q_OBJECT
 public:
     // Opens a file with the desktop's default application; false when none is registered or
@@ -24,7 +25,7 @@ public:
     using DesktopOpener = std::function<bool(const QString& path)>;
 
     // The host of this main window, made on first use.
-    static ResultsWindows& Of(frmMain& main);
+    static ResultsWindows& Of(MainWindowAccess& main);
 
     // Opens the results window on page 1, or, when it is open, shows the new pages at once on
     // the page that was on show and brings the window forward.
@@ -38,17 +39,17 @@ public:
 
     frmResTxtPlt* Results() const;
     frmGraph* Graph() const;
-    frmMain& Main() const { return main_; }
+    MainWindowAccess& Main() const { return main_; }
 
     void SetDesktopOpener(DesktopOpener opener) { opener_ = std::move(opener); }
-    bool OpenWithDesktop(const QString& path) const { return opener_(path); }
+    bool OpenWithDesktop(const QString& path) const override { return opener_(path); }
 
     ~ResultsWindows() override;
 
 private:
-    explicit ResultsWindows(frmMain& main);
+    explicit ResultsWindows(MainWindowAccess& main);
 
-    frmMain& main_;
+    MainWindowAccess& main_;
     QPointer<frmResTxtPlt> results_;
     std::unique_ptr<GraphParts> graphParts_;
     QPointer<frmGraph> graph_;
@@ -56,4 +57,4 @@ private:
 };
 
 // Shows the results of the run just made (see ResultsWindows::ShowResults).
-frmResTxtPlt* ShowResults(frmMain& main);
+frmResTxtPlt* ShowResults(MainWindowAccess& main);

@@ -14,12 +14,15 @@
 #include "design/GraphData.h"
 #include "results/ReportFont.h"
 #include "results/ResultsWindows.h"
+#include "services/AppState.h"
 #include "services/ErrorTail.h"
+#include "services/FileDialogs.h"
+#include "services/MainWindowAccess.h"
 #include "services/MainWindowHolds.h"
 #include "services/MainWindowServices.h"
 #include "services/MsgBoxLog.h"
 #include "services/PrintParts.h"
-#include "shell/frmMain.h"
+#include "services/ShellServices.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-frmResTxtPlt::frmResTxtPlt(frmMain& main, ResultsWindows& host) : QDialog(nullptr), main_(main), host_(host) {
+frmResTxtPlt::frmResTxtPlt(MainWindowAccess& main, ResultsWindows& host) : QDialog(nullptr), main_(main), host_(host) {
     setObjectName(QStringLiteral("frmResTxtPlt"));
     setWindowTitle(QStringLiteral("Calculation Results"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -174,7 +177,7 @@ void frmResTxtPlt::PrintPages(int16_t fromPage, int16_t toPage) {
     PrintParts* printing = main_.Printing();
     if (!printing) return;
     if (!main_.Dialogs().ChoosePrinter(this, *printing, false)) {
-        main_.unsetCursor();
+        main_.Window().unsetCursor();
         const int16_t action = HandleError(shell, RunTimeError::DialogCancelled, true);
         if (action == ErrorAction::Cancelled) cancelled_ = true;
         else if (action != ErrorAction::Continue) return;
@@ -190,7 +193,7 @@ void frmResTxtPlt::PrintPages(int16_t fromPage, int16_t toPage) {
         const PrintResult printed = printing->PrintPages(main_.State().ProgramName, {text});
         QApplication::restoreOverrideCursor();
         if (printed.ok) return;
-        main_.unsetCursor();
+        main_.Window().unsetCursor();
         if (HandleError(shell, printed.errorNumber, true) != ErrorAction::Retry) return;
     }
 }
@@ -215,9 +218,9 @@ void frmResTxtPlt::cmdChangeInput_Click() {
     const Document& doc = main_.State().Doc;
     const bool inputStillOpen = doc.InputFormOpen != 0;
     const int16_t inputKind = doc.InputKind;
-    frmMain& main = main_;
+    MainWindowAccess& main = main_;
     close();
-    if (!inputStillOpen) main.mnuEditItem_Click(inputKind);
+    if (!inputStillOpen) main.ReopenInputDialog(inputKind);
 }
 
 

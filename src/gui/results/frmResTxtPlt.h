@@ -11,13 +11,13 @@
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class frmMain;
+class MainWindowAccess;
 class ResultsWindows;
 
 class frmResTxtPlt final : public QDialog {
     Q_OBJECT
 public:
-    frmResTxtPlt(frmMain& main, ResultsWindows& host);
+    frmResTxtPlt(MainWindowAccess& main, ResultsWindows& host);
     ~frmResTxtPlt() override;
 
     // Shows page CurPage of the report pages.
@@ -48,7 +48,7 @@ protected:
 private:
     void ApplyPaging();
 
-    frmMain& main_;
+    MainWindowAccess& main_;
     ResultsWindows& host_;
     DELK::ResultsPaging paging_;
     bool cancelled_ = false;

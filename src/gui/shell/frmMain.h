@@ -16,6 +16,7 @@
 
 #include "services/AppState.h"
 #include "services/FileDialogs.h"
+#include "services/MainWindowAccess.h"
 #include "services/ShellServices.h"
 
 class QAction;
@@ -32,7 +33,7 @@ class HistoryWindow;
 class LogoView;
 class MainWindowHolds;
 
-class frmMain final : public QMainWindow {
+class frmMain final : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 public:
     // The window's tag: it starts the caption.
@@ -69,18 +70,21 @@ public:
     // The printing module's parts with the printer that Printer Setup chose and prints go to,
     // loaded when first used and kept for the run; null, after a box saying why, when the
     // module cannot be loaded.
-    PrintParts* Printing();
+    PrintParts* Printing() override;
     // Replaces where the print parts come from (tests stand in a module that cannot be loaded).
     void SetPrintPartsLoader(std::function<std::unique_ptr<PrintParts>()> load) { loadPrinting_ = std::move(load); }
-    ShellServices& Shell() { return shell_; }
-    FileDialogService& Dialogs() { return dialogs_; }
-    AppState& State() { return app_; }
+    ShellServices& Shell() override { return shell_; }
+    FileDialogService& Dialogs() override { return dialogs_; }
+    AppState& State() override { return app_; }
     HistoryWindow* History() { return txtMain_; }
     // The menu item Name(Index), such as mnuFileItem(1); nullptr when there is none.
     QAction* MenuItem(const char* name, int index) const;
     bool Cancelled() const { return cancelled_; }
     // Who keeps this window from taking input (input dialogs, the results window).
-    MainWindowHolds& Holds() { return *holds_; }
+    MainWindowHolds& Holds() override { return *holds_; }
+    // The results window's Change Input: the input dialog of Kind, as the Input menu opens it.
+    void ReopenInputDialog(int16_t kind) override { mnuEditItem_Click(kind); }
+    QWidget& Window() override { return *this; }
     // The window runs commands: no input dialog or results window holds it, and the program is
     // not ending. Commands reached other than through the window's own menus ask this first.
     bool TakesCommands() const;
