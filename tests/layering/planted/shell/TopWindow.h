@@ -1,0 +1,3 @@
+#pragma once
+// Stands on top: the planted file below must not reach it.
+struct TopWindow {};
