@@ -5,7 +5,7 @@
 // The resources live in a static library: nothing pulls them in unless something refers to them.
 static void InitArtworkResources() {
     static const bool done = [] {
-        Q_INIT_RESOURCE(delk_shell);
+        Q_INIT_RESOURCE(delk_style);
         return true;
     }();
     (void)done;
