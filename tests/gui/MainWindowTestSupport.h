@@ -30,7 +30,7 @@ protected:
         options.programName = "DELK";
         options.appFolder = Path("app/");
         options.documentsFolder = Path("docs");
-        options.configFolder = Path("config");
+        options.configFolder = Path("conf");
         options.cacheFolder = Path("cache");
         options.screenFontName = "DejaVu Sans";
         // The disclaimer is accepted unless a test shows the real one; documents never leave.
@@ -48,7 +48,7 @@ protected:
     }
 
     std::string Path(const std::string& relative) const { return tmp_.path().toStdString() + "/" + relative; }
-    std::string IniPath() const { return Path("config/brindlecap/DELK.INI"); }
+    std::string IniPath() const { return Path("conf/brindlecap/DELK.INI"); }
 
     void Start() {
         app = std::make_unique<AppState>();
