@@ -60,6 +60,7 @@ void PrepareProgramState(AppState& app, const StartUpOptions& options) {
     app.ProgramName = options.programName;
     app.Folders = FindFolders(options);
     if (!options.appFolder.empty()) app.Folders.AppFolder = Utilities::WithFinalSlash(options.appFolder);
+    app.Folders.DocFolder = Utilities::ShippedDocumentsFolder(app.Folders.AppFolder, HelpMenu::HelpFileName);
     app.Update = options.update ? *options.update : BuildUpdateLocation();
     // File names are appended to the download location: it is a folder.
     if (!app.Update.UpdateBaseURL.empty() && app.Update.UpdateBaseURL.back() != '/') app.Update.UpdateBaseURL += '/';

@@ -37,6 +37,15 @@ std::string WithFinalSlash(std::string_view path) {
     return result;
 }
 
+std::string ShippedDocumentsFolder(std::string_view appFolder, std::string_view helpFile) {
+    const std::string beside = WithFinalSlash(appFolder);
+    std::error_code ec;
+    if (beside.empty() || fs::exists(fs::path(beside + std::string(helpFile)), ec)) return beside;
+    const fs::path installed =
+        (fs::path(beside) / ".." / ".." / "share" / "doc" / std::string(OwnFolderName)).lexically_normal();
+    return IsFolder(installed.string()) ? WithFinalSlash(installed.string()) : beside;
+}
+
 std::string XdgBaseFolder(const char* value, std::string_view home, std::string_view defaultBelowHome) {
     if (value && value[0] == '/') return value;
     return WithFinalSlash(home) + std::string(defaultBelowHome);

@@ -16,7 +16,8 @@ namespace Utilities {
 inline constexpr std::string_view OwnFolderName = "brindlecap";
 
 struct UserFolders {
-    std::string AppFolder;       // the folder of the running program (help and documents)
+    std::string AppFolder;       // the folder of the running program
+    std::string DocFolder;       // the shipped help, manuals and documents (see ShippedDocumentsFolder)
     std::string UserFolder;      // <documents>/MyHarrowmere/
     std::string DataFolder;      // <documents>/MyHarrowmere/<ProgramName>/ (projects, reference documents)
     std::string ConfigFolder;    // <config home>/brindlecap/ (the settings file)
@@ -35,6 +36,12 @@ struct FolderBases {
     std::string config;
     std::string cache;
 };
+
+// Where the shipped help, manuals and documents are: beside the program when the help file
+// HelpFile is there (a build tree), else the package's documentation folder reached from the
+// program's folder (<prefix>/lib/brindlecap/ gives <prefix>/share/doc/brindlecap/) when it
+// exists, else the program's folder.
+std::string ShippedDocumentsFolder(std::string_view appFolder, std::string_view helpFile);
 
 // Path with a "/" at its end (unchanged when it has one; the empty text stays empty).
 std::string WithFinalSlash(std::string_view path);

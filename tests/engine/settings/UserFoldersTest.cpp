@@ -88,3 +88,16 @@ TEST(UserFolders, XdgBaseFolderTakesOnlyAnAbsolutePath) {
     EXPECT_EQ(Utilities::XdgBaseFolder("", "/home/ann", ".cache"), "/home/ann/.cache");
     EXPECT_EQ(Utilities::XdgBaseFolder("rel/cache", "/home/ann/", ".cache"), "/home/ann/.cache");
 }
+
+TEST_F(UserFoldersTest, ShippedDocumentsBesideTheProgramOrInThePackagesDocumentationFolder) {
+    fs::create_directories(root_ + "/build");
+    TestFiles::WriteBytes(root_ + "/build/DELK.qch", "help");
+    EXPECT_EQ(Utilities::ShippedDocumentsFolder(root_ + "/build", "DELK.qch"), root_ + "/build/");
+
+    fs::create_directories(root_ + "/usr/lib/brindlecap");
+    EXPECT_EQ(Utilities::ShippedDocumentsFolder(root_ + "/usr/lib/brindlecap/", "DELK.qch"), root_ + "/usr/lib/brindlecap/")
+        << "no documentation folder: the program's own";
+    fs::create_directories(root_ + "/usr/share/doc/brindlecap");
+    EXPECT_EQ(Utilities::ShippedDocumentsFolder(root_ + "/usr/lib/brindlecap/", "DELK.qch"),
+              root_ + "/usr/share/doc/brindlecap/");
+}
