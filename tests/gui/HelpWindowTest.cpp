@@ -1,9 +1,13 @@
-// The program's help: every context page in the compiled help, the contents and index, F1 in
-// the windows, and the help closing with the main window.
+// The program's help: every context page in the compiled help, the contents, index and search,
+// Back and Forward, F1 in the windows, and the help closing with the main window.
+#include <QAction>
 #include <QDialog>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -134,4 +138,50 @@ TEST_F(MainWindowTest, HelpWithoutItsFileSaysSoInItsWindow) {
     EXPECT_FALSE(window->Help().Window()->Ready());
     EXPECT_TRUE(window->Help().Window()->findChild<QTextBrowser*>()->toPlainText().startsWith(QStringLiteral("The help file")));
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(HelpTest, OneClickOnAContentsEntryOpensItsPageAndBackAndForwardGoOverThePagesSeen) {
+    Start();
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    QHelpContentWidget* contents = Help()->Engine().contentWidget();
+    QTRY_VERIFY(Help()->Engine().contentModel()->rowCount() > 1);
+    // The second top-level entry of the contents is the design method.
+    const QModelIndex entry = Help()->Engine().contentModel()->index(1, 0);
+    contents->scrollTo(entry);
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(entry).center());
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("design-method.html"));
+
+    QAction* back = Help()->BackAction();
+    QAction* forward = Help()->ForwardAction();
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    back->trigger();
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("index.html"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    forward->trigger();
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("design-method.html"));
+    EXPECT_EQ(back->shortcut(), QKeySequence(QKeySequence::Back));
+}
+
+TEST_F(HelpTest, TheSearchTabFindsThePagesThatHoldAWord) {
+    Start();
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    Help()->Tabs()->setCurrentIndex(HelpWindow::SearchTab);
+    EXPECT_EQ(Help()->Tabs()->tabText(HelpWindow::SearchTab), QStringLiteral("Search"));
+    QHelpSearchEngine* search = Help()->Engine().searchEngine();
+    auto* input = search->queryWidget()->findChild<QLineEdit*>();
+    ASSERT_NE(input, nullptr);
+    input->setText(QStringLiteral("tangent"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(search->searchResultCount() > 0, 30000);
+    QStringList pages;
+    for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
+        pages << result.url().fileName();
+    EXPECT_TRUE(pages.contains(QStringLiteral("design-method.html"))) << pages.join(' ').toStdString();
+    // A result shown from the result list opens its page.
+    emit search->resultWidget()->requestShowLink(search->searchResults(0, 1).first().url());
+    EXPECT_EQ(Help()->CurrentPage(), search->searchResults(0, 1).first().url().fileName());
 }
