@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -184,4 +185,41 @@ TEST_F(HelpTest, TheSearchTabFindsThePagesThatHoldAWord) {
     // A result shown from the result list opens its page.
     emit search->resultWidget()->requestShowLink(search->searchResults(0, 1).first().url());
     EXPECT_EQ(Help()->CurrentPage(), search->searchResults(0, 1).first().url().fileName());
+}
+
+// The help names each index the report spells out ("Reinforcement Density Index (RDI)") by the
+// report's own words.
+TEST_F(HelpTest, TheHelpNamesTheReportsIndicesAsTheReportDoes) {
+    Start();
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    ASSERT_TRUE(Help()->Ready());
+    const QString report =
+        QString::fromStdString(TestFiles::ReadBytes(std::string(DELK_TEST_DATA) + "/reports/english_yield.page1.txt"));
+    const QString method = QString::fromUtf8(Help()->Engine().fileData(
+        QUrl(QStringLiteral("qthelp://org.brindlecap.delk/doc/design-method.html"))));
+    ASSERT_FALSE(method.isEmpty());
+    int named = 0;
+    const QRegularExpression spelledOut(QStringLiteral("([A-Z][A-Za-z ]+[a-z]) \\(([A-Z]+)\\)"));
+    for (auto it = spelledOut.globalMatch(report); it.hasNext(); ++named) {
+        const QRegularExpressionMatch m = it.next();
+        const QString expected = QStringLiteral("<b>%1</b> (%2)").arg(m.captured(2), m.captured(1));
+        EXPECT_TRUE(method.contains(expected)) << expected.toStdString();
+    }
+    EXPECT_GE(named, 2);  // RDI and SRDI at least
+}
+
+// Getting started says what File, New leads to: the parameters dialog (the program options'
+// "Load the input form on file open / file new", on at first), not the description dialog.
+TEST_F(HelpTest, GettingStartedSaysFileNewOpensTheParametersDialog) {
+    Start();
+    EXPECT_EQ(app->Set.ShowInputScreenOnLoad, 1);
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    const QString contents = Help()->findChild<QTextBrowser*>()->toPlainText();
+    const qsizetype start = contents.indexOf(QStringLiteral("File, New"));
+    ASSERT_GE(start, 0) << contents.toStdString();
+    const QString item = contents.mid(start, contents.indexOf(QLatin1Char('\n'), start) - start);
+    EXPECT_TRUE(item.contains(QStringLiteral("parameters dialog"))) << item.toStdString();
+    EXPECT_FALSE(item.contains(QStringLiteral("escription"))) << item.toStdString();
 }
