@@ -208,6 +208,13 @@ foreach(module updates helpwindow graph estimator printing)
     fault("missing in the modules folder: libdelk_${module}.so")
   endif()
 endforeach()
+# The unpacked program finds and loads every module there.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DELK_CHECK_MODULES=1 QT_QPA_PLATFORM=offscreen
+                        ${root}/usr/lib/brindlecap/delk
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  fault("the unpacked program does not load its modules (status ${rc}): ${out}")
+endif()
 foreach(needed libqt6network6 libqt6help6 libqt6charts6 libxlsxwriter libqt6svgwidgets6 libqt6printsupport6)
   if(NOT control MATCHES "${needed}")
     fault("Depends lacks ${needed} (a module's): ${control}")
