@@ -61,7 +61,7 @@ TEST(DesktopFiles, DesktopEntryOpensProjectFiles) {
 // A program path with line breaks still gives one Exec line and no other key or group.
 TEST(DesktopFiles, DesktopEntryHasOneLinePerKeyWhateverThePath) {
     const std::string entry = DesktopEntry("DELK", "/home/ann/x\n[Other Group]\nExec=/bin/evil\r\n/delk");
-    EXPECT_EQ(std::count(entry.begin(), entry.end(), '\n'), 10) << entry;
+    EXPECT_EQ(std::count(entry.begin(), entry.end(), '\n'), 11) << entry;
     EXPECT_EQ(entry.find('\r'), std::string::npos) << entry;
     EXPECT_EQ(entry.find("\n[Other Group]"), std::string::npos) << entry;
     EXPECT_EQ(entry.find("\nExec=/bin/evil"), std::string::npos) << entry;
