@@ -42,7 +42,7 @@ if [ ! -x "$PAIRED" ] || [ "$ROOT/bench/startup/StartupPairs.cpp" -nt "$PAIRED" 
     g++ -std=c++20 -O2 -o "$PAIRED" "$ROOT/bench/startup/StartupPairs.cpp"
 fi
 
-export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/home/.config"
+export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache"
 export DELK_QUIT_AFTER_SHOW=1
 if [ -z "${DISPLAY:-}" ] && [ -z "${BENCH_UNDER_XVFB:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
     BENCH_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1366x768x24" "$0" "$BUILD" "$PAIRS"

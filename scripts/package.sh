@@ -10,6 +10,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithD
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/brindlecap_*.deb  # a package of an earlier version would be taken for this one
 (cd "$build" && cpack -G DEB)
-deb=$(ls "$build"/brindlecap_*.deb)
-cmake -DBUILD="$build" -DWORK="$build/package-check" -DDEB="$PWD/$deb" -P tests/package/package_contents.cmake
+deb=$(realpath "$(ls "$build"/brindlecap_*.deb)")  # the build folder may be relative or absolute
+cmake -DBUILD="$build" -DWORK="$build/package-check" -DDEB="$deb" -P tests/package/package_contents.cmake
 echo "$deb"

@@ -9,9 +9,12 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools libqt6help6
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core poppler-utils locales
+  # Two more font packages common on desktops: the report font must stay monospaced with them.
+  fonts-noto-mono fonts-liberation
   clang
   unzip
   xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin dpkg-dev file
+  appstream  # the package test validates the metainfo with appstreamcli
 )
 
 sudo=""

@@ -2,7 +2,10 @@
 //
 //   delk-report [--page 0|1|all] [--module-header] [--save-as OUT] [--record-results] FILE
 //   delk-report --graph N FILE
+//   delk-report --help | --version
 //
+// An option's value follows it as the next argument or after "=" (--page=1). Bad arguments
+// give one message on standard error that starts with "delk-report: " and names the argument.
 // Opens FILE as File, Open does (built-in catalogues and design defaults, default settings),
 // opens the parameters dialog's model on it (which shows its live read-outs once) and presses
 // Results, then prints the requested page(s) to standard output byte for byte, CR LF kept;
@@ -43,6 +46,7 @@
 #include "project/ProjectFile.h"
 #include "settings/Settings.h"
 #include "text/NumberText.h"
+#include "text/Utilities.h"
 #include "tools/ConvertDialog.h"
 #include "tools/CostDialog.h"
 
@@ -50,6 +54,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: delk-report [--page 0|1|all] [--module-header] [--save-as OUT] [--record-results] FILE\n"
+    "  (an option's value may also follow it after \"=\": --page=1)\n"
     "  --page 0|1|all    the input echo (0), the design calculations (1) or both (all, the default)\n"
     "  --module-header   start the input echo with the module header (build, file, units)\n"
     "  --save-as OUT     also write the opened project to OUT as File, Save does\n"
@@ -61,7 +66,8 @@ constexpr const char* Usage =
     "  --convert         the project converted to the other unit system: its pages, or with\n"
     "                    --save-as written to OUT and its new name printed\n"
     "       delk-report --graph N FILE\n"
-    "  --graph N         the points of graph N (0 to 9) of the results window's list, X,Y a line\n";
+    "  --graph N         the points of graph N (0 to 9) of the results window's list, X,Y a line\n"
+    "       delk-report --help | --version\n";
 
 enum class Pages { Echo, Design, All };
 
@@ -76,49 +82,90 @@ struct Arguments {
     std::string file;
 };
 
-std::optional<Arguments> Parse(const std::vector<std::string_view>& args)
+// The arguments, or the message that names the one at fault.
+struct Parsed {
+    std::optional<Arguments> arguments;
+    std::string error;
+};
+
+Parsed Refused(std::string message)
+{
+    return {std::nullopt, "delk-report: " + std::move(message)};
+}
+
+// An option's value: after "=" in the same argument, or the next argument.
+struct Option {
+    std::string_view name;
+    std::optional<std::string_view> value;  // given with "="
+};
+
+Option SplitOption(std::string_view a)
+{
+    if (!a.starts_with("--")) return {a, std::nullopt};
+    const std::size_t eq = a.find('=');
+    if (eq == std::string_view::npos) return {a, std::nullopt};
+    return {a.substr(0, eq), a.substr(eq + 1)};
+}
+
+Parsed Parse(const std::vector<std::string_view>& args)
 {
     Arguments parsed;
     bool haveFile = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--page" && hasValue) {
-            const std::string_view v = args[++i];
-            if (v == "0") parsed.pages = Pages::Echo;
-            else if (v == "1") parsed.pages = Pages::Design;
-            else if (v == "all") parsed.pages = Pages::All;
-            else return std::nullopt;
-        } else if (a == "--graph" && hasValue) {
-            const std::string_view v = args[++i];
-            if (v.size() != 1 || v[0] < '0' || v[0] > '9') return std::nullopt;
-            parsed.graph = static_cast<int16_t>(v[0] - '0');
-        } else if (a == "--save-as" && hasValue) {
-            parsed.saveAs = std::string(args[++i]);
-        } else if (a == "--module-header") {
+        const Option option = SplitOption(a);
+        const std::string name(option.name);
+        const bool takesValue = name == "--page" || name == "--graph" || name == "--save-as";
+        const bool isFlag = name == "--module-header" || name == "--record-results" || name == "--cost" ||
+                            name == "--convert";
+        std::string_view value;
+        if (takesValue) {
+            if (option.value) {
+                value = *option.value;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return Refused("option '" + name + "' needs a value");
+            }
+        } else if (isFlag && option.value) {
+            return Refused("option '" + name + "' takes no value");
+        }
+        if (name == "--page") {
+            if (value == "0") parsed.pages = Pages::Echo;
+            else if (value == "1") parsed.pages = Pages::Design;
+            else if (value == "all") parsed.pages = Pages::All;
+            else return Refused("'" + std::string(value) + "' is not a page for --page (0, 1 or all)");
+        } else if (name == "--graph") {
+            if (value.size() != 1 || value[0] < '0' || value[0] > '9')
+                return Refused("'" + std::string(value) + "' is not a graph for --graph (0 to 9)");
+            parsed.graph = static_cast<int16_t>(value[0] - '0');
+        } else if (name == "--save-as") {
+            parsed.saveAs = std::string(value);
+        } else if (name == "--module-header") {
             parsed.moduleHeader = true;
-        } else if (a == "--record-results") {
+        } else if (name == "--record-results") {
             parsed.recordResults = true;
-        } else if (a == "--cost") {
+        } else if (name == "--cost") {
             parsed.cost = true;
-        } else if (a == "--convert") {
+        } else if (name == "--convert") {
             parsed.convert = true;
         } else if (a == "--" && i + 2 == args.size() && !haveFile) {
             parsed.file = std::string(args[++i]);
             haveFile = true;
         } else if (a.starts_with("-") && a != "-") {
-            return std::nullopt;
+            return Refused("unknown option '" + std::string(a) + "'");
         } else if (!haveFile) {
             parsed.file = std::string(a);
             haveFile = true;
         } else {
-            return std::nullopt;
+            return Refused("one project file only: '" + std::string(a) + "' follows '" + parsed.file + "'");
         }
     }
-    if (!haveFile || parsed.file.empty()) return std::nullopt;
-    if (parsed.cost && parsed.convert) return std::nullopt;
-    if (parsed.graph && (parsed.cost || parsed.convert)) return std::nullopt;
-    return parsed;
+    if (!haveFile || parsed.file.empty()) return Refused("no project file given");
+    if (parsed.cost && parsed.convert) return Refused("--cost and --convert cannot be combined");
+    if (parsed.graph && (parsed.cost || parsed.convert))
+        return Refused(std::string("--graph cannot be combined with ") + (parsed.cost ? "--cost" : "--convert"));
+    return {parsed, {}};
 }
 
 void Write(std::string_view text)
@@ -168,11 +215,16 @@ int main(int argc, char** argv)
         std::cout << Usage;
         return 0;
     }
-    const std::optional<Arguments> parsed = Parse(args);
-    if (!parsed) {
-        std::cerr << Usage;
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "delk-report " << Utilities::GetVersionString(true) << '\n';
+        return 0;
+    }
+    const Parsed parsedArguments = Parse(args);
+    if (!parsedArguments.arguments) {
+        std::cerr << parsedArguments.error << "\nTry 'delk-report --help' for more information.\n";
         return 2;
     }
+    const std::optional<Arguments>& parsed = parsedArguments.arguments;
 
     Catalogues catalogues;
     DELK::InitCatalogues(catalogues);

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "FirstPaintQuits.h"
+#include "ProgramArguments.h"
 #include "services/AppState.h"
 #include "services/FileDialogs.h"
 #include "services/ModuleLoader.h"
@@ -21,10 +23,12 @@ namespace {
 // The command line as one text: a path with blanks that arrives in pieces is joined again.
 // The bytes are taken as they stand, so names with non-ASCII letters reach the file system
 // unchanged.
+// A leading "--" only marks the end of the options.
 std::string JoinedArguments(int argc, char** argv) {
     std::string joined;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) joined += ' ';
+    const int first = argc > 1 && std::string_view(argv[1]) == "--" ? 2 : 1;
+    for (int i = first; i < argc; ++i) {
+        if (i > first) joined += ' ';
         joined += argv[i];
     }
     return joined;
@@ -52,6 +56,17 @@ void InstallQuitHooks(frmMain& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --help, --version and a mistyped option are answered before any display is needed.
+    const ProgramArguments::Outcome arguments = ProgramArguments::Read({argv + 1, argv + argc});
+    if (arguments.action == ProgramArguments::Outcome::Action::Print) {
+        std::fputs(arguments.text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (arguments.action == ProgramArguments::Outcome::Action::Refuse) {
+        std::fputs(arguments.text.c_str(), stderr);
+        return 2;
+    }
+
     QApplication application(argc, argv);  // takes its own options out of argv
     QApplication::setStyle(new ProgramStyle);
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));

@@ -29,7 +29,7 @@ endif()
 
 foreach(bad_args "--graph;10;${project}" "--graph;-1;${project}" "--graph;x;${project}" "--graph")
   run_report("${WORK}/bad.out" rc err ${bad_args})
-  if(NOT rc EQUAL 2 OR NOT err MATCHES "^usage: delk-report")
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^delk-report: [^\n]*--graph")
     message(FATAL_ERROR "arguments '${bad_args}': exit ${rc}, message '${err}'")
   endif()
 endforeach()

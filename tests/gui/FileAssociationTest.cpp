@@ -143,3 +143,41 @@ TEST_F(FileAssociationTest, FailingCommandNamesTheStep) {
         << text;
     EXPECT_TRUE(std::filesystem::exists(Path("data/applications/delk.desktop")));
 }
+
+TEST_F(FileAssociationTest, AnInstalledEntryForThisProgramIsMadeTheDefaultAndNothingIsWritten) {
+    // The package's files in a system data folder; the program it starts is this one, by name
+    // on the PATH.
+    TestFiles::WriteBytes(Path("app/delk"), "#!/bin/sh\n");
+    std::filesystem::permissions(Path("app/delk"), std::filesystem::perms::owner_all);
+    env.Set("PATH", QByteArray::fromStdString(Path("app")) + ":" + qgetenv("PATH"));
+    for (const char* folder : {"system/applications", "system/mime/packages", "data/applications", "data/mime/packages"})
+        std::filesystem::create_directories(Path(folder));
+    TestFiles::WriteBytes(Path("system/applications/delk.desktop"), DesktopFiles::DesktopEntry("DELK", "delk"));
+    TestFiles::WriteBytes(Path("system/mime/packages/delk.xml"), DesktopFiles::MimePackageXml("DELK", "QIL"));
+    QProcess::execute(QStringLiteral("update-mime-database"), {QString::fromStdString(Path("system/mime"))});
+    env.Set("XDG_DATA_DIRS", QByteArray::fromStdString(Path("system")) + ":/usr/local/share:/usr/share");
+    // What an earlier version wrote for the user goes; a file of the user's own stays.
+    TestFiles::WriteBytes(Path("data/applications/delk.desktop"), DesktopFiles::DesktopEntry("DELK", Path("app/delk")));
+    TestFiles::WriteBytes(Path("data/mime/packages/delk.xml"), "<mime-info>the user's own</mime-info>\n");
+
+    Associate(MsgBox::ResultYes);
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[1].text, SuccessText());
+    EXPECT_FALSE(std::filesystem::exists(Path("data/applications/delk.desktop")));
+    EXPECT_TRUE(std::filesystem::exists(Path("data/mime/packages/delk.xml")));
+    EXPECT_FALSE(std::filesystem::exists(Path("data/icons")));
+    EXPECT_EQ(XdgMime({QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/x-delk-project")}),
+              "delk.desktop");
+}
+
+TEST_F(FileAssociationTest, AnInstalledEntryOfAnotherProgramIsNotUsed) {
+    std::filesystem::create_directories(Path("system/applications"));
+    TestFiles::WriteBytes(Path("system/applications/delk.desktop"), DesktopFiles::DesktopEntry("DELK", "/usr/bin/true"));
+    env.Set("XDG_DATA_DIRS", QByteArray::fromStdString(Path("system")) + ":/usr/share");
+    TestFiles::WriteBytes(Path("app/delk"), "#!/bin/sh\n");
+    Associate(MsgBox::ResultYes);
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[1].text, SuccessText());
+    EXPECT_EQ(TestFiles::ReadBytes(Path("data/applications/delk.desktop")),
+              DesktopFiles::DesktopEntry("DELK", Path("app/delk")));
+}

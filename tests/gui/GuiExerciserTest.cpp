@@ -300,8 +300,15 @@ private:
             choices.push_back({"graph " + std::to_string(graph),
                                [this, graph] { ResultsWindows::Of(*window_).ShowGraph(static_cast<int16_t>(graph)); }});
         }
-        if (frmGraph* graph = Visible<frmGraph>())
+        if (frmGraph* graph = Visible<frmGraph>()) {
             choices.push_back({"graph close box", [graph] { static_cast<QWidget*>(graph)->close(); }});
+            struct Item { const char* menu; int index; };
+            for (const Item item : {Item{"GraphFileItem", 2}, Item{"GraphFileItem", 4}, Item{"GraphOptionsItem", 0},
+                                    Item{"GraphOptionsItem", 1}}) {
+                QAction* action = graph->MenuItem(item.menu, item.index);
+                choices.push_back({"graph " + action->text().toStdString(), [action] { action->trigger(); }});
+            }
+        }
 
         auto& [name, act] = choices[Pick(random_, static_cast<int>(choices.size()))];
         if (std::getenv("DELK_EXERCISER_TRACE")) std::fprintf(stderr, "step: %s\n", name.c_str());
@@ -315,6 +322,7 @@ private:
     template <typename Dialog>
     void AddDialogSteps(std::vector<std::pair<std::string, std::function<void()>>>& choices, Dialog* dialog,
                         const std::string& what, bool typing) {
+        if (typing) choices.push_back({what + " cmdCMRR", [dialog] { Button(dialog, "cmdCMRR")->click(); }});
         for (const char* button : {"Command2", "Command1", "cmdresults", "cmdresults"})
             choices.push_back({what + " " + button, [dialog, button] { Button(dialog, button)->click(); }});
         choices.push_back({what + " Esc", [dialog] { PressKey(dialog, Qt::Key_Escape); }});
@@ -439,6 +447,9 @@ TEST_P(GuiExerciser, EveryRuleHoldsAfterEveryStep) {
     EXPECT_TRUE(fault.empty()) << fault;
 }
 
+// Each of these seeds once found a fault, and keeps it found: 1 (the main window given back by the
+// results window while the parameters dialog was loaded), 1 to 5 (the estimator's OK left the
+// caption without its "*").
 INSTANTIATE_TEST_SUITE_P(Seeds, GuiExerciser, ::testing::Values(1u, 2u, 3u, 4u, 5u));
 
 TEST(GuiExerciserByHand, ByHand) {

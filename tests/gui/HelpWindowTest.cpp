@@ -1,12 +1,17 @@
-// The program's help: every context page in the compiled help, the contents and index, F1 in
-// the windows, and the help closing with the main window.
+// The program's help: every context page in the compiled help, the contents, index and search,
+// Back and Forward, F1 in the windows, and the help closing with the main window.
+#include <QAction>
 #include <QDialog>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -134,4 +139,87 @@ TEST_F(MainWindowTest, HelpWithoutItsFileSaysSoInItsWindow) {
     EXPECT_FALSE(window->Help().Window()->Ready());
     EXPECT_TRUE(window->Help().Window()->findChild<QTextBrowser*>()->toPlainText().startsWith(QStringLiteral("The help file")));
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(HelpTest, OneClickOnAContentsEntryOpensItsPageAndBackAndForwardGoOverThePagesSeen) {
+    Start();
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    QHelpContentWidget* contents = Help()->Engine().contentWidget();
+    QTRY_VERIFY(Help()->Engine().contentModel()->rowCount() > 1);
+    // The second top-level entry of the contents is the design method.
+    const QModelIndex entry = Help()->Engine().contentModel()->index(1, 0);
+    contents->scrollTo(entry);
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(entry).center());
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("design-method.html"));
+
+    QAction* back = Help()->BackAction();
+    QAction* forward = Help()->ForwardAction();
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    back->trigger();
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("index.html"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    forward->trigger();
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("design-method.html"));
+    EXPECT_EQ(back->shortcut(), QKeySequence(QKeySequence::Back));
+}
+
+TEST_F(HelpTest, TheSearchTabFindsThePagesThatHoldAWord) {
+    Start();
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    Help()->Tabs()->setCurrentIndex(HelpWindow::SearchTab);
+    EXPECT_EQ(Help()->Tabs()->tabText(HelpWindow::SearchTab), QStringLiteral("Search"));
+    QHelpSearchEngine* search = Help()->Engine().searchEngine();
+    auto* input = search->queryWidget()->findChild<QLineEdit*>();
+    ASSERT_NE(input, nullptr);
+    input->setText(QStringLiteral("tangent"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(search->searchResultCount() > 0, 30000);
+    QStringList pages;
+    for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
+        pages << result.url().fileName();
+    EXPECT_TRUE(pages.contains(QStringLiteral("design-method.html"))) << pages.join(' ').toStdString();
+    // A result shown from the result list opens its page.
+    emit search->resultWidget()->requestShowLink(search->searchResults(0, 1).first().url());
+    EXPECT_EQ(Help()->CurrentPage(), search->searchResults(0, 1).first().url().fileName());
+}
+
+// The help names each index the report spells out ("Reinforcement Density Index (RDI)") by the
+// report's own words.
+TEST_F(HelpTest, TheHelpNamesTheReportsIndicesAsTheReportDoes) {
+    Start();
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    ASSERT_TRUE(Help()->Ready());
+    const QString report =
+        QString::fromStdString(TestFiles::ReadBytes(std::string(DELK_TEST_DATA) + "/reports/english_yield.page1.txt"));
+    const QString method = QString::fromUtf8(Help()->Engine().fileData(
+        QUrl(QStringLiteral("qthelp://org.brindlecap.delk/doc/design-method.html"))));
+    ASSERT_FALSE(method.isEmpty());
+    int named = 0;
+    const QRegularExpression spelledOut(QStringLiteral("([A-Z][A-Za-z ]+[a-z]) \\(([A-Z]+)\\)"));
+    for (auto it = spelledOut.globalMatch(report); it.hasNext(); ++named) {
+        const QRegularExpressionMatch m = it.next();
+        const QString expected = QStringLiteral("<b>%1</b> (%2)").arg(m.captured(2), m.captured(1));
+        EXPECT_TRUE(method.contains(expected)) << expected.toStdString();
+    }
+    EXPECT_GE(named, 2);  // RDI and SRDI at least
+}
+
+// Getting started says what File, New leads to: the parameters dialog (the program options'
+// "Load the input form on file open / file new", on at first), not the description dialog.
+TEST_F(HelpTest, GettingStartedSaysFileNewOpensTheParametersDialog) {
+    Start();
+    EXPECT_EQ(app->Set.ShowInputScreenOnLoad, 1);
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    const QString contents = Help()->findChild<QTextBrowser*>()->toPlainText();
+    const qsizetype start = contents.indexOf(QStringLiteral("File, New"));
+    ASSERT_GE(start, 0) << contents.toStdString();
+    const QString item = contents.mid(start, contents.indexOf(QLatin1Char('\n'), start) - start);
+    EXPECT_TRUE(item.contains(QStringLiteral("parameters dialog"))) << item.toStdString();
+    EXPECT_FALSE(item.contains(QStringLiteral("escription"))) << item.toStdString();
 }

@@ -16,8 +16,8 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsAndShowsAnUntitledProject) {
     ASSERT_FALSE(std::filesystem::exists(IniPath()));
     Start();
     EXPECT_TRUE(std::filesystem::exists(IniPath()));
-    EXPECT_TRUE(std::filesystem::is_directory(Path("docs/MyHarrowmere/Temp")));
-    EXPECT_TRUE(std::filesystem::is_directory(Path("docs/MyHarrowmere/DELK/Temp")));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("docs/MyHarrowmere/DELK")));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("cache/brindlecap/Temp")));
     EXPECT_NE(TestFiles::ReadBytes(IniPath()).find("INIFileVersion=201030"), std::string::npos);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Caption(), "DELK");  // the design caption until a command sets it
@@ -29,6 +29,37 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsAndShowsAnUntitledProject) {
     EXPECT_TRUE(RecentCaptions().empty());
     EXPECT_FALSE(window->MenuItem("mnuFileArray", 0)->isVisible());
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(MainWindowTest, ASettingsFileAtTheOldPlaceMovesOnceWithAHistoryLine) {
+    PrepareSettings([](Settings& s) {
+        s.DisplayHistoryWin = 1;
+        s.EnableMainMenuToolbar = 0;
+    });
+    const std::string old = Path("docs/MyHarrowmere/DELK/DELK.INI");
+    std::filesystem::rename(IniPath(), old);
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_NE(app->HistoryText.Text().find("Settings file moved from " + old + " to " + IniPath()), std::string::npos)
+        << app->HistoryText.Text();
+    EXPECT_EQ(app->Set.EnableMainMenuToolbar, 0);  // the moved file's settings are in use
+    window->close();
+    window.reset();
+
+    Start();  // nothing to move a second time
+    EXPECT_EQ(app->HistoryText.Text().find("moved"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, ExportsOlderThanAWeekAreRemovedAtStart) {
+    const std::filesystem::path exports = Path("cache/brindlecap/Exports");
+    std::filesystem::create_directories(exports);
+    TestFiles::WriteBytes(exports / "Graph 0 old.xlsx", "x");
+    TestFiles::WriteBytes(exports / "Graph 1 recent.xlsx", "x");
+    std::filesystem::last_write_time(exports / "Graph 0 old.xlsx",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 8));
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(exports / "Graph 0 old.xlsx"));
+    EXPECT_TRUE(std::filesystem::exists(exports / "Graph 1 recent.xlsx"));
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndHelpContexts) {

@@ -1,6 +1,6 @@
 #pragma once
-// A whole program started in a private folder: its own documents folder (so the settings
-// file and data folder are the test's), scripted message boxes and file dialogs.
+// A whole program started in a private folder: its own documents, configuration and cache
+// folders (so the settings file and data folder are the test's), scripted message boxes and file dialogs.
 #include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
@@ -30,6 +30,8 @@ protected:
         options.programName = "DELK";
         options.appFolder = Path("app/");
         options.documentsFolder = Path("docs");
+        options.configFolder = Path("conf");
+        options.cacheFolder = Path("cache");
         options.screenFontName = "DejaVu Sans";
         // The disclaimer is accepted unless a test shows the real one; documents never leave.
         options.disclaimer = [] { return DisclaimerAnswer{true, false}; };
@@ -46,7 +48,7 @@ protected:
     }
 
     std::string Path(const std::string& relative) const { return tmp_.path().toStdString() + "/" + relative; }
-    std::string IniPath() const { return Path("docs/MyHarrowmere/DELK/DELK.INI"); }
+    std::string IniPath() const { return Path("conf/brindlecap/DELK.INI"); }
 
     void Start() {
         app = std::make_unique<AppState>();

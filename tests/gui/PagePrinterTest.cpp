@@ -13,6 +13,7 @@
 
 #include "messages/ErrorActions.h"
 #include "printing/PagePrinter.h"
+#include "results/ReportFont.h"
 #include "style/FontNames.h"
 
 namespace {
@@ -199,10 +200,19 @@ TEST(PagePrinter, FailedJobLeavesThePrinterReadyForTheNext) {
     EXPECT_TRUE(QFileInfo(pdf).size() > 0);
 }
 
+// Whichever fonts are installed (an alias such as "monospace" may lead to a family the font
+// configuration does not mark as monospaced): a real family, fixed-pitch by the font's own
+// mark, the same on screen and on paper.
 TEST(PagePrinter, ReportFontIsFixedPitch) {
     const QString family = Utilities::GetPrinterFontName();
     ASSERT_FALSE(family.isEmpty());
     EXPECT_TRUE(QFontInfo(QFont(family, 9)).fixedPitch()) << family.toStdString();
+    EXPECT_TRUE(QFontDatabase::isFixedPitch(family)) << family.toStdString();
+    EXPECT_NE(family, QStringLiteral("monospace"));
+    const QFontInfo screen(ReportFont());
+    EXPECT_TRUE(screen.fixedPitch()) << screen.family().toStdString();
+    EXPECT_EQ(screen.family(), family);
+    EXPECT_EQ(screen.pointSize(), 9);
     EXPECT_FALSE(Utilities::GetScreenFontName().isEmpty());
 }
 

@@ -199,7 +199,10 @@ INSTANTIATE_TEST_SUITE_P(Server, UpdateDownloadFailureTest,
 TEST_F(UpdateTest, UnwritableDownloadFolderFailsQuietly) {
     Start();
     OfferVersion("1035");
-    TestFiles::WriteBytes(Path("Downloads"), "a file where the folder should be");
+    std::string downloads = app->Folders.DownloadFolder;
+    downloads.pop_back();  // the final "/"
+    std::filesystem::remove_all(downloads);
+    TestFiles::WriteBytes(downloads, "a file where the folder should be");
     messages.Answer(MsgBox::ResultYes);
     OpenDialog().cmdCheck_Click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Text("lblbytes") == UpdateTexts::DownloadFailed; }, 10000));
@@ -413,7 +416,7 @@ TEST_F(UpdateTest, InstallWithoutAFileSaysNotFound) {
     messages.Answer(MsgBox::ResultOK);
     OpenDialog().cmdInstall_Click();
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].text, "Update file: " + Path("Downloads/") + " not found");
+    EXPECT_EQ(messages.Shown()[0].text, "Update file: " + app->Folders.DownloadFolder + " not found");
     EXPECT_TRUE(Contains(app->HistoryText.Text(), "not found"));
     EXPECT_TRUE(opened.isEmpty());
 }

@@ -42,7 +42,7 @@ protected:
         server.Serve(QString::fromLatin1(UpdateCheck::VersionFileName), {200, VersionFile(version)});
         server.Serve(QStringLiteral("DELK%1.deb").arg(QString::fromStdString(version)), {200, package, packageDelivery});
     }
-    std::string InstallerPath(const std::string& version) const { return Path("Downloads/DELK" + version + ".deb"); }
+    std::string InstallerPath(const std::string& version) const { return app->Folders.DownloadFolder + "DELK" + version + ".deb"; }
     std::string VersionFilePath() const { return app->Folders.UserTempFolder + UpdateCheck::VersionFileName; }
 
     // The update dialog of the started program, shown modeless; opened packages are recorded.

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "services/DecimalSeparator.h"
 #include "services/UserFolderLocations.h"
@@ -13,46 +15,73 @@
 
 namespace {
 
-// Points the user's home at a private folder for the test.
+// Points the user's home at a private folder for the test, with the XDG homes given (empty:
+// not set, so their defaults below the home count).
 class ScopedHome {
 public:
-    explicit ScopedHome(const QString& home) {
-        const char* old = std::getenv("HOME");
-        had_ = old != nullptr;
-        if (had_) old_ = old;
+    ScopedHome(const QString& home, const QString& config = {}, const QString& cache = {}) {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+            const char* old = std::getenv(name);
+            saved_.push_back({name, old != nullptr, old ? old : ""});
+        }
         setenv("HOME", home.toLocal8Bit().constData(), 1);
-        unsetenv("XDG_CONFIG_HOME");
+        Set("XDG_CONFIG_HOME", config);
+        Set("XDG_CACHE_HOME", cache);
     }
     ~ScopedHome() {
-        if (had_) setenv("HOME", old_.c_str(), 1);
-        else unsetenv("HOME");
+        for (const Saved& s : saved_) {
+            if (s.had) setenv(s.name, s.value.c_str(), 1);
+            else unsetenv(s.name);
+        }
     }
 
 private:
-    bool had_ = false;
-    std::string old_;
+    static void Set(const char* name, const QString& value) {
+        if (value.isEmpty()) unsetenv(name);
+        else setenv(name, value.toLocal8Bit().constData(), 1);
+    }
+    struct Saved {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
 };
+
+std::string Folder(const QTemporaryDir& dir, const char* relative) { return dir.path().toStdString() + relative; }
 
 }  // namespace
 
-TEST(FindUserFolders, DocumentsFolderOfTheUserAndTheProgramFolder) {
+TEST(FindUserFolders, AFreshUserGetsNothingOnTheDesktopAndTheSettingsInTheConfigHome) {
     QTemporaryDir home;
-    ASSERT_TRUE(QDir(home.path()).mkpath("Documents"));
+    ASSERT_TRUE(QDir(home.path()).mkpath("Desktop"));
+    ASSERT_TRUE(QDir(home.path()).mkpath("Documents"));  // a folder the user-dirs file does not name
     ScopedHome scoped(home.path());
     const Utilities::UserFolders f = Utilities::FindUserFolders("DELK");
     EXPECT_EQ(f.AppFolder, QCoreApplication::applicationDirPath().toStdString() + "/");
-    EXPECT_EQ(f.DataFolder, home.path().toStdString() + "/Documents/MyHarrowmere/DELK/");
-    EXPECT_TRUE(QDir(QString::fromStdString(f.DataTempFolder)).exists());
+    EXPECT_EQ(f.DataFolder, Folder(home, "/MyHarrowmere/DELK/"));
+    EXPECT_EQ(f.ConfigFolder, Folder(home, "/.config/brindlecap/"));
+    EXPECT_EQ(f.ExportFolder, Folder(home, "/.cache/brindlecap/Exports/"));
+    EXPECT_TRUE(QDir(home.path() + "/Desktop").isEmpty());
+    EXPECT_TRUE(QDir(home.path() + "/Documents").isEmpty());
 }
 
-TEST(FindUserFolders, WithoutDocumentsOrDesktopNeverTheProgramFolder) {
+TEST(FindUserFolders, TheNamedDocumentsFolderAndTheXdgHomes) {
     QTemporaryDir home;
-    ScopedHome scoped(home.path());
+    ASSERT_TRUE(QDir(home.path()).mkpath("conf"));
+    QFile userDirs(home.path() + "/conf/user-dirs.dirs");
+    ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    userDirs.close();
+    ScopedHome scoped(home.path(), home.path() + "/conf", home.path() + "/tmpcache");
     const Utilities::UserFolders f = Utilities::FindUserFolders("DELK");
-    EXPECT_NE(f.DataFolder, f.AppFolder);
-    EXPECT_EQ(f.DataFolder, f.UserTempFolder);
-    EXPECT_TRUE(f.DataFolder.ends_with("/"));
+    EXPECT_EQ(f.DataFolder, Folder(home, "/Dokumente/MyHarrowmere/DELK/"));
+    EXPECT_EQ(f.ConfigFolder, Folder(home, "/conf/brindlecap/"));
+    EXPECT_EQ(f.UserTempFolder, Folder(home, "/tmpcache/brindlecap/Temp/"));
+    EXPECT_EQ(f.DataTempFolder, Folder(home, "/tmpcache/brindlecap/Help/"));
+    EXPECT_EQ(f.DownloadFolder, Folder(home, "/tmpcache/brindlecap/Downloads/"));
     EXPECT_TRUE(QDir(QString::fromStdString(f.DataFolder)).exists());
+    EXPECT_FALSE(QDir(home.path() + "/Schreibtisch").exists());
 }
 
 TEST(DecimalSeparator, NumbersKeepThePointUnderAUserLocaleWithAComma) {

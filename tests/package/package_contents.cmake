@@ -1,7 +1,10 @@
 # Builds the Debian package from the built tree, unpacks it with dpkg -x into a scratch root and
 # checks what a user's machine would get: the program and report tool, their links in bin/, the
-# desktop entry, the MIME type of project files, the icon and the files beside the program.
-# Usage: cmake -DBUILD=<build folder> -DWORK=<scratch folder> [-DDEB=<package to check>] -P package_contents.cmake
+# modules, the desktop entry, the MIME type of project files, the icons, the metainfo, the man
+# pages, the copyright and changelog, and the help and manuals in the documentation folder.
+# lintian and appstreamcli check the package and its metainfo when they are installed.
+# Usage: cmake -DBUILD=<build folder> -DWORK=<scratch folder> [-DDEB=<package to check>]
+#              [-DDOCUMENTS=<documents the build ships>] -P package_contents.cmake
 # Without DEB the package is made here with cpack.
 cmake_minimum_required(VERSION 3.25)
 set(faults "")
@@ -32,15 +35,29 @@ execute_process(COMMAND dpkg-deb -x ${DEB} ${root} RESULT_VARIABLE rc ERROR_VARI
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dpkg -x failed: ${err}")
 endif()
-execute_process(COMMAND dpkg-deb -f ${DEB} Package Depends OUTPUT_VARIABLE control)
+execute_process(COMMAND dpkg-deb -f ${DEB} Package Depends Maintainer Description OUTPUT_VARIABLE control)
 if(NOT control MATCHES "Package: brindlecap")
   fault("package name: ${control}")
 endif()
-foreach(needed libqt6widgets6 shared-mime-info desktop-file-utils xdg-utils)
+# What the program loads or runs besides the libraries it links: the help's SQLite driver,
+# xdg-mime, the fallback monospaced font.
+foreach(needed libqt6widgets6 libqt6sql6-sqlite xdg-utils fonts-dejavu-core)
   if(NOT control MATCHES "${needed}")
     fault("Depends lacks ${needed}: ${control}")
   endif()
 endforeach()
+# The MIME and desktop databases are updated by their packages' triggers.
+foreach(unneeded shared-mime-info desktop-file-utils)
+  if(control MATCHES "${unneeded}")
+    fault("Depends names ${unneeded}, which a trigger serves: ${control}")
+  endif()
+endforeach()
+if(control MATCHES "localhost" OR NOT control MATCHES "Maintainer: [^\n]*<[^@>]+@[^>]+>")
+  fault("maintainer address: ${control}")
+endif()
+if(NOT control MATCHES "Description: [^\n]+\n [^\n]+\n [^\n]+")
+  fault("no long description: ${control}")
+endif()
 
 # The programs, and the links that put them on the PATH.
 foreach(program delk delk-report)
@@ -70,7 +87,8 @@ if(NOT EXISTS ${entry})
   fault("missing desktop entry")
 else()
   file(READ ${entry} text)
-  foreach(line "Exec=delk %f" "Icon=delk" "MimeType=application/x-delk-project;" "Type=Application")
+  foreach(line "Exec=delk %f" "Icon=delk" "MimeType=application/x-delk-project;" "Type=Application"
+               "Keywords=mining;coal;roof;bolt;support;ground control;geotechnical;")
     if(NOT text MATCHES "\n${line}\n")
       fault("desktop entry lacks ${line}")
     endif()
@@ -100,58 +118,131 @@ else()
     if(NOT rc EQUAL 0 OR NOT globs MATCHES "application/x-delk-project:\\*\\.qil")
       fault("update-mime-database on the package's type: ${rc} ${err}")
     endif()
+    # The magic rule: a project file is known by its first line.
+    file(STRINGS ${root}/usr/share/mime/magic magic REGEX "x-delk-project")
+    if(NOT magic)
+      fault("no magic rule for application/x-delk-project")
+    endif()
   endif()
 endif()
 
-set(icon ${root}/usr/share/icons/hicolor/48x48/apps/delk.png)
-if(NOT EXISTS ${icon})
-  fault("missing icon")
-else()
-  file(READ ${icon} head LIMIT 8 HEX)
-  if(NOT head STREQUAL "89504e470d0a1a0a")
-    fault("the icon is not a PNG")
-  endif()
-endif()
-
-# Files installed beside the program: each one named by the build is there, and the help and
-# the two manuals always are, whoever calls this check.
-set(beside DELK.qch DELK.PDF DELK-Method.pdf)
-foreach(file ${BESIDE})
-  get_filename_component(name ${file} NAME)
-  list(APPEND beside ${name})
-endforeach()
-list(REMOVE_DUPLICATES beside)
-foreach(name ${beside})
-  set(file ${root}/usr/lib/brindlecap/${name})
-  if(NOT EXISTS ${file})
-    fault("missing beside the program: ${name}")
+# The icons: a PNG at each of the theme's sizes, of that size, and the scalable drawing.
+foreach(size 16 24 32 48 64 128 256)
+  set(icon ${root}/usr/share/icons/hicolor/${size}x${size}/apps/delk.png)
+  if(NOT EXISTS ${icon})
+    fault("missing icon ${size}x${size}")
   else()
-    file(SIZE ${file} size)
-    if(size EQUAL 0)
-      fault("empty beside the program: ${name}")
+    file(READ ${icon} head LIMIT 24 HEX)
+    math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${head}" 32 16 dimensions)
+    string(REPLACE "0x" "" expected "${expected}")
+    string(LENGTH "${expected}" digits)
+    math(EXPR pad "8 - ${digits}")
+    string(REPEAT "0" ${pad} zeros)
+    if(NOT head MATCHES "^89504e470d0a1a0a" OR NOT dimensions STREQUAL "${zeros}${expected}${zeros}${expected}")
+      fault("icon ${size}x${size} is not a PNG of that size: ${head}")
     endif()
   endif()
 endforeach()
-# The modules, which the program loads from its own folder; their libraries are dependencies of
-# the package although the program itself does not link them.
-foreach(module updates helpwindow graph estimator printing)
-  if(NOT EXISTS ${root}/usr/lib/brindlecap/libdelk_${module}.so)
-    fault("missing beside the program: libdelk_${module}.so")
+if(NOT EXISTS ${root}/usr/share/icons/hicolor/scalable/apps/delk.svg)
+  fault("missing scalable icon")
+endif()
+
+# The metainfo, valid for the software centres.
+set(metainfo ${root}/usr/share/metainfo/delk.metainfo.xml)
+if(NOT EXISTS ${metainfo})
+  fault("missing metainfo")
+else()
+  find_program(APPSTREAMCLI appstreamcli)
+  if(APPSTREAMCLI)
+    execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${metainfo} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0)
+      fault("appstreamcli validate: ${out}")
+    endif()
+  endif()
+endif()
+
+# Man pages, the copyright in the machine-readable format and the changelog.
+foreach(page delk delk-report)
+  if(NOT EXISTS ${root}/usr/share/man/man1/${page}.1.gz)
+    fault("missing man page ${page}(1)")
   endif()
 endforeach()
+set(doc ${root}/usr/share/doc/brindlecap)
+if(NOT EXISTS ${doc}/copyright)
+  fault("missing copyright file")
+else()
+  file(READ ${doc}/copyright copyright)
+  if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+     OR NOT copyright MATCHES "\nLicense: Expat\n")
+    fault("copyright file is not machine-readable or names no licence")
+  endif()
+endif()
+if(NOT EXISTS ${doc}/changelog.gz)
+  fault("missing changelog")
+endif()
+
+# The help and the manuals, in the documentation folder where the installed program looks:
+# each one the build names, and the help and the two manuals always, whoever calls this check.
+set(documents DELK.qch DELK.PDF DELK-Method.pdf)
+foreach(file ${DOCUMENTS})
+  get_filename_component(name ${file} NAME)
+  list(APPEND documents ${name})
+endforeach()
+list(REMOVE_DUPLICATES documents)
+foreach(name ${documents})
+  set(file ${doc}/${name})
+  if(NOT EXISTS ${file})
+    fault("missing in the documentation folder: ${name}")
+  else()
+    file(SIZE ${file} size)
+    if(size EQUAL 0)
+      fault("empty in the documentation folder: ${name}")
+    endif()
+  endif()
+endforeach()
+# The modules, which the program loads from its modules folder; their libraries are
+# dependencies of the package although the program itself does not link them.
+foreach(module updates helpwindow graph estimator printing)
+  if(NOT EXISTS ${root}/usr/lib/brindlecap/modules/libdelk_${module}.so)
+    fault("missing in the modules folder: libdelk_${module}.so")
+  endif()
+endforeach()
+# The unpacked program finds and loads every module there.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DELK_CHECK_MODULES=1 QT_QPA_PLATFORM=offscreen
+                        ${root}/usr/lib/brindlecap/delk
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  fault("the unpacked program does not load its modules (status ${rc}): ${out}")
+endif()
 foreach(needed libqt6network6 libqt6help6 libqt6charts6 libxlsxwriter libqt6svgwidgets6 libqt6printsupport6)
   if(NOT control MATCHES "${needed}")
     fault("Depends lacks ${needed} (a module's): ${control}")
   endif()
 endforeach()
 foreach(manual DELK.PDF DELK-Method.pdf)
-  if(EXISTS ${root}/usr/lib/brindlecap/${manual})
-    file(READ ${root}/usr/lib/brindlecap/${manual} head LIMIT 5 HEX)
+  if(EXISTS ${doc}/${manual})
+    file(READ ${doc}/${manual} head LIMIT 5 HEX)
     if(NOT head STREQUAL "255044462d")  # "%PDF-"
       fault("${manual} is not a PDF file")
     endif()
   endif()
 endforeach()
+
+# No ldconfig call for the private modules.
+execute_process(COMMAND dpkg-deb -I ${DEB} OUTPUT_VARIABLE info)
+if(info MATCHES "postinst|postrm")
+  fault("maintainer scripts in the package:\n${info}")
+endif()
+
+# lintian, when installed: no error.
+find_program(LINTIAN lintian)
+if(LINTIAN)
+  execute_process(COMMAND ${LINTIAN} --no-cfg ${DEB} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(out MATCHES "(^|\n)E: ")
+    fault("lintian errors:\n${out}")
+  endif()
+endif()
 
 if(faults)
   message(FATAL_ERROR "package ${DEB}:${faults}")

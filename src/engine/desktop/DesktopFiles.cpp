@@ -26,7 +26,8 @@ std::string ExtensionRefusal(std::string_view extension) {
 
 std::string MimePackageXml(std::string_view programName, std::string_view extension) {
     // Globs match without regard to letter case unless they ask for it, so one pattern takes
-    // .qil, .QIL and .Qil alike.
+    // .qil, .QIL and .Qil alike. The magic rule knows a project file by its first line's format
+    // tag (DELK_101 to DELK_105) whatever its name.
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
            "  <mime-type type=\"" + MimeType(programName) + "\">\n"
@@ -34,6 +35,9 @@ std::string MimePackageXml(std::string_view programName, std::string_view extens
            "    <sub-class-of type=\"text/plain\"/>\n"
            "    <icon name=\"" + IconName(programName) + "\"/>\n"
            "    <glob pattern=\"*." + Utilities::XmlEscaped(Utilities::AsciiLower(extension)) + "\" case-sensitive=\"false\"/>\n"
+           "    <magic priority=\"50\">\n"
+           "      <match type=\"string\" offset=\"0\" value=\"" + Utilities::XmlEscaped(programName) + "_1\"/>\n"
+           "    </magic>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
 }
@@ -77,7 +81,8 @@ std::string DesktopEntry(std::string_view programName, std::string_view program)
            "Icon=" + IconName(programName) + "\n"
            "Terminal=false\n"
            "MimeType=" + MimeType(programName) + ";\n"
-           "Categories=Science;Engineering;\n";
+           "Categories=Science;Engineering;\n"
+           "Keywords=mining;coal;roof;bolt;support;ground control;geotechnical;\n";
 }
 
 }  // namespace DesktopFiles

@@ -145,10 +145,8 @@ std::string SetupFileName(std::string_view programName, std::string_view version
     return std::string(programName) + std::string(versionText) + PackageSuffix;
 }
 
-std::string InstallerPath(std::string_view userFolder, std::string_view setupFileName) {
-    std::filesystem::path base(userFolder);
-    const std::filesystem::path downloads = (base / ".." / ".." / "Downloads").lexically_normal();
-    std::string path = downloads.string();
+std::string InstallerPath(std::string_view downloadFolder, std::string_view setupFileName) {
+    std::string path(downloadFolder);
     if (!path.empty() && path.back() != '/') path += '/';
     return path + std::string(setupFileName);
 }

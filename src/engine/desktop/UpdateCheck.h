@@ -66,9 +66,8 @@ Verdict Assess(const VersionFile& file, std::string_view current);
 // ProgramName & version & the package suffix ("DELK1035.deb").
 std::string SetupFileName(std::string_view programName, std::string_view versionText);
 
-// Where the installer is stored: the Downloads folder beside the documents folder that holds
-// UserFolder (UserFolder & "../../Downloads/" & name, with the dots resolved).
-std::string InstallerPath(std::string_view userFolder, std::string_view setupFileName);
+// Where the installer is stored: the program's download folder (in its cache) and the name.
+std::string InstallerPath(std::string_view downloadFolder, std::string_view setupFileName);
 
 // True for 64 hexadecimal digits.
 bool IsSha256Text(std::string_view text);

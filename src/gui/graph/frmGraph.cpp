@@ -384,8 +384,8 @@ void frmGraph::ExportToExcel() {
         }
         curves.push_back(std::move(curve));
     }
-    const std::string& tempFolder = main_.State().Folders.UserTempFolder;
-    const QDir folder(tempFolder.empty() ? QDir::tempPath() : QString::fromStdString(tempFolder));
+    const std::string& exportFolder = main_.State().Folders.ExportFolder;
+    const QDir folder(exportFolder.empty() ? QDir::tempPath() : QString::fromStdString(exportFolder));
     const QString stem = QStringLiteral("Graph %1 %2").arg(graphType_).arg(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")));
     QString path = folder.filePath(stem + QStringLiteral(".xlsx"));
@@ -405,7 +405,8 @@ void frmGraph::ExportToExcel() {
                              "The workbook was written to: " + path.toStdString(),
                              MsgBox::OKOnly + MsgBox::Information);
     const std::size_t n = curves.size();
-    Utilities::MsgBoxLog(shell, "Exported " + std::to_string(n) + (n == 1 ? " Curve" : " Curves"), MsgBox::OKOnly);
+    Utilities::MsgBoxLog(shell, "Exported " + std::to_string(n) + (n == 1 ? " Curve" : " Curves") + " to " + path.toStdString(),
+                         MsgBox::OKOnly);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -49,7 +49,7 @@ HelpMenu::~HelpMenu() {
 }
 
 QString HelpMenu::HelpFile() const {
-    return QString::fromStdString(app_.Folders.AppFolder) + QLatin1String(HelpFileName);
+    return QString::fromStdString(app_.Folders.DocFolder) + QLatin1String(HelpFileName);
 }
 
 DocumentLauncher& HelpMenu::Launcher() {
@@ -98,7 +98,7 @@ HelpMenu::Outcome HelpMenu::DoHelpMenuItem(int16_t index) {
 }
 
 void HelpMenu::ShowManual() {
-    const std::string path = app_.Folders.AppFolder + HelpModule::ManualFileName;
+    const std::string path = app_.Folders.DocFolder + HelpModule::ManualFileName;
     if (!QFileInfo::exists(QString::fromStdString(path))) {
         Utilities::MsgBoxLog(shell_, HelpModule::ManualNotAvailableMessage(), MsgBox::OKOnly);
         return;
@@ -108,7 +108,7 @@ void HelpMenu::ShowManual() {
 }
 
 void HelpMenu::ShowResourceFiles() {
-    frmResource window(app_.Folders.AppFolder, app_.Folders.DataFolder, Launcher(), shell_.messages, owner_);
+    frmResource window(app_.Folders.DocFolder, app_.Folders.DataFolder, Launcher(), shell_.messages, owner_);
     window.exec();
 }
 

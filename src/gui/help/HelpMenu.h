@@ -51,7 +51,7 @@ public:
     void ShowResourceFiles();
     void ShowAbout();
 
-    // The help file: the application folder and HelpFileName.
+    // The help file: the shipped documents folder and HelpFileName.
     QString HelpFile() const;
     HelpWindow* Window() const { return window_; }
 

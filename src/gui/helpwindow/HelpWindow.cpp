@@ -1,14 +1,20 @@
 #include "helpwindow/HelpWindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include "help/HelpContexts.h"
 
@@ -49,7 +55,12 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     tabs_->setObjectName(QStringLiteral("HelpTabs"));
     tabs_->addTab(engine_->contentWidget(), QStringLiteral("Contents"));
     tabs_->addTab(engine_->indexWidget(), QStringLiteral("Index"));
+    tabs_->addTab(BuildSearchTab(), QStringLiteral("Search"));
     connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, [this](const QUrl& url) { browser_->setSource(url); });
+    // One click on a contents entry opens its page (activation alone would need two).
+    connect(engine_->contentWidget(), &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index)) browser_->setSource(item->url());
+    });
     connect(engine_->indexWidget(), &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& link, const QString&) { browser_->setSource(link.url); });
     connect(engine_->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
@@ -68,6 +79,21 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     engine_->contentModel()->createContents(QString());
     engine_->indexModel()->createIndex(QString());
 
+    // Back and Forward over the pages seen, with the usual keys (Alt+Left, Alt+Right).
+    auto* toolbar = addToolBar(QStringLiteral("Navigation"));
+    toolbar->setObjectName(QStringLiteral("HelpNavigation"));
+    toolbar->setMovable(false);
+    back_ = toolbar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
+    back_->setObjectName(QStringLiteral("HelpBack"));
+    back_->setShortcut(QKeySequence::Back);
+    back_->setEnabled(false);
+    forward_ = toolbar->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
+    forward_->setObjectName(QStringLiteral("HelpForward"));
+    forward_->setShortcut(QKeySequence::Forward);
+    forward_->setEnabled(false);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+
     auto* splitter = new QSplitter(this);
     splitter->addWidget(tabs_);
     splitter->addWidget(browser_);
@@ -83,6 +109,43 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
 }
 
 HelpWindow::~HelpWindow() = default;
+
+QWidget* HelpWindow::BuildSearchTab() {
+    QHelpSearchEngine* search = engine_->searchEngine();
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("HelpSearch"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(search->queryWidget());
+    layout->addWidget(search->resultWidget(), 1);
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::Search);
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+            [this](const QUrl& url) { browser_->setSource(url); });
+    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
+        indexing_ = false;
+        indexed_ = true;
+        if (searchWaiting_) Search();
+    });
+    // The index is built when the search is first in view (it takes a moment, in the background).
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab != SearchTab || indexed_ || indexing_ || !ready_) return;
+        indexing_ = true;
+        engine_->searchEngine()->reindexDocumentation();
+    });
+    return page;
+}
+
+void HelpWindow::Search() {
+    QHelpSearchEngine* search = engine_->searchEngine();
+    searchWaiting_ = !indexed_;
+    if (searchWaiting_) {
+        if (!indexing_ && ready_) {
+            indexing_ = true;
+            search->reindexDocumentation();
+        }
+        return;
+    }
+    search->search(search->queryWidget()->searchInput());
+}
 
 QUrl HelpWindow::PageUrl(const QString& page) const {
     return QUrl(QStringLiteral("qthelp://%1/%2/%3").arg(QLatin1String(Namespace), QLatin1String(VirtualFolder), page));
@@ -100,12 +163,12 @@ void HelpWindow::ShowPage(const QString& page) {
 }
 
 void HelpWindow::ShowContents() {
-    tabs_->setCurrentIndex(0);
+    tabs_->setCurrentIndex(ContentsTab);
     ShowPage(QString::fromLatin1(HelpModule::ContentsPage));
 }
 
 void HelpWindow::ShowIndex() {
-    tabs_->setCurrentIndex(1);
+    tabs_->setCurrentIndex(IndexTab);
     if (CurrentUrl().isEmpty()) ShowPage(QString::fromLatin1(HelpModule::ContentsPage));
     Bring();
     engine_->indexWidget()->setFocus();

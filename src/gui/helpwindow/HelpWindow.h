@@ -1,10 +1,12 @@
 #pragma once
-// The program's help: a window of its own with the contents and the index beside the page,
-// read from the compiled help file that is installed with the program.
+// The program's help: a window of its own with the contents, the index and a full-text search
+// beside the page, Back and Forward over the pages seen, read from the compiled help file that
+// is installed with the program.
 #include <QMainWindow>
 #include <QTextBrowser>
 #include <QUrl>
 
+class QAction;
 class QHelpEngine;
 class QTabWidget;
 
@@ -44,14 +46,27 @@ public:
     QUrl CurrentUrl() const;
     QString CurrentPage() const;  // the file name of the page on show
     QTabWidget* Tabs() const { return tabs_; }
+    QAction* BackAction() const { return back_; }
+    QAction* ForwardAction() const { return forward_; }
+    // The tabs, in this order.
+    enum Tab { ContentsTab, IndexTab, SearchTab };
     QHelpEngine& Engine() const { return *engine_; }
 
 private:
     void Bring();
     QUrl PageUrl(const QString& page) const;
+    QWidget* BuildSearchTab();
+    void Search();
 
     QHelpEngine* engine_ = nullptr;
     HelpBrowser* browser_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    QAction* back_ = nullptr;
+    QAction* forward_ = nullptr;
     bool ready_ = false;
+    // The search index is built once, when the search is first used; a search asked for
+    // meanwhile runs when it is ready.
+    bool indexed_ = false;
+    bool indexing_ = false;
+    bool searchWaiting_ = false;
 };

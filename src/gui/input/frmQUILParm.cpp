@@ -264,4 +264,5 @@ void frmQUILParm::cmdCMRR_Click() {
     binding_->ShowCheck("chkCMRRManual");
     binding_->ShowModes();
     if (cmrrChanged) binding_->ShowText("txtCMRR");  // its change runs the General read-out
+    emit projectFlagsChanged();  // the estimator's OK counts as a change to the project
 }

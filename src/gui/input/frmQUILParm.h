@@ -41,6 +41,8 @@ signals:
     void resultsReady();
     // The close handler has run (committed on OK, logged, InputFormOpen cleared).
     void unloaded();
+    // The project's saved and empty flags may have changed while the dialog stays open.
+    void projectFlagsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

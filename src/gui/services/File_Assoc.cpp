@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "desktop/DesktopEntryExec.h"
 #include "desktop/DesktopFiles.h"
 #include "files/FileIO.h"
 #include "messages/MessageStyles.h"
@@ -64,7 +65,67 @@ Outcome WriteIcon(const QString& path) {
     return Failed("writing the icon " + path.toStdString(), "the file cannot be written");
 }
 
+// $XDG_DATA_DIRS, or its default, in order.
+QStringList DataDirs() {
+    QStringList dirs;
+    for (const QString& dir : qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(dir)) dirs << QDir::cleanPath(dir);
+    if (dirs.isEmpty()) dirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    return dirs;
+}
+
+// The desktop entry a package installed for this very program: the first entry of its name in
+// the system's data folders, when the program its Exec key names (a bare name found on the
+// PATH) is this one.
+bool InstalledEntryStarts(const QString& program, const std::string& programName) {
+    const QString entryName = QString::fromStdString(DesktopFiles::DesktopFileName(programName));
+    const QString self = QFileInfo(program).canonicalFilePath();
+    if (self.isEmpty()) return false;
+    for (const QString& dir : DataDirs()) {
+        const QString entry = dir + QStringLiteral("/applications/") + entryName;
+        if (!QFileInfo(entry).isFile()) continue;
+        const FileIO::ReadResult text = FileIO::ReadFile(entry.toStdString());
+        QString exec = QString::fromStdString(DesktopFiles::ExecProgram(text.bytes));
+        if (!exec.isEmpty() && !exec.contains(QLatin1Char('/'))) exec = QStandardPaths::findExecutable(exec);
+        return !exec.isEmpty() && QFileInfo(exec).canonicalFilePath() == self;  // the first one found counts
+    }
+    return false;
+}
+
+// A per-user file that an earlier association wrote for this program, exactly as it wrote
+// it, would hide the installed one: it goes. Anything else the user has there stays.
+void RemoveIfOurs(const QString& path, const std::string& ours) {
+    const FileIO::ReadResult text = FileIO::ReadFile(path.toStdString());
+    if (text.bytes == ours) QFile::remove(path);
+}
+
+// With the package's desktop entry installed, only the default is set, through that entry.
+Outcome AssociateThroughInstalledEntry(const QString& program, const QString& ext, const std::string& programName) {
+    const QString home = DataHome();
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    const QString userEntry =
+        home + QStringLiteral("/applications/") + q(DesktopFiles::DesktopFileName(programName));
+    const QString userMime = home + QStringLiteral("/mime/packages/") + q(DesktopFiles::MimePackageFileName(programName));
+    const bool hadEntry = QFileInfo::exists(userEntry);
+    const bool hadMime = QFileInfo::exists(userMime);
+    RemoveIfOurs(userEntry, DesktopFiles::DesktopEntry(programName, program.toStdString()));
+    RemoveIfOurs(userMime, DesktopFiles::MimePackageXml(programName, ext.toStdString()));
+    Outcome step;
+    if (hadMime && !QFileInfo::exists(userMime))
+        step = Run(QStringLiteral("update-mime-database"), {home + QStringLiteral("/mime")}, true);
+    if (step.ok && hadEntry && !QFileInfo::exists(userEntry))
+        step = Run(QStringLiteral("update-desktop-database"), {home + QStringLiteral("/applications")}, true);
+    if (step.ok)
+        step = Run(QStringLiteral("xdg-mime"),
+                   {QStringLiteral("default"), q(DesktopFiles::DesktopFileName(programName)),
+                    q(DesktopFiles::MimeType(programName))},
+                   false);
+    return step;
+}
+
 Outcome Associate(const QString& program, const QString& ext, const std::string& programName) {
+    if (InstalledEntryStarts(program, programName)) return AssociateThroughInstalledEntry(program, ext, programName);
+
     const QString home = DataHome();
     const QString mimeFolder = home + QStringLiteral("/mime");
     const QString applications = home + QStringLiteral("/applications");

@@ -1,7 +1,10 @@
 #pragma once
-// The project-file association for the current user: the MIME type of project files, a
-// desktop entry that opens them with this program, its icon, and the program made the default
-// for the type. Each step's result is checked; a failure names the step.
+// The project-file association for the current user: the program made the default for project
+// files. When the package's desktop entry is installed and starts this program, the default
+// names that entry and nothing else is written (an own entry would hide it and outlive an
+// uninstall). Otherwise the MIME type of project files, a desktop entry that opens them with
+// this program and its icon are written for the user first. Each step's result is checked; a
+// failure names the step.
 #include <QString>
 
 #include <string>

@@ -2,22 +2,37 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
+#include "settings/OldExports.h"
+#include "settings/SettingsFileMove.h"
 #include "shell/BuildLocations.h"
 #include "shell/frmMain.h"
 #include "style/FontNames.h"
 
 namespace {
 
-// The per-user folders: below the given documents folder, or the desktop's own folders.
+// The per-user folders: below the given folders, or the desktop's own folders.
 Utilities::UserFolders FindFolders(const StartUpOptions& options) {
     if (options.documentsFolder.empty()) return Utilities::FindUserFolders(options.programName);
     Utilities::UserFolders folders;
     folders.AppFolder = Utilities::WithFinalSlash(options.appFolder);
-    Utilities::SetUserFolders(folders, {options.documentsFolder}, folders.AppFolder, options.programName);
+    const std::string documents = Utilities::WithFinalSlash(options.documentsFolder);
+    const Utilities::FolderBases bases{
+        options.documentsFolder,
+        options.configFolder.empty() ? documents + ".config" : options.configFolder,
+        options.cacheFolder.empty() ? documents + ".cache" : options.cacheFolder,
+    };
+    Utilities::SetUserFolders(folders, bases, options.programName);
     return folders;
+}
+
+// Where an earlier version kept the settings file of this start.
+std::vector<std::string> OldSettingsFiles(const StartUpOptions& options, const Utilities::UserFolders& folders) {
+    if (options.documentsFolder.empty()) return Utilities::OldSettingsFiles(options.programName);
+    return {folders.DataFolder + options.programName + ".INI"};
 }
 
 }  // namespace
@@ -45,6 +60,7 @@ void PrepareProgramState(AppState& app, const StartUpOptions& options) {
     app.ProgramName = options.programName;
     app.Folders = FindFolders(options);
     if (!options.appFolder.empty()) app.Folders.AppFolder = Utilities::WithFinalSlash(options.appFolder);
+    app.Folders.DocFolder = Utilities::ShippedDocumentsFolder(app.Folders.AppFolder, HelpMenu::HelpFileName);
     app.Update = options.update ? *options.update : BuildUpdateLocation();
     // File names are appended to the download location: it is a folder.
     if (!app.Update.UpdateBaseURL.empty() && app.Update.UpdateBaseURL.back() != '/') app.Update.UpdateBaseURL += '/';
@@ -61,13 +77,16 @@ void PrepareProgramState(AppState& app, const StartUpOptions& options) {
     DELK::InitCatalogues(app.Cat);
     Utilities::ForcePeriodDecimal(app.Decimal);
 
-    app.IniFile = app.Folders.DataFolder + app.ProgramName + ".INI";
+    app.IniFile = app.Folders.ConfigFolder + app.ProgramName + ".INI";
+    const std::string moved = DELK::MoveOldSettingsFile(OldSettingsFiles(options, app.Folders), app.IniFile);
+    DELK::RemoveOldExports(app.Folders.ExportFolder, std::filesystem::file_time_type::clock::now());
     // Until the settings are read the history keeps no lines.
     app.HistoryText.SetDisplayHistoryWin(app.Set.DisplayHistoryWin);
     const IniStartResult opened =
         DELK::OpenSettingsFile(app.IniFile, env, app.Set, app.Graph, app.Defaults, app.Cat, app.HistoryText);
     app.HistoryText.SetDisplayHistoryWin(app.Set.DisplayHistoryWin);
     app.HistoryText.SetMaxDisplaySize(app.Set.MaxDisplaySize);
+    if (!moved.empty()) app.HistoryText.AddHistory(moved);
     if (!opened.message.empty()) app.HistoryText.AddHistory(opened.message);
 }
 

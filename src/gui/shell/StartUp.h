@@ -19,7 +19,11 @@ class frmMain;
 struct StartUpOptions {
     std::string programName = "DELK";  // the executable's name in capitals
     std::string appFolder;             // the executable's folder, ending with "/"
-    std::string documentsFolder;       // empty: the desktop's documents folder
+    // Empty: the desktop's documents folder, configuration and cache homes. A documents folder
+    // given alone (tests, benchmarks) keeps the other two below it, in ".config" and ".cache".
+    std::string documentsFolder;
+    std::string configFolder;
+    std::string cacheFolder;
     std::string screenFontName;        // empty: the first of the usual screen fonts found
     // The command line as one text; double quotes are removed, a relative path is taken
     // from the current folder.

@@ -466,6 +466,7 @@ void frmMain::OpenParametersDialog() {
     unsetCursor();
     holds_->HoldUntil(dialog, &frmQUILParm::unloaded, MainWindowHolds::Holder::InputDialog);
     connect(dialog, &frmQUILParm::unloaded, this, &frmMain::InputDialogUnloaded);
+    connect(dialog, &frmQUILParm::projectFlagsChanged, this, &frmMain::SetFormCaption);
     // A results run's pages go to the results window, opened on page 1 or refreshed.
     connect(dialog, &frmQUILParm::resultsReady, this, [this] { ShowResults(*this); });
     // The dialog uses this window's services: it never outlives it. It is a window of its own

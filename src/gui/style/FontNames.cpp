@@ -1,6 +1,8 @@
 #include "style/FontNames.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 #include <initializer_list>
 
@@ -23,13 +25,32 @@ QString FirstInstalledFont(std::initializer_list<const char*> candidates) {
     return {};
 }
 
+constexpr const char* PackagedFixedFont = "DejaVu Sans Mono";
+
+// The family the font system gives when asked for Wanted as a fixed-pitch font, when what it
+// gives is fixed-pitch: a name or alias may lead to a font that is not (an alias such as
+// "monospace" can name a family the font configuration does not mark as monospaced).
+QString FixedPitchFamilyGiven(const QString& wanted) {
+    QFont font(wanted);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    const QFontInfo given(font);
+    return given.fixedPitch() ? given.family() : QString();
+}
+
 }  // namespace
 
 namespace Utilities {
 
 QString GetPrinterFontName() {
-    if (QString listed = FirstInstalledFont({"Courier New", "Courier"}); !listed.isEmpty()) return listed;
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    const QString wanted[] = {QStringLiteral("Courier New"), QStringLiteral("Courier"),
+                              QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+                              QLatin1String(PackagedFixedFont)};
+    for (const QString& name : wanted)
+        if (QString given = FixedPitchFamilyGiven(name); !given.isEmpty()) return given;
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family)) return family;
+    return QLatin1String(PackagedFixedFont);
 }
 
 QString GetScreenFontName() {

@@ -166,7 +166,7 @@ void frmUpdate::Form_Load() {
 }
 
 QString frmUpdate::InstallerPath() const {
-    return FromStd(UpdateCheck::InstallerPath(app_.Folders.UserFolder, setupFileName_));
+    return FromStd(UpdateCheck::InstallerPath(app_.Folders.DownloadFolder, setupFileName_));
 }
 
 bool frmUpdate::Busy() const { return download_->Running(); }

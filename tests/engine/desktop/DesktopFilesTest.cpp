@@ -19,6 +19,11 @@ TEST(DesktopFiles, MimePackageGlobsTheExtensionInAnyCase) {
     EXPECT_NE(xml.find("<mime-type type=\"application/x-delk-project\">"), std::string::npos) << xml;
     EXPECT_NE(xml.find("<glob pattern=\"*.qil\" case-sensitive=\"false\"/>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("<icon name=\"delk\"/>"), std::string::npos) << xml;
+    // A project file is known by its first line's format tag, whatever its name.
+    EXPECT_NE(xml.find("<magic priority=\"50\">\n      <match type=\"string\" offset=\"0\" value=\"DELK_1\"/>\n"
+                       "    </magic>"),
+              std::string::npos)
+        << xml;
     EXPECT_EQ(MimePackageXml("DELK", "qil"), xml);
 }
 
@@ -49,12 +54,14 @@ TEST(DesktopFiles, DesktopEntryOpensProjectFiles) {
     EXPECT_NE(entry.find("\nMimeType=application/x-delk-project;\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=delk\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nKeywords=mining;coal;roof;bolt;support;ground control;geotechnical;\n"), std::string::npos)
+        << entry;
 }
 
 // A program path with line breaks still gives one Exec line and no other key or group.
 TEST(DesktopFiles, DesktopEntryHasOneLinePerKeyWhateverThePath) {
     const std::string entry = DesktopEntry("DELK", "/home/ann/x\n[Other Group]\nExec=/bin/evil\r\n/delk");
-    EXPECT_EQ(std::count(entry.begin(), entry.end(), '\n'), 10) << entry;
+    EXPECT_EQ(std::count(entry.begin(), entry.end(), '\n'), 11) << entry;
     EXPECT_EQ(entry.find('\r'), std::string::npos) << entry;
     EXPECT_EQ(entry.find("\n[Other Group]"), std::string::npos) << entry;
     EXPECT_EQ(entry.find("\nExec=/bin/evil"), std::string::npos) << entry;

@@ -77,9 +77,9 @@ TEST(UpdateCompare, ANewerVersionNeedsAChecksum) {
 
 TEST(UpdateInstaller, NameAndPlace) {
     EXPECT_EQ(SetupFileName("DELK", "1035"), "DELK1035.deb");
-    EXPECT_EQ(InstallerPath("/home/ann/Documents/MyHarrowmere/", "DELK1035.deb"), "/home/ann/Downloads/DELK1035.deb");
-    EXPECT_EQ(InstallerPath("/home/ann/My Documents/MyHarrowmere", "DELK1035.deb"), "/home/ann/Downloads/DELK1035.deb");
-    EXPECT_EQ(InstallerPath("/home/ann/Documents/MyHarrowmere/", ""), "/home/ann/Downloads/");
+    EXPECT_EQ(InstallerPath("/home/ann/.cache/brindlecap/Downloads/", "DELK1035.deb"),
+              "/home/ann/.cache/brindlecap/Downloads/DELK1035.deb");
+    EXPECT_EQ(InstallerPath("/home/ann/my cache/Downloads", "DELK1035.deb"), "/home/ann/my cache/Downloads/DELK1035.deb");
 }
 
 TEST(UpdateInstaller, ChecksumDecision) {

@@ -12,77 +12,92 @@ namespace {
 
 class UserFoldersTest : public testing::Test {
 protected:
-    void SetUp() override {
-        fs::create_directories(root_ + "/Docs");
-        fs::create_directories(root_ + "/Desktop");
-        fallback_ = root_ + "/data/Brindlecap";
-    }
-    UserFolders Make(const std::vector<std::string>& bases) {
+    UserFolders Make(const std::string& programName = "DELK") {
         UserFolders folders;
-        Utilities::SetUserFolders(folders, bases, fallback_, "DELK");
+        Utilities::SetUserFolders(folders, {root_ + "/Docs", root_ + "/config", root_ + "/cache"}, programName);
         return folders;
     }
     TestFiles::ScratchFolder folder_{"folders"};
     std::string root_ = folder_.path.string();
-    std::string fallback_;
 };
 
 }  // namespace
 
-TEST_F(UserFoldersTest, LayoutBelowTheDocumentsFolderIsCreated) {
-    const UserFolders f = Make({root_ + "/Docs", root_ + "/Desktop"});
+TEST_F(UserFoldersTest, ProjectsInTheDocumentsFolderSettingsInConfigTheRestInTheCache) {
+    const UserFolders f = Make();
     EXPECT_EQ(f.UserFolder, root_ + "/Docs/MyHarrowmere/");
-    EXPECT_EQ(f.UserTempFolder, root_ + "/Docs/MyHarrowmere/Temp/");
     EXPECT_EQ(f.DataFolder, root_ + "/Docs/MyHarrowmere/DELK/");
-    EXPECT_EQ(f.DataTempFolder, root_ + "/Docs/MyHarrowmere/DELK/Temp/");
-    for (const std::string& folder : {f.UserFolder, f.UserTempFolder, f.DataFolder, f.DataTempFolder})
+    EXPECT_EQ(f.ConfigFolder, root_ + "/config/brindlecap/");
+    EXPECT_EQ(f.CacheFolder, root_ + "/cache/brindlecap/");
+    EXPECT_EQ(f.UserTempFolder, root_ + "/cache/brindlecap/Temp/");
+    EXPECT_EQ(f.DataTempFolder, root_ + "/cache/brindlecap/Help/");
+    EXPECT_EQ(f.ExportFolder, root_ + "/cache/brindlecap/Exports/");
+    EXPECT_EQ(f.DownloadFolder, root_ + "/cache/brindlecap/Downloads/");
+    for (const std::string& folder : {f.UserFolder, f.DataFolder, f.ConfigFolder, f.UserTempFolder, f.DataTempFolder,
+                                      f.ExportFolder, f.DownloadFolder})
         EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    // Nothing else is made beside them (no desktop, no folder in the home).
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 3);
 
     // A second start finds everything in place and keeps the same paths.
-    const UserFolders again = Make({root_ + "/Docs", root_ + "/Desktop"});
-    EXPECT_EQ(again.DataTempFolder, f.DataTempFolder);
-    EXPECT_EQ(again.UserFolder, f.UserFolder);
+    const UserFolders again = Make();
+    EXPECT_EQ(again.DataFolder, f.DataFolder);
+    EXPECT_EQ(again.ConfigFolder, f.ConfigFolder);
 }
 
-TEST_F(UserFoldersTest, BaseWithAFinalSlashIsNotDoubled) {
-    EXPECT_EQ(Make({root_ + "/Docs/"}).UserFolder, root_ + "/Docs/MyHarrowmere/");
-}
-
-TEST_F(UserFoldersTest, MissingDocumentsFolderUsesTheDesktop) {
-    const UserFolders f = Make({root_ + "/NoDocs", root_ + "/Desktop"});
-    EXPECT_EQ(f.DataFolder, root_ + "/Desktop/MyHarrowmere/DELK/");
-    EXPECT_FALSE(fs::exists(root_ + "/NoDocs"));
-    EXPECT_EQ(Make({"", root_ + "/Desktop"}).UserFolder, root_ + "/Desktop/MyHarrowmere/");
-}
-
-TEST_F(UserFoldersTest, NoBaseAtAllPutsEverythingInThePerUserDataFolder) {
-    const UserFolders f = Make({root_ + "/NoDocs", root_ + "/NoDesktop"});
-    const std::string expected = fallback_ + "/";
-    EXPECT_EQ(f.UserFolder, expected);
-    EXPECT_EQ(f.UserTempFolder, expected);
-    EXPECT_EQ(f.DataFolder, expected);
-    EXPECT_EQ(f.DataTempFolder, expected);
-    EXPECT_TRUE(fs::is_directory(expected));
-}
-
-TEST_F(UserFoldersTest, AFolderThatCannotBeMadeFallsBackOnItsOwn) {
+TEST_F(UserFoldersTest, AFolderThatCannotBeMadeFallsBackToTheCache) {
     fs::create_directories(root_ + "/Docs/MyHarrowmere");
-    TestFiles::WriteBytes(root_ + "/Docs/MyHarrowmere/Temp", "a file in the way");
-    const UserFolders f = Make({root_ + "/Docs"});
+    TestFiles::WriteBytes(root_ + "/Docs/MyHarrowmere/DELK", "a file in the way");
+    fs::create_directories(root_ + "/cache/brindlecap");
+    TestFiles::WriteBytes(root_ + "/cache/brindlecap/Exports", "x");
+    const UserFolders f = Make();
     EXPECT_EQ(f.UserFolder, root_ + "/Docs/MyHarrowmere/");
-    EXPECT_EQ(f.UserTempFolder, fallback_ + "/");
-    EXPECT_EQ(f.DataFolder, root_ + "/Docs/MyHarrowmere/DELK/");
-    EXPECT_EQ(f.DataTempFolder, root_ + "/Docs/MyHarrowmere/DELK/Temp/");
-
-    TestFiles::WriteBytes(root_ + "/Docs/MyHarrowmere/DELK2", "x");
-    UserFolders g;
-    Utilities::SetUserFolders(g, {root_ + "/Docs"}, fallback_, "DELK2");
-    EXPECT_EQ(g.DataFolder, fallback_ + "/");
-    EXPECT_EQ(g.DataTempFolder, fallback_ + "/");
+    EXPECT_EQ(f.DataFolder, root_ + "/cache/brindlecap/");
+    EXPECT_EQ(f.ExportFolder, root_ + "/cache/brindlecap/");
+    EXPECT_EQ(f.UserTempFolder, root_ + "/cache/brindlecap/Temp/");
 }
 
 TEST(UserFolders, FinalSlash) {
     EXPECT_EQ(Utilities::WithFinalSlash("/opt/delk"), "/opt/delk/");
     EXPECT_EQ(Utilities::WithFinalSlash("/"), "/");
     EXPECT_EQ(Utilities::WithFinalSlash(""), "");
+}
+
+TEST(UserFolders, DocumentsFolderTheUserDirsFileNames) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n",
+         "/home/ann/Documents"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\r\n", "/home/ann/Dokumente"},
+        {"XDG_DOCUMENTS_DIR=\"/srv/papers/ann\"", "/srv/papers/ann"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Files\\\"\"\n", "/home/ann/My \"Files\""},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", "/home/ann/"},  // switched off: the home itself
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", ""},       // names no documents folder
+        {"# XDG_DOCUMENTS_DIR=\"$HOME/Old\"\n", ""},
+        {"XDG_DOCUMENTS_DIR=\"relative/path\"\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utilities::DocumentsFolderNamed(c.text, "/home/ann"), c.expected) << c.text;
+}
+
+TEST(UserFolders, XdgBaseFolderTakesOnlyAnAbsolutePath) {
+    EXPECT_EQ(Utilities::XdgBaseFolder("/srv/conf", "/home/ann", ".config"), "/srv/conf");
+    EXPECT_EQ(Utilities::XdgBaseFolder(nullptr, "/home/ann", ".config"), "/home/ann/.config");
+    EXPECT_EQ(Utilities::XdgBaseFolder("", "/home/ann", ".cache"), "/home/ann/.cache");
+    EXPECT_EQ(Utilities::XdgBaseFolder("rel/cache", "/home/ann/", ".cache"), "/home/ann/.cache");
+}
+
+TEST_F(UserFoldersTest, ShippedDocumentsBesideTheProgramOrInThePackagesDocumentationFolder) {
+    fs::create_directories(root_ + "/build");
+    TestFiles::WriteBytes(root_ + "/build/DELK.qch", "help");
+    EXPECT_EQ(Utilities::ShippedDocumentsFolder(root_ + "/build", "DELK.qch"), root_ + "/build/");
+
+    fs::create_directories(root_ + "/usr/lib/brindlecap");
+    EXPECT_EQ(Utilities::ShippedDocumentsFolder(root_ + "/usr/lib/brindlecap/", "DELK.qch"), root_ + "/usr/lib/brindlecap/")
+        << "no documentation folder: the program's own";
+    fs::create_directories(root_ + "/usr/share/doc/brindlecap");
+    EXPECT_EQ(Utilities::ShippedDocumentsFolder(root_ + "/usr/lib/brindlecap/", "DELK.qch"),
+              root_ + "/usr/share/doc/brindlecap/");
 }
