@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Fuzz::Require(UpdateCheck::IsVersionText(file.versionText), "a newer version is digits only");
         Fuzz::Require(UpdateCheck::IsSha256Text(file.checksum), "a newer version has a checksum");
         const std::string name = UpdateCheck::SetupFileName("DELK", file.versionText);
-        const std::string path = UpdateCheck::InstallerPath("/home/u/Documents/MyHarrowmere/DELK/", name);
-        Fuzz::Require(path == "/home/u/Documents/Downloads/" + name, "the package goes to the downloads folder");
+        const std::string path = UpdateCheck::InstallerPath("/home/u/.cache/brindlecap/Downloads", name);
+        Fuzz::Require(path == "/home/u/.cache/brindlecap/Downloads/" + name && name.find('/') == std::string::npos,
+                      "the package goes to the downloads folder");
         Fuzz::Require(UpdateCheck::CheckChecksum(file.checksum, file.checksum) ==
                           UpdateCheck::ChecksumVerdict::Matches, "a checksum matches itself");
     }
