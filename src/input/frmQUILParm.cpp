@@ -96,8 +96,8 @@ void frmQUILParm::SetUpTextBoxes() {
         if (name.empty() || edit->property(SetUp).toBool()) continue;
         edit->setProperty(SetUp, true);
         Utilities::LimitTypedLength(edit, Parms::MaxTextLength(name));
-        if (Parms::FiltersKeystrokes(name)) Utilities::InstallNumericInput(edit);  // selects on focus too
-        else if (Parms::SelectsTextOnFocus(name)) edit->installEventFilter(new SelectAllOnFocus(edit));
+        if (Parms::FiltersKeystrokes(name)) Utilities::HoldToNumbers(edit);
+        if (Parms::SelectsTextOnFocus(name)) edit->installEventFilter(new SelectAllOnFocus(edit));
     }
 }
 
@@ -219,11 +219,12 @@ void frmQUILParm::TabClicked(int tabControl) {
 bool frmQUILParm::ShowFailures(const std::vector<Parms::ParmsFailure>& failures) {
     if (!failures.empty()) EnsurePagesBuilt();
     for (const Parms::ParmsFailure& failure : failures) {
-        Utilities::MsgBoxLog(shell_, failure.Message, MsgBox::OKOnly + MsgBox::Critical, failure.Title);
+        // Each message is shown over the page, inner page and field it speaks of.
         binding_->Tab(1)->SetTab(failure.Page);
         if (failure.SubPage >= 0 && (failure.Page == 2 || failure.Page == 3))
             binding_->Tab(failure.Page)->SetTab(failure.SubPage);
         if (QWidget* focus = binding_->Find(failure.Focus)) focus->setFocus(Qt::OtherFocusReason);
+        Utilities::MsgBoxLog(shell_, failure.Message, MsgBox::OKOnly + MsgBox::Critical, failure.Title);
     }
     return failures.empty();
 }

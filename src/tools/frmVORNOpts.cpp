@@ -396,8 +396,9 @@ void frmVORNOpts::Command2_Click() {
 bool frmVORNOpts::CheckOptions() {
     const OptionsCheck check = Options::CheckOptions(c_);
     if (check.Failure) {
-        Utilities::MsgBoxLog(shell_, check.Failure->Message, MsgBox::Critical, app_.Titles.RangeErrorTitle);
+        // The message is shown over the page and field it speaks of.
         ShowFailure(check.Failure->Page, check.Failure->Focus, check.Failure->Row, check.Failure->Col);
+        Utilities::MsgBoxLog(shell_, check.Failure->Message, MsgBox::Critical, app_.Titles.RangeErrorTitle);
         return false;
     }
     for (const OptionsWarning& warning : check.Warnings)

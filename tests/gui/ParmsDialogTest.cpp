@@ -136,8 +136,10 @@ TEST(ParmsDialog, NumericBoxesDiscardLettersAndLimitWhatIsTyped) {
     f.Open();
     f.Type("txtCMRR", "4x5");  // the letter is discarded
     EXPECT_EQ(f.Text("txtCMRR"), "45");
-    f.Type("txtBoltLengthPrimary", "6a");  // a box without the filter takes it
-    EXPECT_EQ(f.Text("txtBoltLengthPrimary"), "6a");
+    f.Type("txtBoltLengthPrimary", "6a");  // every numeric box holds numbers only
+    EXPECT_EQ(f.Text("txtBoltLengthPrimary"), "6");
+    f.Type("txtDepthofCover", "40(0");  // "(" is a character, not an arrow key
+    EXPECT_EQ(f.Text("txtDepthofCover"), "400");
     f.Type("txtDepthofCover", "123456789");  // seven characters at most
     EXPECT_EQ(f.Text("txtDepthofCover"), "1234567");
     f.Type("txtBoltsperRowPrimary", "12345");  // three
@@ -149,7 +151,7 @@ TEST(ParmsDialog, NumericBoxesDiscardLettersAndLimitWhatIsTyped) {
     EXPECT_EQ(depth->text(), "9999999");
     QLineEdit* angle = f.Edit("txtTrussAngleSecEntry");
     angle->selectAll();
-    angle->insert(QStringLiteral("45") + QString(298, QLatin1Char('x')));
+    angle->insert(QStringLiteral("45") + QString(298, QLatin1Char('0')));
     EXPECT_EQ(angle->text().size(), 300);
 }
 

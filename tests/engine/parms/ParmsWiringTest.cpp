@@ -235,11 +235,12 @@ TEST(ParmsWiring, KeystrokeFilterAndSelectOnFocusBelongToTheirBoxes) {
     } cases[] = {
         {"txtCMRR", true, true},
         {"txtStabilityFactor", true, true},
-        {"txtBoltLengthPrimary", false, true},
-        {"txtBoltLengthSecEntry", false, true},
-        {"txtBoltLengthSecInter", false, false},
+        {"txtBoltLengthPrimary", true, true},
+        {"txtBoltLengthSecEntry", true, true},
+        {"txtBoltLengthSecInter", true, false},
         {"txtSupportTypeSecInter", false, false},
-        {"txtSupportCapSecInter", false, true},
+        {"txtSupportCapSecInter", true, true},
+        {"txtRegion", false, true},
     };
     for (const auto& k : cases) {
         EXPECT_EQ(Parms::FiltersKeystrokes(k.box), k.filters) << k.box;
