@@ -403,7 +403,8 @@ void frmGraph::ExportToExcel() {
                              "The workbook was written to: " + path.toStdString(),
                              MsgBox::OKOnly + MsgBox::Information);
     const std::size_t n = curves.size();
-    Utilities::MsgBoxLog(shell, "Exported " + std::to_string(n) + (n == 1 ? " Curve" : " Curves"), MsgBox::OKOnly);
+    Utilities::MsgBoxLog(shell, "Exported " + std::to_string(n) + (n == 1 ? " Curve" : " Curves") + " to " + path.toStdString(),
+                         MsgBox::OKOnly);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,8 +1,6 @@
 #include "ResultsWindows.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
+#include "DocumentLauncher.h"
 #include "GraphParts.h"
 #include "MsgBoxLog.h"
 #include "frmGraph.h"
@@ -10,9 +8,7 @@
 #include "frmResTxtPlt.h"
 
 ResultsWindows::ResultsWindows(frmMain& main)
-    : QObject(&main), main_(main), opener_([](const QString& path) {
-          return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-      }) {
+    : QObject(&main), main_(main), opener_([](const QString& path) { return QtDocumentLauncher().OpenDocument(path); }) {
     setObjectName(QStringLiteral("ResultsWindows"));
 }
 

@@ -58,7 +58,7 @@ void frmResource::cmdView_Click(int index) {
         return;
     }
     if (!launcher_.OpenDocument(QString::fromStdString(path))) {
-        box.text = "Operation Failed";
+        box.text = HelpModule::OpenFailedMessage(path);
         messages_.Show(box);
     }
 }

@@ -132,8 +132,8 @@ TEST_F(ResultsWindowTest, ExportWritesAWorkbookWithThePointsAndOpensIt) {
     EXPECT_TRUE(workbook.ends_with(".xlsx"));
     ASSERT_EQ(messages.Shown().size(), 2u);
     EXPECT_NE(messages.Shown()[0].text.find("The workbook was written to: " + workbook), std::string::npos);
-    EXPECT_EQ(messages.Shown()[1].text, "Exported 1 Curve");
-    EXPECT_TRUE(HistoryEndsWith({"Message: Exported 1 Curve"}));
+    EXPECT_EQ(messages.Shown()[1].text, "Exported 1 Curve to " + workbook);
+    EXPECT_TRUE(HistoryEndsWith({"Message: Exported 1 Curve to " + workbook}));
 
     const auto sheet = ZipMember(workbook, "xl/worksheets/sheet1.xml");
     ASSERT_TRUE(sheet.has_value()) << "unzip is needed to read the workbook back";
@@ -174,7 +174,7 @@ TEST_F(ResultsWindowTest, ExportAsksFirstOnlyWhenTheSettingSaysSo) {
     messages.Answer(MsgBox::ResultOK);
     graph->MenuItem("GraphFileItem", 2)->trigger();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(messages.Shown().back().text, "Exported 1 Curve");
+    EXPECT_TRUE(messages.Shown().back().text.starts_with("Exported 1 Curve to " + Path(""))) << messages.Shown().back().text;
 }
 
 TEST_F(ResultsWindowTest, PointReadOutWithinThreePixels) {

@@ -27,8 +27,9 @@ ViewerLaunch ExternalViewerLaunch(std::string_view externalEditor) {
     return {false, program};
 }
 
-std::string ShellFailedMessage(std::string_view externalEditor) {
-    return "Shell operation failed. Check status of External Viewer: " + std::string(externalEditor);
+std::string ShellFailedMessage(std::string_view externalEditor, std::string_view file) {
+    return "Shell operation failed. Check status of External Viewer: " + std::string(externalEditor) + "\r\n" +
+           std::string(file);
 }
 
 }  // namespace TextBrowse

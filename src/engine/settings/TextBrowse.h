@@ -21,8 +21,9 @@ struct ViewerLaunch {
 };
 ViewerLaunch ExternalViewerLaunch(std::string_view externalEditor);
 
-// The message when the external viewer cannot be started.
-std::string ShellFailedMessage(std::string_view externalEditor);
+// The message when the external viewer cannot be started or open File: it names the viewer,
+// then (after CR LF) the file's full path.
+std::string ShellFailedMessage(std::string_view externalEditor, std::string_view file);
 
 // The name of the copy handed to the external viewer, in the user's temporary folder.
 inline constexpr std::string_view ViewerCopyName = "~tmpbr.tmp";

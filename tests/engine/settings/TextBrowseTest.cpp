@@ -25,5 +25,6 @@ TEST(TextBrowse, PatternFileAndViewer) {
         EXPECT_EQ(launch.desktopDefault, c.desktop) << c.setting;
         EXPECT_EQ(launch.program, c.program) << c.setting;
     }
-    EXPECT_EQ(ShellFailedMessage("xyz"), "Shell operation failed. Check status of External Viewer: xyz");
+    EXPECT_EQ(ShellFailedMessage("xyz", "/tmp/u/a b.txt"),
+              "Shell operation failed. Check status of External Viewer: xyz\r\n/tmp/u/a b.txt");
 }
