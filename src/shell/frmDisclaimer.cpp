@@ -52,6 +52,10 @@ frmDisclaimer::frmDisclaimer(const QString& executableName, QWidget* parent) : Q
     column->addWidget(chkShow_);
     column->addLayout(buttons);
     for (QWidget* w : findChildren<QWidget*>()) w->setProperty("HelpContextID", HelpContext);
+    // Accepting is the default and comes first: Enter, or Tab and Space, never quit the program.
+    accept->setDefault(true);
+    setTabOrder(accept, chkShow_);
+    setTabOrder(chkShow_, refuse);
     accept->setFocus();
 }
 

@@ -178,6 +178,26 @@ TEST(OptionsWindow, ATypedKeyOpensTheCellEditorAndAddRowCommitsItIntoItsOwnCell)
     EXPECT_TRUE(f.dialog->isVisible());  // Esc in the editor does not cancel the dialog
 }
 
+// Tab in the cell editor ends the edit first, keeping the value, as Enter does: the editor
+// never stays open over a cell the focus has left.
+TEST(OptionsWindow, TabInTheCellEditorEndsTheEdit) {
+    OptionsFixture f;
+    f.dialog->show();
+    f.dialog->Tabs()->setCurrentIndex(1);
+    QTableWidget* grid = f.Grid("VSFlexGridEng");
+    QLineEdit* box = f.Find<QLineEdit>("txtCableEng");
+    grid->setFocus();
+    grid->setCurrentCell(0, 2);
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_TRUE(box->isVisible());
+    box->selectAll();
+    QTest::keyClicks(box, "28");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(grid->item(0, 2)->text().toStdString(), "28");
+    EXPECT_FALSE(box->hasFocus());
+}
+
 TEST(OptionsWindow, ClickingAnotherCellEndsTheOpenEditAndStartsOneThere) {
     OptionsFixture f;
     f.dialog->show();
