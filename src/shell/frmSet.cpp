@@ -20,6 +20,7 @@
 #include "OptionButtonArray.h"
 #include "WindowServices.h"
 #include "frmPath.h"
+#include "settings/TextBrowse.h"
 #include "messages/MessageStyles.h"
 
 using SettingsDialog::SettingsForm;
@@ -230,7 +231,7 @@ void frmSet::cmdSelect_Click() {
     text4_->setText(QFileInfo(*chosen).absoluteFilePath());
 }
 
-void frmSet::cmdSetDefault_Click() { text4_->setText(Q(std::string(SettingsDialog::DefaultExternalEditor))); }
+void frmSet::cmdSetDefault_Click() { text4_->setText(Q(std::string(TextBrowse::DesktopViewerText))); }
 
 void frmSet::cmdSetPath_Click() {
     QString chosenPath = text2_->text();

@@ -178,6 +178,12 @@ TEST(OptionsWindow, ATypedKeyOpensTheCellEditorAndAddRowCommitsItIntoItsOwnCell)
     EXPECT_TRUE(f.dialog->isVisible());  // Esc in the editor does not cancel the dialog
 }
 
+// The question the office check governs names a spreadsheet application; so does its caption.
+TEST(OptionsWindow, OfficeCheckNamesASpreadsheetApplication) {
+    OptionsFixture f;
+    EXPECT_EQ(f.Find<QCheckBox>("chkOffice")->text(), QStringLiteral("Do not ask if a spreadsheet application is installed"));
+}
+
 // Tab in the cell editor ends the edit first, keeping the value, as Enter does: the editor
 // never stays open over a cell the focus has left.
 TEST(OptionsWindow, TabInTheCellEditorEndsTheEdit) {
