@@ -626,3 +626,23 @@ TEST(ParmsDialog, WarningsBoxShowsWhileTheDiagonalsExceedTheSuggestion) {
     f.Type("txtActualSpanDiagonals", "60");
     EXPECT_TRUE(warnings->isHidden());
 }
+
+// The rock-load sketch stands on the entry width and narrows upwards, as the formula's block
+// does: its fill is wider just above the roof line than just below the top.
+TEST(ParmsDialog, RockLoadSketchNarrowsUpwardsFromTheEntryWidth) {
+    ParmsDialogFixture f;
+    f.Open();
+    QWidget* sketch = f.Find("Image1");
+    ParmsDialogFixture::ShowPageOf(sketch);
+    const QImage image = sketch->grab().toImage();
+    const QColor fill(200, 190, 170);
+    const auto filledWidth = [&](int y) {
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == fill ? 1 : 0;
+        return n;
+    };
+    const int nearRoof = filledWidth(image.height() * 70 / 100);
+    const int nearTop = filledWidth(image.height() * 32 / 100);
+    EXPECT_GT(nearTop, 0);
+    EXPECT_GT(nearRoof, nearTop + 20) << "near the roof " << nearRoof << " px, near the top " << nearTop << " px";
+}
