@@ -105,6 +105,7 @@ void frmQUILParm::EnsurePagesBuilt() {
     bool built = false;
     for (int page = 1; page <= 3; ++page) built = ParmsDialogPages::BuildPage(this, page) || built;
     if (!built) return;
+    WidenForPages();
     SetUpTextBoxes();
     binding_->Attach();
     ApplyCaptions();
@@ -118,6 +119,28 @@ void frmQUILParm::EnsurePagesBuilt() {
         setTabOrder(last, button);
         last = button;
     }
+}
+
+void frmQUILParm::WidenForPages() {
+    // A page a few pixels wider than its room would scroll sideways for nothing: the dialog
+    // grows by the widest page's shortfall, as far as the screen allows, and stays centred.
+    auto* tabs = findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    auto* shown = tabs ? qobject_cast<QScrollArea*>(tabs->currentWidget()) : nullptr;
+    if (!shown) return;
+    // Every page has the room of the page on screen; the others are not laid out yet.
+    const int roomForPage = shown->maximumViewportSize().width();
+    int shortfall = 0;
+    for (int page = 0; page < tabs->count(); ++page) {
+        auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page));
+        if (scroll && scroll->widget())
+            shortfall = std::max(shortfall, scroll->widget()->minimumSizeHint().width() - roomForPage);
+    }
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const int room = screen.width() - frameGeometry().width();
+    const int grow = std::min(shortfall, room);
+    if (grow <= 0) return;
+    setGeometry(geometry().adjusted(-grow / 2, 0, grow - grow / 2, 0));
+    if (frameGeometry().left() < screen.left()) move(screen.left() + (geometry().left() - frameGeometry().left()), y());
 }
 
 bool frmQUILParm::PagesBuilt() const {

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "AppState.h"
 #include "DocumentLauncher.h"
 #include "FileDialogs.h"
+#include "ParmsDialogTestSupport.h"
 #include "ResultsTestSupport.h"
 #include "ScriptedShell.h"
 #include "TestFiles.h"
@@ -117,6 +120,26 @@ TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
     QNetworkAccessManager network;
     frmUpdate updates(app, shell.services, network, {});
     ExpectOnScreen(updates, "program updates");
+}
+
+// On this screen the parameters dialog's pages need no horizontal scrolling: a page that is a
+// few pixels wider than its room scrolls for nothing.
+TEST(DialogsOnScreen, ParameterPagesNeedNoSidewaysScrolling) {
+    if (!ScreenIs1366By768()) GTEST_SKIP() << "run on a 1366 x 768 screen (ctest -R gui.on_screen)";
+    for (const int16_t unitSystem : {0, 1}) {
+        ParmsDialogFixture f(SampleProjects::DialogExample(), unitSystem);
+        frmQUILParm& dialog = f.Open();
+        auto* tabs = f.Find<QTabWidget>("SSTab1");
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QTest::qWait(10);
+            auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page));
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+                << "page " << page << " scrolls sideways by " << scroll->horizontalScrollBar()->maximum() << " px";
+        }
+        (void)dialog;
+    }
 }
 
 class DialogsOnScreenOfMain : public ResultsWindowTest {};
