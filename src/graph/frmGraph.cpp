@@ -185,6 +185,8 @@ void frmGraph::ApplyLook() {
 
 void frmGraph::DrawCurve(const DELK::GraphPoints& points) {
     ClearGraph();
+    // The point read-out spoke of the previous curve.
+    for (QLabel* readout : {lblX_, lblSF_, lblCurve_}) readout->clear();
     GraphSettings& g = main_.State().Graph;
     g.NumCurves = 1;
     line_ = new QLineSeries;

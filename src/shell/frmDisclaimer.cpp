@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "WindowServices.h"
 #include "help/ProgramTexts.h"
 
 frmDisclaimer::frmDisclaimer(const QString& executableName, QWidget* parent) : QDialog(parent) {
@@ -57,6 +58,7 @@ frmDisclaimer::frmDisclaimer(const QString& executableName, QWidget* parent) : Q
     setTabOrder(accept, chkShow_);
     setTabOrder(chkShow_, refuse);
     accept->setFocus();
+    Utilities::CenterForm(this);
 }
 
 bool frmDisclaimer::DoNotShowAgain() const { return accepted_ && chkShow_->isChecked(); }

@@ -8,6 +8,7 @@
 
 #include "DocumentLauncher.h"
 #include "MessageService.h"
+#include "WindowServices.h"
 #include "help/ReferenceDocuments.h"
 
 frmResource::frmResource(std::string appFolder, std::string dataFolder, DocumentLauncher& launcher,
@@ -44,6 +45,7 @@ frmResource::frmResource(std::string appFolder, std::string dataFolder, Document
     column->addLayout(grid);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     for (QWidget* w : findChildren<QWidget*>()) w->setProperty("HelpContextID", HelpContext);
+    Utilities::CenterForm(this);
 }
 
 void frmResource::cmdView_Click(int index) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QNetworkAccessManager>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -119,7 +121,7 @@ TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
     }
     QNetworkAccessManager network;
     frmUpdate updates(app, shell.services, network, {});
-    ExpectOnScreen(updates, "program updates");
+    ExpectOnScreen(updates, "program updates", false);  // placed by the dialog itself, on screen
 }
 
 // On this screen the parameters dialog's pages need no horizontal scrolling: a page that is a
@@ -152,8 +154,27 @@ TEST_F(DialogsOnScreenOfMain, ResultsGraphAndGraphOptionsLieOnA1366By768Screen) 
     frmResTxtPlt* results = OpenResults();
     ExpectOnScreen(*results, "results");
     results->show();
+    results->findChild<QPushButton*>(QStringLiteral("cmdGraph"))->click();  // the list of graphs, as a user opens it
+    ASSERT_TRUE(results->findChild<QWidget*>(QStringLiteral("lstGraphs"))->isVisible());
     frmGraph* graph = Host().ShowGraph(3);
-    ExpectOnScreen(*graph, "graph");
+    // The graph opens beside the results window or leaves its buttons and list in sight.
+    for (QWidget* control : results->findChildren<QWidget*>()) {
+        const bool kept = qobject_cast<QPushButton*>(control) || control->objectName() == QStringLiteral("lstGraphs");
+        if (!kept || !control->isVisible()) continue;
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_FALSE(graph->frameGeometry().intersects(onScreen)) << control->objectName().toStdString();
+    }
+    // With DELK_SCREENSHOT_DIR set, the screen as a person sees it: results, then the graph.
+    if (const QString folder = qEnvironmentVariable("DELK_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QTest::qWait(300);
+        QImage screen(1366, 768, QImage::Format_RGB32);
+        screen.fill(Qt::darkGray);
+        QPainter painter(&screen);
+        for (QWidget* w : std::initializer_list<QWidget*>{results, graph}) painter.drawPixmap(w->geometry().topLeft(), w->grab());
+        painter.end();
+        screen.save(QDir(folder).filePath(QStringLiteral("results-and-graph.png")));
+    }
+    ExpectOnScreen(*graph, "graph", false);
     frmGraphOpt options(*window, *graph);
     ExpectOnScreen(options, "graph options");
 }
