@@ -384,12 +384,14 @@ void SupportChoice(QBoxLayout* column, const char* side) {
     column->addWidget(selection);
     auto* type = new QGroupBox(QStringLiteral("Support Type"));
     auto* typeColumn = new QVBoxLayout(type);
+    // Catalogue names differ near their ends ("... 5' height", "... 7' height"): the list and
+    // the box are as wide as the longest name, so that no two entries look alike.
     QComboBox* list = Combo(("cmbSupportTypeSec" + s).toLatin1().constData());
-    list->setMaximumWidth(260);
-    list->setMinimumContentsLength(18);
-    typeColumn->addWidget(list);
+    list->setMaximumWidth(QWIDGETSIZE_MAX);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    typeColumn->addWidget(list, 0, Qt::AlignLeft);
     QLineEdit* name = Edit(("txtSupportTypeSec" + s).toLatin1().constData());
-    name->setMaximumWidth(260);
+    name->setMaximumWidth(QWIDGETSIZE_MAX);
     typeColumn->addWidget(name);
     column->addWidget(type);
 }

@@ -646,3 +646,18 @@ TEST(ParmsDialog, RockLoadSketchNarrowsUpwardsFromTheEntryWidth) {
     EXPECT_GT(nearTop, 0);
     EXPECT_GT(nearRoof, nearTop + 20) << "near the roof " << nearRoof << " px, near the top " << nearTop << " px";
 }
+
+// Standing-support names that differ only near their ends are shown whole in the list's box.
+TEST(ParmsDialog, StandingSupportNamesAreShownWhole) {
+    ParmsDialogFixture f;
+    f.Open();
+    for (const char* name : {"cmbSupportTypeSecEntry", "cmbSupportTypeSecInter"}) {
+        auto* combo = f.Find<QComboBox>(name);
+        ParmsDialogFixture::ShowPageOf(combo);
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        ASSERT_GT(combo->count(), 1) << name;
+        EXPECT_GE(combo->lineEdit()->width(), widest) << name;
+    }
+}
