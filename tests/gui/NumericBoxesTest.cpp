@@ -22,6 +22,7 @@
 #include "frmSet.h"
 #include "frmUnits.h"
 #include "frmVORNCost.h"
+#include "OptionsTestSupport.h"
 #include "frmVORNOpts.h"
 #include "options/DefaultParmsBoxes.h"
 #include "parms/ParmsFields.h"
@@ -132,20 +133,12 @@ TEST(NumericBoxes, CostDialogReadsEveryBoxWholeOrRefusesIt) {
 }
 
 TEST(NumericBoxes, OptionsDialogReadsEveryBoxWholeOrRefusesIt) {
-    TestFiles::ScratchFolder folder("numeric-options");
     for (int q = 0; q < Options::QuantityCount; ++q) {
         for (int unit = 0; unit < 2; ++unit) {
             if (!Options::InfoOf(static_cast<Options::Quantity>(q)).Numeric) continue;
-            ScriptedShell shell;
-            AppState app;
-            app.IniFile = folder.File("DELK.INI");
-            DELK::InitCatalogues(app.Cat);
-            SettingsEnvironment env;
-            env.DataFolder = folder.path.string() + "/";
-            NullHistory none;
-            DELK::OpenSettingsFile(app.IniFile, env, app.Set, app.Graph, app.Defaults, app.Cat, none);
-            frmVORNOpts dialog(app, shell.services);
-            dialog.Form_Load();
+            OptionsFixture f;
+            ScriptedShell& shell = f.shell;
+            frmVORNOpts& dialog = *f.dialog;
             dialog.show();
             QApplication::setActiveWindow(&dialog);
             const QString name = QString::fromStdString(Options::BoxName(static_cast<Options::Quantity>(q), unit));
@@ -171,11 +164,8 @@ TEST(NumericBoxes, OptionsDialogReadsEveryBoxWholeOrRefusesIt) {
         }
     }
     for (const char* item : {"txtItem_0", "txtItem_1"}) {
-        ScriptedShell shell;
-        AppState app;
-        DELK::InitCatalogues(app.Cat);
-        frmVORNOpts dialog(app, shell.services);
-        dialog.Form_Load();
+        OptionsFixture f;
+        frmVORNOpts& dialog = *f.dialog;
         dialog.show();
         auto* box = dialog.findChild<QLineEdit*>(QString::fromLatin1(item));
         ASSERT_NE(box, nullptr) << item;
