@@ -215,3 +215,16 @@ TEST_F(ResultsWindowTest, TheMainWindowTakesInputAgainOnlyWhenTheResultsWindowHa
     results->close();
     EXPECT_TRUE(window->isEnabled());
 }
+
+// The point read-out speaks of the curve on show: a new graph clears what the previous one
+// left in it.
+TEST_F(ResultsWindowTest, NewGraphClearsThePointReadout) {
+    Start();
+    RunResults();
+    frmGraph* graph = Host().ShowGraph(3);
+    for (const char* name : {"lblX", "lblSF", "lblCurve"})
+        graph->findChild<QLabel*>(QString::fromLatin1(name))->setText(QStringLiteral("62.00"));  // a point read before
+    ASSERT_EQ(Host().ShowGraph(4), graph);  // the same window, another graph
+    for (const char* name : {"lblX", "lblSF", "lblCurve"})
+        EXPECT_TRUE(graph->findChild<QLabel*>(QString::fromLatin1(name))->text().isEmpty()) << name;
+}

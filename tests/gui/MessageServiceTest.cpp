@@ -126,3 +126,20 @@ TEST(QtMessageService, EscapeGivesCancelOrTheOnlyButton) {
         EXPECT_EQ(service.Show({"Text", c.style, "Title", "", 0}), c.expected) << c.style;
     }
 }
+
+// A short text leaves the box as wide as its title needs: the title bar never cuts it.
+TEST(QtMessageService, BoxIsWideEnoughForItsTitle) {
+    QtMessageService service;
+    const std::string title = "Project Parameters: Range Error";
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        needed = box->fontMetrics().horizontalAdvance(box->windowTitle()) + 100;
+        box->button(QMessageBox::Ok)->click();
+    });
+    service.Show({"Invalid CMRR", 16, title, "", 0});
+    EXPECT_GE(width, needed);
+}

@@ -22,42 +22,13 @@
 
 #include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
+#include "OptionsTestSupport.h"
 #include "options/frmVORNOpts.h"
 #include "ScriptedShell.h"
 #include "settings/IniStartup.h"
 #include "TestFiles.h"
 
 namespace {
-
-struct OptionsFixture {
-    TestFiles::ScratchFolder folder{"options-gui"};
-    ScriptedShell shell;
-    AppState app;
-    std::unique_ptr<frmVORNOpts> dialog;
-
-    OptionsFixture() {
-        app.IniFile = folder.File("DELK.INI");
-        DELK::InitCatalogues(app.Cat);
-        SettingsEnvironment env;
-        env.DataFolder = folder.path.string() + "/";
-        NullHistory none;
-        DELK::OpenSettingsFile(app.IniFile, env, app.Set, app.Graph, app.Defaults, app.Cat, none);
-        app.HistoryText.SetDisplayHistoryWin(1);
-        shell.history.SetDisplayHistoryWin(1);
-        dialog = std::make_unique<frmVORNOpts>(app, shell.services);
-        dialog->Form_Load();
-    }
-
-    template <class T = QWidget>
-    T* Find(const char* name) const {
-        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    std::string Text(const char* name) const { return Find<QLineEdit>(name)->text().toStdString(); }
-    void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
-    QTableWidget* Grid(const char* name) { return Find<QTableWidget>(name); }
-};
 
 // True when W lies on page Page of the dialog's tab control.
 bool OnPage(const frmVORNOpts& dialog, QWidget* w, int page) {
@@ -176,6 +147,32 @@ TEST(OptionsWindow, ATypedKeyOpensTheCellEditorAndAddRowCommitsItIntoItsOwnCell)
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(grid->item(2, 2)->text().toStdString(), "");
     EXPECT_TRUE(f.dialog->isVisible());  // Esc in the editor does not cancel the dialog
+}
+
+// The question the office check governs names a spreadsheet application; so does its caption.
+TEST(OptionsWindow, OfficeCheckNamesASpreadsheetApplication) {
+    OptionsFixture f;
+    EXPECT_EQ(f.Find<QCheckBox>("chkOffice")->text(), QStringLiteral("Do not ask if a spreadsheet application is installed"));
+}
+
+// Tab in the cell editor ends the edit first, keeping the value, as Enter does: the editor
+// never stays open over a cell the focus has left.
+TEST(OptionsWindow, TabInTheCellEditorEndsTheEdit) {
+    OptionsFixture f;
+    f.dialog->show();
+    f.dialog->Tabs()->setCurrentIndex(1);
+    QTableWidget* grid = f.Grid("VSFlexGridEng");
+    QLineEdit* box = f.Find<QLineEdit>("txtCableEng");
+    grid->setFocus();
+    grid->setCurrentCell(0, 2);
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_TRUE(box->isVisible());
+    box->selectAll();
+    QTest::keyClicks(box, "28");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(grid->item(0, 2)->text().toStdString(), "28");
+    EXPECT_FALSE(box->hasFocus());
 }
 
 TEST(OptionsWindow, ClickingAnotherCellEndsTheOpenEditAndStartsOneThere) {

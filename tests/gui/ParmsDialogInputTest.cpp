@@ -38,9 +38,12 @@ TEST(ParmsDialogInput, TypedTextEndsStoredOrReported) {
         float value;
         const char* message;
     } cases[] = {
-        {"txtTrussLengthMemberSecInter", "12,5", [](const ProjectRecord& r) { return r.SecInter.TrussLengthMemberSecInter; }, 12, nullptr},
+        // Characters that would not leave a number are refused as they are typed: the box holds,
+        // and OK stores, what it shows.
+        {"txtTrussLengthMemberSecInter", "12,5", [](const ProjectRecord& r) { return r.SecInter.TrussLengthMemberSecInter; }, 125, nullptr},
         {"txtTrussAngleSecEntry", "45abc", [](const ProjectRecord& r) { return r.SecEntry.TrussAngleSecEntry; }, 45, nullptr},
-        {"txtCableLengthSecInter", " 1 6", [](const ProjectRecord& r) { return r.SecInter.CableLengthSecInter; }, 16, nullptr},
+        {"txtCableLengthSecInter", " 1 6", [](const ProjectRecord& r) { return r.SecInter.CableLengthSecInter; }, 1, nullptr},
+        {"txtDepthofCover", "40(0", [](const ProjectRecord& r) { return r.General.DepthofCover; }, 400, nullptr},
         {"txtDepthofCover", "1e38", [](const ProjectRecord& r) { return r.General.DepthofCover; }, 1e38f, nullptr},
         {"txtDepthofCover", "1e39", nullptr, 0, "Invalid depth of cover"},
         {"txtDepthofCover", "-0", nullptr, 0, "Invalid depth of cover"},
@@ -155,20 +158,24 @@ TEST(ParmsDialogInput, StoredTextLongerThanTheLimitIsShownWhole) {
     EXPECT_EQ(depth->text(), "1234.56");
 }
 
-// Pasted text skips the keystroke filter: a long paste is cut to the box's limit, and what is
-// left ends stored or in the box's message with the focus back in the box.
+// A paste is taken whole or refused whole: a long paste is cut to the box's limit, grouped
+// digits lose their commas, and text that is not a number leaves the box as it was (a combo's
+// text is no number box: its own check speaks on OK).
 TEST(ParmsDialogInput, PastedTextEndsStoredOrReported) {
+    static const char* const Unchanged = "(unchanged)";
     const struct {
         const char* box;
         QString pasted;
-        const char* shown;    // the box's text after the paste
+        const char* shown;    // the box's text after the paste; nullptr: the pasted text
         const char* message;  // nullptr: OK stores it
     } cases[] = {
         {"txtDepthofCover", QString(300, QLatin1Char('9')), "9999999", nullptr},
-        {"txtCMRR", QStringLiteral("abc"), "abc", "Invalid CMRR"},
-        {"txtCMRR", QStringLiteral("1,5"), "1,5", nullptr},
+        {"txtDepthofCover", QStringLiteral("1,250"), "1250", nullptr},
+        {"txtDepthofCover", QStringLiteral("abc1234"), Unchanged, nullptr},
+        {"txtCMRR", QStringLiteral("abc"), Unchanged, nullptr},
+        {"txtCMRR", QStringLiteral("1,5"), Unchanged, nullptr},
         {"txtRockFallAngle", QString(300, QLatin1Char('9')), nullptr, "Invalid roof fall angle"},
-        {"txtBoltNumberSecInter", QString(300, QLatin1Char('x')), nullptr, "Invalid number of bolts in intersection"},
+        {"txtBoltNumberSecInter", QString(300, QLatin1Char('x')), Unchanged, nullptr},
         {"cmbBoltDiameterSecEntry", QString(300, QLatin1Char('7')), nullptr, "Roof bolt diameter NOT selected from available options"},
     };
     for (const auto& k : cases) {
@@ -181,9 +188,11 @@ TEST(ParmsDialogInput, PastedTextEndsStoredOrReported) {
         ASSERT_NE(edit, nullptr) << k.box;
         edit->setFocus();
         edit->selectAll();
+        const QString before = edit->text();
         QApplication::clipboard()->setText(k.pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        if (k.shown) EXPECT_EQ(edit->text().toStdString(), k.shown) << k.box;
+        if (k.shown == Unchanged) EXPECT_EQ(edit->text(), before) << k.box;
+        else if (k.shown) EXPECT_EQ(edit->text().toStdString(), k.shown) << k.box;
         else EXPECT_EQ(edit->text(), k.pasted) << k.box;
         if (k.message) f.boxes.Answer(MsgBox::ResultOK);
         f.Click("Command2");

@@ -10,6 +10,8 @@
 
 #include "ParmsDialogTestSupport.h"
 #include "parms/ParmsControlNames.h"
+#include "parms/ParmsFields.h"
+#include "parms/ParmsReadouts.h"
 #include "parms/ParmsWiring.h"
 
 namespace {
@@ -121,14 +123,54 @@ TEST(ParmsDialog, TypingUpdatesTheReadoutsItDrives) {
     }
 }
 
-TEST(ParmsDialog, EntryWidthLeavesTheGeneralSuggestionsToTheirNextRun) {
+// Every read-out shows what its inputs give at every moment: after any input changes, each
+// read-out and the warnings box equal a fresh computation of all of them.
+TEST(ParmsDialog, ReadoutsFollowEveryInput) {
     ParmsDialogFixture f;
-    f.Open();
-    const std::string suggested = f.Text("txtSugSumDiagonals");
-    f.Type("txtEntryWidth", "14");
-    EXPECT_EQ(f.Text("txtSugSumDiagonals"), suggested);
-    f.Type("txtCMRR", "46");  // the next General run takes the new width in
-    EXPECT_NE(f.Text("txtSugSumDiagonals"), suggested);
+    frmQUILParm& dialog = f.Open();
+    const auto expectFresh = [&](const std::string& input) {
+        Parms::ParmsControls fresh = dialog.Controls();
+        Parms::CalcAllReadouts(fresh, {f.app.Doc.UnitSystem, f.app.Doc.GradeBasis, f.app.Cat});
+        for (const auto& n : Parms::ReadoutLabels())
+            EXPECT_EQ(f.Text(std::string(n.Name).c_str()), n.Field(fresh)) << input << " -> " << n.Name;
+        QString warnings = QString::fromStdString(fresh.txtMessage);
+        warnings.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_EQ(f.Find<QPlainTextEdit>("txtMessage")->toPlainText(), warnings) << input;
+    };
+    // The inputs once found stale, then every other kind: typed boxes, option buttons, check
+    // boxes and combo texts, each changed as a user would.
+    f.Type("txtEntryWidth", "18");
+    expectFresh("txtEntryWidth");
+    for (const char* button : {"optBoltOptionsPrimary(1)", "optBoltDiameterPrimary(1)", "optBoltGradePrimary(1)",
+                               "optBoltOptionsSecEntry(1)", "optBoltOptionsSecInter(1)", "optBoltOptionsPrimary(0)"}) {
+        f.Click(button);
+        expectFresh(button);
+    }
+    for (const char* combo : {"cmbCableCapacitySecEntry", "cmbCableCapacitySecInter"}) {
+        auto* box = f.Find<QComboBox>(combo);
+        ParmsDialogFixture::ShowPageOf(box);
+        f.Click(combo == std::string("cmbCableCapacitySecEntry") ? "optCableCapModeSecEntry(1)" : "optCableCapModeSecInter(1)");
+        box->lineEdit()->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("31"));
+        expectFresh(combo);
+    }
+    for (const Parms::NumericField& field : Parms::StoredNumericFields()) {
+        auto* box = dialog.findChild<QLineEdit*>(QString::fromLatin1(field.Name.data(), field.Name.size()));
+        if (!box) continue;  // a combo's text, typed above
+        ParmsDialogFixture::ShowPageOf(box);
+        if (!box->isEnabled() || !box->isVisible()) continue;
+        f.Type(std::string(field.Name).c_str(), "7");
+        expectFresh(std::string(field.Name));
+    }
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        const bool choice = qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button);
+        if (!choice) continue;
+        ParmsDialogFixture::ShowPageOf(button);
+        if (!button->isEnabled() || !button->isVisible()) continue;
+        f.Click(button->objectName().toStdString().c_str());
+        expectFresh(button->objectName().toStdString());
+    }
 }
 
 TEST(ParmsDialog, NumericBoxesDiscardLettersAndLimitWhatIsTyped) {
@@ -136,8 +178,10 @@ TEST(ParmsDialog, NumericBoxesDiscardLettersAndLimitWhatIsTyped) {
     f.Open();
     f.Type("txtCMRR", "4x5");  // the letter is discarded
     EXPECT_EQ(f.Text("txtCMRR"), "45");
-    f.Type("txtBoltLengthPrimary", "6a");  // a box without the filter takes it
-    EXPECT_EQ(f.Text("txtBoltLengthPrimary"), "6a");
+    f.Type("txtBoltLengthPrimary", "6a");  // every numeric box holds numbers only
+    EXPECT_EQ(f.Text("txtBoltLengthPrimary"), "6");
+    f.Type("txtDepthofCover", "40(0");  // "(" is a character, not an arrow key
+    EXPECT_EQ(f.Text("txtDepthofCover"), "400");
     f.Type("txtDepthofCover", "123456789");  // seven characters at most
     EXPECT_EQ(f.Text("txtDepthofCover"), "1234567");
     f.Type("txtBoltsperRowPrimary", "12345");  // three
@@ -149,7 +193,7 @@ TEST(ParmsDialog, NumericBoxesDiscardLettersAndLimitWhatIsTyped) {
     EXPECT_EQ(depth->text(), "9999999");
     QLineEdit* angle = f.Edit("txtTrussAngleSecEntry");
     angle->selectAll();
-    angle->insert(QStringLiteral("45") + QString(298, QLatin1Char('x')));
+    angle->insert(QStringLiteral("45") + QString(298, QLatin1Char('0')));
     EXPECT_EQ(angle->text().size(), 300);
 }
 
@@ -514,9 +558,9 @@ TEST(ParmsDialog, GridRowChosenByClickOrKeyboardRunsThePrimaryReadout) {
     EXPECT_EQ(f.Text("txtActualPSUP"), psup);
 }
 
-// A source switch on a secondary page recomputes its page at once; on the primary page the
-// read-out waits for the next primary input.
-TEST(ParmsDialog, SourceSwitchesRecomputeTheSecondaryPagesOnly) {
+// A source switch recomputes the read-outs at once, on the primary page as on the secondary
+// pages: they never wait for the next input.
+TEST(ParmsDialog, SourceSwitchesRecomputeTheirReadoutsAtOnce) {
     ParmsDialogFixture f;
     f.Open();
     const std::string cable = f.Text("txtSupportCapEntry1");
@@ -527,9 +571,10 @@ TEST(ParmsDialog, SourceSwitchesRecomputeTheSecondaryPagesOnly) {
 
     const std::string psup = f.Text("txtActualPSUP");
     f.Click("optBoltOptionsPrimary(1)");  // a 0.75 in bar of the typed 72.5 ksi in place of the table's
-    EXPECT_EQ(f.Text("txtActualPSUP"), psup);
-    f.Type("txtBoltLengthPrimary", "6");  // the same length, typed again
-    EXPECT_NE(f.Text("txtActualPSUP"), psup);
+    const std::string manual = f.Text("txtActualPSUP");
+    EXPECT_NE(manual, psup);
+    f.Type("txtBoltLengthPrimary", "6");  // the same length, typed again: nothing was stale
+    EXPECT_EQ(f.Text("txtActualPSUP"), manual);
 }
 
 TEST(ParmsDialog, FocusSelectsTheWholeTextExceptInFourIntersectionBoxes) {
@@ -580,4 +625,39 @@ TEST(ParmsDialog, WarningsBoxShowsWhileTheDiagonalsExceedTheSuggestion) {
     EXPECT_FALSE(warnings->toPlainText().isEmpty());
     f.Type("txtActualSpanDiagonals", "60");
     EXPECT_TRUE(warnings->isHidden());
+}
+
+// The rock-load sketch stands on the entry width and narrows upwards, as the formula's block
+// does: its fill is wider just above the roof line than just below the top.
+TEST(ParmsDialog, RockLoadSketchNarrowsUpwardsFromTheEntryWidth) {
+    ParmsDialogFixture f;
+    f.Open();
+    QWidget* sketch = f.Find("Image1");
+    ParmsDialogFixture::ShowPageOf(sketch);
+    const QImage image = sketch->grab().toImage();
+    const QColor fill(200, 190, 170);
+    const auto filledWidth = [&](int y) {
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == fill ? 1 : 0;
+        return n;
+    };
+    const int nearRoof = filledWidth(image.height() * 70 / 100);
+    const int nearTop = filledWidth(image.height() * 32 / 100);
+    EXPECT_GT(nearTop, 0);
+    EXPECT_GT(nearRoof, nearTop + 20) << "near the roof " << nearRoof << " px, near the top " << nearTop << " px";
+}
+
+// Standing-support names that differ only near their ends are shown whole in the list's box.
+TEST(ParmsDialog, StandingSupportNamesAreShownWhole) {
+    ParmsDialogFixture f;
+    f.Open();
+    for (const char* name : {"cmbSupportTypeSecEntry", "cmbSupportTypeSecInter"}) {
+        auto* combo = f.Find<QComboBox>(name);
+        ParmsDialogFixture::ShowPageOf(combo);
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        ASSERT_GT(combo->count(), 1) << name;
+        EXPECT_GE(combo->lineEdit()->width(), widest) << name;
+    }
 }

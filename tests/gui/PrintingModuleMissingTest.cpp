@@ -108,8 +108,13 @@ TEST_F(ResultsWindowTest, ResultsAndGraphPrintsWithoutThePrintingModuleSayWhyAnd
         ASSERT_EQ(messages.Shown().size(), 1u);
         EXPECT_EQ(messages.Shown()[0].text.rfind("Printing cannot be used: ", 0), 0u) << messages.Shown()[0].text;
         EXPECT_TRUE(dialogs.printerRequests.empty());
+        // The box is logged as every other message is, after the command's own line.
+        EXPECT_EQ(HistoryLines().back().rfind(app->ProgramTitle + ": Printing cannot be used: ", 0), 0u)
+            << app->HistoryText.Text();
         if (c.lastHistory) {
-            EXPECT_TRUE(HistoryEndsWith({c.lastHistory})) << app->HistoryText.Text();
+            const std::vector<std::string> lines = HistoryLines();
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ(lines[lines.size() - 2], c.lastHistory) << app->HistoryText.Text();
         }
         EXPECT_EQ(results->CurPage(), 1);
     }

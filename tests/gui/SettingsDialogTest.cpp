@@ -77,7 +77,8 @@ TEST_F(SettingsDialogTest, LoadShowsTheSettings) {
     EXPECT_EQ(Child<QRadioButton>(*d, "optUnits_1")->text(), QStringLiteral("m, cm, kN, MPa, kN/m3"));
     EXPECT_EQ(Child<QLineEdit>(*d, "Text1")->text(), QStringLiteral("QIL"));
     EXPECT_EQ(Child<QLineEdit>(*d, "Text3")->text(), QStringLiteral("4096"));
-    EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text(), QStringLiteral("Notepad.exe"));
+    // The stored default is shown as what it does here.
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text(), QStringLiteral("Desktop default viewer"));
     EXPECT_FALSE(Child<QCheckBox>(*d, "chkShortNames")->isEnabled());  // follows Keep recent filelist
     EXPECT_EQ(Child<QCheckBox>(*d, "chkShortNames")->text(), QStringLiteral("Short names in  file list"));
     EXPECT_TRUE(Has(app.HistoryText.Text(), "1. Editing Settings"));
@@ -265,7 +266,7 @@ TEST_F(SettingsDialogTest, ViewerSelectAndReset) {
     EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text().toStdString(), dir.File("viewer"));
     EXPECT_EQ(Child<QLineEdit>(*d, "Text1")->text(), QStringLiteral("QIL"));
     Press(*d, "cmdSetDefault");
-    EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text(), QStringLiteral("Notepad.exe"));
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text4")->text(), QStringLiteral("Desktop default viewer"));
 }
 
 TEST_F(SettingsDialogTest, PathChooserHandsBackItsFolderOrNothing) {

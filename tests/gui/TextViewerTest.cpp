@@ -209,7 +209,9 @@ TEST_F(TextViewerTest, ViewerThatCannotStartIsNamed) {
     shell.boxes.Answer(MsgBox::ResultOK);
     View(*v, "a.QIL");
     ASSERT_EQ(shell.boxes.Shown().size(), 1u);
-    EXPECT_EQ(shell.boxes.Shown()[0].text, "Shell operation failed. Check status of External Viewer: /nowhere/viewer");
+    // The message names the viewer and the full path of the copy it was to open.
+    EXPECT_EQ(shell.boxes.Shown()[0].text, "Shell operation failed. Check status of External Viewer: /nowhere/viewer\r\n" +
+                                               app.Folders.UserTempFolder + "~tmpbr.tmp");
 }
 
 TEST_F(MainWindowTest, ViewSourceFilesOpensTheViewer) {

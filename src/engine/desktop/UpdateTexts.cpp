@@ -52,8 +52,8 @@ std::string StartUpHistoryLine(std::string_view server) {
 
 std::string StartUpOffer() {
     return std::string("A new DELK version is available. ") + CrLf + CrLf +
-           "Note that in order to download and install you may need administrator priviledges and/or Windows may "
-           "ask you for permission to do so. " +
+           "Note that in order to install it you may need administrator privileges: the desktop's software "
+           "installer may ask for your password. " +
            CrLf + CrLf + "Proceed with Download and Install?";
 }
 
@@ -62,8 +62,8 @@ std::string DownloadCompleted(std::string_view path) { return "Download complete
 std::string UpdateFileNotFound(std::string_view path) { return "Update file: " + std::string(path) + " not found"; }
 
 std::string ClosingToInstall() {
-    return "DELK will now close to install the new update. You may be asked to grant permission to Windows to allow "
-           "installation of the new version. ";
+    return "DELK will now close to install the new update. The desktop's software installer may ask for your "
+           "password to install the new version. ";
 }
 
 std::string ChecksumRefused(std::string_view path) {

@@ -32,7 +32,7 @@ std::string ServerAndCurrent(std::string_view server);
 std::string StartUpHistoryLine(std::string_view server);
 
 inline constexpr const char* ManualUpdateText =
-    "You may manually update the program by downloading and installing the new setup file.";
+    "You may manually update the program by downloading and installing the new package.";
 inline constexpr const char* VersionAvailable = "Version Available: ";
 inline constexpr const char* ConnectionFailed = "Internet Connection Failed";
 inline constexpr const char* NoUpdateLocation = "This build has no update location";

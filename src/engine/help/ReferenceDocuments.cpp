@@ -26,6 +26,8 @@ std::string ResourceNotAvailableMessage(const std::string& path) {
     return "Resource file (" + path + ") not available";
 }
 
+std::string OpenFailedMessage(const std::string& path) { return "Operation Failed\r\n" + path; }
+
 std::string ManualNotAvailableMessage() {
     return std::string("Help file (") + ManualFileName + ") not available";
 }

@@ -26,6 +26,10 @@ std::string ReferenceDocumentPath(int index, const std::string& appFolder, const
 // The message for a document that is not there: "Resource file (<path>) not available".
 std::string ResourceNotAvailableMessage(const std::string& path);
 
+// The message when no application opened a document that is there: "Operation Failed", CR LF
+// and the document's full path.
+std::string OpenFailedMessage(const std::string& path);
+
 // The message of Help in PDF format when the manual is not there.
 std::string ManualNotAvailableMessage();
 

@@ -18,7 +18,7 @@ std::vector<std::string> EntryTexts(const CatalogueList<C>& list) {
 }
 
 std::optional<float> PositiveNumber(std::string_view text) {
-    if (!Utilities::IsNumericText(text)) return std::nullopt;
+    if (!Utilities::IsWholeNumberText(text)) return std::nullopt;
     const double v = NumberText::Val(text);
     const auto held = NumberText::ToFloat(v);
     if (!held || !(*held > 0)) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "text/NumberText.h"
+#include "text/NumericBoxText.h"
 #include "text/UnitLabels.h"
 
 namespace Options {
@@ -147,7 +148,8 @@ bool LinkPair(DefaultBoxes& boxes, Quantity q, int index) {
 
 std::optional<OptionsFailure> CheckDefaultBoxes(const DefaultBoxes& boxes) {
     for (const Check& check : Checks) {
-        if (Passes(check.rule, BoxValue(boxes, check.q, check.index))) continue;
+        const std::string& text = boxes.Text[static_cast<std::size_t>(check.q)][static_cast<std::size_t>(check.index)];
+        if (Utilities::ReadsWhole(text) && Passes(check.rule, BoxValue(boxes, check.q, check.index))) continue;
         return OptionsFailure{check.message, PageOf(check.index), BoxName(check.q, check.index)};
     }
     return std::nullopt;

@@ -9,8 +9,6 @@ namespace Utilities {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Appends the UTF-8 form of a character code.
 void AppendCodePoint(std::string& s, int32_t code) {
     const auto u = static_cast<uint32_t>(code);
@@ -38,39 +36,20 @@ std::optional<std::string> CheckRangeMessage(std::string_view text, double lo, d
     const std::string_view trimmed = TrimBlanks(text);
     if (trimmed.empty()) return prefix + "Blank field not allowed";
     const double value = NumberText::Val(text);
-    if (value >= lo && value <= hi) return std::nullopt;
+    if (IsWholeNumberText(trimmed) && value >= lo && value <= hi) return std::nullopt;
     return prefix + "Value '" + std::string(trimmed) + "' is outside input range\r\nValid range is: " +
            NumberText::DoubleText(lo) + "-" + NumberText::DoubleText(hi);
 }
 
-bool IsNumericText(std::string_view text) {
-    std::string_view s = TrimBlanks(text);
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    // The exponent's digits may still be missing ("1e", "1e-"): the text reads as its
-    // mantissa, and a keystroke filter needs this to let an exponent be typed at all.
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        while (i < s.size() && IsDigit(s[i])) ++i;
-    }
-    return i == s.size();
-}
-
 bool NumericKeyAccepted(std::string_view text, int32_t key) {
-    static constexpr std::array<int32_t, 8> alwaysPass{8, 9, 12, 37, 38, 39, 40, 46};
-    for (int32_t code : alwaysPass)
+    // Backspace, tab and 12 edit rather than add; every character that is typed, "%", "&",
+    // "'", "(" and "." included, must leave text the box may hold.
+    static constexpr std::array<int32_t, 3> editingKeys{8, 9, 12};
+    for (int32_t code : editingKeys)
         if (key == code) return true;
     std::string candidate(text);
     AppendCodePoint(candidate, key);
-    return IsNumericText(candidate);
+    return NumericBoxMayHold(candidate);
 }
 
 WindowPosition CenteredPosition(double screenWidth, double screenHeight, double width, double height) {

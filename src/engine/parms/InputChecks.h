@@ -6,23 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "text/NumericBoxText.h"
+
 namespace Utilities {
 
 // The message of the range check, or nothing when the text is acceptable. A text of blanks
 // gives FieldName, ": " and "Blank field not allowed"; a value (the leading number of the
 // text) below Lo or above Hi gives FieldName, ": ", "Value '<text>' is outside input range",
-// CR LF and "Valid range is: <Lo>-<Hi>". The bounds themselves are accepted. An empty
+// CR LF and "Valid range is: <Lo>-<Hi>", and so does a text that is not a whole number
+// ("12abc", "1,5"). The bounds themselves are accepted. An empty
 // FieldName adds no ": ".
 std::optional<std::string> CheckRangeMessage(std::string_view text, double lo, double hi, std::string_view fieldName);
 
-// Whether the whole text reads as one number: blanks around, an optional sign, digits with
-// at most one decimal point, an optional exponent ("12", " -1.5 ", "1.", ".5", "2e-3"), whose
-// digits may still be missing ("2e", "2e-"), so that an exponent can be typed.
-bool IsNumericText(std::string_view text);
-
-// Whether a numeric text box takes the typed character Key (a character code): the text with
-// Key appended at its end must stay a number, except that backspace (8), tab (9), 12, "%",
-// "&", "'", "(" and "." always pass.
+// Whether a numeric text box takes the typed character Key (a character code) at the end of
+// its text: the text with Key appended must be one the box may hold (NumericBoxMayHold);
+// backspace (8), tab (9) and 12 always pass.
 bool NumericKeyAccepted(std::string_view text, int32_t key);
 
 // Top-left corner of a window centred on the screen: half the screen less half the window,

@@ -95,10 +95,8 @@ int MaxTextLength(std::string_view textBox) {
 }
 
 bool FiltersKeystrokes(std::string_view textBox) {
-    static constexpr std::array<std::string_view, 6> Filtered{"txtCMRR", "txtDepthofCover", "txtUnitWeight",
-                                                              "txtEntryWidth", "txtActualSpanDiagonals",
-                                                              "txtStabilityFactor"};
-    return std::find(Filtered.begin(), Filtered.end(), textBox) != Filtered.end();
+    const auto fields = StoredNumericFields();
+    return std::any_of(fields.begin(), fields.end(), [&](const NumericField& f) { return f.Name == textBox; });
 }
 
 bool SelectsTextOnFocus(std::string_view textBox) {

@@ -23,8 +23,7 @@ std::span<const NumericField> StoredNumericFields();
 // in by the program itself is never cut.
 int MaxTextLength(std::string_view textBox);
 
-// The text boxes whose keystrokes are held to numbers (the General page's and the stability
-// factor).
+// The text boxes whose typing and pasting are held to numbers: every stored numeric field.
 bool FiltersKeystrokes(std::string_view textBox);
 // Whether a text box selects its whole text when it takes the focus: all of them but the four
 // intersection boxes that enter no read-out.

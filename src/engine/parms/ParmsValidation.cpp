@@ -8,6 +8,7 @@
 
 #include "parms/ParmsFields.h"
 #include "text/NumberText.h"
+#include "text/NumericBoxText.h"
 #include "text/UnitLabels.h"
 
 namespace Parms {
@@ -361,13 +362,15 @@ std::string FocusOf(std::string_view field, const ParmsControls& c) {
     return std::string(field);
 }
 
-// Every stored number, whether or not its section is checked, must fit its field; one that
-// does not is a range error of that field, with the field's own message. A section that has
+// Every stored number, whether or not its section is checked, must be a whole number (a
+// blank box reads as 0, as the checks above have it) and fit its field; one that is not is a
+// range error of that field, with the field's own message. A section that has
 // already failed is left to that message (one message per section); nothing is stored while
 // any failure stands.
 void CheckStorable(const ParmsControls& c, int16_t us, std::vector<ParmsFailure>& out) {
     for (const NumericField& field : StoredNumericFields()) {
-        if (!TooLarge(Num(field.Text(c)))) continue;
+        const std::string& text = field.Text(c);
+        if (Utilities::ReadsWhole(text) && !TooLarge(Num(text))) continue;
         const bool sectionReported = std::any_of(out.begin(), out.end(), [&](const ParmsFailure& f) {
             return f.Page == field.Page && f.SubPage == field.SubPage;
         });

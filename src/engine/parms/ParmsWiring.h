@@ -1,6 +1,6 @@
 #pragma once
-// Which live read-outs a control's change or click runs, in order, so that the dialog connects
-// every control through one table. While the dialog loads nothing runs (the caller checks
+// Which live read-outs a control's change or click runs, in order: every input runs all four,
+// so that no read-out is left stale by an input it reads. While the dialog loads nothing runs (the caller checks
 // ParmsControls::Loading; RunReadoutsFor does it itself).
 #include <string_view>
 #include <vector>
@@ -17,8 +17,8 @@ enum class ControlEvent {
     Click,   // a list item, check box, option button or grid row was chosen; a grid cell changed
 };
 
-// The read-outs the control's handler runs, in order; empty for controls that run none.
-// Control arrays (chkSecEntries, optBoltDiameterSecEntry, ...) are named without an index.
+// The read-outs the control's handler runs, in order; empty for the warnings box, which is
+// a read-out itself. Control arrays (chkSecEntries, ...) are named without an index.
 std::vector<Readout> ReadoutsFor(std::string_view control, ControlEvent event);
 
 void RunReadout(Readout readout, ParmsControls& c, const ReadoutContext& ctx);

@@ -1,5 +1,6 @@
 #include "settings/SettingsForm.h"
 
+#include "settings/TextBrowse.h"
 #include "text/NumberText.h"
 #include "text/Utilities.h"
 
@@ -20,7 +21,7 @@ SettingsForm LoadSettingsForm(const Settings& s) {
     f.CopyExampleFiles = s.CopyExampleFiles;
     f.DataPath = s.DataPath;
     f.FileExtension = s.FileExtension;
-    f.ExternalEditor = s.ExternalEditor;
+    f.ExternalEditor = TextBrowse::ViewerShownText(s.ExternalEditor);
     return f;
 }
 
@@ -61,7 +62,7 @@ void StoreSettingsForm(const SettingsForm& f, Settings& s) {
     s.CopyExampleFiles = f.CopyExampleFiles;
     s.DataPath = f.DataPath;
     s.FileExtension = std::string(Utilities::TrimBlanks(f.FileExtension));  // "QI " lists *.QI files
-    s.ExternalEditor = f.ExternalEditor;
+    s.ExternalEditor = TextBrowse::ViewerStoredText(f.ExternalEditor);
 }
 
 }  // namespace SettingsDialog

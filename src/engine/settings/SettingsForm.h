@@ -33,7 +33,6 @@ inline constexpr double MinHistorySize = 4096;
 inline constexpr double MaxHistorySize = 16384;
 inline constexpr std::string_view HistorySizeField = "Size of Command History Window";
 inline constexpr int ExtensionMaxLength = 3;
-inline constexpr std::string_view DefaultExternalEditor = "Notepad.exe";
 // The captions of the unit-system choices, by unit system.
 inline constexpr std::string_view UnitSystemSummary[2] = {"ft, in, lbs, psi, pcf", "m, cm, kN, MPa, kN/m3"};
 

@@ -23,12 +23,23 @@ ViewerLaunch ExternalViewerLaunch(std::string_view externalEditor) {
     const std::string program(Utilities::TrimBlanks(externalEditor));
     std::string lower = program;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower.empty() || lower == "notepad.exe") return {};
+    if (lower.empty() || lower == "notepad.exe") return {};  // StoredDefaultViewer
     return {false, program};
 }
 
-std::string ShellFailedMessage(std::string_view externalEditor) {
-    return "Shell operation failed. Check status of External Viewer: " + std::string(externalEditor);
+std::string ViewerShownText(std::string_view externalEditor) {
+    if (ExternalViewerLaunch(externalEditor).desktopDefault) return std::string(DesktopViewerText);
+    return std::string(externalEditor);
+}
+
+std::string ViewerStoredText(std::string_view shown) {
+    if (Utilities::TrimBlanks(shown) == DesktopViewerText) return std::string(StoredDefaultViewer);
+    return std::string(shown);
+}
+
+std::string ShellFailedMessage(std::string_view externalEditor, std::string_view file) {
+    return "Shell operation failed. Check status of External Viewer: " + std::string(externalEditor) + "\r\n" +
+           std::string(file);
 }
 
 }  // namespace TextBrowse

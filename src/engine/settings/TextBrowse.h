@@ -21,8 +21,18 @@ struct ViewerLaunch {
 };
 ViewerLaunch ExternalViewerLaunch(std::string_view externalEditor);
 
-// The message when the external viewer cannot be started.
-std::string ShellFailedMessage(std::string_view externalEditor);
+// The settings dialog shows the desktop's default viewer as such, not as the setting stored
+// for it: ViewerShownText gives DesktopViewerText for a setting that starts the desktop's
+// program, and ViewerStoredText turns that text back into the stored default "Notepad.exe",
+// which settings files keep. Any other text is the program's path, shown and stored as is.
+inline constexpr std::string_view StoredDefaultViewer = "Notepad.exe";
+inline constexpr std::string_view DesktopViewerText = "Desktop default viewer";
+std::string ViewerShownText(std::string_view externalEditor);
+std::string ViewerStoredText(std::string_view shown);
+
+// The message when the external viewer cannot be started or open File: it names the viewer,
+// then (after CR LF) the file's full path.
+std::string ShellFailedMessage(std::string_view externalEditor, std::string_view file);
 
 // The name of the copy handed to the external viewer, in the user's temporary folder.
 inline constexpr std::string_view ViewerCopyName = "~tmpbr.tmp";

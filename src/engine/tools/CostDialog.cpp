@@ -2,6 +2,7 @@
 
 #include "design/BoltingCost.h"
 #include "text/NumberText.h"
+#include "text/NumericBoxText.h"
 #include "text/UnitLabels.h"
 
 namespace Cost {
@@ -123,7 +124,7 @@ CostParms ControlsToCost(const CostControls& c) {
 std::optional<CostFailure> ValidateCostInputs(const CostControls& c) {
     for (int box = 0; box < BoxCount; ++box) {
         const double value = Reading(c, box);
-        if (value < 0 || !NumberText::ToFloat(value)) return CostFailure{box, Boxes()[box].Message};
+        if (!Utilities::ReadsWhole(c.Text[box]) || value < 0 || !NumberText::ToFloat(value)) return CostFailure{box, Boxes()[box].Message};
     }
     return std::nullopt;
 }

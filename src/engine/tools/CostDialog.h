@@ -74,8 +74,8 @@ struct CostFailure {
     int Box = 0;
     std::string Message;
 };
-// The first box, in record order, holding a negative value or one too large to be held;
-// nothing when every box passes (zero and empty boxes pass).
+// The first box, in record order, holding text that is not a whole number, a negative value or
+// one too large to be held; nothing when every box passes (zero and empty boxes pass).
 std::optional<CostFailure> ValidateCostInputs(const CostControls& c);
 
 // Opening: InputFormOpen := -1, InputKind := 2, the boxes from doc.ProjectParms.Cost, the

@@ -25,5 +25,11 @@ DialogButtons MakeDialogButtons(QDialog* dialog, ShellServices& shell, const QLi
     for (QPushButton* other : afterOK) b.row->addWidget(other);
     b.row->addWidget(b.cancel);
     b.row->addWidget(b.help);
+    // Tab goes along the row as it stands, whenever the other buttons were made.
+    QWidget* previous = b.ok;
+    for (QWidget* next : afterOK + QList<QPushButton*>{b.cancel, b.help}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
     return b;
 }

@@ -2,27 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QTimer>
 
-#include "parms/InputChecks.h"
-
-bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const QString typed = key->text();
-    if (typed.isEmpty()) return false;
-    std::string text = edit->text().toStdString();
-    for (const QChar c : typed) {
-        if (!c.isPrint()) return false;
-        if (!Utilities::NumericKeyAccepted(text, c.unicode())) return true;  // the key is discarded
-        text += QString(c).toStdString();
-    }
-    return false;
-}
+#include "controls/TextLengthLimit.h"
 
 bool SelectAllOnFocus::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
@@ -41,7 +23,7 @@ bool SelectAllOnFocus::eventFilter(QObject* watched, QEvent* event) {
 namespace Utilities {
 
 void InstallNumericInput(QLineEdit* edit) {
-    edit->installEventFilter(new NumericKeyFilter(edit));
+    HoldToNumbers(edit);
     edit->installEventFilter(new SelectAllOnFocus(edit));
 }
 

@@ -4,32 +4,59 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "text/NumericBoxText.h"
+
 namespace {
 
 // Cuts the characters just inserted before the cursor until the text fits (a deletion is never
-// cut further); text set from code passes untouched while `fromCode` is set.
-class LengthLimit final : public QValidator {
+// cut further) and, for a numeric box, refuses an edit that would leave text the box may not
+// hold, unless the text plainly means a number (grouped digits), which it is cleaned to. Text
+// set from code passes untouched while `fromCode` is set.
+class TypedTextRule final : public QValidator {
 public:
-    LengthLimit(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
+    explicit TypedTextRule(QObject* parent) : QValidator(parent) {}
 
     State validate(QString& input, int& pos) const override {
         if (fromCode) return Acceptable;
-        const qsizetype excess = input.size() - maxLength_;
+        if (numbers != Numbers::Any && !Holds(input)) {
+            // Grouped digits are cleaned before the length limit counts them.
+            const auto cleaned = Utilities::UngroupedNumberText(input.toStdString());
+            if (!cleaned) return Invalid;  // refused whole: the box keeps its text
+            pos -= static_cast<int>(input.left(pos).count(QLatin1Char(',')));
+            input = QString::fromStdString(*cleaned);
+            pos = std::clamp(pos, 0, static_cast<int>(input.size()));
+        }
+        const qsizetype excess = maxLength > 0 ? input.size() - maxLength : 0;
         const qsizetype inserted = input.size() - last.size();
         if (excess > 0 && inserted > 0) {
             const qsizetype cut = std::min({excess, inserted, static_cast<qsizetype>(pos)});
             input.remove(pos - cut, cut);
             pos -= static_cast<int>(cut);
         }
-        return Acceptable;
+        return numbers == Numbers::Any || Holds(input) ? Acceptable : Invalid;
     }
 
-    bool fromCode = false;
-    QString last;  // the text before the edit being checked
+    bool Holds(const QString& input) const {
+        const std::string text = input.toStdString();
+        return numbers == Numbers::WithRadix ? Utilities::RadixBoxMayHold(text) : Utilities::NumericBoxMayHold(text);
+    }
 
-private:
-    int maxLength_;
+    enum class Numbers { Any, Plain, WithRadix };
+    bool fromCode = false;
+    int maxLength = 0;         // 0: no limit
+    Numbers numbers = Numbers::Any;
+    QString last;  // the text before the edit being checked
 };
+
+// The line edit's rule, made on first use.
+TypedTextRule* RuleOf(QLineEdit* edit) {
+    if (auto* rule = const_cast<TypedTextRule*>(dynamic_cast<const TypedTextRule*>(edit->validator()))) return rule;
+    auto* rule = new TypedTextRule(edit);
+    rule->last = edit->text();
+    QObject::connect(edit, &QLineEdit::textChanged, rule, [rule](const QString& text) { rule->last = text; });
+    edit->setValidator(rule);
+    return rule;
+}
 
 }  // namespace
 
@@ -37,17 +64,18 @@ namespace Utilities {
 
 void LimitTypedLength(QLineEdit* edit, int maxLength) {
     if (maxLength <= 0) return;
-    auto* limit = new LengthLimit(maxLength, edit);
-    limit->last = edit->text();
-    QObject::connect(edit, &QLineEdit::textChanged, limit, [limit](const QString& text) { limit->last = text; });
-    edit->setValidator(limit);
+    RuleOf(edit)->maxLength = maxLength;
+}
+
+void HoldToNumbers(QLineEdit* edit, bool radixPrefixes) {
+    RuleOf(edit)->numbers = radixPrefixes ? TypedTextRule::Numbers::WithRadix : TypedTextRule::Numbers::Plain;
 }
 
 void SetTextFromCode(QLineEdit* edit, const QString& text) {
-    auto* limit = dynamic_cast<const LengthLimit*>(edit->validator());
-    if (limit) const_cast<LengthLimit*>(limit)->fromCode = true;
+    auto* rule = const_cast<TypedTextRule*>(dynamic_cast<const TypedTextRule*>(edit->validator()));
+    if (rule) rule->fromCode = true;
     edit->setText(text);
-    if (limit) const_cast<LengthLimit*>(limit)->fromCode = false;
+    if (rule) rule->fromCode = false;
 }
 
 }  // namespace Utilities

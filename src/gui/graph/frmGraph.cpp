@@ -47,6 +47,7 @@ constexpr double SymbolPixels = 1.2;
 constexpr double ReadoutReach = 3;
 // The smallest window: 4000 twips at 15 twips a pixel.
 constexpr int MinimumSide = 4000 / 15;
+constexpr int HelpContextGraphs = 3510;  // the graphs and graph options page
 
 QColor WindowsColor(uint32_t c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
@@ -63,6 +64,8 @@ frmGraph::frmGraph(MainWindowAccess& main, GraphWindowHost& host) : QMainWindow(
     setWindowTitle(QStringLiteral("Graph"));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(MinimumSide, MinimumSide);
+    // F1 anywhere in the window opens the graphs' page, which its options dialog shares.
+    setProperty("HelpContextID", HelpContextGraphs);
 
     chart_ = new QChart;
     chart_->setBackgroundRoundness(0);
@@ -184,6 +187,8 @@ void frmGraph::ApplyLook() {
 
 void frmGraph::DrawCurve(const DELK::GraphPoints& points) {
     ClearGraph();
+    // The point read-out spoke of the previous curve.
+    for (QLabel* readout : {lblX_, lblSF_, lblCurve_}) readout->clear();
     GraphSettings& g = main_.State().Graph;
     g.NumCurves = 1;
     line_ = new QLineSeries;

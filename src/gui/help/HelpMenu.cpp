@@ -104,7 +104,7 @@ void HelpMenu::ShowManual() {
         return;
     }
     if (!Launcher().OpenDocument(QString::fromStdString(path)))
-        Utilities::MsgBoxLog(shell_, "Operation Failed", MsgBox::OKOnly);
+        Utilities::MsgBoxLog(shell_, HelpModule::OpenFailedMessage(path), MsgBox::OKOnly);
 }
 
 void HelpMenu::ShowResourceFiles() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "services/WindowServices.h"
 #include "help/ProgramTexts.h"
 
 frmDisclaimer::frmDisclaimer(const QString& executableName, QWidget* parent) : QDialog(parent) {
@@ -52,7 +53,12 @@ frmDisclaimer::frmDisclaimer(const QString& executableName, QWidget* parent) : Q
     column->addWidget(chkShow_);
     column->addLayout(buttons);
     for (QWidget* w : findChildren<QWidget*>()) w->setProperty("HelpContextID", HelpContext);
+    // Accepting is the default and comes first: Enter, or Tab and Space, never quit the program.
+    accept->setDefault(true);
+    setTabOrder(accept, chkShow_);
+    setTabOrder(chkShow_, refuse);
     accept->setFocus();
+    Utilities::CenterForm(this);
 }
 
 bool frmDisclaimer::DoNotShowAgain() const { return accepted_ && chkShow_->isChecked(); }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "services/WindowServices.h"
 #include "help/ReferenceDocuments.h"
 #include "services/DocumentLauncher.h"
 #include "services/MessageService.h"
@@ -44,6 +45,7 @@ frmResource::frmResource(std::string appFolder, std::string dataFolder, Document
     column->addLayout(grid);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     for (QWidget* w : findChildren<QWidget*>()) w->setProperty("HelpContextID", HelpContext);
+    Utilities::CenterForm(this);
 }
 
 void frmResource::cmdView_Click(int index) {
@@ -58,7 +60,7 @@ void frmResource::cmdView_Click(int index) {
         return;
     }
     if (!launcher_.OpenDocument(QString::fromStdString(path))) {
-        box.text = "Operation Failed";
+        box.text = HelpModule::OpenFailedMessage(path);
         messages_.Show(box);
     }
 }

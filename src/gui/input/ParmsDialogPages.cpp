@@ -1,5 +1,7 @@
 #include "input/ParmsDialogPages.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,6 +18,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <cmath>
 
 namespace ParmsDialogPages {
 
@@ -97,8 +102,9 @@ QTableWidget* BoltGrid(const char* name) {
     return grid;
 }
 
-// The rock load of an entry: a trapezoid on the entry width, the roof fall angle at its sides
-// and the height of roof to be supported.
+// The rock load of an entry, as the formula has it: a block standing on the entry width at the
+// roof line, its sides rising inwards at the roof fall angle (measured from the vertical) up
+// to the height of roof to be supported.
 class RockLoadSketch final : public QWidget {
 public:
     RockLoadSketch() {
@@ -110,15 +116,25 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QPolygonF load{{45, 95}, {145, 95}, {170, 30}, {20, 30}};
+        constexpr double left = 35, right = 155, roof = 92, top = 32, inset = 28;
+        const QPolygonF load{{left, roof}, {right, roof}, {right - inset, top}, {left + inset, top}};
         p.setBrush(QColor(200, 190, 170));
         p.drawPolygon(load);
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(10, 95), QPointF(180, 95));
-        p.drawText(QRectF(45, 97, 100, 18), Qt::AlignCenter, tr("entry width"));
-        p.drawText(QRectF(20, 10, 150, 18), Qt::AlignCenter, tr("rock load height"));
-        p.drawArc(QRectF(25, 75, 40, 40), 0, 180 * 16 / 2 + 300);
-        p.drawText(QRectF(0, 97, 45, 18), Qt::AlignCenter, tr("angle"));
+        p.drawLine(QPointF(5, roof), QPointF(185, roof));          // the roof line
+        p.drawLine(QPointF(left, roof), QPointF(left, 118));      // the entry's ribs
+        p.drawLine(QPointF(right, roof), QPointF(right, 118));
+        p.drawText(QRectF(left, roof + 3, right - left, 18), Qt::AlignCenter, tr("entry width"));
+        p.drawText(QRectF(20, 12, 150, 18), Qt::AlignCenter, tr("rock load height"));
+        // The angle between the vertical and the rising side, at the left corner.
+        p.setPen(Qt::DashLine);
+        p.drawLine(QPointF(left, roof), QPointF(left, top));
+        p.setPen(Qt::SolidLine);
+        constexpr double radius = 24;
+        const double sideDegrees = 90 - qRadiansToDegrees(std::atan(inset / (roof - top)));
+        p.drawArc(QRectF(left - radius, roof - radius, 2 * radius, 2 * radius), static_cast<int>(sideDegrees * 16),
+                  static_cast<int>((90 - sideDegrees) * 16));
+        p.drawText(QRectF(0, top + 8, left - 2, 18), Qt::AlignRight | Qt::AlignVCenter, tr("angle"));
     }
 };
 
@@ -368,12 +384,14 @@ void SupportChoice(QBoxLayout* column, const char* side) {
     column->addWidget(selection);
     auto* type = new QGroupBox(QStringLiteral("Support Type"));
     auto* typeColumn = new QVBoxLayout(type);
+    // Catalogue names differ near their ends ("... 5' height", "... 7' height"): the list and
+    // the box are as wide as the longest name, so that no two entries look alike.
     QComboBox* list = Combo(("cmbSupportTypeSec" + s).toLatin1().constData());
-    list->setMaximumWidth(260);
-    list->setMinimumContentsLength(18);
-    typeColumn->addWidget(list);
+    list->setMaximumWidth(QWIDGETSIZE_MAX);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    typeColumn->addWidget(list, 0, Qt::AlignLeft);
     QLineEdit* name = Edit(("txtSupportTypeSec" + s).toLatin1().constData());
-    name->setMaximumWidth(260);
+    name->setMaximumWidth(QWIDGETSIZE_MAX);
     typeColumn->addWidget(name);
     column->addWidget(type);
 }

@@ -96,8 +96,8 @@ void frmQUILParm::SetUpTextBoxes() {
         if (name.empty() || edit->property(SetUp).toBool()) continue;
         edit->setProperty(SetUp, true);
         Utilities::LimitTypedLength(edit, Parms::MaxTextLength(name));
-        if (Parms::FiltersKeystrokes(name)) Utilities::InstallNumericInput(edit);  // selects on focus too
-        else if (Parms::SelectsTextOnFocus(name)) edit->installEventFilter(new SelectAllOnFocus(edit));
+        if (Parms::FiltersKeystrokes(name)) Utilities::HoldToNumbers(edit);
+        if (Parms::SelectsTextOnFocus(name)) edit->installEventFilter(new SelectAllOnFocus(edit));
     }
 }
 
@@ -105,6 +105,7 @@ void frmQUILParm::EnsurePagesBuilt() {
     bool built = false;
     for (int page = 1; page <= 3; ++page) built = ParmsDialogPages::BuildPage(this, page) || built;
     if (!built) return;
+    WidenForPages();
     SetUpTextBoxes();
     binding_->Attach();
     ApplyCaptions();
@@ -118,6 +119,28 @@ void frmQUILParm::EnsurePagesBuilt() {
         setTabOrder(last, button);
         last = button;
     }
+}
+
+void frmQUILParm::WidenForPages() {
+    // A page a few pixels wider than its room would scroll sideways for nothing: the dialog
+    // grows by the widest page's shortfall, as far as the screen allows, and stays centred.
+    auto* tabs = findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    auto* shown = tabs ? qobject_cast<QScrollArea*>(tabs->currentWidget()) : nullptr;
+    if (!shown) return;
+    // Every page has the room of the page on screen; the others are not laid out yet.
+    const int roomForPage = shown->maximumViewportSize().width();
+    int shortfall = 0;
+    for (int page = 0; page < tabs->count(); ++page) {
+        auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page));
+        if (scroll && scroll->widget())
+            shortfall = std::max(shortfall, scroll->widget()->minimumSizeHint().width() - roomForPage);
+    }
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const int room = screen.width() - frameGeometry().width();
+    const int grow = std::min(shortfall, room);
+    if (grow <= 0) return;
+    setGeometry(geometry().adjusted(-grow / 2, 0, grow - grow / 2, 0));
+    if (frameGeometry().left() < screen.left()) move(screen.left() + (geometry().left() - frameGeometry().left()), y());
 }
 
 bool frmQUILParm::PagesBuilt() const {
@@ -219,11 +242,12 @@ void frmQUILParm::TabClicked(int tabControl) {
 bool frmQUILParm::ShowFailures(const std::vector<Parms::ParmsFailure>& failures) {
     if (!failures.empty()) EnsurePagesBuilt();
     for (const Parms::ParmsFailure& failure : failures) {
-        Utilities::MsgBoxLog(shell_, failure.Message, MsgBox::OKOnly + MsgBox::Critical, failure.Title);
+        // Each message is shown over the page, inner page and field it speaks of.
         binding_->Tab(1)->SetTab(failure.Page);
         if (failure.SubPage >= 0 && (failure.Page == 2 || failure.Page == 3))
             binding_->Tab(failure.Page)->SetTab(failure.SubPage);
         if (QWidget* focus = binding_->Find(failure.Focus)) focus->setFocus(Qt::OtherFocusReason);
+        Utilities::MsgBoxLog(shell_, failure.Message, MsgBox::OKOnly + MsgBox::Critical, failure.Title);
     }
     return failures.empty();
 }

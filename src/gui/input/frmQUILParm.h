@@ -55,6 +55,8 @@ private:
     void ApplyCaptions();
     // Length limits, keystroke filters and select-on-focus for the text boxes built so far.
     void SetUpTextBoxes();
+    // Grows the dialog so that no page needs to scroll sideways, where the screen has room.
+    void WidenForPages();
 
     // What a user's change runs in the model.
     void TextChanged(std::string_view name);

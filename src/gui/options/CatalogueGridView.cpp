@@ -152,7 +152,8 @@ bool CatalogueGridView::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (watched == editBox_) {
-        if (enter) {
+        // Tab, like Enter, ends the edit first: the value is kept and the editor closes.
+        if (enter || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             EndEdit();
             table_->setFocus();
             return true;

@@ -15,6 +15,7 @@
 
 #include "controls/NumericInput.h"
 #include "controls/OptionButtonArray.h"
+#include "settings/TextBrowse.h"
 #include "messages/MessageStyles.h"
 #include "options/frmPath.h"
 #include "services/FileDialogs.h"
@@ -230,7 +231,7 @@ void frmSet::cmdSelect_Click() {
     text4_->setText(QFileInfo(*chosen).absoluteFilePath());
 }
 
-void frmSet::cmdSetDefault_Click() { text4_->setText(Q(std::string(SettingsDialog::DefaultExternalEditor))); }
+void frmSet::cmdSetDefault_Click() { text4_->setText(Q(std::string(TextBrowse::DesktopViewerText))); }
 
 void frmSet::cmdSetPath_Click() {
     QString chosenPath = text2_->text();

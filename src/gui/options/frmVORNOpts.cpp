@@ -128,7 +128,7 @@ QWidget* frmVORNOpts::BuildProgramPage() {
     auto* page = new QWidget;
     const char* names[] = {"Check1", "Check2", "Check3", "chkOffice"};
     const char* captions[] = {"Load the input form on file open / file new", "View project file in child window",
-                              "Print module version information", "Do not ask if Microsoft Office is installed"};
+                              "Print module version information", "Do not ask if a spreadsheet application is installed"};
     for (int i = 0; i < 4; ++i) {
         checks_[static_cast<std::size_t>(i)] = new QCheckBox(QString::fromLatin1(captions[i]), page);
         checks_[static_cast<std::size_t>(i)]->setObjectName(QString::fromLatin1(names[i]));
@@ -396,8 +396,9 @@ void frmVORNOpts::Command2_Click() {
 bool frmVORNOpts::CheckOptions() {
     const OptionsCheck check = Options::CheckOptions(c_);
     if (check.Failure) {
-        Utilities::MsgBoxLog(shell_, check.Failure->Message, MsgBox::Critical, app_.Titles.RangeErrorTitle);
+        // The message is shown over the page and field it speaks of.
         ShowFailure(check.Failure->Page, check.Failure->Focus, check.Failure->Row, check.Failure->Col);
+        Utilities::MsgBoxLog(shell_, check.Failure->Message, MsgBox::Critical, app_.Titles.RangeErrorTitle);
         return false;
     }
     for (const OptionsWarning& warning : check.Warnings)

@@ -1,20 +1,23 @@
 #include "results/ResultsWindows.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "graph/frmGraph.h"
 #include "results/frmResTxtPlt.h"
 #include "services/AppState.h"
+#include "services/DocumentLauncher.h"
 #include "services/GraphParts.h"
 #include "services/MainWindowAccess.h"
 #include "services/MsgBoxLog.h"
 #include "services/ShellServices.h"
 
 ResultsWindows::ResultsWindows(MainWindowAccess& main)
-    : QObject(&main.Window()), main_(main), opener_([](const QString& path) {
-          return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-      }) {
+    : QObject(&main.Window()), main_(main), opener_([](const QString& path) { return QtDocumentLauncher().OpenDocument(path); }) {
     setObjectName(QStringLiteral("ResultsWindows"));
 }
 
@@ -58,14 +61,49 @@ frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
     const DELK::GraphPoints points = DELK::CalcGraphData(graphType, doc.WorkParms, doc.UnitSystem);
     if (!graphParts_) graphParts_ = LoadGraphParts(main_.Shell(), main_.State().ProgramTitle);
     if (!graphParts_) return nullptr;
+    const bool opening = !graph_;
     if (!graph_) graph_ = graphParts_->NewWindow(main_, *this);
     graphParts_->Draw(*graph_, graphType, points);
+    if (opening) PlaceBesideResults(*graph_);
     graph_->show();
     graph_->raise();
     graph_->activateWindow();
     if (!points.Message.empty())
         Utilities::MsgBoxLog(main_.Shell(), points.Message, MsgBox::OKOnly + MsgBox::Exclamation);
     return graph_;
+}
+
+void ResultsWindows::PlaceBesideResults(QWidget& graph) const {
+    if (!results_ || !results_->isVisible()) return;
+    QScreen* screen = results_->screen() ? results_->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect beside = results_->frameGeometry();
+    const QSize frame = graph.frameGeometry().size() - graph.size();
+    QSize size = graph.frameGeometry().size();
+    QPoint at;
+    if (beside.right() + size.width() < area.right()) {
+        at = QPoint(beside.right() + 1, beside.top());  // on its right
+    } else if (beside.left() - size.width() >= area.left()) {
+        at = QPoint(beside.left() - size.width(), beside.top());  // on its left
+    } else {
+        // No room beside it: over its report text, left of its buttons and above its list of
+        // graphs, which stay in sight, and as large as that room allows.
+        int buttonsLeft = beside.right();
+        for (const QPushButton* button : results_->findChildren<QPushButton*>())
+            if (button->isVisible()) buttonsLeft = std::min(buttonsLeft, button->mapToGlobal(QPoint(0, 0)).x());
+        int listTop = beside.bottom();
+        if (const auto* list = results_->findChild<QListWidget*>(QStringLiteral("lstGraphs")); list && list->isVisible())
+            listTop = list->mapToGlobal(QPoint(0, 0)).y();
+        constexpr int gap = 12;  // room for a window frame not known before the first show
+            const QRect room(area.topLeft(), QPoint(buttonsLeft - gap, listTop - gap));
+        size = size.boundedTo(room.size()).expandedTo(graph.minimumSize() + frame);
+        graph.resize(size - frame);
+        at = room.topLeft();
+    }
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    graph.move(at + (graph.geometry().topLeft() - graph.frameGeometry().topLeft()));
 }
 
 frmResTxtPlt* ShowResults(MainWindowAccess& main) {

@@ -48,6 +48,9 @@ public:
 
 private:
     explicit ResultsWindows(MainWindowAccess& main);
+    // Puts a newly opened graph window beside the results window, or where it leaves the
+    // results window's buttons and list of graphs in sight.
+    void PlaceBesideResults(QWidget& graph) const;
 
     MainWindowAccess& main_;
     QPointer<frmResTxtPlt> results_;

@@ -17,10 +17,17 @@ public:
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
 };
 
+// Opens documents with the desktop's opener, run as a process: it succeeded only when it
+// ended with exit status 0 (an opener that finds no application for the type ends with
+// another one), or when it is still running after a few
+// seconds, as an opener that waits for the application it started does.
 class QtDocumentLauncher final : public DocumentLauncher {
 public:
+    explicit QtDocumentLauncher(QString opener = QStringLiteral("xdg-open")) : opener_(std::move(opener)) {}
     bool OpenDocument(const QString& path) override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
+private:
+    QString opener_;
 };
 
 // Records every request and answers from a script (true when the script is empty).

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "services/MsgBoxLog.h"
 #include "messages/MessageStyles.h"
 
 namespace ModuleLoader {
@@ -53,11 +54,8 @@ void* Factory(void* linkedIn, const char* name, const char* function, const QStr
     if (linkedIn) return linkedIn;
     QString error;
     if (void* found = Function(name, function, error)) return found;
-    MessageBoxRequest box;
-    box.text = FailureText(part, error);
-    box.style = MsgBox::OKOnly + MsgBox::Critical;
-    box.title = title;
-    shell.messages.Show(box);
+    // Logged like every other message of the program.
+    Utilities::MsgBoxLog(shell, FailureText(part, error), MsgBox::OKOnly + MsgBox::Critical, std::string_view(title));
     return nullptr;
 }
 

@@ -1,10 +1,15 @@
 #include "services/QtMessageService.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// The width a title bar's own buttons and margins take beside the title.
+constexpr int TitleBarButtonsRoom = 140;
 
 QMessageBox::StandardButton StandardButtonFor(int32_t result) {
     switch (result) {
@@ -37,6 +42,15 @@ int32_t QtMessageService::Show(const MessageBoxRequest& request) {
     QMessageBox box(QtIcon(MsgBox::IconOf(request.style)), QString::fromStdString(request.title),
                     QString::fromStdString(request.text), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
+    // A box sized to a short text would cut its title in the title bar ("Project P... nge
+    // Error"): the box is at least as wide as the title, with room for the bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarButtonsRoom;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     // F1 while the box is shown opens the help page of its context.
     if (request.context != 0) box.setProperty("HelpContextID", static_cast<int>(request.context));
     for (int32_t result : MsgBox::Buttons(request.style))

@@ -2,6 +2,7 @@
 
 int32_t ScriptedMessageService::Show(const MessageBoxRequest& request) {
     shown_.push_back(request);
+    if (OnShow) OnShow(request);
     if (answers_.empty()) {
         ++unexpected_;
         return MsgBox::DefaultResult(request.style);

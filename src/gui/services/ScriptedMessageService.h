@@ -3,6 +3,7 @@
 // can check titles, texts and styles and never waits on a modal window.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "services/MessageService.h"
@@ -14,6 +15,9 @@ public:
 
     // A box without a queued answer takes its default button and counts as unexpected.
     int32_t Show(const MessageBoxRequest& request) override;
+
+    // Called as each box is shown, so that a test can look at the windows behind it.
+    std::function<void(const MessageBoxRequest&)> OnShow;
 
     const std::vector<MessageBoxRequest>& Shown() const { return shown_; }
     int UnexpectedCount() const { return unexpected_; }

@@ -16,6 +16,12 @@ void CenterForm(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
+    // A window not sized yet takes its size on first show: take it now, so that the size that
+    // is centred is the one shown, and keep it within the screen.
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize fitted = window->size().boundedTo(area.size() - frame).expandedTo(window->minimumSize());
+    if (fitted != window->size()) window->resize(fitted);
     const QSize size = window->frameGeometry().size();
     const WindowPosition position = CenteredPosition(area.width(), area.height(), size.width(), size.height());
     window->move(area.x() + static_cast<int>(position.left), area.y() + static_cast<int>(position.top));

@@ -248,7 +248,7 @@ void frmTextBrow::ViewOutside(const std::string& path) {
     const bool started = launch.desktopDefault ? launcher_.OpenDocument(Q(copy))
                                                : launcher_.StartProgram(Q(launch.program), {Q(copy)});
     if (!started)
-        Utilities::MsgBoxLog(shell_, TextBrowse::ShellFailedMessage(app_.Set.ExternalEditor), MsgBox::OKOnly,
+        Utilities::MsgBoxLog(shell_, TextBrowse::ShellFailedMessage(app_.Set.ExternalEditor, copy), MsgBox::OKOnly,
                              shell_.titles.ErrorTitle);
 }
 

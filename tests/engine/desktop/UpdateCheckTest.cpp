@@ -221,9 +221,15 @@ TEST(UpdateTexts, DialogTexts) {
               "This version was released 12 days ago. Although major updates may not be scheduled, interim updates "
               "may be released with bug fixes. Check for an updated version by visiting the program web page below "
               "or click on 'Check for updates'.  \n\nYou may manually update the program by downloading and "
-              "installing the new setup file.");
+              "installing the new package.");
     EXPECT_EQ(StartUpOffer(),
-              "A new DELK version is available. \r\n\r\nNote that in order to download and install you may need "
-              "administrator priviledges and/or Windows may ask you for permission to do so. \r\n\r\nProceed with "
-              "Download and Install?");
+              "A new DELK version is available. \r\n\r\nNote that in order to install it you may need "
+              "administrator privileges: the desktop's software installer may ask for your password. \r\n\r\n"
+              "Proceed with Download and Install?");
+    EXPECT_EQ(ClosingToInstall(), "DELK will now close to install the new update. The desktop's software installer "
+                                  "may ask for your password to install the new version. ");
+    // Words of this program on this system only.
+    for (const std::string& text : {AgeAndAdvice(1), StartUpOffer(), ClosingToInstall()})
+        for (const char* foreign : {"Windows", "setup file", "priviledge"})
+            EXPECT_EQ(text.find(foreign), std::string::npos) << foreign;
 }

@@ -92,7 +92,10 @@ TEST(DefaultParmsBoxes, CheckRefusesEachBadBoxWithItsMessagePageAndFocus) {
         {QUnitWeight, 1, "-25", "Invalid unit weight"},
         {QActualSpan, 1, "0", "Invalid actual intersection span"},
         {QEntryWidth, 0, "", "Invalid entry width"},
-        {QBoltUTS, 0, "abc", nullptr},  // the UTS is stored as typed, 0 for text
+        {QBoltUTS, 0, "", nullptr},  // a blank UTS is stored as 0
+        {QBoltUTS, 0, "abc", "Invalid bolt UTS"},  // text is read whole or refused
+        {QDepthofCover, 0, "1,250", "Invalid depth of cover"},
+        {QRowSpacing, 1, "40(0", "Invalid roof bolt row spacing"},
         {QBoltUTS, 1, "1e39", "Invalid bolt UTS"},
     };
     for (const CheckCase& row : table) {

@@ -23,7 +23,8 @@ TEST(CheckRange, MessagesForBlankAndOutOfRangeTexts) {
         {" 12abc ",
          "Size of Command History Window: Value '12abc' is outside input range\r\nValid range is: 4096-16384"},
         {"abc", "Size of Command History Window: Value 'abc' is outside input range\r\nValid range is: 4096-16384"},
-        {"5000abc", nullptr},  // the leading number counts
+        // The whole text is read: a leading number with anything after it is refused.
+        {"5000abc", "Size of Command History Window: Value '5000abc' is outside input range\r\nValid range is: 4096-16384"},
     };
     for (const Case& c : cases) {
         const auto message = CheckRangeMessage(c.text, 4096, 16384, field);
@@ -39,7 +40,10 @@ TEST(CheckRange, MessagesForBlankAndOutOfRangeTexts) {
 TEST(CheckRange, BoundsInGeneralNumberFormatAndNoPrefixWithoutAFieldName) {
     EXPECT_EQ(CheckRangeMessage("3", 0.5, 2.25, ""), "Value '3' is outside input range\r\nValid range is: 0.5-2.25");
     EXPECT_EQ(CheckRangeMessage(" ", 0, 1, ""), "Blank field not allowed");
-    EXPECT_FALSE(CheckRangeMessage("12abc", 12, 12, "x").has_value());
+    // A text is read whole: a number with anything after it is refused, not read in part.
+    EXPECT_EQ(CheckRangeMessage("12abc", 12, 12, "x"), "x: Value '12abc' is outside input range\r\nValid range is: 12-12");
+    EXPECT_TRUE(CheckRangeMessage("1,5", 0, 2, "x").has_value());
+    EXPECT_FALSE(CheckRangeMessage(" 12 ", 12, 12, "x").has_value());
 }
 
 TEST(NumericKeyPress, KeyPassesOnlyWhenTheTextStaysANumber) {
@@ -51,13 +55,14 @@ TEST(NumericKeyPress, KeyPassesOnlyWhenTheTextStaysANumber) {
     const Case cases[] = {
         {"12", '3', true},  {"12", '.', true},  {"12", 'a', false}, {"12", 8, true},
         {"", '-', false},   {"", '.', true},    {"", '5', true},    {"", '+', false},
-        {"-", '1', true},   {"1.5", '.', true},  // the full stop always passes
+        {"-", '1', true},   {"1.5", '.', false}, {"-", '.', true},
         {"1.5", '5', true}, {"1e", '3', true},  {"12", ' ', true},
         // An exponent is typed marker first, then its sign and digits.
         {"1", 'e', true},   {"1.5", 'E', true}, {"1e", '-', true},  {"1e-", '5', true},
-        {"", 'e', false},   {"1e5", 'e', false}, {"1e-", '-', false}, {"1e", '.', true},
-        {"12", 9, true},    {"12", 12, true},   {"12", '%', true},  {"12", '&', true},
-        {"12", '\'', true}, {"12", '(', true},  {"12", ',', false}, {"12", ')', false},
+        {"", 'e', false},   {"1e5", 'e', false}, {"1e-", '-', false}, {"1e", '.', false},
+        // 37 to 40 are arrow keys only as key codes: as characters they are refused.
+        {"12", 9, true},    {"12", 12, true},   {"12", '%', false}, {"12", '&', false},
+        {"12", '\'', false}, {"12", '(', false}, {"12", ',', false}, {"12", ')', false},
         {"12", 0x00E9, false}, {"1.5", '-', false},
     };
     for (const Case& c : cases)

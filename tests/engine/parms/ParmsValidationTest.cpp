@@ -474,4 +474,25 @@ TEST(CheckParmsOverflow, EveryStoredFieldHasItsOwnMessage) {
     }
 }
 
+// A box is read whole: text that is only a number at its start ("1,250" is not 1) is refused
+// with the box's own message, on its page, whichever section it sits in.
+TEST(CheckParmsWholeNumbers, EveryStoredFieldRefusesTextThatIsNotANumber) {
+    for (const bool metric : {false, true}) {
+        for (const NumericField& field : StoredNumericFields()) {
+            for (const char* text : {"1,250", "40(0", "5x", "2e"}) {
+                ParmsControls c = AllValid(metric);
+                const_cast<std::string&>(field.Text(c)) = text;  // the accessor reads c, which is ours
+                const std::vector<ParmsFailure> failures = CheckParms(c, metric ? 1 : 0);
+                ASSERT_EQ(failures.size(), 1u) << field.Name << " " << text;
+                const std::string& m = failures[0].Message;
+                EXPECT_TRUE(m.starts_with("Invalid ") || m.find(" not Selected ") != std::string::npos ||
+                            m.find(" NOT selected ") != std::string::npos)
+                    << field.Name << ": " << m;
+                EXPECT_EQ(failures[0].Page, field.Page) << field.Name;
+                EXPECT_EQ(failures[0].SubPage, field.SubPage) << field.Name;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -17,54 +17,22 @@ namespace {
 using R = Readout;
 using E = ControlEvent;
 
-struct WiringCase {
-    const char* control;
-    ControlEvent event;
-    std::vector<Readout> runs;
-};
+const std::vector<Readout> All = {R::GeneralSuggestions, R::PrimaryPSUP, R::SecSupportEntries, R::SecSupportInter};
 
-const WiringCase WiringCases[] = {
-    {"txtCMRR", E::Change, {R::GeneralSuggestions}},
-    {"txtDepthofCover", E::Change, {R::GeneralSuggestions}},
-    {"txtUnitWeight", E::Change, {R::SecSupportEntries, R::SecSupportInter}},
-    {"txtActualSpanDiagonals", E::Change, {R::GeneralSuggestions, R::SecSupportInter}},
-    {"txtEntryWidth", E::Change, {R::SecSupportEntries, R::PrimaryPSUP}},
-    {"txtStabilityFactor", E::Change, {R::GeneralSuggestions, R::PrimaryPSUP}},
-    {"txtBoltGradePrimary", E::Change, {R::PrimaryPSUP}},
-    {"cmbBoltDiameterPrimary", E::Change, {R::PrimaryPSUP}},
-    {"cmbBoltGradePrimary", E::Click, {R::PrimaryPSUP}},
-    {"VSFlexGridPrimary", E::Click, {R::PrimaryPSUP}},
-    {"VSFlexGridPrimary", E::Change, {R::PrimaryPSUP}},
-    {"optBoltOptionsPrimary", E::Click, {}},
-    {"optBoltDiameterPrimary", E::Click, {}},
-    {"optBoltGradePrimary", E::Click, {}},
-    {"chkPrimSupport", E::Click, {}},
-    {"chkCMRRManual", E::Click, {}},
-    {"txtSupportCapSecEntry", E::Change, {R::SecSupportEntries}},
-    {"txtCableLengthSecEntry", E::Change, {}},
-    {"txtSupportTypeSecEntry", E::Change, {}},
-    {"cmbCableCapacitySecEntry", E::Change, {}},
-    {"cmbCableCapacitySecEntry", E::Click, {R::SecSupportEntries}},
-    {"cmbCableDiamSecEntry", E::Change, {R::SecSupportEntries}},
-    {"chkSecEntries", E::Click, {R::SecSupportEntries}},
-    {"optSupportTypeSecEntry", E::Click, {R::SecSupportEntries}},
-    {"optCableCapModeSecEntry", E::Click, {R::SecSupportEntries}},
-    {"optBoltOptionsSecEntry", E::Click, {}},
-    {"VSFlexGridEntry", E::Click, {R::SecSupportEntries}},
-    {"txtRockFallAngleXcut", E::Change, {R::SecSupportInter}},
-    {"txtBoltLengthSecInter", E::Change, {}},
-    {"cmbCableCapacitySecInter", E::Change, {}},
-    {"cmbCableCapacitySecInter", E::Click, {R::SecSupportInter}},
-    {"chkSecInter", E::Click, {R::SecSupportInter}},
-    {"optBoltGradeSecInter", E::Click, {R::SecSupportInter}},
-    {"VSFlexGridInter", E::Change, {R::SecSupportInter}},
-    {"txtMessage", E::Change, {}},
-};
-
-TEST(ParmsWiring, EachControlRunsItsReadOutsInOrder) {
-    for (const WiringCase& t : WiringCases)
-        EXPECT_EQ(ReadoutsFor(t.control, t.event), t.runs)
-            << t.control << (t.event == E::Change ? " change" : " click");
+// Every input runs every read-out, the ones the issue of stale read-outs named among them: a
+// bolt source, a diameter or grade source, typing into a cable-capacity combo, the entry width.
+TEST(ParmsWiring, EveryInputRunsEveryReadoutInOpeningOrder) {
+    const struct {
+        const char* control;
+        ControlEvent event;
+    } inputs[] = {
+        {"txtCMRR", E::Change},          {"txtEntryWidth", E::Change},          {"optBoltOptionsPrimary", E::Click},
+        {"optBoltDiameterPrimary", E::Click}, {"optBoltGradePrimary", E::Click}, {"cmbCableCapacitySecEntry", E::Change},
+        {"cmbCableCapacitySecInter", E::Change}, {"optBoltOptionsSecEntry", E::Click}, {"chkPrimSupport", E::Click},
+        {"txtCableLengthSecEntry", E::Change}, {"VSFlexGridInter", E::Change},  {"chkCMRRManual", E::Click},
+    };
+    for (const auto& t : inputs) EXPECT_EQ(ReadoutsFor(t.control, t.event), All) << t.control;
+    EXPECT_TRUE(ReadoutsFor("txtMessage", E::Change).empty());
 }
 
 TEST(ParmsWiring, NothingRunsWhileLoading) {
@@ -77,8 +45,8 @@ TEST(ParmsWiring, NothingRunsWhileLoading) {
     RunReadoutsFor("txtEntryWidth", E::Change, c, ParmsTest::English());
     EXPECT_EQ(c.txtRockLoadEntry[0], "10.0");
     EXPECT_EQ(c.txtActualPSUP, "9.9");
-    EXPECT_EQ(c.txtSugPSUP, "---");       // the entry width does not run the suggestions
-    EXPECT_EQ(c.txtRockLoadInter[0], "---");
+    EXPECT_NE(c.txtSugPSUP, "---");  // every read-out follows
+    EXPECT_NE(c.txtRockLoadInter[0], "---");
 }
 
 TEST(ParmsEvents, ChoosingACatalogueSupportCopiesItsCapacity) {
@@ -235,11 +203,12 @@ TEST(ParmsWiring, KeystrokeFilterAndSelectOnFocusBelongToTheirBoxes) {
     } cases[] = {
         {"txtCMRR", true, true},
         {"txtStabilityFactor", true, true},
-        {"txtBoltLengthPrimary", false, true},
-        {"txtBoltLengthSecEntry", false, true},
-        {"txtBoltLengthSecInter", false, false},
+        {"txtBoltLengthPrimary", true, true},
+        {"txtBoltLengthSecEntry", true, true},
+        {"txtBoltLengthSecInter", true, false},
         {"txtSupportTypeSecInter", false, false},
-        {"txtSupportCapSecInter", false, true},
+        {"txtSupportCapSecInter", true, true},
+        {"txtRegion", false, true},
     };
     for (const auto& k : cases) {
         EXPECT_EQ(Parms::FiltersKeystrokes(k.box), k.filters) << k.box;

@@ -25,5 +25,25 @@ TEST(TextBrowse, PatternFileAndViewer) {
         EXPECT_EQ(launch.desktopDefault, c.desktop) << c.setting;
         EXPECT_EQ(launch.program, c.program) << c.setting;
     }
-    EXPECT_EQ(ShellFailedMessage("xyz"), "Shell operation failed. Check status of External Viewer: xyz");
+    EXPECT_EQ(ShellFailedMessage("xyz", "/tmp/u/a b.txt"),
+              "Shell operation failed. Check status of External Viewer: xyz\r\n/tmp/u/a b.txt");
+}
+
+// The settings dialog names the desktop's default viewer as such; the settings file keeps the
+// stored default it always held, and a program's path passes both ways unchanged.
+TEST(TextBrowse, DesktopDefaultViewerIsShownAsSuchAndStoredAsBefore) {
+    const struct {
+        const char* stored;
+        const char* shown;
+        const char* storedBack;
+    } cases[] = {
+        {"Notepad.exe", "Desktop default viewer", "Notepad.exe"},
+        {"NOTEPAD.EXE", "Desktop default viewer", "Notepad.exe"},
+        {"", "Desktop default viewer", "Notepad.exe"},
+        {"/usr/bin/gedit", "/usr/bin/gedit", "/usr/bin/gedit"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ViewerShownText(c.stored), c.shown) << c.stored;
+        EXPECT_EQ(ViewerStoredText(ViewerShownText(c.stored)), c.storedBack) << c.stored;
+    }
 }

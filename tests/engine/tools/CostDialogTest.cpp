@@ -108,7 +108,10 @@ TEST(CostDialog, ValidationStopsAtTheFirstRefusedBoxInRecordOrder) {
         {{{txtWeeksYear, "-0.5"}}, txtWeeksYear, "Invalid number of weeks per year"},
         {{{txtAdvanceShift, "-3"}, {txtAdvanceRate, "-1"}}, txtAdvanceShift, "Invalid advance per shift"},
         {{{txtStrapCost, "1e39"}}, txtStrapCost, "Invalid strap/mesh cost"},
-        {{{txtRowSpacing, "0"}, {txtResinCost, ""}, {txtBitCost, "abc"}, {txtPlateCost, "-0"}}, -1, ""},
+        {{{txtRowSpacing, "0"}, {txtResinCost, ""}, {txtPlateCost, "-0"}}, -1, ""},
+        // A box is read whole: text that is not a number is refused, not read as its start.
+        {{{txtBitCost, "abc"}}, txtBitCost, "Invalid cost per bit"},
+        {{{txtnBoltsRow, "1,250"}, {txtCapitalCost, "40(0"}}, txtnBoltsRow, "Invalid number of bolts per row"},
     };
     for (const auto& k : cases) {
         Document doc = NewProject(0);

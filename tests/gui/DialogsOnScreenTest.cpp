@@ -1,0 +1,180 @@
+// Every window of the program opens wholly on a 1366 x 768 screen, without a window manager
+// to move it there: each is centred once it has its size. CTest runs these on such a screen
+// (gui.on_screen); on any other screen they are skipped.
+#include <QApplication>
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "services/AppState.h"
+#include "services/DocumentLauncher.h"
+#include "services/FileDialogs.h"
+#include "ParmsDialogTestSupport.h"
+#include "ResultsTestSupport.h"
+#include "ScriptedShell.h"
+#include "TestFiles.h"
+#include "estimator/frmCMRREst.h"
+#include "tools/frmConvert.h"
+#include "help/frmDisclaimer.h"
+#include "graph/frmGraph.h"
+#include "graph/frmGraphOpt.h"
+#include "options/frmPath.h"
+#include "input/frmQUILParm.h"
+#include "help/frmResource.h"
+#include "options/frmSet.h"
+#include "tools/frmTextBrow.h"
+#include "tools/frmUnits.h"
+#include "updates/frmUpdate.h"
+#include "tools/frmVORNCost.h"
+#include "input/frmVORNDesc.h"
+#include "options/frmVORNOpts.h"
+#include "project/Defaults.h"
+#include "SampleProjects.h"
+
+namespace {
+
+bool ScreenIs1366By768() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->geometry() == QRect(0, 0, 1366, 768);
+}
+
+// The frame a window takes once shown, which it did not have when it was centred.
+constexpr int FrameSlack = 8;
+
+// Shows the window as the program does and checks that it lies on the screen and, when
+// Centred, that it is centred with the size it is shown with.
+void ExpectOnScreen(QWidget& window, const char* name, bool centred = true) {
+    window.show();
+    QTest::qWait(20);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << name << " lies at " << frame.x() << "," << frame.y() << " size "
+                                        << frame.width() << "x" << frame.height();
+    if (centred) {
+        EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), FrameSlack) << name << " at x " << frame.x();
+        EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), FrameSlack) << name << " at y " << frame.y();
+    }
+    window.hide();
+}
+
+}  // namespace
+
+TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
+    if (!ScreenIs1366By768()) GTEST_SKIP() << "run on a 1366 x 768 screen (ctest -R gui.on_screen)";
+    TestFiles::ScratchFolder dir("on-screen");
+    AppState app;
+    app.Folders.DataFolder = dir.path.string() + "/";
+    app.Folders.DataTempFolder = dir.path.string() + "/";
+    app.Folders.UserTempFolder = dir.path.string() + "/";
+    app.IniFile = dir.File("DELK.INI");
+    app.Set.DataPath = std::string(DELK_TEST_DATA) + "/projectfile/";
+    app.Set.DisplayHistoryWin = 1;
+    NullHistory none;
+    DELK::InitCatalogues(app.Cat);
+    DELK::FileNew(app.Doc, app.Defaults, app.Cat, 0, 0, DELK::FileNewAtStartUp, none);
+    app.Doc.ProjectParms = SampleProjects::DialogExample();
+    app.Doc.ProjFileName = "/p/a.QIL";
+    ScriptedShell shell;
+    ScriptedFileDialogService dialogs;
+    ScriptedDocumentLauncher launcher;
+
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
+        {"disclaimer", [] { return new frmDisclaimer(QStringLiteral("delk")); }},
+        {"resource files", [&] { return new frmResource("/nowhere/", "/nowhere/", launcher, shell.boxes); }},
+        {"settings", [&] { return new frmSet(app, shell.services, dialogs, {}); }},
+        {"path chooser",
+         [&] {
+             static QString chosen;
+             chosen = QString::fromStdString(app.Set.DataPath);
+             return new frmPath(chosen, {QDir::homePath(), QString(), QString(), chosen}, shell.services);
+         }},
+        {"source viewer", [&] { return new frmTextBrow(app, shell.services, launcher); }},
+        {"description", [&] { return new frmVORNDesc(app, shell.services); }},
+        {"parameters", [&] { return new frmQUILParm(app, shell.services); }},
+        {"estimator", [&] { return new frmCMRREst(app, shell.services); }},
+        {"options",
+         [&] {
+             auto* options = new frmVORNOpts(app, shell.services);
+             options->Form_Load();
+             return options;
+         }},
+        {"unit calculator", [&] { return new frmUnits(shell.services); }},
+        {"file conversion", [&] { return new frmConvert(app, shell.services); }},
+        {"cost", [&] { return new frmVORNCost(app, shell.services, nullptr); }},
+    };
+    for (const auto& [name, make] : windows) {
+        std::unique_ptr<QWidget> window(make());
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        ExpectOnScreen(*window, name);
+    }
+    QNetworkAccessManager network;
+    frmUpdate updates(app, shell.services, network, {});
+    ExpectOnScreen(updates, "program updates", false);  // placed by the dialog itself, on screen
+}
+
+// On this screen the parameters dialog's pages need no horizontal scrolling: a page that is a
+// few pixels wider than its room scrolls for nothing.
+TEST(DialogsOnScreen, ParameterPagesNeedNoSidewaysScrolling) {
+    if (!ScreenIs1366By768()) GTEST_SKIP() << "run on a 1366 x 768 screen (ctest -R gui.on_screen)";
+    for (const int16_t unitSystem : {0, 1}) {
+        ParmsDialogFixture f(SampleProjects::DialogExample(), unitSystem);
+        frmQUILParm& dialog = f.Open();
+        auto* tabs = f.Find<QTabWidget>("SSTab1");
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QTest::qWait(10);
+            auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page));
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+                << "page " << page << " scrolls sideways by " << scroll->horizontalScrollBar()->maximum() << " px";
+        }
+        (void)dialog;
+    }
+}
+
+class DialogsOnScreenOfMain : public ResultsWindowTest {};
+
+TEST_F(DialogsOnScreenOfMain, ResultsGraphAndGraphOptionsLieOnA1366By768Screen) {
+    if (!ScreenIs1366By768()) GTEST_SKIP() << "run on a 1366 x 768 screen (ctest -R gui.on_screen)";
+    Start();
+    ExpectOnScreen(*window, "main window");
+    window->show();
+    frmResTxtPlt* results = OpenResults();
+    ExpectOnScreen(*results, "results");
+    results->show();
+    results->findChild<QPushButton*>(QStringLiteral("cmdGraph"))->click();  // the list of graphs, as a user opens it
+    ASSERT_TRUE(results->findChild<QWidget*>(QStringLiteral("lstGraphs"))->isVisible());
+    frmGraph* graph = Host().ShowGraph(3);
+    // The graph opens beside the results window or leaves its buttons and list in sight.
+    for (QWidget* control : results->findChildren<QWidget*>()) {
+        const bool kept = qobject_cast<QPushButton*>(control) || control->objectName() == QStringLiteral("lstGraphs");
+        if (!kept || !control->isVisible()) continue;
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_FALSE(graph->frameGeometry().intersects(onScreen)) << control->objectName().toStdString();
+    }
+    // With DELK_SCREENSHOT_DIR set, the screen as a person sees it: results, then the graph.
+    if (const QString folder = qEnvironmentVariable("DELK_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QTest::qWait(300);
+        QImage screen(1366, 768, QImage::Format_RGB32);
+        screen.fill(Qt::darkGray);
+        QPainter painter(&screen);
+        for (QWidget* w : std::initializer_list<QWidget*>{results, graph}) painter.drawPixmap(w->geometry().topLeft(), w->grab());
+        painter.end();
+        screen.save(QDir(folder).filePath(QStringLiteral("results-and-graph.png")));
+    }
+    ExpectOnScreen(*graph, "graph", false);
+    frmGraphOpt options(*window, *graph);
+    ExpectOnScreen(options, "graph options");
+}
