@@ -265,6 +265,8 @@ std::string InputEchoPage(const Document& doc, const Catalogues& catalogues, int
 {
     const bool metric = doc.UnitSystem != 0;
     Page p{Writer{}, metric ? 1 : 0, metric, doc.GradeBasis, catalogues};
+    // The title and description may be megabytes long: the page is sized for them once.
+    p.w.Reserve(doc.ProjFileName.size() + doc.ProjTitle.size() + doc.ProjDescription.size());
     const ProjectRecord& r = doc.ProjectParms;
 
     if (printModuleHeader == 1) WriteModuleHeader(p, doc);

@@ -47,9 +47,17 @@ void Writer::Blank(int count)
     for (int i = 0; i < count; ++i) text_ += Utilities::CrLf;
 }
 
+// A page of either kind fits without growing.
+constexpr std::size_t PageBytes = 8192;
+
 Writer::Writer()
 {
-    text_.reserve(8192);  // a page of either kind fits without growing
+    text_.reserve(PageBytes);
+}
+
+void Writer::Reserve(std::size_t extra)
+{
+    text_.reserve(PageBytes + text_.size() + extra);
 }
 
 void Writer::Dots(std::size_t used)

@@ -27,6 +27,8 @@ std::string General(int16_t value);
 class Writer {
 public:
     Writer();
+    // Room for this many bytes more than a page's own lines take (a long text it will hold).
+    void Reserve(std::size_t extra);
     // A line of its own: a heading, a message or a note.
     void Line(std::string_view text);
     // Text appended as it stands (already ended where it needs to be).

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,14 +20,6 @@ void WrapLine60(std::string& line);
 // drop it), and the kept lines are joined by CR LF with no line end after the last.
 void ReformatDescription(std::string& description);
 
-// Reads the description block of a project file from lines[next] on: one "##StartDesc##"
-// line is skipped, then every line up to "##EndDesc##" that is not blank is kept, each
-// followed by CR LF. Next is left on the line after "##EndDesc##". False when the lines end
-// before "##EndDesc##" (next is then lines.size()).
-bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description);
-// The same on lines handed out one at a time by nextLine (nothing at the end of the file).
-bool ReadDescription(const std::function<std::optional<std::string>()>& nextLine, std::string& description);
-
 // Hands out the lines of a text one at a time, by the rule of SplitLines, so that a file of
 // millions of lines is never split out whole before its first line is looked at.
 class LineSplitter {
@@ -40,6 +31,15 @@ public:
 private:
     std::string_view rest_;
 };
+
+// Reads the description block of a project file from lines[next] on: one "##StartDesc##"
+// line is skipped, then every line up to "##EndDesc##" that is not blank is kept, each
+// followed by CR LF. Next is left on the line after "##EndDesc##". False when the lines end
+// before "##EndDesc##" (next is then lines.size()).
+bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description);
+// The same on the lines of a file's bytes, each kept line brought to UTF-8 as
+// TextEncoding::LineToUtf8 does; linesRead grows by the number of lines taken.
+bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead);
 
 // The lines of a text, split at CR LF, a lone CR or a lone LF; a final line end opens no
 // further line. The views point into text.
