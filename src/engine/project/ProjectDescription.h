@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Utilities {
@@ -20,13 +21,27 @@ void WrapLine60(std::string& line);
 // drop it), and the kept lines are joined by CR LF with no line end after the last.
 void ReformatDescription(std::string& description);
 
+// The offset of the first CR or LF in the text, or npos.
+std::size_t FindLineEnd(std::string_view text);
+
 // Hands out the lines of a text one at a time, by the rule of SplitLines, so that a file of
 // millions of lines is never split out whole before its first line is looked at.
 class LineSplitter {
 public:
     explicit LineSplitter(std::string_view text) : rest_(text) {}
-    std::optional<std::string_view> Next();
+    // Inline: a description of one-character lines takes it millions of times.
+    std::optional<std::string_view> Next() {
+        if (rest_.empty()) return std::nullopt;
+        const std::size_t end = FindLineEnd(rest_);
+        if (end == std::string_view::npos) return std::exchange(rest_, {});
+        const std::string_view line = rest_.substr(0, end);
+        const bool crLf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+        rest_.remove_prefix(end + (crLf ? 2 : 1));
+        return line;
+    }
     std::size_t Remaining() const { return rest_.size(); }
+    // The bytes not yet handed out.
+    std::string_view Rest() const { return rest_; }
 
 private:
     std::string_view rest_;
