@@ -50,14 +50,9 @@ void Writer::Blank(int count)
 // A page of either kind fits without growing.
 constexpr std::size_t PageBytes = 8192;
 
-Writer::Writer()
+Writer::Writer(std::size_t extra)
 {
-    text_.reserve(PageBytes);
-}
-
-void Writer::Reserve(std::size_t extra)
-{
-    text_.reserve(PageBytes + text_.size() + extra);
+    text_.reserve(PageBytes + extra);
 }
 
 void Writer::Dots(std::size_t used)
