@@ -9,6 +9,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools libqt6help6
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core poppler-utils locales
+  libxcb-xtest0-dev libxcb-damage0-dev
   clang
   unzip
   xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin dpkg-dev file

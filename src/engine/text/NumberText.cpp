@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace NumberText {
@@ -78,6 +79,13 @@ std::string ShortestFloatText(float value) {
     int fewest = 0;
     for (const char* p = buf; p < shortestEnd && *p != 'e'; ++p)
         if (IsDigit(*p)) ++fewest;
+    // The shortest text is the value rounded to its own number of digits, which is what the
+    // search below tries first, unless the float is a power of two: there the floats below lie
+    // closer than those above, and the value rounded may fall outside what reads back. (Checked
+    // for every finite float.)
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (fewest <= 7 && (bits & 0x7FFFFFu) != 0) return std::string(buf, shortestEnd);
     std::string text;
     for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
         text = ScientificText(value, digits);
@@ -111,16 +119,18 @@ std::string Layout(bool negative, const Scientific& s, int maxFixedExponent) {
 // The same from a scientific text of |value| ("d.ddde+XX") with at most 15 significant digits:
 // a shorter text stands for its digits followed by zeros.
 std::string ScaledDigitsOf(const char* text, int decimals) {
-    std::string digits;
+    // The text's digits gathered on the stack: at most 15 significant digits and a few more.
+    char digits[40];
+    int count = 0;
     const char* p = text;
     for (; *p && *p != 'e'; ++p)
-        if (IsDigit(*p)) digits += *p;
+        if (IsDigit(*p) && count < static_cast<int>(sizeof digits)) digits[count++] = *p;
     const int exponent = ExponentAt(p + 1);
     const int kept = exponent + 1 + decimals;
     if (kept < 0) return "0";
     if (kept == 0) return digits[0] >= '5' ? "1" : "0";
-    if (kept >= static_cast<int>(digits.size())) return digits + std::string(kept - digits.size(), '0');
-    std::string out = digits.substr(0, kept);
+    if (kept >= count) return std::string(digits, static_cast<std::size_t>(count)).append(kept - count, '0');
+    std::string out(digits, static_cast<std::size_t>(kept));
     if (digits[kept] >= '5') {
         int i = kept - 1;
         for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
@@ -291,6 +301,11 @@ std::string FormatHeld(float value, std::string_view pattern) {
     // text has at most 7 digits, which a double carries through 15-digit formatting unchanged.
     if (!std::isfinite(value)) return "--";
     if (value == 0) return Format(0.0, pattern);
+    if (std::fabs(value) < 1e7f && value == std::floor(value)) {
+        // A whole number: its digits, scaled by the decimals the pattern shows.
+        const std::string whole = IntText(static_cast<long long>(std::fabs(value)));
+        return FormatScaled(value < 0, [&whole](int decimals) { return whole + std::string(decimals, '0'); }, pattern);
+    }
     const std::string text = ShortestFloatText(value);
     return FormatScaled(value < 0, [&text](int decimals) { return ScaledDigitsOf(text.c_str(), decimals); }, pattern);
 }
@@ -298,6 +313,8 @@ std::string FormatHeld(float value, std::string_view pattern) {
 std::string FloatText(float value) {
     if (!std::isfinite(value)) return "--";
     if (value == 0) return "0";
+    // A whole number below 10^7 is written as its digits (the layout of its shortest form).
+    if (std::fabs(value) < 1e7f && value == std::floor(value)) return IntText(static_cast<long long>(value));
     return Layout(value < 0, ParseScientific(ShortestFloatText(value)), 6);
 }
 
