@@ -5,9 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace NumberText {
@@ -79,13 +77,9 @@ std::string ShortestFloatText(float value) {
     int fewest = 0;
     for (const char* p = buf; p < shortestEnd && *p != 'e'; ++p)
         if (IsDigit(*p)) ++fewest;
-    // The shortest text is the value rounded to its own number of digits, which is what the
-    // search below tries first, unless the float is a power of two: there the floats below lie
-    // closer than those above, and the value rounded may fall outside what reads back. (Checked
-    // for every finite float.)
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    if (fewest <= 7 && (bits & 0x7FFFFFu) != 0) return std::string(buf, shortestEnd);
+    // Up to 7 digits the shortest text is also the value rounded to that many digits, the
+    // search's first try and answer (checked for every finite float), so it is taken as it is.
+    if (fewest <= 7) return std::string(buf, shortestEnd);
     std::string text;
     for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
         text = ScientificText(value, digits);
