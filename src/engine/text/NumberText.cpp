@@ -18,8 +18,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The significant digits of |value| to `digits` places (no trailing zeros, at least one
 // digit) and the decimal exponent of the first one: value = d.ddd x 10^exponent.
 struct Scientific {
-    std::string digits;
+    char digits[24];  // a scientific text has at most 17 significant digits
+    std::size_t count = 0;
     int exponent = 0;
+    std::string_view Digits() const { return {digits, count}; }
 };
 
 // Scientific text of |value| with `digits` significant digits. std::to_chars, unlike printf,
@@ -44,9 +46,9 @@ Scientific ParseScientific(const std::string& text) {
     Scientific s;
     const char* p = text.c_str();
     for (; *p && *p != 'e'; ++p)
-        if (IsDigit(*p)) s.digits += *p;
+        if (IsDigit(*p) && s.count < sizeof s.digits) s.digits[s.count++] = *p;
     if (*p == 'e') s.exponent = ExponentAt(p + 1);
-    while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
+    while (s.count > 1 && s.digits[s.count - 1] == '0') --s.count;
     return s;
 }
 
@@ -94,18 +96,21 @@ std::string ShortestFloatText(float value) {
 // Lays out significant digits as plain number text: fixed notation inside the range the
 // runtime shows that way, exponent form ("1.5E-05", "1E+07") outside it.
 std::string Layout(bool negative, const Scientific& s, int maxFixedExponent) {
-    std::string out = negative ? "-" : "";
+    const std::string_view digits = s.Digits();
+    std::string out;
+    out.reserve(digits.size() + 24);
+    if (negative) out += '-';
     if (s.exponent < -4 || s.exponent > maxFixedExponent) {
-        out += s.digits[0];
-        if (s.digits.size() > 1) out += "." + s.digits.substr(1);
+        out += digits[0];
+        if (digits.size() > 1) out.append(1, '.').append(digits.substr(1));
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
-        return out + exp;
+        return out += exp;
     }
-    if (s.exponent < 0) return out + "0." + std::string(-s.exponent - 1, '0') + s.digits;
+    if (s.exponent < 0) return out.append("0.").append(static_cast<std::size_t>(-s.exponent - 1), '0').append(digits);
     const std::size_t intDigits = static_cast<std::size_t>(s.exponent) + 1;
-    if (s.digits.size() <= intDigits) return out + s.digits + std::string(intDigits - s.digits.size(), '0');
-    return out + s.digits.substr(0, intDigits) + "." + s.digits.substr(intDigits);
+    if (digits.size() <= intDigits) return out.append(digits).append(intDigits - digits.size(), '0');
+    return out.append(digits.substr(0, intDigits)).append(1, '.').append(digits.substr(intDigits));
 }
 
 // |value| x 10^decimals as a whole-number digit string, after taking the value to 15
