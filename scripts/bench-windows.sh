@@ -33,14 +33,17 @@ if [ -z "${BENCH_UNDER_XVFB:-}" ]; then
 fi
 export XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb
 
-# A private home whose settings show no disclaimer and no parameters dialog at start.
-home=$WORK/home
-rm -rf "$home"
-mkdir -p "$home/Documents"
-HOME=$home XDG_CONFIG_HOME=$home/.config DELK_QUIT_AFTER_SHOW=1 "$PROGRAM" >/dev/null 2>&1
-ini=$(find "$home" -name 'DELK.INI' | head -n 1)
-sed -i 's/^ShowDisclaim=.*/ShowDisclaim=0/; s/^ShowInputScreenOnLoad=.*/ShowInputScreenOnLoad=0/' "$ini"
-export HOME="$home" XDG_CONFIG_HOME="$home/.config"
+# Private homes whose settings show no disclaimer; in one the parameters dialog opens at start
+# with the project given, in the other not.
+make_home() {  # folder, ShowInputScreenOnLoad
+    rm -rf "$1"
+    mkdir -p "$1/Documents"
+    HOME=$1 XDG_CONFIG_HOME=$1/.config DELK_QUIT_AFTER_SHOW=1 "$PROGRAM" >/dev/null 2>&1
+    sed -i "s/^ShowDisclaim=.*/ShowDisclaim=0/; s/^ShowInputScreenOnLoad=.*/ShowInputScreenOnLoad=$2/" \
+        "$(find "$1" -name 'DELK.INI' | head -n 1)"
+}
+make_home "$WORK/home" 0
+make_home "$WORK/home-start" 1
 
 measure() {  # name, keys before in the program, keys before in the host, timed key, program arguments...
     name=$1 prepare=$2 hostPrepare=$3 key=$4
@@ -49,7 +52,18 @@ measure() {  # name, keys before in the program, keys before in the host, timed 
     "$PAIRED" "$PAIRS" "$prepare" "$hostPrepare" "$key" "$PROGRAM" "$@" -- "$HOST" || true
 }
 
+# The parameters dialog's focus order: 2 Tabs to "CMRR Estimator", 10 to "Results"; in the
+# results window 6 Tabs to "Generate Graphs", then 6 back to its list of graphs.
+tabs() { i=0; while [ "$i" -lt "$2" ]; do printf '~%s ' "$1"; i=$((i + 1)); done; }
+to_results="ctrl+e $(tabs Tab 10)"
+
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
 measure "parameters dialog" "" "" "ctrl+e" "$PROJECT"
+measure "results window" "$to_results" "" "space" "$PROJECT"
+measure "graph window" "$to_results space $(tabs Tab 6) ~space $(tabs shift+Tab 6) ~Down" "" "Return" "$PROJECT"
 measure "help window" "" "" "F1" "$PROJECT"
 measure "options dialog" "alt+u" "alt+u" "o" "$PROJECT"
+measure "CMRR estimator" "ctrl+e $(tabs Tab 2)" "" "space" "$PROJECT"
 measure "unit calculator" "alt+u" "alt+u" "u" "$PROJECT"
+export HOME="$WORK/home-start" XDG_CONFIG_HOME="$WORK/home-start/.config"
+measure "start to parameters" "" "" "start:Parameters" "$PROJECT"

@@ -12,7 +12,11 @@
 // host: the menu that the key chooses from); KEY the timed key. A key is
 // a key symbol name with optional "ctrl+" or "alt+" ("ctrl+e", "F1", "alt+u", "o"). Prints the
 // program's and the host's medians and quartiles in milliseconds, the ratios' median and
-// quartiles, and how many of the program's opens took over 50 ms.
+// quartiles, how many of the program's opens took over 50 ms, and the caption of the window
+// the key opened in the program. A preparing key written "~key" moves within a window and
+// opens none ("~Tab"). KEY "start:CAPTION" times instead the start-up, from the launch to the
+// first frame of the program's window whose caption starts with CAPTION, against the host's
+// launch to its main window's first frame.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -42,6 +46,7 @@ constexpr auto OpenTimeout = std::chrono::seconds(10);
 // After its first frame a window is left this long, so that the work a program does once it
 // is shown is over before the next key.
 constexpr auto Settle = std::chrono::milliseconds(400);
+constexpr auto MoveSettle = std::chrono::milliseconds(40);  // after a key that opens no window
 
 // Key symbols of the keys the benchmark presses.
 struct KeyName {
@@ -49,7 +54,7 @@ struct KeyName {
     xcb_keysym_t sym;
 };
 constexpr KeyName KeyNames[] = {
-    {"F1", 0xffbe}, {"Return", 0xff0d}, {"Tab", 0xff09}, {"space", 0x20}, {"ctrl", 0xffe3}, {"alt", 0xffe9},
+    {"F1", 0xffbe}, {"Return", 0xff0d}, {"Tab", 0xff09}, {"space", 0x20}, {"ctrl", 0xffe3}, {"alt", 0xffe9}, {"shift", 0xffe1}, {"Down", 0xff54},
 };
 
 class Display {
@@ -72,7 +77,8 @@ public:
 
     // Windows created from now on are watched; the time of the first frame of any of them.
     void Watch() { watching_ = true; }
-    std::optional<Clock::time_point> FirstFrame(Clock::duration timeout) {
+    // With a caption, the first frame of a window whose caption starts with it.
+    std::optional<Clock::time_point> FirstFrame(Clock::duration timeout, const std::string* caption = nullptr) {
         const Clock::time_point end = Clock::now() + timeout;
         while (Clock::now() < end) {
             xcb_generic_event_t* event = xcb_poll_for_event(connection_);
@@ -90,9 +96,13 @@ public:
                                   XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(connection_);
             } else if (type == damageEvent_) {
-                painted_ = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
+                const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
                 free(event);
-                return now;
+                const xcb_window_t before = painted_;
+                painted_ = window;
+                if (!caption || PaintedTitle().rfind(*caption, 0) == 0) return now;
+                painted_ = before;
+                continue;
             }
             free(event);
         }
@@ -105,9 +115,29 @@ public:
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) free(event);
     }
 
-    // Gives the keyboard to the window painted last (there is no window manager to do it).
+    // The caption of the window painted last.
+    std::string PaintedTitle() {
+        const xcb_atom_t name = Atom("_NET_WM_NAME");
+        const xcb_atom_t utf8 = Atom("UTF8_STRING");
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, painted_, name, utf8, 0, 256), nullptr);
+        std::string title;
+        if (reply) {
+            title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                         static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+            free(reply);
+        }
+        return title;
+    }
+
+    // Gives the keyboard to the window painted last, as a window manager would; a popup (a
+    // menu) takes the keyboard itself.
     void FocusPainted() {
-        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, painted_, XCB_CURRENT_TIME);
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, painted_), nullptr);
+        const bool popup = attributes && attributes->override_redirect;
+        free(attributes);
+        if (!popup) xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, painted_, XCB_CURRENT_TIME);
         xcb_aux_sync();
     }
 
@@ -129,6 +159,14 @@ private:
     [[noreturn]] static void Fail(const char* why) {
         std::fprintf(stderr, "first-open-pairs: %s\n", why);
         std::exit(1);
+    }
+
+    xcb_atom_t Atom(const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+        free(reply);
+        return atom;
     }
 
     void xcb_aux_sync() { free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
@@ -193,27 +231,45 @@ void Stop(pid_t pid) {
 // One fresh process: its main window painted and settled, the preparing keys pressed, then
 // the timed key. Milliseconds from the key to the new window's first frame.
 std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& command,
-                                    const std::vector<std::string>& prepare, const std::string& key) {
+                                    const std::vector<std::string>& prepare, const std::string& key,
+                                    std::string& title) {
     display.Watch();
+    const Clock::time_point launched = Clock::now();
     const pid_t pid = Start(command);
     std::optional<double> ms;
-    if (display.FirstFrame(StartTimeout)) {
+    if (key.rfind("start:", 0) == 0) {
+        // Start-up to the first frame of the window with this caption.
+        const std::string caption = key.substr(6);
+        if (const auto frame = display.FirstFrame(StartTimeout, &caption)) {
+            ms = std::chrono::duration<double, std::milli>(*frame - launched).count();
+            title = display.PaintedTitle();
+        }
+    } else if (display.FirstFrame(StartTimeout)) {
         display.FocusPainted();
         bool ready = true;
         for (const std::string& step : prepare) {
+            // "~key" moves within a window: no new window to wait for.
+            if (step[0] == '~') {
+                usleep(std::chrono::duration_cast<std::chrono::microseconds>(MoveSettle).count());
+                display.Press(step.substr(1));
+                continue;
+            }
             usleep(std::chrono::duration_cast<std::chrono::microseconds>(Settle).count());
             display.StopWatching();
             display.Watch();
             display.Press(step);
             ready = ready && display.FirstFrame(OpenTimeout).has_value();
             if (!ready) std::fprintf(stderr, "first-open-pairs: nothing painted after %s\n", step.c_str());
+            display.FocusPainted();
         }
         usleep(std::chrono::duration_cast<std::chrono::microseconds>(Settle).count());
         display.StopWatching();
         display.Watch();
         const Clock::time_point sent = display.Press(key);
-        if (const auto frame = display.FirstFrame(OpenTimeout); ready && frame)
+        if (const auto frame = display.FirstFrame(OpenTimeout); ready && frame) {
             ms = std::chrono::duration<double, std::milli>(*frame - sent).count();
+            title = display.PaintedTitle();
+        }
     }
     display.StopWatching();
     Stop(pid);
@@ -246,6 +302,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> prepare = Words(argv[2]);
     const std::vector<std::string> hostPrepare = Words(argv[3]);
     const std::string key = argv[4];
+    // The host's start-up runs to its main window's first frame, whatever its caption.
+    const std::string hostKey = key.rfind("start:", 0) == 0 ? "start:" : key;
     std::vector<char*> program, host;
     bool inHost = false;
     for (int i = 5; i < argc; ++i) {
@@ -259,15 +317,16 @@ int main(int argc, char** argv) {
 
     Display display;
     std::vector<double> programMs, hostMs, ratios;
+    std::string opened, hostOpened;  // the captions of the windows the key opened
     int failed = 0;
     for (int pair = 0; pair < pairs; ++pair) {
         std::optional<double> p, h;
         if (pair % 2 == 0) {
-            p = TimeFirstOpen(display, program, prepare, key);
-            h = TimeFirstOpen(display, host, hostPrepare, key);
+            p = TimeFirstOpen(display, program, prepare, key, opened);
+            h = TimeFirstOpen(display, host, hostPrepare, hostKey, hostOpened);
         } else {
-            h = TimeFirstOpen(display, host, hostPrepare, key);
-            p = TimeFirstOpen(display, program, prepare, key);
+            h = TimeFirstOpen(display, host, hostPrepare, hostKey, hostOpened);
+            p = TimeFirstOpen(display, program, prepare, key, opened);
         }
         if (!p || !h) {
             ++failed;
@@ -278,15 +337,16 @@ int main(int argc, char** argv) {
         ratios.push_back(*p / *h);
     }
     if (ratios.empty()) {
-        std::printf("no pair completed (%d failed)\n", failed);
+        std::printf("no pair completed (%d failed; opened \"%s\")\n", failed, opened.c_str());
         return 1;
     }
     const long over50 = std::count_if(programMs.begin(), programMs.end(), [](double ms) { return ms > 50; });
-    std::printf("program %.1f ms (%.1f-%.1f)  empty dialog %.1f ms (%.1f-%.1f)  ratio %.2f (%.2f-%.2f)  "
-                "over 50 ms: %ld of %zu%s\n",
-                Quantile(programMs, 0.5), Quantile(programMs, 0.25), Quantile(programMs, 0.75), Quantile(hostMs, 0.5),
+    std::printf("program %.1f ms (%.1f-%.1f)  %s %.1f ms (%.1f-%.1f)  ratio %.2f (%.2f-%.2f)  "
+                "over 50 ms: %ld of %zu%s  [%s]\n",
+                Quantile(programMs, 0.5), Quantile(programMs, 0.25), Quantile(programMs, 0.75),
+                hostKey == key ? "empty dialog" : "empty window", Quantile(hostMs, 0.5),
                 Quantile(hostMs, 0.25), Quantile(hostMs, 0.75), Quantile(ratios, 0.5), Quantile(ratios, 0.25),
                 Quantile(ratios, 0.75), over50, programMs.size(),
-                failed ? (" (" + std::to_string(failed) + " pairs failed)").c_str() : "");
+                failed ? (" (" + std::to_string(failed) + " pairs failed)").c_str() : "", opened.c_str());
     return 0;
 }
