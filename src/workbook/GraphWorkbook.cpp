@@ -4,6 +4,8 @@
 
 #include "text/NumberText.h"
 
+namespace {
+
 std::string WriteGraphWorkbook(const std::string& path, const std::vector<WorkbookCurve>& curves,
                                const std::string& yHeader) {
     lxw_workbook* workbook = workbook_new(path.c_str());
@@ -29,3 +31,15 @@ std::string WriteGraphWorkbook(const std::string& path, const std::vector<Workbo
     if (closed != LXW_NO_ERROR) return lxw_strerror(closed);
     return {};
 }
+
+class XlsxWorkbookParts final : public WorkbookParts {
+public:
+    std::string Write(const std::string& path, const std::vector<WorkbookCurve>& curves,
+                      const std::string& yHeader) override {
+        return WriteGraphWorkbook(path, curves, yHeader);
+    }
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) WorkbookParts* delk_workbook_create() { return new XlsxWorkbookParts; }
