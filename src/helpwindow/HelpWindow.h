@@ -54,4 +54,5 @@ private:
     HelpBrowser* browser_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     bool ready_ = false;
+    bool indexCreated_ = false;  // the index is read when its tab is first shown
 };
