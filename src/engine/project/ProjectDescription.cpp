@@ -48,18 +48,6 @@ public:
     }
 
 private:
-    static bool IsAscii(std::string_view text) {
-        std::uint64_t high = 0;
-        std::size_t i = 0;
-        for (; i + 8 <= text.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + i, sizeof word);
-            high |= word;
-        }
-        for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
-        return (high & 0x8080808080808080ull) == 0;
-    }
-
     bool ascii_ = true;
     std::array<std::size_t, kWrapColumn + 1> starts_;  // filled only for a text not in ASCII
 };

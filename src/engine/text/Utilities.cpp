@@ -25,17 +25,21 @@ std::size_t CharacterEnd(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-std::size_t CharLength(std::string_view s) {
-    // Most texts are ASCII, a character a byte: told by one look at every byte's top bit.
+bool IsAscii(std::string_view s) {
+    // One look at every byte's top bit, eight bytes at a time.
     std::uint64_t high = 0;
-    std::size_t k = 0;
-    for (; k + 8 <= s.size(); k += 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
         std::uint64_t word;
-        std::memcpy(&word, s.data() + k, sizeof word);
+        std::memcpy(&word, s.data() + i, sizeof word);
         high |= word;
     }
-    for (; k < s.size(); ++k) high |= static_cast<unsigned char>(s[k]);
-    if ((high & 0x8080808080808080ull) == 0) return s.size();
+    for (; i < s.size(); ++i) high |= static_cast<unsigned char>(s[i]);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
+std::size_t CharLength(std::string_view s) {
+    if (IsAscii(s)) return s.size();
     // Each character starts at a byte that is no continuation byte, except the stray
     // continuation bytes at the very start, which are characters of their own.
     std::size_t n = 0, i = 0;
