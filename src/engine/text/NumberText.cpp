@@ -287,6 +287,8 @@ std::string Format(double value, std::string_view pattern) {
 double FloatDecimal(float value) {
     if (!std::isfinite(value)) return value;
     if (value == 0) return 0.0;
+    // A whole number below 10^7 is the decimal of its own digits.
+    if (std::fabs(value) < 1e7f && value == std::floor(value)) return value;
     // The number FloatText writes, read from its scientific form: the same decimal, so the
     // same double, without laying the text out and reading it back.
     const std::string text = ShortestFloatText(value);

@@ -102,9 +102,7 @@ namespace {
 class CharacterStarts {
 public:
     explicit CharacterStarts(std::string_view s) {
-        bool ascii = true;
-        for (char c : s) ascii &= static_cast<unsigned char>(c) < 0x80;
-        if (ascii) {
+        if (IsAscii(s)) {
             count_ = s.size();
             return;
         }
