@@ -248,6 +248,7 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
     const char* runBegin = nullptr;
     const char* runEnd = nullptr;
     const auto flush = [&] {
+        if (runBegin == runEnd) return;
         const std::string_view run(runBegin, static_cast<std::size_t>(runEnd - runBegin));
         runBegin = runEnd = nullptr;
         if (TextEncoding::IsValidUtf8(run)) {

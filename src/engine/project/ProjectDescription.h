@@ -32,7 +32,7 @@ public:
     // Inline: a description of one-character lines takes it millions of times.
     std::optional<std::string_view> Next() {
         if (rest_.empty()) return std::nullopt;
-        const std::size_t end = FindLineEnd(rest_);
+        const std::size_t end = EndOfLine();
         if (end == std::string_view::npos) return std::exchange(rest_, {});
         const std::string_view line = rest_.substr(0, end);
         const bool crLf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
@@ -44,6 +44,16 @@ public:
     std::string_view Rest() const { return rest_; }
 
 private:
+    // The end of a line of a few characters is looked for here, a longer one's by FindLineEnd.
+    std::size_t EndOfLine() const {
+        const std::size_t head = rest_.size() < 8 ? rest_.size() : 8;
+        for (std::size_t i = 0; i < head; ++i)
+            if (rest_[i] == '\r' || rest_[i] == '\n') return i;
+        if (head == rest_.size()) return std::string_view::npos;
+        const std::size_t end = FindLineEnd(rest_.substr(head));
+        return end == std::string_view::npos ? end : head + end;
+    }
+
     std::string_view rest_;
 };
 
