@@ -25,11 +25,12 @@ public:
     bool more = false;      // characters follow them
     std::size_t Start(std::size_t k) const { return ascii_ ? k : starts_[k]; }
 
-    explicit Head(std::string_view text) {
+    // Ascii: the text is known to be all ASCII.
+    Head(std::string_view text, bool ascii) {
         // The usual text is ASCII: each byte a character. The byte after the 60th tells whether
         // more follow only when it is ASCII too (a stray continuation byte there belongs to the
         // 60th character).
-        ascii_ = IsAscii(text.substr(0, kWrapColumn + 1));
+        ascii_ = ascii || IsAscii(text.substr(0, kWrapColumn + 1));
         if (ascii_) {
             count = std::min(text.size(), kWrapColumn);
             more = text.size() > kWrapColumn;
@@ -62,9 +63,11 @@ bool IsBlank(std::string_view line) {
 // Hands each piece of a line cut at 60 columns to piece, in order; the pieces join to the line.
 template <class Piece>
 void ForEachPieceOf60(std::string_view rest, Piece&& piece) {
+    // A line all in ASCII is cut by its bytes; another is looked at piece by piece.
+    const bool ascii = IsAscii(rest);
     while (!rest.empty()) {
         // The first 60 characters and whether any follow them are all a cut depends on.
-        const Head head(rest);
+        const Head head(rest, ascii);
         // Column k (from 1) is a blank when the character there is the single byte ' '.
         const auto blankAt = [&](std::size_t column) {
             return column <= head.count && rest[head.Start(column - 1)] == ' ';
