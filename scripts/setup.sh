@@ -11,6 +11,7 @@ packages=(
   xvfb xauth fonts-dejavu-core poppler-utils locales
   # Two more font packages common on desktops: the report font must stay monospaced with them.
   fonts-noto-mono fonts-liberation
+  libxcb-xtest0-dev libxcb-damage0-dev
   clang
   unzip
   xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin dpkg-dev file

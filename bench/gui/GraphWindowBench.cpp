@@ -1,5 +1,6 @@
 // The graph window on real widgets: opening it on a curve up to its first paint, and drawing
-// another graph in the open window up to the chart's next paint.
+// another graph in the open window up to the chart's next paint. Warm: opened again and again
+// in one process with the module linked in, so not the user's first open.
 #include <benchmark/benchmark.h>
 
 #include <QChartView>
@@ -38,7 +39,7 @@ void DrawUntilPainted(ResultsWindows& host, int16_t graphType) {
     graph->ChartView()->viewport()->removeEventFilter(&seen);
 }
 
-void BM_OpenGraphWindowToFirstPaint(benchmark::State& state) {
+void BM_WarmOpenGraphWindowToFirstPaint(benchmark::State& state) {
     ResultsRun run;
     ResultsWindows& host = ResultsWindows::Of(run.main);
     for (auto _ : state) {
@@ -48,7 +49,7 @@ void BM_OpenGraphWindowToFirstPaint(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenGraphWindowToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmOpenGraphWindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchGraphInTheOpenWindow(benchmark::State& state) {
     ResultsRun run;

@@ -1,6 +1,8 @@
 // The parameters dialog on real widgets: opening a fully switched-on project up to its first
 // paint (beside an empty dialog with the same tabs, the yardstick) and with every page built,
-// and one keystroke in a box that drives one or two read-outs. Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/gui_bench
+// and one keystroke in a box that drives one or two read-outs. The opens are warm: the same
+// process opens the dialog again and again, so they measure later opens, not the user's first
+// (scripts/bench-windows.sh times that). Run offscreen: QT_QPA_PLATFORM=offscreen build/bench/gui_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -34,7 +36,7 @@ struct Project {
 };
 
 // To the first paint, or with the other pages built as well, which the dialog does right after.
-void BM_OpenParmsDialog(benchmark::State& state, bool everyPage) {
+void BM_WarmOpenParmsDialog(benchmark::State& state, bool everyPage) {
     Project p;
     for (auto _ : state) {
         frmQUILParm dialog(p.app, p.services);
@@ -45,11 +47,11 @@ void BM_OpenParmsDialog(benchmark::State& state, bool everyPage) {
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(BM_OpenParmsDialog, ToFirstPaint, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenParmsDialog, WithEveryPage, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WarmOpenParmsDialog, ToFirstPaint, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WarmOpenParmsDialog, WithEveryPage, true)->Unit(benchmark::kMillisecond);
 
 // The yardstick: an empty dialog of the same size with the same tab controls.
-void BM_OpenEmptyTabbedDialogToFirstPaint(benchmark::State& state) {
+void BM_WarmOpenEmptyTabbedDialogToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         QDialog dialog;
         auto* tabs = new QTabWidget;
@@ -70,7 +72,7 @@ void BM_OpenEmptyTabbedDialogToFirstPaint(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenEmptyTabbedDialogToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmOpenEmptyTabbedDialogToFirstPaint)->Unit(benchmark::kMillisecond);
 
 // One keystroke: the box's text, the model's read-outs and the labels they change. The unit
 // weight drives the entry and the intersection read-outs; the CMRR the General suggestions.

@@ -245,7 +245,10 @@ int main(int argc, char** argv)
         if (const std::optional<int> done = ConvertProject(doc, parsed->saveAs, history)) return *done;
 
     const int16_t moduleHeader = parsed->moduleHeader ? 1 : 0;
-    Document asOpened = doc;  // the dialog's opening may adjust the record; the copy saves as read
+    // The dialog's opening may adjust the record: a copy saves the project as read. Kept only
+    // for a save, since a description may be megabytes long.
+    std::optional<Document> asOpened;
+    if (parsed->saveAs) asOpened = doc;
     if (parsed->recordResults) {
         const DELK::ResultsRunOutcome run = DELK::RunResults(doc, doc.ProjectParms, catalogues, moduleHeader);
         if (!run.ok) {
@@ -265,7 +268,7 @@ int main(int argc, char** argv)
     }
 
     if (parsed->saveAs) {
-        const DELK::ProjectFileResult saved = DELK::FileSave(asOpened, *parsed->saveAs, history);
+        const DELK::ProjectFileResult saved = DELK::FileSave(*asOpened, *parsed->saveAs, history);
         if (!saved.ok) {
             std::cerr << saved.message << '\n';
             return 1;

@@ -1,9 +1,9 @@
 #include "design/DesignReport.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "design/Formulas.h"
 #include "design/HeldValues.h"
@@ -89,25 +89,26 @@ Bolt InEnglish(Bolt b, const ToEnglish& to)
 // One check of a block: whether it holds (nothing when it could not be made) and its text.
 struct Finding {
     std::optional<bool> holds;
-    std::string message;
+    std::string_view message;  // a literal, or a text the caller keeps while the page is written
 };
 
 // The findings that hold under "[Warning]" or "[Warnings]"; the all-clear line only when
 // every check was made and none holds.
-void WriteFindings(Writer& w, const std::vector<Finding>& findings, std::string_view allClear)
+void WriteFindings(Writer& w, std::initializer_list<Finding> findings, std::string_view allClear)
 {
-    std::vector<const Finding*> holding;
     bool allMade = true;
+    std::size_t holding = 0;
     for (const Finding& f : findings) {
         if (!f.holds) allMade = false;
-        else if (*f.holds) holding.push_back(&f);
+        else if (*f.holds) ++holding;
     }
-    if (holding.empty()) {
+    if (holding == 0) {
         if (allMade) w.Line(allClear);
         return;
     }
-    w.Line(holding.size() == 1 ? "[Warning]" : "[Warnings]");
-    for (const Finding* f : holding) w.Line(f->message);
+    w.Line(holding == 1 ? "[Warning]" : "[Warnings]");
+    for (const Finding& f : findings)
+        if (f.holds.value_or(false)) w.Line(f.message);
 }
 
 // The anchorage warning when the length less its margin, taken as a 32-bit float, falls
@@ -200,6 +201,7 @@ void WritePrimary(Writer& w, const Context& c)
     w.Value("Suggested Minimum Roof Bolt Length", Shown(suggestedLength, "#.0"), UnitLabel(c.labels, UnitLabels::Length));
 
     Finding lengthFinding;
+    std::string longerMessage;
     if (suggestedLength && std::isfinite(p.BoltLengthPrimary)) {
         if (p.BoltLengthPrimary < *suggestedLength) {
             lengthFinding = {true, "The actual roof bolt length is shorter than the suggested length"};
@@ -207,12 +209,13 @@ void WritePrimary(Writer& w, const Context& c)
             const float excess = HeldValues::Difference(p.BoltLengthPrimary, HeldValues::Decimal(*suggestedLength));
             const auto tooLong = HeldValues::Above(excess, c.limits.BoltLengthMargin);
             lengthFinding.holds = tooLong;
-            lengthFinding.message = std::string("The actual roof bolt length is longer than the suggested\r\n")
-                                    + std::string(c.limits.BoltLengthMessageEnd);
+            longerMessage = std::string("The actual roof bolt length is longer than the suggested\r\n")
+                            + std::string(c.limits.BoltLengthMessageEnd);
+            lengthFinding.message = longerMessage;
         }
     }
     const Finding astm{HeldValues::Below(BoltCapacityASTM(F, d, c.unitSystem), c.limits.AstmMinimum),
-                       std::string(AstmMessage)};
+                       AstmMessage};
     WriteFindings(w, {lengthFinding, astm}, "Roof Bolt Length OK.");
     w.Blank();
 

@@ -264,7 +264,9 @@ void WriteIntersections(Page& p, const SecInterParms& s)
 std::string InputEchoPage(const Document& doc, const Catalogues& catalogues, int16_t printModuleHeader)
 {
     const bool metric = doc.UnitSystem != 0;
-    Page p{Writer{}, metric ? 1 : 0, metric, doc.GradeBasis, catalogues};
+    // The title and description may be megabytes long: the page is sized for them once.
+    Page p{Writer{doc.ProjFileName.size() + doc.ProjTitle.size() + doc.ProjDescription.size()}, metric ? 1 : 0,
+           metric, doc.GradeBasis, catalogues};
     const ProjectRecord& r = doc.ProjectParms;
 
     if (printModuleHeader == 1) WriteModuleHeader(p, doc);

@@ -47,9 +47,12 @@ void Writer::Blank(int count)
     for (int i = 0; i < count; ++i) text_ += Utilities::CrLf;
 }
 
-Writer::Writer()
+// A page of either kind fits without growing.
+constexpr std::size_t PageBytes = 8192;
+
+Writer::Writer(std::size_t extra)
 {
-    text_.reserve(8192);  // a page of either kind fits without growing
+    text_.reserve(PageBytes + extra);
 }
 
 void Writer::Dots(std::size_t used)

@@ -26,7 +26,8 @@ std::string General(int16_t value);
 // Builds one page as text; every line is ended by CR LF.
 class Writer {
 public:
-    Writer();
+    // Room for a page's own lines and `extra` bytes more (a long text the page will hold).
+    explicit Writer(std::size_t extra = 0);
     // A line of its own: a heading, a message or a note.
     void Line(std::string_view text);
     // Text appended as it stands (already ended where it needs to be).

@@ -1,5 +1,6 @@
 #include "files/FileIO.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
@@ -249,11 +250,15 @@ ReadResult ReadFile(const std::string& path, const ReadOptions& options) {
     if (const Result opened = OpenRegular(path, options.limit, fd, st); !opened.ok) return ReadFailure(opened);
     ReadResult r;
     r.stamp = StampFrom(st);
+    // Room for the file and one byte more, which tells a file that grew since it was looked at;
+    // the reads fill that room and never grow the buffer past it unless the file did grow.
     r.bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
     bool headChecked = !options.acceptHead;
     for (;;) {
-        // The head first, then blocks; one byte past the limit tells a file that grew.
-        const std::size_t want = r.bytes.size() < HeadBytes ? HeadBytes - r.bytes.size() : 65536;
+        // The head first, then the rest of the room, then blocks.
+        const std::size_t room = r.bytes.capacity() - r.bytes.size();
+        std::size_t want = room > 0 ? room : 65536;
+        if (!headChecked && r.bytes.size() < HeadBytes) want = std::min(want, HeadBytes - r.bytes.size());
         const std::size_t old = r.bytes.size();
         r.bytes.resize(old + want);
         const ssize_t n = ::read(fd, r.bytes.data() + old, want);

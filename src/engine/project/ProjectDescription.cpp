@@ -1,7 +1,11 @@
 #include "project/ProjectDescription.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
+#include "text/TextEncoding.h"
 #include "text/Utilities.h"
 
 namespace Utilities {
@@ -11,64 +15,62 @@ namespace {
 constexpr std::size_t kWrapColumn = 60;
 constexpr std::size_t kLastBreakSearch = 40;
 
-// Where the first 60 characters of a UTF-8 text start: starts[k] is the byte offset of column
-// k + 1, for k below count, and starts[count] the offset just past them (the text's end when
+// Where the first 60 characters of a UTF-8 text start: Start(k) is the byte offset of column
+// k + 1, for k below count, and Start(count) the offset just past them (the text's end when
 // it has no more). Only the head of the text is looked at, so cutting a long line piece by
 // piece stays linear.
-struct Head {
-    std::array<std::size_t, kWrapColumn + 1> starts{};
+class Head {
+public:
     std::size_t count = 0;  // characters seen, at most 60
     bool more = false;      // characters follow them
+    std::size_t Start(std::size_t k) const { return ascii_ ? k : starts_[k]; }
+
+    // Ascii: the text is known to be all ASCII.
+    Head(std::string_view text, bool ascii) {
+        // The usual text is ASCII: each byte a character. The byte after the 60th tells whether
+        // more follow only when it is ASCII too (a stray continuation byte there belongs to the
+        // 60th character).
+        ascii_ = ascii || IsAscii(text.substr(0, kWrapColumn + 1));
+        if (ascii_) {
+            count = std::min(text.size(), kWrapColumn);
+            more = text.size() > kWrapColumn;
+            return;
+        }
+        std::size_t i = 0;
+        for (; i < text.size(); ++i) {
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+            if (count == kWrapColumn) {
+                more = true;
+                break;
+            }
+            starts_[count++] = i;
+        }
+        starts_[count] = i;
+    }
+
+private:
+    bool ascii_ = true;
+    std::array<std::size_t, kWrapColumn + 1> starts_;  // filled only for a text not in ASCII
 };
 
-Head HeadOf(std::string_view text) {
-    Head head;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (head.count == kWrapColumn) {
-            head.more = true;
-            break;
-        }
-        head.starts[head.count++] = i;
-    }
-    head.starts[head.count] = i;
-    return head;
+// A line of blanks alone, or an empty one.
+bool IsBlank(std::string_view line) {
+    for (char c : line)
+        if (c != ' ') return false;
+    return true;
 }
 
-
-}  // namespace
-
-std::optional<std::string_view> LineSplitter::Next() {
-    if (rest_.empty()) return std::nullopt;
-    const std::size_t end = rest_.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-        const std::string_view line = rest_;
-        rest_ = {};
-        return line;
-    }
-    const std::string_view line = rest_.substr(0, end);
-    const std::size_t next = end + (rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n' ? 2 : 1);
-    rest_.remove_prefix(next);
-    return line;
-}
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    LineSplitter splitter(text);
-    while (const auto line = splitter.Next()) lines.push_back(*line);
-    return lines;
-}
-
-void WrapLine60(std::string& line) {
-    std::string result;
-    std::string_view rest = line;
+// Hands each piece of a line cut at 60 columns to piece, in order; the pieces join to the line.
+template <class Piece>
+void ForEachPieceOf60(std::string_view rest, Piece&& piece) {
+    // A line all in ASCII is cut by its bytes; another is looked at piece by piece.
+    const bool ascii = IsAscii(rest);
     while (!rest.empty()) {
         // The first 60 characters and whether any follow them are all a cut depends on.
-        const Head head = HeadOf(rest);
+        const Head head(rest, ascii);
         // Column k (from 1) is a blank when the character there is the single byte ' '.
         const auto blankAt = [&](std::size_t column) {
-            return column <= head.count && rest[head.starts[column - 1]] == ' ';
+            return column <= head.count && rest[head.Start(column - 1)] == ' ';
         };
         std::size_t cut = kWrapColumn;
         if (!blankAt(kWrapColumn)) {
@@ -80,66 +82,216 @@ void WrapLine60(std::string& line) {
             }
         }
         if (!head.more && head.count <= cut) {
-            result += rest;
-            rest = {};
-        } else {
-            result += rest.substr(0, head.starts[cut]);
-            result += CrLf;
-            rest = rest.substr(head.starts[cut]);
+            piece(rest);
+            return;
         }
+        piece(rest.substr(0, head.Start(cut)));
+        rest = rest.substr(head.Start(cut));
     }
+}
+
+// Hands the re-flowed description to out as its kept lines (out.Line), each followed by a
+// line end (out.LineEnd); ReformatDescription drops the last line end.
+template <class Out>
+void Reflow(std::string_view description, Out& out) {
+    LineSplitter lines(description);
+    while (const auto line = lines.Next()) {
+        if (line->size() <= kWrapColumn) {  // the usual line, short enough in bytes
+            if (IsBlank(*line)) continue;
+            out.Line(*line);
+            out.LineEnd();
+            continue;
+        }
+        const std::string_view trimmed = TrimBlanks(*line);
+        if (trimmed.empty()) continue;
+        // A head of a long line that holds more than 60 characters settles it without counting
+        // the whole line.
+        constexpr std::size_t headBytes = 4 * kWrapColumn + 4;
+        if (CharLength(trimmed.substr(0, headBytes)) <= kWrapColumn && CharLength(trimmed) <= kWrapColumn) {
+            out.Line(*line);
+            out.LineEnd();
+            continue;
+        }
+        // A piece of blanks alone (cut from a long run of blanks) would be dropped when the
+        // file is read again; it is dropped now, so the description read back is the one written.
+        ForEachPieceOf60(*line, [&out](std::string_view piece) {
+            if (IsBlank(piece)) return;
+            out.Line(piece);
+            out.LineEnd();
+        });
+    }
+}
+
+// The re-flowed text's size, and whether it stands in the description already: every line
+// and line end but the last (which ReformatDescription drops) at the place it takes in the
+// result, so that the result is the description's first bytes.
+class ReflowMeasure {
+public:
+    explicit ReflowMeasure(std::string_view description) : text_(description) {}
+    void Line(std::string_view line) {
+        inPlace_ = inPlace_ && lineEndInPlace_ && line.data() == text_.data() + size_;
+        size_ += line.size();
+    }
+    void LineEnd() {
+        lineEndInPlace_ = size_ + 1 < text_.size() && text_[size_] == '\r' && text_[size_ + 1] == '\n';
+        size_ += CrLf.size();
+    }
+    std::size_t Size() const { return size_; }
+    bool InPlace() const { return inPlace_; }
+
+private:
+    std::string_view text_;
+    std::size_t size_ = 0;
+    bool inPlace_ = true;
+    bool lineEndInPlace_ = true;
+};
+
+struct ReflowWriter {
+    std::string& text;
+    void Line(std::string_view line) { text += line; }
+    void LineEnd() { text += CrLf; }
+};
+
+}  // namespace
+
+// The end of a line of a few characters is found in the first eight bytes: a CR or LF byte becomes a zero byte when
+// the word is exclusive-ored with a word of CRs (of LFs), and (x - 0x01..01) & ~x & 0x80..80 is
+// not zero exactly when x holds a zero byte. A longer line's end is searched for with memchr,
+// block by block, so that a text of lone CRs is not searched to its end for an LF every line.
+std::size_t FindLineEnd(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    constexpr std::size_t wordBytes = 8;
+    constexpr std::size_t blockBytes = 4096;
+    const auto holdsZero = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+    const char* const data = text.data();
+    const std::size_t words = std::min(text.size(), wordBytes);
+    std::size_t i = 0;
+    for (; i + 8 <= words; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (holdsZero(word ^ (ones * '\r')) | holdsZero(word ^ (ones * '\n'))) break;
+    }
+    if (i + 8 > words) {
+        for (; i < words; ++i)
+            if (data[i] == '\r' || data[i] == '\n') return i;
+        for (; i < text.size(); i += blockBytes) {
+            const std::size_t length = std::min(blockBytes, text.size() - i);
+            const void* lf = std::memchr(data + i, '\n', length);
+            const std::size_t before = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - (data + i)) : length;
+            if (const void* cr = std::memchr(data + i, '\r', before)) return static_cast<const char*>(cr) - data;
+            if (lf) return i + before;
+        }
+        return std::string_view::npos;
+    }
+    for (;; ++i)
+        if (data[i] == '\r' || data[i] == '\n') return i;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    LineSplitter splitter(text);
+    while (const auto line = splitter.Next()) lines.push_back(*line);
+    return lines;
+}
+
+void WrapLine60(std::string& line) {
+    std::string result;
+    bool first = true;
+    ForEachPieceOf60(line, [&](std::string_view piece) {
+        if (!first) result += CrLf;
+        result += piece;
+        first = false;
+    });
     line = std::move(result);
 }
 
 void ReformatDescription(std::string& description) {
     if (description.empty()) return;
-    std::string reflowed;
-    bool kept = false;
-    for (std::string_view line : SplitLines(description)) {
-        const std::string_view trimmed = TrimBlanks(line);
-        if (trimmed.empty()) continue;
-        std::string piece(line);
-        if (CharLength(trimmed) <= kWrapColumn) {
-            reflowed += piece;
-            reflowed += CrLf;
-            kept = true;
-            continue;
-        }
-        WrapLine60(piece);
-        // A piece of blanks alone (cut from a long run of blanks) would be dropped when the
-        // file is read again; it is dropped now, so the description read back is the one written.
-        for (std::string_view wrapped : SplitLines(piece)) {
-            if (TrimBlanks(wrapped).empty()) continue;
-            reflowed += wrapped;
-            reflowed += CrLf;
-            kept = true;
-        }
+    // Measured first, so the result is built at its size. A description that is re-flowed
+    // already (one read from a file keeps only a line end more) is cut where it stands.
+    ReflowMeasure measure(description);
+    Reflow(description, measure);
+    const std::size_t size = measure.Size() == 0 ? 0 : measure.Size() - CrLf.size();
+    if (measure.InPlace()) {
+        description.resize(size);
+        return;
     }
-    if (kept) reflowed.resize(reflowed.size() - CrLf.size());
+    std::string reflowed;
+    reflowed.reserve(measure.Size());
+    ReflowWriter writer{reflowed};
+    Reflow(description, writer);
+    reflowed.resize(size);
     description = std::move(reflowed);
 }
 
 bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description) {
-    const bool ended = ReadDescription(
-        [&]() -> std::optional<std::string> {
-            if (next >= lines.size()) return std::nullopt;
-            return lines[next++];
-        },
-        description);
-    return ended;
-}
-
-bool ReadDescription(const std::function<std::optional<std::string>()>& nextLine, std::string& description) {
     description.clear();
-    auto line = nextLine();
-    if (line && *line == StartDescTag) line = nextLine();
-    for (; line; line = nextLine()) {
-        if (*line == EndDescTag) return true;
-        if (!TrimBlanks(*line).empty()) {
-            description += *line;
+    if (next < lines.size() && lines[next] == StartDescTag) ++next;
+    for (; next < lines.size(); ++next) {
+        const std::string& line = lines[next];
+        if (line == EndDescTag) {
+            ++next;
+            return true;
+        }
+        if (!IsBlank(line)) {
+            description += line;
             description += CrLf;
         }
     }
+    return false;
+}
+
+bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead) {
+    description.clear();
+    // Kept lines that end in CR LF, one after the other in the file, stand in the description
+    // as they stand in the file: such a run is copied at once, and checked for UTF-8 at once
+    // (its line ends are ASCII, so the run is valid exactly when each line is). The tags and a
+    // line of blanks are the same bytes in either encoding.
+    const char* runBegin = nullptr;
+    const char* runEnd = nullptr;
+    const auto flush = [&] {
+        if (runBegin == runEnd) return;
+        const std::string_view run(runBegin, static_cast<std::size_t>(runEnd - runBegin));
+        runBegin = runEnd = nullptr;
+        if (TextEncoding::IsValidUtf8(run)) {
+            description += run;
+            return;
+        }
+        LineSplitter runLines(run);
+        while (const auto line = runLines.Next()) {
+            TextEncoding::AppendAsUtf8(description, *line);
+            description += CrLf;
+        }
+    };
+    auto line = lines.Next();
+    linesRead += line.has_value();
+    if (line && *line == StartDescTag) {
+        line = lines.Next();
+        linesRead += line.has_value();
+    }
+    for (; line; line = lines.Next(), linesRead += line.has_value()) {
+        if (*line == EndDescTag) {
+            flush();
+            return true;
+        }
+        if (IsBlank(*line)) continue;
+        const char* const end = line->data() + line->size();
+        const bool endsInCrLf = lines.Rest().data() == end + CrLf.size();
+        if (runEnd == line->data() && endsInCrLf) {
+            runEnd = end + CrLf.size();
+            continue;
+        }
+        flush();
+        if (endsInCrLf) {
+            runBegin = line->data();
+            runEnd = end + CrLf.size();
+        } else {
+            TextEncoding::AppendAsUtf8(description, *line);
+            description += CrLf;
+        }
+    }
+    flush();
     return false;
 }
 

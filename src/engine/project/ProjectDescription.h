@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Utilities {
@@ -21,25 +21,50 @@ void WrapLine60(std::string& line);
 // drop it), and the kept lines are joined by CR LF with no line end after the last.
 void ReformatDescription(std::string& description);
 
-// Reads the description block of a project file from lines[next] on: one "##StartDesc##"
-// line is skipped, then every line up to "##EndDesc##" that is not blank is kept, each
-// followed by CR LF. Next is left on the line after "##EndDesc##". False when the lines end
-// before "##EndDesc##" (next is then lines.size()).
-bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description);
-// The same on lines handed out one at a time by nextLine (nothing at the end of the file).
-bool ReadDescription(const std::function<std::optional<std::string>()>& nextLine, std::string& description);
+// The offset of the first CR or LF in the text, or npos.
+std::size_t FindLineEnd(std::string_view text);
 
 // Hands out the lines of a text one at a time, by the rule of SplitLines, so that a file of
 // millions of lines is never split out whole before its first line is looked at.
 class LineSplitter {
 public:
     explicit LineSplitter(std::string_view text) : rest_(text) {}
-    std::optional<std::string_view> Next();
+    // Inline: a description of one-character lines takes it millions of times.
+    std::optional<std::string_view> Next() {
+        if (rest_.empty()) return std::nullopt;
+        const std::size_t end = EndOfLine();
+        if (end == std::string_view::npos) return std::exchange(rest_, {});
+        const std::string_view line = rest_.substr(0, end);
+        const bool crLf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+        rest_.remove_prefix(end + (crLf ? 2 : 1));
+        return line;
+    }
     std::size_t Remaining() const { return rest_.size(); }
+    // The bytes not yet handed out.
+    std::string_view Rest() const { return rest_; }
 
 private:
+    // The end of a line of a few characters is looked for here, a longer one's by FindLineEnd.
+    std::size_t EndOfLine() const {
+        const std::size_t head = rest_.size() < 8 ? rest_.size() : 8;
+        for (std::size_t i = 0; i < head; ++i)
+            if (rest_[i] == '\r' || rest_[i] == '\n') return i;
+        if (head == rest_.size()) return std::string_view::npos;
+        const std::size_t end = FindLineEnd(rest_.substr(head));
+        return end == std::string_view::npos ? end : head + end;
+    }
+
     std::string_view rest_;
 };
+
+// Reads the description block of a project file from lines[next] on: one "##StartDesc##"
+// line is skipped, then every line up to "##EndDesc##" that is not blank is kept, each
+// followed by CR LF. Next is left on the line after "##EndDesc##". False when the lines end
+// before "##EndDesc##" (next is then lines.size()).
+bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description);
+// The same on the lines of a file's bytes, each kept line brought to UTF-8 as
+// TextEncoding::LineToUtf8 does; linesRead grows by the number of lines taken.
+bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead);
 
 // The lines of a text, split at CR LF, a lone CR or a lone LF; a final line end opens no
 // further line. The views point into text.

@@ -125,6 +125,10 @@ public:
         ++read_;
         return TextEncoding::LineToUtf8(*line);
     }
+    // The description block, its kept lines as UTF-8 (Utilities::ReadDescription).
+    bool ReadDescription(std::string& description) {
+        return Utilities::ReadDescription(splitter_, description, read_);
+    }
     std::size_t Read() const { return read_; }
     // Bytes not yet handed out.
     std::size_t Remaining() const { return splitter_.Remaining(); }
@@ -193,11 +197,12 @@ public:
         if (doc.UnitSystem < 0 || doc.UnitSystem > 1) doc.UnitSystem = 0;
 
         // The description is at most the rest of the file, and one more byte a line where
-        // lines end in LF alone: sized once, a description of many megabytes never stands
-        // twice in memory while it grows.
+        // lines end in a lone CR or LF (at most half the rest for lines of one character):
+        // sized once, a description of many megabytes never stands twice in memory while it
+        // grows. Only the pages written are taken from the system.
         const std::size_t rest = lines_.Remaining();
-        doc.ProjDescription.reserve(rest + rest / 8);
-        if (!Utilities::ReadDescription([this] { return lines_.Next(); }, doc.ProjDescription)) {
+        doc.ProjDescription.reserve(rest + rest / 2);
+        if (!lines_.ReadDescription(doc.ProjDescription)) {
             return Fail(kInputPastEnd, "the file ends before the \"" +
                                            std::string(Utilities::EndDescTag) + "\" line");
         }

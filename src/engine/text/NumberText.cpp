@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +18,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The significant digits of |value| to `digits` places (no trailing zeros, at least one
 // digit) and the decimal exponent of the first one: value = d.ddd x 10^exponent.
 struct Scientific {
-    std::string digits;
+    char digits[24];  // a scientific text has at most 17 significant digits
+    std::size_t count = 0;
     int exponent = 0;
+    std::string_view Digits() const { return {digits, count}; }
 };
 
 // Scientific text of |value| with `digits` significant digits. std::to_chars, unlike printf,
@@ -45,9 +46,9 @@ Scientific ParseScientific(const std::string& text) {
     Scientific s;
     const char* p = text.c_str();
     for (; *p && *p != 'e'; ++p)
-        if (IsDigit(*p)) s.digits += *p;
+        if (IsDigit(*p) && s.count < sizeof s.digits) s.digits[s.count++] = *p;
     if (*p == 'e') s.exponent = ExponentAt(p + 1);
-    while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
+    while (s.count > 1 && s.digits[s.count - 1] == '0') --s.count;
     return s;
 }
 
@@ -78,6 +79,9 @@ std::string ShortestFloatText(float value) {
     int fewest = 0;
     for (const char* p = buf; p < shortestEnd && *p != 'e'; ++p)
         if (IsDigit(*p)) ++fewest;
+    // Up to 7 digits the shortest text is also the value rounded to that many digits, the
+    // search's first try and answer (checked for every finite float), so it is taken as it is.
+    if (fewest <= 7) return std::string(buf, shortestEnd);
     std::string text;
     for (int digits = fewest < 1 ? 1 : (fewest > 7 ? 7 : fewest); digits <= 7; ++digits) {
         text = ScientificText(value, digits);
@@ -92,18 +96,21 @@ std::string ShortestFloatText(float value) {
 // Lays out significant digits as plain number text: fixed notation inside the range the
 // runtime shows that way, exponent form ("1.5E-05", "1E+07") outside it.
 std::string Layout(bool negative, const Scientific& s, int maxFixedExponent) {
-    std::string out = negative ? "-" : "";
+    const std::string_view digits = s.Digits();
+    std::string out;
+    out.reserve(digits.size() + 24);
+    if (negative) out += '-';
     if (s.exponent < -4 || s.exponent > maxFixedExponent) {
-        out += s.digits[0];
-        if (s.digits.size() > 1) out += "." + s.digits.substr(1);
+        out += digits[0];
+        if (digits.size() > 1) out.append(1, '.').append(digits.substr(1));
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
-        return out + exp;
+        return out += exp;
     }
-    if (s.exponent < 0) return out + "0." + std::string(-s.exponent - 1, '0') + s.digits;
+    if (s.exponent < 0) return out.append("0.").append(static_cast<std::size_t>(-s.exponent - 1), '0').append(digits);
     const std::size_t intDigits = static_cast<std::size_t>(s.exponent) + 1;
-    if (s.digits.size() <= intDigits) return out + s.digits + std::string(intDigits - s.digits.size(), '0');
-    return out + s.digits.substr(0, intDigits) + "." + s.digits.substr(intDigits);
+    if (digits.size() <= intDigits) return out.append(digits).append(intDigits - digits.size(), '0');
+    return out.append(digits.substr(0, intDigits)).append(1, '.').append(digits.substr(intDigits));
 }
 
 // |value| x 10^decimals as a whole-number digit string, after taking the value to 15
@@ -111,16 +118,18 @@ std::string Layout(bool negative, const Scientific& s, int maxFixedExponent) {
 // The same from a scientific text of |value| ("d.ddde+XX") with at most 15 significant digits:
 // a shorter text stands for its digits followed by zeros.
 std::string ScaledDigitsOf(const char* text, int decimals) {
-    std::string digits;
+    // The text's digits gathered on the stack: at most 15 significant digits and a few more.
+    char digits[40];
+    int count = 0;
     const char* p = text;
     for (; *p && *p != 'e'; ++p)
-        if (IsDigit(*p)) digits += *p;
+        if (IsDigit(*p) && count < static_cast<int>(sizeof digits)) digits[count++] = *p;
     const int exponent = ExponentAt(p + 1);
     const int kept = exponent + 1 + decimals;
     if (kept < 0) return "0";
     if (kept == 0) return digits[0] >= '5' ? "1" : "0";
-    if (kept >= static_cast<int>(digits.size())) return digits + std::string(kept - digits.size(), '0');
-    std::string out = digits.substr(0, kept);
+    if (kept >= count) return std::string(digits, static_cast<std::size_t>(count)).append(kept - count, '0');
+    std::string out(digits, static_cast<std::size_t>(kept));
     if (digits[kept] >= '5') {
         int i = kept - 1;
         for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
@@ -278,6 +287,8 @@ std::string Format(double value, std::string_view pattern) {
 double FloatDecimal(float value) {
     if (!std::isfinite(value)) return value;
     if (value == 0) return 0.0;
+    // A whole number below 10^7 is the decimal of its own digits.
+    if (std::fabs(value) < 1e7f && value == std::floor(value)) return value;
     // The number FloatText writes, read from its scientific form: the same decimal, so the
     // same double, without laying the text out and reading it back.
     const std::string text = ShortestFloatText(value);
@@ -291,6 +302,11 @@ std::string FormatHeld(float value, std::string_view pattern) {
     // text has at most 7 digits, which a double carries through 15-digit formatting unchanged.
     if (!std::isfinite(value)) return "--";
     if (value == 0) return Format(0.0, pattern);
+    if (std::fabs(value) < 1e7f && value == std::floor(value)) {
+        // A whole number: its digits, scaled by the decimals the pattern shows.
+        const std::string whole = IntText(static_cast<long long>(std::fabs(value)));
+        return FormatScaled(value < 0, [&whole](int decimals) { return whole + std::string(decimals, '0'); }, pattern);
+    }
     const std::string text = ShortestFloatText(value);
     return FormatScaled(value < 0, [&text](int decimals) { return ScaledDigitsOf(text.c_str(), decimals); }, pattern);
 }
@@ -298,6 +314,8 @@ std::string FormatHeld(float value, std::string_view pattern) {
 std::string FloatText(float value) {
     if (!std::isfinite(value)) return "--";
     if (value == 0) return "0";
+    // A whole number below 10^7 is written as its digits (the layout of its shortest form).
+    if (std::fabs(value) < 1e7f && value == std::floor(value)) return IntText(static_cast<long long>(value));
     return Layout(value < 0, ParseScientific(ShortestFloatText(value)), 6);
 }
 

@@ -16,5 +16,7 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 
 // A line of a text file as UTF-8: unchanged when it is valid UTF-8, else read as Windows-1252.
 std::string LineToUtf8(std::string_view bytes);
+// The same appended to out.
+void AppendAsUtf8(std::string& out, std::string_view bytes);
 
 }  // namespace TextEncoding

@@ -25,7 +25,21 @@ std::size_t CharacterEnd(std::string_view s, std::size_t i) {
 
 }  // namespace
 
+bool IsAscii(std::string_view s) {
+    // One look at every byte's top bit, eight bytes at a time.
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, sizeof word);
+        high |= word;
+    }
+    for (; i < s.size(); ++i) high |= static_cast<unsigned char>(s[i]);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 std::size_t CharLength(std::string_view s) {
+    if (IsAscii(s)) return s.size();
     // Each character starts at a byte that is no continuation byte, except the stray
     // continuation bytes at the very start, which are characters of their own.
     std::size_t n = 0, i = 0;
@@ -88,9 +102,7 @@ namespace {
 class CharacterStarts {
 public:
     explicit CharacterStarts(std::string_view s) {
-        bool ascii = true;
-        for (char c : s) ascii &= static_cast<unsigned char>(c) < 0x80;
-        if (ascii) {
+        if (IsAscii(s)) {
             count_ = s.size();
             return;
         }

@@ -12,6 +12,9 @@ inline constexpr std::string_view CrLf = "\r\n";
 // Lengths and widths count characters (UTF-8 code points), not bytes.
 std::size_t CharLength(std::string_view s);
 
+// True when every byte is ASCII (a character a byte), the usual text.
+bool IsAscii(std::string_view s);
+
 // The text without the blanks at either end; only the blank counts, not the tab.
 std::string_view TrimBlanks(std::string_view s);
 

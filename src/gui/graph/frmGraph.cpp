@@ -26,7 +26,7 @@
 #include <cmath>
 
 #include "graph/frmGraphOpt.h"
-#include "graph/GraphWorkbook.h"
+#include "services/WorkbookParts.h"
 #include "services/AppState.h"
 #include "services/ErrorTail.h"
 #include "services/FileDialogs.h"
@@ -378,6 +378,10 @@ void frmGraph::GraphOptionsItem_Click(int index) {
 }
 
 void frmGraph::ExportToExcel() {
+    ShellServices& shell = main_.Shell();
+    // The writer's module loads on the first export (a box says why when it cannot).
+    if (!workbook_) workbook_ = LoadWorkbookParts(shell, main_.State().ProgramTitle);
+    if (!workbook_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::vector<WorkbookCurve> curves;
     if (line_) {
@@ -396,9 +400,8 @@ void frmGraph::ExportToExcel() {
     QString path = folder.filePath(stem + QStringLiteral(".xlsx"));
     for (int n = 2; QFileInfo::exists(path); ++n) path = folder.filePath(stem + QStringLiteral(" (%1).xlsx").arg(n));
 
-    const std::string failed = WriteGraphWorkbook(path.toStdString(), curves, VORNgraf::CurveName(graphType_));
+    const std::string failed = workbook_->Write(path.toStdString(), curves, VORNgraf::CurveName(graphType_));
     QApplication::restoreOverrideCursor();
-    ShellServices& shell = main_.Shell();
     if (!failed.empty()) {
         Utilities::MsgBoxLog(shell, "The workbook could not be written to " + path.toStdString() + ": " + failed,
                              MsgBox::OKOnly + MsgBox::Critical);

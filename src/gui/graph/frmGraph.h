@@ -5,9 +5,11 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "services/WorkbookParts.h"
 #include "design/GraphData.h"
 
 class QAction;
@@ -86,4 +88,5 @@ private:
     int16_t graphType_ = 0;
     int16_t symbolSize_ = 5;
     bool initialised_ = false;
+    std::unique_ptr<WorkbookParts> workbook_;  // the spreadsheet writer, loaded on the first export
 };

@@ -77,7 +77,14 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
         if (index.isValid()) engine_->contentWidget()->setCurrentIndex(index);
     });
     engine_->contentModel()->createContents(QString());
-    engine_->indexModel()->createIndex(QString());
+    // The index is read when its tab is first shown: a page opened from the contents or by F1
+    // does not wait for it.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1 && !indexCreated_) {
+            indexCreated_ = true;
+            engine_->indexModel()->createIndex(QString());
+        }
+    });
 
     // Back and Forward over the pages seen, with the usual keys (Alt+Left, Alt+Right).
     auto* toolbar = addToolBar(QStringLiteral("Navigation"));

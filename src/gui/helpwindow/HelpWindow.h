@@ -69,4 +69,5 @@ private:
     bool indexed_ = false;
     bool indexing_ = false;
     bool searchWaiting_ = false;
+    bool indexCreated_ = false;  // the index is read when its tab is first shown
 };

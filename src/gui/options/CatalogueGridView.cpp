@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -27,7 +28,12 @@ CatalogueGridView::CatalogueGridView(QTableWidget* table, QLineEdit* editBox, Op
     // Installed after the grid control's filter, so it sees the keys first and can keep them.
     table_->installEventFilter(this);
     editBox_->setParent(table_->viewport());
-    editBox_->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 255, 0); color: black; }"));
+    // Its colours from a palette: a style sheet would bring the style sheet machinery to the
+    // dialog's first open.
+    QPalette editColours = editBox_->palette();
+    editColours.setColor(QPalette::Base, QColor(255, 255, 0));
+    editColours.setColor(QPalette::Text, Qt::black);
+    editBox_->setPalette(editColours);
     editBox_->hide();
     editBox_->installEventFilter(this);
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -50,7 +51,11 @@ frmResTxtPlt::frmResTxtPlt(MainWindowAccess& main, ResultsWindows& host) : QDial
 
     lstGraphs_ = new QListWidget(this);
     lstGraphs_->setObjectName(QStringLiteral("lstGraphs"));
-    lstGraphs_->setStyleSheet(QStringLiteral("QListWidget { background-color: rgb(255, 255, 192); }"));
+    // Its colour from a palette: a style sheet would bring the style sheet machinery to the
+    // window's first open.
+    QPalette listColours = lstGraphs_->palette();
+    listColours.setColor(QPalette::Base, QColor(255, 255, 192));
+    lstGraphs_->setPalette(listColours);
     const auto& entries = DELK::GraphListEntries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto* item = new QListWidgetItem(QString::fromStdString(entries[i]), lstGraphs_);

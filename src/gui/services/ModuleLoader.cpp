@@ -63,6 +63,7 @@ bool LoadAll(QString& failures) {
     static constexpr const char* modules[][2] = {{"updates", "delk_updates_create"},
                                                  {"helpwindow", "delk_helpwindow_create"},
                                                  {"graph", "delk_graph_create"},
+                                                 {"workbook", "delk_workbook_create"},
                                                  {"estimator", "delk_estimator_create"},
                                                  {"printing", "delk_printing_create"}};
     for (const auto& module : modules) {

@@ -178,6 +178,26 @@ TEST(FileIO, HeadIsCheckedBeforeReadingOn) {
     EXPECT_EQ(heads, std::vector<std::size_t>{0}) << "an empty file is shown to the check too";
 }
 
+// A read holds the file in a buffer of its own size (and the byte that tells a file that
+// grew): a project of many megabytes must not take twice its size while it is read.
+TEST(FileIO, ReadTakesNoMoreRoomThanTheFile) {
+    TempFolder dir;
+    const fs::path file = dir.path / "sized.qil";
+    FileIO::ReadOptions headChecked;
+    headChecked.acceptHead = [](std::string_view) { return true; };
+    for (const std::size_t size : {std::size_t{40}, FileIO::HeadBytes - 1, FileIO::HeadBytes, FileIO::HeadBytes + 1,
+                                   5 * FileIO::HeadBytes + 3}) {
+        const std::string bytes(size, 'x');
+        TestFiles::WriteBytes(file, bytes);
+        for (const FileIO::ReadOptions& options : {FileIO::ReadOptions{}, headChecked}) {
+            const auto read = FileIO::ReadFile(file.string(), options);
+            ASSERT_TRUE(read.ok);
+            EXPECT_EQ(read.bytes, bytes);
+            EXPECT_LE(read.bytes.capacity(), size + 64) << size << " bytes";
+        }
+    }
+}
+
 // ---- save targets ---------------------------------------------------------------------------
 
 // A save through a symbolic link updates the file the link names; the link stays a link.

@@ -179,4 +179,90 @@ TEST(ReadDescription, EndTagMustStandAlone) {
     EXPECT_EQ(next, lines.size());
 }
 
+// ---- lines of a file ------------------------------------------------------------------------
+
+// The lines of a text split one byte at a time: the rule the splitter keeps at any speed.
+std::vector<std::string> LinesByteByByte(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Lines of lengths about the splitter's word (8 bytes) and block (4096 bytes), with each kind
+// of line end, and a last line with and without one.
+TEST(SplitLines, LinesOfAnyLengthWithAnyLineEnd) {
+    for (const std::string end : {"\r\n", "\r", "\n"}) {
+        for (const std::size_t length : {0, 1, 7, 8, 9, 63, 64, 65, 4095, 4096, 4097, 9000}) {
+            std::string text;
+            for (int line = 0; line < 3; ++line) text += std::string(length, static_cast<char>('a' + line)) + end;
+            for (const std::string& whole : {text, text + "last"}) {
+                std::vector<std::string> lines;
+                for (const std::string_view line : Utilities::SplitLines(whole)) lines.emplace_back(line);
+                EXPECT_EQ(lines, LinesByteByByte(whole)) << "length " << length << ", end " << end.size();
+            }
+        }
+    }
+    // A long text of lone CRs is split at each of them, however far the next LF is.
+    const std::string crs = std::string(5000, 'x') + "\r" + std::string(5000, 'y') + "\r" + "z\n";
+    std::vector<std::string> lines;
+    for (const std::string_view line : Utilities::SplitLines(crs)) lines.emplace_back(line);
+    EXPECT_EQ(lines, LinesByteByByte(crs));
+}
+
+struct FileDescriptionCase {
+    const char* name;
+    std::string block;  // the file from the "##StartDesc##" line on
+    bool ended;
+    std::string description;
+    std::size_t linesRead;
+};
+
+void PrintTo(const FileDescriptionCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadDescriptionFromFile : public ::testing::TestWithParam<FileDescriptionCase> {};
+
+TEST_P(ReadDescriptionFromFile, KeepsLinesAsUtf8WithCrLf) {
+    const FileDescriptionCase& c = GetParam();
+    Utilities::LineSplitter lines(c.block);
+    std::string description = "old";
+    std::size_t linesRead = 0;
+    EXPECT_EQ(Utilities::ReadDescription(lines, description, linesRead), c.ended);
+    EXPECT_EQ(description, c.description);
+    EXPECT_EQ(linesRead, c.linesRead);
+    if (c.ended) {
+        EXPECT_EQ(lines.Next().value_or("(none)"), "45") << "left on the line after the block";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadDescriptionFromFile,
+    ::testing::Values(
+        FileDescriptionCase{"CrLfLines", "##StartDesc##\r\none\r\ntwo\r\n##EndDesc##\r\n45\r\n", true,
+                            "one\r\ntwo\r\n", 4},
+        FileDescriptionCase{"BlankLinesDropped", "##StartDesc##\r\none\r\n  \r\n\r\ntwo\r\n##EndDesc##\r\n45", true,
+                            "one\r\ntwo\r\n", 6},
+        FileDescriptionCase{"LfAndCrGetCrLf", "##StartDesc##\none\rtwo\r\nthree\nfour\r\n##EndDesc##\n45", true,
+                            "one\r\ntwo\r\nthree\r\nfour\r\n", 6},
+        // A Windows-1252 line among UTF-8 ones is brought to UTF-8 alone.
+        FileDescriptionCase{"Windows1252LineInARun",
+                            "##StartDesc##\r\nd\xC3\xA9j\xC3\xA0\r\ncaf\xE9\r\nna\xC3\xAFve\r\n##EndDesc##\r\n45", true,
+                            "d\xC3\xA9j\xC3\xA0\r\ncaf\xC3\xA9\r\nna\xC3\xAFve\r\n", 5},
+        FileDescriptionCase{"Windows1252LineAlone", "##StartDesc##\ncaf\xE9\n##EndDesc##\n45", true,
+                            "caf\xC3\xA9\r\n", 3},
+        FileDescriptionCase{"WithoutStartTag", "one\r\n##EndDesc##\r\n45", true, "one\r\n", 2},
+        FileDescriptionCase{"EndTagMustStandAlone", "##StartDesc##\r\none\r\n ##EndDesc##\r\n##EndDesc## ", false,
+                            "one\r\n ##EndDesc##\r\n##EndDesc## \r\n", 4},
+        FileDescriptionCase{"EndsBeforeTheEndTag", "##StartDesc##\r\none\r\ntwo", false, "one\r\ntwo\r\n", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

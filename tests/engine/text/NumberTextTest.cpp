@@ -97,6 +97,9 @@ TEST(FloatText, ShortestTextThatReadsBack) {
         {1000000.f, "1000000"}, {45.f, "45"},            {0.f, "0"},          {-3.5f, "-3.5"},
         {10000000.f, "1E+07"},  {0.0001f, "0.0001"},     {0.000015f, "1.5E-05"},
         {26.5072f, "26.5072"},  {1.0f / 3.0f, "0.3333333"}, {123456.7f, "123456.7"},
+        // Whole numbers up to the last one written in digits, and powers of two.
+        {9999999.f, "9999999"}, {-45.f, "-45"},          {-1e7f, "-1E+07"},   {0.5f, "0.5"},
+        {0x1p-20f, "9.536743E-07"}, {0x1p24f, "1.677722E+07"},
     };
     for (const auto& c : cases) EXPECT_EQ(FloatText(c.value), c.expected);
 }
@@ -162,6 +165,9 @@ TEST(FormatHeld, HeldFloatsRoundAsTheDecimalTheyStandFor) {
     } cases[] = {
         {2.675f, "0.00", "2.68"}, {1.125f, "0.00", "1.13"}, {0.125f, "#.0", ".1"},
         {0.15f, "0.0", "0.2"},    {63.25f, "#.0", "63.3"},  {1.06f, "0.#0", "1.06"},
+        // Whole numbers take the decimals the pattern shows.
+        {5.f, "0.00", "5.00"},    {-12.f, "#.0", "-12.0"},  {9999999.f, "0.0", "9999999.0"},
+        {3.f, "00", "03"},        {1e7f, "0", "10000000"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatHeld(c.value, c.pattern), c.expected) << c.value;
     // The bits of 2.675f lie below the half: formatted as a double they round down.

@@ -1,8 +1,10 @@
-#include "graph/GraphWorkbook.h"
+#include "services/WorkbookParts.h"
 
 #include <xlsxwriter.h>
 
 #include "text/NumberText.h"
+
+namespace {
 
 std::string WriteGraphWorkbook(const std::string& path, const std::vector<WorkbookCurve>& curves,
                                const std::string& yHeader) {
@@ -29,3 +31,15 @@ std::string WriteGraphWorkbook(const std::string& path, const std::vector<Workbo
     if (closed != LXW_NO_ERROR) return lxw_strerror(closed);
     return {};
 }
+
+class XlsxWorkbookParts final : public WorkbookParts {
+public:
+    std::string Write(const std::string& path, const std::vector<WorkbookCurve>& curves,
+                      const std::string& yHeader) override {
+        return WriteGraphWorkbook(path, curves, yHeader);
+    }
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) WorkbookParts* delk_workbook_create() { return new XlsxWorkbookParts; }

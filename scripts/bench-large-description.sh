@@ -1,0 +1,64 @@
+#!/bin/bash
+# delk-report on project files whose description is large, with lines of several lengths:
+# time per byte of the file (flat from 5 to 64 MB when the time is linear) and peak memory as
+# a multiple of the file's size. The peak is the process's peak resident memory less that of
+# the same run on a project without a description (delk-report's own few megabytes); the
+# whole peak over the file is printed beside it. Each figure is the median of RUNS runs.
+# Usage: scripts/bench-large-description.sh [build-folder] [runs]
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${1:-$ROOT/build}
+RUNS=${2:-5}
+REPORT=$BUILD/src/app/delk-report
+WORK=${TMPDIR:-/tmp}/delk-bench-large-description  # the generated projects, kept for the next run
+SMALL=$ROOT/tests/data/reports/english_yield.qil
+[ -x "$REPORT" ] || { echo "no delk-report at $REPORT: build first" >&2; exit 1; }
+mkdir -p "$WORK"
+
+# A project like SMALL whose description is BYTES bytes of what the generator prints.
+make_project() {  # file, bytes, generator
+    local file=$1 bytes=$2 generator=$3
+    [ -f "$file" ] && return
+    {
+        sed -n '1,/^##StartDesc##/p' "$SMALL"
+        $generator | head -c "$bytes" || true  # the generator ends on a broken pipe
+        printf '\r\n'
+        sed -n '/^##EndDesc##/,$p' "$SMALL"
+    } >"$file.part"
+    mv "$file.part" "$file"
+}
+lines58() { yes "$(printf 'Roof: gray shale under a thin coal rider, no water seen..\r')"; }
+lines1() { yes "$(printf 'x\r')"; }
+lines1lf() { yes x; }
+oneline() { yes 'xxxxxx' | tr '\n' ' '; }
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Prints: nanoseconds of the run, peak resident kilobytes.
+run_once() {
+    local start end
+    start=$(date +%s%N)
+    /usr/bin/time -f %M -o "$WORK/time-$$.txt" "$REPORT" --page all "$1" >/dev/null
+    end=$(date +%s%N)
+    echo "$((end - start)) $(cat "$WORK/time-$$.txt")"
+}
+
+base_kb=$(for _ in $(seq "$RUNS"); do run_once "$SMALL"; done | awk '{ print $2 }' | median)
+echo "delk-report on a project without a description: peak ${base_kb} KB"
+printf '%-28s %8s %9s %12s %13s %13s\n' description "file MB" "time ms" "ns per byte" "peak x file" "whole x file"
+for shape in "58-character lines:lines58:5 20 50 64" "one-character lines:lines1:5 50 64" \
+             "one-character lines, LF:lines1lf:50" "one line:oneline:5 50 64"; do
+    IFS=: read -r name generator sizes <<<"$shape"
+    for mb in $sizes; do
+        file=$WORK/$generator-$mb.qil
+        make_project "$file" $((mb * 1000000)) "$generator"
+        bytes=$(stat -c %s "$file")
+        results=$(for _ in $(seq "$RUNS"); do run_once "$file"; done)
+        ns=$(echo "$results" | awk '{ print $1 }' | median)
+        kb=$(echo "$results" | awk '{ print $2 }' | median)
+        awk -v name="$name" -v b="$bytes" -v ns="$ns" -v kb="$kb" -v base="$base_kb" 'BEGIN {
+            printf "%-28s %8.1f %9.1f %12.2f %13.2f %13.2f\n", name, b / 1e6, ns / 1e6, ns / b,
+                   (kb - base) * 1024 / b, kb * 1024 / b }'
+    done
+done
