@@ -287,6 +287,7 @@ TEST_F(MainWindowTest, HistoryItemsClearHideAndCopy) {
 
 TEST_F(MainWindowTest, DamagedFileNamesItsLineAndLeavesAnUntitledProject) {
     Start();
+    Utilities::SetMessageTitles(app->Titles, 2);  // as the parameters dialog leaves them
     const std::string path = Path("projects/damaged.QIL");
     std::filesystem::copy_file(std::string(DELK_TEST_DATA) + "/projectfile/damaged_not_a_number.qil", path);
     dialogs.fileAnswers.push_back(QString::fromStdString(path));
@@ -296,6 +297,7 @@ TEST_F(MainWindowTest, DamagedFileNamesItsLineAndLeavesAnUntitledProject) {
     EXPECT_TRUE(Contains(messages.Shown()[0].text, "Type mismatch (13)")) << messages.Shown()[0].text;
     EXPECT_TRUE(Contains(messages.Shown()[0].text, path)) << messages.Shown()[0].text;
     EXPECT_TRUE(Contains(messages.Shown()[0].text, "line ")) << messages.Shown()[0].text;
+    EXPECT_EQ(messages.Shown()[0].title, "Error");
     EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
     EXPECT_TRUE(RecentCaptions().empty());
 }

@@ -10,6 +10,7 @@
 #include <cctype>
 
 #include "messages/MessageStyles.h"
+#include "messages/MessageTitles.h"
 #include "project/ProjectFile.h"
 #include "services/ErrorTail.h"
 #include "services/MsgBoxLog.h"
@@ -19,6 +20,10 @@
 using namespace MainMenuItems;
 
 namespace {
+
+// The main window's file commands title their boxes plainly ("Error"), whatever dialog last set
+// the titles: a file's failure is not a parameters dialog's.
+constexpr int16_t MainWindowTitles = 0;
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -112,6 +117,7 @@ bool frmMain::AskToSaveBeforeReplacing(ReplacedBy replacedBy) {
 bool frmMain::LoadProjFile(const std::string& path, bool showInputScreen) {
     // An input dialog's values belong to the project it was opened on: nothing replaces it.
     if (!TakesCommands()) return false;
+    Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
     app_.Doc.PrevProjFileName = app_.Doc.ProjFileName;
     if (!AskToSaveBeforeReplacing(ReplacedBy::Open)) return false;
     for (;;) {
@@ -136,6 +142,7 @@ bool frmMain::LoadProjFile(const std::string& path, bool showInputScreen) {
 }
 
 bool frmMain::FileMenuSave(bool saveAs) {
+    Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
     const std::string& name = app_.Doc.ProjFileName;
     std::string path = name;
     if (saveAs || Utilities::TrimBlanks(name).empty() || Upper(name) == "UNTITLED") {
