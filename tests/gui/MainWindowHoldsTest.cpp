@@ -190,33 +190,3 @@ TEST_F(ResultsWindowTest, ClosingTheMainWindowClosesEveryOtherWindow) {
         window.reset();
     }
 }
-
-// At start, the most recent project and then a command-line project: the parameters dialog
-// opens once, on the project that stays open.
-TEST_F(MainWindowTest, StartUpOpensTheInputScreenOnTheLastProjectOpened) {
-    const std::string recent = Path("projects/recent.QIL");
-    const std::string named = Path("projects/named.QIL");
-    {
-        Start();
-        WriteProject("projects/recent.QIL", "recent");
-        WriteProject("projects/named.QIL", "named");
-        window->close();
-        window.reset();
-    }
-    PrepareSettings([&](Settings& s) {
-        s.LoadLastInputFile = 1;
-        s.ShowInputScreenOnLoad = 1;
-        s.FileMenu.MaxLastFiles = 1;
-        s.FileMenu.LastFile[0] = "recent.QIL";
-        s.FileMenu.LastFileLong[0] = recent;
-    });
-    options.commandLine = named;
-    Start();
-    EXPECT_EQ(app->Doc.ProjTitle, "named");
-    frmQUILParm* dialog = ShownWindow<frmQUILParm>();
-    ASSERT_NE(dialog, nullptr);
-    int dialogs = 0;
-    for (QWidget* w : VisibleWindows()) dialogs += qobject_cast<frmQUILParm*>(w) != nullptr;
-    EXPECT_EQ(dialogs, 1);
-    Click(dialog, "Command1");
-}

@@ -1,5 +1,6 @@
 // Start-up: the settings file, the window and its menus, the reopened recent project and the
 // project named on the command line.
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "MainWindowTestSupport.h"
+#include "input/frmQUILParm.h"
 #include "shell/HistoryWindow.h"
 #include "text/FormCaption.h"
 #include "text/Utilities.h"
@@ -212,6 +214,7 @@ TEST_F(MainWindowTest, MissingCommandLineFileIsReportedAndTheProgramGoesOn) {
     EXPECT_TRUE(RecentCaptions().empty());
 }
 
+// With the input screen on, the parameters dialog opens once, on the project that stays open.
 TEST_F(MainWindowTest, LastFileReopensFirstThenTheCommandLineFile) {
     Start();
     const std::string recent = WriteProject("projects/recent.QIL", "recent");
@@ -220,6 +223,7 @@ TEST_F(MainWindowTest, LastFileReopensFirstThenTheCommandLineFile) {
     window.reset();
     PrepareSettings([&](Settings& s) {
         s.LoadLastInputFile = 1;
+        s.ShowInputScreenOnLoad = 1;
         s.FileMenu.MaxLastFiles = 1;
         s.FileMenu.LastFile[0] = "recent.QIL";
         s.FileMenu.LastFileLong[0] = recent;
@@ -229,6 +233,11 @@ TEST_F(MainWindowTest, LastFileReopensFirstThenTheCommandLineFile) {
     EXPECT_EQ(app->Doc.ProjTitle, "named");
     EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{named, recent}));
     EXPECT_TRUE(window->MenuItem("mnuFileArray", 0)->isVisible());
+    std::vector<frmQUILParm*> dialogs;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<frmQUILParm*>(w); dialog && dialog->isVisible()) dialogs.push_back(dialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    dialogs[0]->close();
 }
 
 TEST_F(MainWindowTest, LastFileSettingWithAnEmptyListOpensNothing) {
