@@ -158,7 +158,19 @@ private:
         // Acted on from a queued call: an action that opens a further modal window runs its
         // own event loop, in which this timer must go on firing.
         QPointer<QWidget> target(modal);
-        const int how = Pick(random_, 3);
+        const int how = Pick(random_, 4);
+        if (how == 3) {  // one of its buttons: Next Form, Results, Change Input, Select, ...
+            std::vector<QPushButton*> buttons;
+            for (QPushButton* b : modal->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
+            if (buttons.empty()) return;
+            QPointer<QPushButton> button(buttons[Pick(random_, static_cast<int>(buttons.size()))]);
+            log.push_back("  modal " + name + ": button " + button->text().toStdString());
+            QTimer::singleShot(0, [button] {
+                if (button && button->isVisible()) button->click();
+            });
+            return;
+        }
         log.push_back("  modal " + name + (how == 0 ? ": Enter" : how == 1 ? ": Esc" : ": close box"));
         QTimer::singleShot(0, [target, how] {
             if (!target || !target->isVisible()) return;
