@@ -170,9 +170,15 @@ TEST_F(HelpTest, TheSearchTabFindsThePagesThatHoldAWord) {
     Start();
     window->Help().HelpShowContents();
     ASSERT_NE(Help(), nullptr);
+    // The search box is made when its tab is first shown, not with the window.
+    QWidget* page = Help()->Tabs()->widget(HelpWindow::SearchTab);
+    EXPECT_EQ(page->findChild<QHelpSearchQueryWidget*>(), nullptr);
     Help()->Tabs()->setCurrentIndex(HelpWindow::SearchTab);
     EXPECT_EQ(Help()->Tabs()->tabText(HelpWindow::SearchTab), QStringLiteral("Search"));
     QHelpSearchEngine* search = Help()->Engine().searchEngine();
+    EXPECT_TRUE(page->isAncestorOf(search->queryWidget()));
+    EXPECT_TRUE(page->isAncestorOf(search->resultWidget()));
+    QTRY_VERIFY(search->queryWidget()->isVisible() && search->resultWidget()->isVisible());
     auto* input = search->queryWidget()->findChild<QLineEdit*>();
     ASSERT_NE(input, nullptr);
     input->setText(QStringLiteral("tangent"));

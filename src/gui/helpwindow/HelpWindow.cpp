@@ -118,27 +118,37 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
 HelpWindow::~HelpWindow() = default;
 
 QWidget* HelpWindow::BuildSearchTab() {
+    searchPage_ = new QWidget(this);
+    searchPage_->setObjectName(QStringLiteral("HelpSearch"));
+    new QVBoxLayout(searchPage_);
     QHelpSearchEngine* search = engine_->searchEngine();
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("HelpSearch"));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(search->queryWidget());
-    layout->addWidget(search->resultWidget(), 1);
-    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::Search);
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
-            [this](const QUrl& url) { browser_->setSource(url); });
     connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
         indexing_ = false;
         indexed_ = true;
         if (searchWaiting_) Search();
     });
-    // The index is built when the search is first in view (it takes a moment, in the background).
+    // The search box and its results are made when the tab is first in view (the box's clear
+    // button reads the icon theme, a few milliseconds the window's first open need not wait
+    // for); the index is built then too (it takes a moment, in the background).
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab != SearchTab || indexed_ || indexing_ || !ready_) return;
+        if (tab != SearchTab) return;
+        FillSearchTab();
+        if (indexed_ || indexing_ || !ready_) return;
         indexing_ = true;
         engine_->searchEngine()->reindexDocumentation();
     });
-    return page;
+    return searchPage_;
+}
+
+void HelpWindow::FillSearchTab() {
+    auto* layout = static_cast<QVBoxLayout*>(searchPage_->layout());
+    if (layout->count() > 0) return;
+    QHelpSearchEngine* search = engine_->searchEngine();
+    layout->addWidget(search->queryWidget());
+    layout->addWidget(search->resultWidget(), 1);
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::Search);
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+            [this](const QUrl& url) { browser_->setSource(url); });
 }
 
 void HelpWindow::Search() {

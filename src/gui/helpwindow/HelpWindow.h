@@ -56,6 +56,7 @@ private:
     void Bring();
     QUrl PageUrl(const QString& page) const;
     QWidget* BuildSearchTab();
+    void FillSearchTab();
     void Search();
 
     QHelpEngine* engine_ = nullptr;
@@ -70,4 +71,5 @@ private:
     bool indexing_ = false;
     bool searchWaiting_ = false;
     bool indexCreated_ = false;  // the index is read when its tab is first shown
+    QWidget* searchPage_ = nullptr;  // filled when its tab is first shown
 };

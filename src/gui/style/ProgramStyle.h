@@ -5,6 +5,8 @@
 //   own are picture files, and reading the first picture file loads every image plugin.
 // - A horizontal toolbar's background under the Fusion style is drawn one pixel wide and its
 //   rows filled with the colours it gives (see DrawToolBarByColumn), which looks the same.
+// And one that costs a dialog's first open: Fusion's group box frame is a picture file, whose
+// reading loads every image plugin; its pixels are kept in the program (style/GroupBoxFrame.h).
 #include <QProxyStyle>
 
 class ProgramStyle final : public QProxyStyle {
@@ -14,7 +16,11 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 
 private:
+    bool IsFusion() const;
+    bool DrawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     bool DrawToolBarByColumn(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 };
