@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "text/TextEncoding.h"
 #include "text/Utilities.h"
@@ -152,6 +153,53 @@ struct ReflowWriter {
     void LineEnd() { text += CrLf; }
 };
 
+// The re-flowed size of a description that stands re-flowed already but for a last line end,
+// as one read from a file does: lines of at most 60 bytes, none blank, joined by CR LF. One
+// look at each byte, where Reflow takes each line apart; nullopt for any other description.
+std::optional<std::size_t> ReflowedInPlaceSize(std::string_view text) {
+    const std::size_t n = text.size();
+    std::size_t lineStart = 0;
+    bool blank = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\n' || i + 1 == n || text[i + 1] != '\n') return std::nullopt;
+            if (blank || i - lineStart > kWrapColumn) return std::nullopt;
+            ++i;
+            lineStart = i + 1;
+            blank = true;
+            continue;
+        }
+        blank = blank && c == ' ';
+    }
+    if (lineStart == n) return n - CrLf.size();
+    if (blank || n - lineStart > kWrapColumn) return std::nullopt;
+    return n;
+}
+
+// Appends text with each of its lone CRs and lone LFs (loneEnds of them) made a CR LF; a CR LF
+// stays as it is. The result is sized first, so a description reserved at its size is never
+// reallocated.
+void AppendWithCrLfEnds(std::string& out, std::string_view text, std::size_t loneEnds) {
+    if (loneEnds == 0) {
+        out += text;
+        return;
+    }
+    const std::size_t n = text.size();
+    const std::size_t at = out.size();
+    out.resize(at + n + loneEnds);
+    char* to = out.data() + at;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if ((c == '\n' && (i == 0 || text[i - 1] != '\r')) || (c == '\r' && (i + 1 == n || text[i + 1] != '\n'))) {
+            *to++ = '\r';
+            *to++ = '\n';
+        } else {
+            *to++ = c;
+        }
+    }
+}
+
 }  // namespace
 
 // The end of a line of a few characters is found in the first eight bytes: a CR or LF byte becomes a zero byte when
@@ -208,6 +256,10 @@ void WrapLine60(std::string& line) {
 
 void ReformatDescription(std::string& description) {
     if (description.empty()) return;
+    if (const auto size = ReflowedInPlaceSize(description)) {
+        description.resize(*size);
+        return;
+    }
     // Measured first, so the result is built at its size. A description that is re-flowed
     // already (one read from a file keeps only a line end more) is cut where it stands.
     ReflowMeasure measure(description);
@@ -244,18 +296,21 @@ bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, s
 
 bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead) {
     description.clear();
-    // Kept lines that end in CR LF, one after the other in the file, stand in the description
-    // as they stand in the file: such a run is copied at once, and checked for UTF-8 at once
-    // (its line ends are ASCII, so the run is valid exactly when each line is). The tags and a
-    // line of blanks are the same bytes in either encoding.
+    // Kept lines one after the other in the file, each with its line end, stand in the
+    // description as they stand in the file but for lone CRs and LFs: such a run is copied at
+    // once, its lone line ends made CR LF, and checked for UTF-8 at once (its line ends are
+    // ASCII, so the run is valid exactly when each line is). The tags and a line of blanks are
+    // the same bytes in either encoding.
     const char* runBegin = nullptr;
     const char* runEnd = nullptr;
+    std::size_t runLoneEnds = 0;  // the run's lines that end in a lone CR or LF
     const auto flush = [&] {
         if (runBegin == runEnd) return;
         const std::string_view run(runBegin, static_cast<std::size_t>(runEnd - runBegin));
+        const std::size_t loneEnds = std::exchange(runLoneEnds, 0);
         runBegin = runEnd = nullptr;
         if (TextEncoding::IsValidUtf8(run)) {
-            description += run;
+            AppendWithCrLfEnds(description, run, loneEnds);
             return;
         }
         LineSplitter runLines(run);
@@ -276,16 +331,20 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
             return true;
         }
         if (IsBlank(*line)) continue;
+        // The line end's bytes follow the line up to the rest; a last line without one leaves no rest.
         const char* const end = line->data() + line->size();
-        const bool endsInCrLf = lines.Rest().data() == end + CrLf.size();
-        if (runEnd == line->data() && endsInCrLf) {
-            runEnd = end + CrLf.size();
+        const char* const next = lines.Rest().data();
+        const bool endsInLineEnd = next != nullptr && next != end;
+        if (runEnd == line->data() && endsInLineEnd) {
+            runEnd = next;
+            runLoneEnds += next == end + 1;
             continue;
         }
         flush();
-        if (endsInCrLf) {
+        if (endsInLineEnd) {
             runBegin = line->data();
-            runEnd = end + CrLf.size();
+            runEnd = next;
+            runLoneEnds = next == end + 1;
         } else {
             TextEncoding::AppendAsUtf8(description, *line);
             description += CrLf;

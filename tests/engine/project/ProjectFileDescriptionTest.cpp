@@ -131,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReformatCase{"NoLineEndAfterLast", "one\r\ntwo\r\n", "one\r\ntwo"},
         ReformatCase{"LeadingBlanksKept", "  indented  \r\nnext", "  indented  \r\nnext"},
         ReformatCase{"LfAndCrSplitToo", "a\nb\rc", "a\r\nb\r\nc"},
+        // A description that stands re-flowed but for its end: the end alone is cut.
+        ReformatCase{"SixtyByteLinesStand", k60 + "\r\n" + k60 + "\r\n", k60 + "\r\n" + k60},
+        ReformatCase{"LoneCrAtTheEnd", "a\r\nb\r", "a\r\nb"},
+        ReformatCase{"EmptyLineAtTheEnd", "a\r\nb\r\n\r\n", "a\r\nb"},
+        ReformatCase{"BlanksAtTheEnd", "a\r\n  ", "a"},
         ReformatCase{"CommasAndQuotesKept", "x, \"y\", z", "x, \"y\", z"},
         // Outer blanks do not count towards the 60 columns, and stay.
         ReformatCase{"SixtyWithOuterBlanks", "  " + k60 + "  ", "  " + k60 + "  "},
@@ -257,6 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
         FileDescriptionCase{"Windows1252LineInARun",
                             "##StartDesc##\r\nd\xC3\xA9j\xC3\xA0\r\ncaf\xE9\r\nna\xC3\xAFve\r\n##EndDesc##\r\n45", true,
                             "d\xC3\xA9j\xC3\xA0\r\ncaf\xC3\xA9\r\nna\xC3\xAFve\r\n", 5},
+        // Runs of lines ending in lone LFs or CRs, with a blank line and a Windows-1252 line among them.
+        FileDescriptionCase{"Windows1252LineInAnLfRun",
+                            "##StartDesc##\nd\xC3\xA9j\xC3\xA0\ncaf\xE9\r\n\nna\xC3\xAFve\rx\n##EndDesc##\n45", true,
+                            "d\xC3\xA9j\xC3\xA0\r\ncaf\xC3\xA9\r\nna\xC3\xAFve\r\nx\r\n", 7},
+        FileDescriptionCase{"LoneCrAtTheTextsEnd", "##StartDesc##\none\ntwo\r", false, "one\r\ntwo\r\n", 3},
         FileDescriptionCase{"Windows1252LineAlone", "##StartDesc##\ncaf\xE9\n##EndDesc##\n45", true,
                             "caf\xC3\xA9\r\n", 3},
         FileDescriptionCase{"WithoutStartTag", "one\r\n##EndDesc##\r\n45", true, "one\r\n", 2},
