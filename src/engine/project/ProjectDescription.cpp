@@ -154,27 +154,23 @@ struct ReflowWriter {
 };
 
 // The re-flowed size of a description that stands re-flowed already but for a last line end,
-// as one read from a file does: lines of at most 60 bytes, none blank, joined by CR LF. One
-// look at each byte, where Reflow takes each line apart; nullopt for any other description.
+// as one read from a file does: lines of at most 60 bytes, none blank, joined by CR LF. Each
+// line end is looked for in the next 61 bytes only, and no line is taken apart, as Reflow
+// takes each; nullopt for any other description.
 std::optional<std::size_t> ReflowedInPlaceSize(std::string_view text) {
-    const std::size_t n = text.size();
-    std::size_t lineStart = 0;
-    bool blank = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\n' || i + 1 == n || text[i + 1] != '\n') return std::nullopt;
-            if (blank || i - lineStart > kWrapColumn) return std::nullopt;
-            ++i;
-            lineStart = i + 1;
-            blank = true;
-            continue;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = FindLineEnd(rest.substr(0, kWrapColumn + 1));
+        if (end == std::string_view::npos) {
+            // The last line, without a line end.
+            if (rest.size() > kWrapColumn || IsBlank(rest)) return std::nullopt;
+            return text.size();
         }
-        blank = blank && c == ' ';
+        if (end > kWrapColumn || IsBlank(rest.substr(0, end))) return std::nullopt;
+        if (rest[end] != '\r' || end + 1 == rest.size() || rest[end + 1] != '\n') return std::nullopt;
+        rest.remove_prefix(end + CrLf.size());
     }
-    if (lineStart == n) return n - CrLf.size();
-    if (blank || n - lineStart > kWrapColumn) return std::nullopt;
-    return n;
+    return text.size() - CrLf.size();
 }
 
 // Appends text with each of its lone CRs and lone LFs (loneEnds of them) made a CR LF; a CR LF
@@ -303,6 +299,8 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
     // the same bytes in either encoding.
     const char* runBegin = nullptr;
     const char* runEnd = nullptr;
+    // A run's lines all end in CR LF, or all in a lone CR or LF, so that a lone line end among
+    // lines ending in CR LF does not cost the whole run a look at each byte.
     std::size_t runLoneEnds = 0;  // the run's lines that end in a lone CR or LF
     const auto flush = [&] {
         if (runBegin == runEnd) return;
@@ -335,16 +333,17 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         const char* const end = line->data() + line->size();
         const char* const next = lines.Rest().data();
         const bool endsInLineEnd = next != nullptr && next != end;
-        if (runEnd == line->data() && endsInLineEnd) {
+        const bool loneEnd = next == end + 1;
+        if (runEnd == line->data() && endsInLineEnd && loneEnd == (runLoneEnds > 0)) {
             runEnd = next;
-            runLoneEnds += next == end + 1;
+            runLoneEnds += loneEnd;
             continue;
         }
         flush();
         if (endsInLineEnd) {
             runBegin = line->data();
             runEnd = next;
-            runLoneEnds = next == end + 1;
+            runLoneEnds = loneEnd;
         } else {
             TextEncoding::AppendAsUtf8(description, *line);
             description += CrLf;
