@@ -173,21 +173,20 @@ std::optional<std::size_t> ReflowedInPlaceSize(std::string_view text) {
     return text.size() - CrLf.size();
 }
 
-// Appends text with each of its lone CRs and lone LFs (loneEnds of them) made a CR LF; a CR LF
-// stays as it is. The result is sized first, so a description reserved at its size is never
-// reallocated.
-void AppendWithCrLfEnds(std::string& out, std::string_view text, std::size_t loneEnds) {
+// Appends a run of lines that each end in a lone CR or LF (loneEnds of them), each line end
+// made a CR LF; a run whose lines end in CR LF (no lone ends) is appended as it stands. Every
+// CR and LF of a run of lone ends is one: a CR followed by an LF would be a CR LF. The result
+// is sized first, so a description reserved at its size is never reallocated.
+void AppendWithCrLfEnds(std::string& out, std::string_view run, std::size_t loneEnds) {
     if (loneEnds == 0) {
-        out += text;
+        out += run;
         return;
     }
-    const std::size_t n = text.size();
     const std::size_t at = out.size();
-    out.resize(at + n + loneEnds);
+    out.resize(at + run.size() + loneEnds);
     char* to = out.data() + at;
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = text[i];
-        if ((c == '\n' && (i == 0 || text[i - 1] != '\r')) || (c == '\r' && (i + 1 == n || text[i + 1] != '\n'))) {
+    for (const char c : run) {
+        if (c == '\r' || c == '\n') {
             *to++ = '\r';
             *to++ = '\n';
         } else {
