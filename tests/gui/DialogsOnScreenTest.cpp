@@ -24,6 +24,7 @@
 #include "ParmsDialogTestSupport.h"
 #include "ResultsTestSupport.h"
 #include "ScriptedShell.h"
+#include "ScratchAppState.h"
 #include "TestFiles.h"
 #include "estimator/frmCMRREst.h"
 #include "tools/frmConvert.h"
@@ -75,12 +76,7 @@ TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
     if (!ScreenIs1366By768()) GTEST_SKIP() << "run on a 1366 x 768 screen (ctest -R gui.on_screen)";
     TestFiles::ScratchFolder dir("on-screen");
     AppState app;
-    app.Folders.DataFolder = dir.path.string() + "/";
-    app.Folders.DataTempFolder = dir.path.string() + "/";
-    app.Folders.UserTempFolder = dir.path.string() + "/";
-    app.IniFile = dir.File("DELK.INI");
-    app.Set.DataPath = std::string(DELK_TEST_DATA) + "/projectfile/";
-    app.Set.DisplayHistoryWin = 1;
+    UseScratchFolders(app, dir);
     NullHistory none;
     DELK::InitCatalogues(app.Cat);
     DELK::FileNew(app.Doc, app.Defaults, app.Cat, 0, 0, DELK::FileNewAtStartUp, none);

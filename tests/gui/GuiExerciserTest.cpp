@@ -41,6 +41,7 @@
 #include "shell/frmMain.h"
 #include "shell/StartUp.h"
 #include "TestFiles.h"
+#include "VisibleWindow.h"
 #include "text/FormCaption.h"
 #include "tools/frmVORNCost.h"
 
@@ -108,13 +109,6 @@ private:
     Random& random_;
     fs::path folder_;
 };
-
-template <typename Window>
-Window* Visible() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(w); window && window->isVisible()) return window;
-    return nullptr;
-}
 
 QPushButton* Button(QWidget* window, const char* name) {
     return window->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -301,9 +295,9 @@ private:
             }
         }
         choices.push_back({"main window close box", [&main] { main.close(); }});
-        if (frmQUILParm* parms = Visible<frmQUILParm>()) AddDialogSteps(choices, parms, "parameters", true);
-        if (frmVORNCost* cost = Visible<frmVORNCost>()) AddDialogSteps(choices, cost, "cost", false);
-        if (frmResTxtPlt* results = Visible<frmResTxtPlt>()) {
+        if (frmQUILParm* parms = VisibleWindow<frmQUILParm>()) AddDialogSteps(choices, parms, "parameters", true);
+        if (frmVORNCost* cost = VisibleWindow<frmVORNCost>()) AddDialogSteps(choices, cost, "cost", false);
+        if (frmResTxtPlt* results = VisibleWindow<frmResTxtPlt>()) {
             for (const char* name : {"Command1", "cmdChangeInput", "Command4", "Command5"})
                 choices.push_back({std::string("results ") + name, [results, name] { Button(results, name)->click(); }});
             choices.push_back({"results close box", [results] { results->close(); }});
@@ -312,7 +306,7 @@ private:
             choices.push_back({"graph " + std::to_string(graph),
                                [this, graph] { ResultsWindows::Of(*window_).ShowGraph(static_cast<int16_t>(graph)); }});
         }
-        if (frmGraph* graph = Visible<frmGraph>()) {
+        if (frmGraph* graph = VisibleWindow<frmGraph>()) {
             choices.push_back({"graph close box", [graph] { static_cast<QWidget*>(graph)->close(); }});
             struct Item { const char* menu; int index; };
             for (const Item item : {Item{"GraphFileItem", 2}, Item{"GraphFileItem", 4}, Item{"GraphOptionsItem", 0},
@@ -354,18 +348,18 @@ private:
     }
 
     void CloseModeless() {
-        if (auto* results = Visible<frmResTxtPlt>()) results->close();
-        if (auto* parms = Visible<frmQUILParm>()) Button(parms, "Command1")->click();
-        if (auto* cost = Visible<frmVORNCost>()) Button(cost, "Command1")->click();
+        if (auto* results = VisibleWindow<frmResTxtPlt>()) results->close();
+        if (auto* parms = VisibleWindow<frmQUILParm>()) Button(parms, "Command1")->click();
+        if (auto* cost = VisibleWindow<frmVORNCost>()) Button(cost, "Command1")->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     std::string Check(const Snapshot& before) {
         std::ostringstream fault;
         const bool ended = !window_->isVisible();
-        const int inputDialogs = (Visible<frmQUILParm>() != nullptr) + (Visible<frmVORNCost>() != nullptr) +
-                                 (Visible<frmVORNDesc>() != nullptr);
-        const bool resultsOpen = Visible<frmResTxtPlt>() != nullptr;
+        const int inputDialogs = (VisibleWindow<frmQUILParm>() != nullptr) + (VisibleWindow<frmVORNCost>() != nullptr) +
+                                 (VisibleWindow<frmVORNDesc>() != nullptr);
+        const bool resultsOpen = VisibleWindow<frmResTxtPlt>() != nullptr;
         if (inputDialogs > 1) fault << inputDialogs << " input dialogs are loaded. ";
         if (ended) {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -375,7 +369,7 @@ private:
                 fault << "the main window is " << (window_->isEnabled() ? "enabled" : "disabled") << " with "
                       << inputDialogs << " input dialog(s) and the results window " << (resultsOpen ? "open" : "closed")
                       << ". ";
-            if ((app_->Doc.InputFormOpen != 0) != (Visible<frmQUILParm>() || Visible<frmVORNCost>()))
+            if ((app_->Doc.InputFormOpen != 0) != (VisibleWindow<frmQUILParm>() || VisibleWindow<frmVORNCost>()))
                 fault << "InputFormOpen is " << app_->Doc.InputFormOpen << ". ";
             const std::string caption = window_->windowTitle().toStdString();
             const std::string expected = Utilities::FormCaptionText(frmMain::Tag, app_->Doc.ProjFileName,

@@ -17,6 +17,7 @@
 #include "services/AppState.h"
 #include "services/DocumentLauncher.h"
 #include "services/FileDialogs.h"
+#include "ScratchAppState.h"
 #include "TestFiles.h"
 #include "tools/frmTextBrow.h"
 #include "updates/frmUpdate.h"
@@ -25,12 +26,7 @@
 TEST(HelpWindowsFit, OnA1366By768Screen) {
     TestFiles::ScratchFolder dir("fit");
     AppState app;
-    app.Folders.DataFolder = dir.path.string() + "/";
-    app.Folders.DataTempFolder = dir.path.string() + "/";
-    app.Folders.UserTempFolder = dir.path.string() + "/";
-    app.IniFile = dir.File("DELK.INI");
-    app.Set.DataPath = std::string(DELK_TEST_DATA) + "/projectfile/";
-    app.Set.DisplayHistoryWin = 1;
+    UseScratchFolders(app, dir);
     ScriptedShell shell;
     ScriptedFileDialogService dialogs;
     ScriptedDocumentLauncher launcher;

@@ -11,17 +11,11 @@
 #include "ResultsTestSupport.h"
 #include "services/MainWindowHolds.h"
 #include "TestFiles.h"
+#include "VisibleWindow.h"
 #include "tools/frmUnits.h"
 #include "tools/frmVORNCost.h"
 
 namespace {
-
-template <typename Window>
-Window* ShownWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(w); window && window->isVisible()) return window;
-    return nullptr;
-}
 
 void Click(QWidget* window, const char* button) {
     auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button));
@@ -73,9 +67,9 @@ TEST_F(ResultsWindowTest, ClosingTheResultsWindowLeavesTheMainWindowToTheOpenDia
     const std::string b = WriteProject("projects/b.QIL", "project B");
     const std::string bBefore = TestFiles::ReadBytes(b);
     ASSERT_TRUE(window->LoadProjFile(b));
-    ShownWindow<frmQUILParm>()->close();
+    VisibleWindow<frmQUILParm>()->close();
     ASSERT_TRUE(window->LoadProjFile(a));  // b is now recent-file entry 2
-    frmQUILParm* dialog = ShownWindow<frmQUILParm>();
+    frmQUILParm* dialog = VisibleWindow<frmQUILParm>();
     ASSERT_NE(dialog, nullptr);
     Click(dialog, "cmdresults");
     ASSERT_NE(Host().Results(), nullptr);
@@ -111,7 +105,7 @@ TEST_F(MainWindowTest, AnInputDialogsOkMarksTheCaptionUnsaved) {
         app->Doc.ProjSaved = FlagTrue;
         window->SetFormCaption();
         Trigger("mnuEditItem", item);
-        QWidget* dialog = item == 1 ? static_cast<QWidget*>(ShownWindow<frmQUILParm>()) : ShownWindow<frmVORNCost>();
+        QWidget* dialog = item == 1 ? static_cast<QWidget*>(VisibleWindow<frmQUILParm>()) : VisibleWindow<frmVORNCost>();
         ASSERT_NE(dialog, nullptr) << item;
         EXPECT_FALSE(window->isEnabled());
         Click(dialog, "Command2");
@@ -129,7 +123,7 @@ TEST_F(MainWindowTest, InputMenuOpensTheCostDialogWithItsResults) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Roof-Bolting &Cost...");
     item->trigger();
-    frmVORNCost* cost = ShownWindow<frmVORNCost>();
+    frmVORNCost* cost = VisibleWindow<frmVORNCost>();
     ASSERT_NE(cost, nullptr);
     EXPECT_FALSE(window->isEnabled());
     EXPECT_EQ(app->Doc.InputKind, 2);
@@ -140,9 +134,9 @@ TEST_F(MainWindowTest, InputMenuOpensTheCostDialogWithItsResults) {
     });
     Click(cost, "cmdresults");
     EXPECT_TRUE(sawCostPage);
-    EXPECT_EQ(ShownWindow<frmVORNCost>(), cost) << "Change Input returns to the open cost dialog";
+    EXPECT_EQ(VisibleWindow<frmVORNCost>(), cost) << "Change Input returns to the open cost dialog";
     EXPECT_FALSE(window->isEnabled());
-    EXPECT_EQ(ShownWindow<frmQUILParm>(), nullptr);
+    EXPECT_EQ(VisibleWindow<frmQUILParm>(), nullptr);
     Click(cost, "Command1");  // Cancel
     EXPECT_TRUE(window->isEnabled());
 }
@@ -183,7 +177,7 @@ TEST_F(ResultsWindowTest, ClosingTheMainWindowClosesEveryOtherWindow) {
         EXPECT_TRUE(VisibleWindows().empty());
         EXPECT_FALSE(window->TakesCommands());
         window->mnuEditItem_Click(1);  // what a left-over Change Input would call
-        EXPECT_EQ(ShownWindow<frmQUILParm>(), nullptr);
+        EXPECT_EQ(VisibleWindow<frmQUILParm>(), nullptr);
         if (modalClosed) {
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         }

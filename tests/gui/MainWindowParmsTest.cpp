@@ -9,17 +9,14 @@
 
 #include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
+#include "VisibleWindow.h"
 #include "results/frmResTxtPlt.h"
 #include "results/ResultsWindows.h"
 #include "SampleProjects.h"
 
 namespace {
 
-frmQUILParm* OpenDialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<frmQUILParm*>(w); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
-}
+frmQUILParm* OpenDialog() { return VisibleWindow<frmQUILParm>(); }
 
 }  // namespace
 
