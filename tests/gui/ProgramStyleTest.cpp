@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -37,7 +41,10 @@ TEST(ProgramStyle, GroupBoxFramesAreFusionsOwnPixels) {
                  {"", false, {200, 60}},
                  {"", true, {200, 60}},
                  {"Analysis Options", true, {320, 200}},
-                 {"Tiny", false, {14, 14}}};
+                 {"Tiny", false, {14, 14}},
+                 {"", false, {13, 16}},
+                 {"Roof Bolts", false, {517, 303}},
+                 {"", true, {1001, 41}}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.title);
         auto picture = [&](QStyle* style) {
@@ -49,5 +56,58 @@ TEST(ProgramStyle, GroupBoxFramesAreFusionsOwnPixels) {
         };
         const QImage expected = picture(fusion.get());
         EXPECT_EQ(picture(&program), expected);
+    }
+}
+
+// Tab pages and plain frames are drawn from pieces of Fusion's own drawing: the pixels must be
+// the ones Fusion draws at every size, including sizes too small for the pieces.
+TEST(ProgramStyle, TabPagesAndPlainFramesAreFusionsOwnPixels) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    const auto tabs = [](QTabWidget::TabPosition position) {
+        return [position]() -> std::unique_ptr<QWidget> {
+            auto widget = std::make_unique<QTabWidget>();
+            widget->setTabPosition(position);
+            widget->addTab(new QLabel(QStringLiteral("Geology")), QStringLiteral("Geology"));
+            widget->addTab(new QWidget, QStringLiteral("Bolts"));
+            return widget;
+        };
+    };
+    const auto frame = [](QFrame::Shape shape, QFrame::Shadow shadow) {
+        return [shape, shadow]() -> std::unique_ptr<QWidget> {
+            auto widget = std::make_unique<QFrame>();
+            widget->setFrameStyle(shape | shadow);
+            return widget;
+        };
+    };
+    const auto scrolled = []() -> std::unique_ptr<QWidget> {
+        auto area = std::make_unique<QScrollArea>();
+        area->setWidget(new QLabel(QStringLiteral("Roof span")));
+        return area;
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> make;
+        QSize size;
+    } widgets[] = {{"tabs north", tabs(QTabWidget::North), {420, 500}},
+                   {"tabs south", tabs(QTabWidget::South), {301, 257}},
+                   {"tabs west", tabs(QTabWidget::West), {333, 211}},
+                   {"tabs small", tabs(QTabWidget::North), {40, 40}},
+                   {"styled panel", frame(QFrame::StyledPanel, QFrame::Sunken), {250, 400}},
+                   {"box", frame(QFrame::Box, QFrame::Plain), {120, 130}},
+                   {"tiny panel", frame(QFrame::StyledPanel, QFrame::Raised), {7, 7}},
+                   {"scroll area", scrolled, {300, 460}}};
+    for (const auto& w : widgets) {
+        SCOPED_TRACE(w.name);
+        auto picture = [&](QStyle* style, bool enabled) {
+            std::unique_ptr<QWidget> widget = w.make();
+            widget->setStyle(style);
+            for (auto* child : widget->findChildren<QWidget*>()) child->setStyle(style);
+            widget->setEnabled(enabled);
+            widget->resize(w.size);
+            return widget->grab().toImage();
+        };
+        for (const bool enabled : {true, false}) EXPECT_EQ(picture(&program, enabled), picture(fusion.get(), enabled));
     }
 }

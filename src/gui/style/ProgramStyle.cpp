@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "style/Artwork.h"
+#include "style/FrameByPieces.h"
 #include "style/GroupBoxFrame.h"
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
@@ -30,7 +32,28 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
     if (element == PE_FrameGroupBox && DrawGroupBoxFrame(option, painter, widget)) return;
+    if (IsPlainFrame(element) && option && IsFusion()) {
+        const auto draw = [&](QPainter& target, const QRect& rect) {
+            std::unique_ptr<QStyleOption> copy = CopyOption(element, option);
+            copy->rect = rect;
+            QProxyStyle::drawPrimitive(element, copy.get(), &target, widget);
+        };
+        if (FrameByPieces::Paint(painter, option->rect, draw)) return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// Fusion's frames whose lines and inside are each of one colour, as FrameByPieces needs.
+bool ProgramStyle::IsPlainFrame(PrimitiveElement element) { return element == PE_FrameTabWidget || element == PE_Frame; }
+
+// A copy of OPTION of the type the element's drawing looks for.
+std::unique_ptr<QStyleOption> ProgramStyle::CopyOption(PrimitiveElement element, const QStyleOption* option) {
+    if (element == PE_FrameTabWidget)
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option))
+            return std::make_unique<QStyleOptionTabWidgetFrame>(*frame);
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
+        return std::make_unique<QStyleOptionFrame>(*frame);
+    return std::make_unique<QStyleOption>(*option);
 }
 
 bool ProgramStyle::IsFusion() const {
@@ -47,13 +70,15 @@ bool ProgramStyle::DrawGroupBoxFrame(const QStyleOption* option, QPainter* paint
                         ? TitleGap
                         : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
                               TitleGap;
+    const QRect frame = option->rect.adjusted(0, top, 0, 0);
     static const QString CacheKey = QStringLiteral("delk_groupbox_frame");
     QPixmap picture;
     if (!QPixmapCache::find(CacheKey, &picture)) {
         picture = GroupBoxFrame::Picture();
         QPixmapCache::insert(CacheKey, picture);
     }
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), picture);
+    if (GroupBoxFrame::Draw(painter, frame, picture)) return true;
+    qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), picture);
     return true;
 }
 

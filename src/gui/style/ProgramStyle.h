@@ -7,7 +7,11 @@
 //   rows filled with the colours it gives (see DrawToolBarByColumn), which looks the same.
 // And one that costs a dialog's first open: Fusion's group box frame is a picture file, whose
 // reading loads every image plugin; its pixels are kept in the program (style/GroupBoxFrame.h).
+// Fusion's tab page and plain frames are drawn by pieces (style/FrameByPieces.h), which keeps
+// their lines from starting and waking the raster engine's threads.
 #include <QProxyStyle>
+
+#include <memory>
 
 class ProgramStyle final : public QProxyStyle {
 public:
@@ -20,6 +24,8 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
+    static bool IsPlainFrame(PrimitiveElement element);
+    static std::unique_ptr<QStyleOption> CopyOption(PrimitiveElement element, const QStyleOption* option);
     bool IsFusion() const;
     bool DrawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     bool DrawToolBarByColumn(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
