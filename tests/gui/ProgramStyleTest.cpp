@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QStyle>
 #include <QStyleFactory>
@@ -109,5 +110,34 @@ TEST(ProgramStyle, TabPagesAndPlainFramesAreFusionsOwnPixels) {
             return widget->grab().toImage();
         };
         for (const bool enabled : {true, false}) EXPECT_EQ(picture(&program, enabled), picture(fusion.get(), enabled));
+    }
+}
+
+// Tall scroll bars are drawn in bands: the pixels must be Fusion's.
+TEST(ProgramStyle, ScrollBarsAreFusionsOwnPixels) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    const struct {
+        Qt::Orientation orientation;
+        QSize size;
+        int value;
+        bool enabled;
+    } bars[] = {{Qt::Vertical, {16, 500}, 0, true},   {Qt::Vertical, {17, 333}, 57, true},
+                {Qt::Vertical, {16, 40}, 100, true},  {Qt::Vertical, {16, 41}, 100, true},
+                {Qt::Vertical, {16, 300}, 40, false}, {Qt::Horizontal, {420, 16}, 30, true}};
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.size.height());
+        auto picture = [&](QStyle* style) {
+            QScrollBar bar(b.orientation);
+            bar.setStyle(style);
+            bar.setRange(0, 100);
+            bar.setPageStep(20);
+            bar.setValue(b.value);
+            bar.setEnabled(b.enabled);
+            bar.resize(b.size);
+            return bar.grab().toImage();
+        };
+        EXPECT_EQ(picture(&program), picture(fusion.get()));
     }
 }

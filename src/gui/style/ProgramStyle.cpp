@@ -13,6 +13,7 @@
 
 #include "style/Artwork.h"
 #include "style/FrameByPieces.h"
+#include "style/PaintByBands.h"
 #include "style/GroupBoxFrame.h"
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
@@ -27,6 +28,15 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
                                const QWidget* widget) const {
     if (element == CE_ToolBar && DrawToolBarByColumn(option, painter, widget)) return;
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                      const QWidget* widget) const {
+    if (control == CC_ScrollBar && option && IsFusion() &&
+        PaintByBands::Paint(painter, option->rect,
+                            [&](QPainter& band) { QProxyStyle::drawComplexControl(control, option, &band, widget); }))
+        return;
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -8,7 +8,8 @@
 // And one that costs a dialog's first open: Fusion's group box frame is a picture file, whose
 // reading loads every image plugin; its pixels are kept in the program (style/GroupBoxFrame.h).
 // Fusion's tab page and plain frames are drawn by pieces (style/FrameByPieces.h), which keeps
-// their lines from starting and waking the raster engine's threads.
+// their lines from starting and waking the raster engine's threads; tall scroll bars, for the
+// same reason, are drawn in bands (style/PaintByBands.h).
 #include <QProxyStyle>
 
 #include <memory>
@@ -20,6 +21,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
