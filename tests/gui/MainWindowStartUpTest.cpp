@@ -1,6 +1,7 @@
 // Start-up: the settings file, the window and its menus, the reopened recent project and the
 // project named on the command line.
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "MainWindowTestSupport.h"
+#include "VisibleWindow.h"
 #include "input/frmQUILParm.h"
 #include "shell/HistoryWindow.h"
 #include "text/FormCaption.h"
@@ -238,6 +240,51 @@ TEST_F(MainWindowTest, LastFileReopensFirstThenTheCommandLineFile) {
         if (auto* dialog = qobject_cast<frmQUILParm*>(w); dialog && dialog->isVisible()) dialogs.push_back(dialog);
     ASSERT_EQ(dialogs.size(), 1u);
     dialogs[0]->close();
+}
+
+namespace {
+
+// Tells whether any widget was given the wait cursor.
+class WaitCursorSeen final : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::CursorChange && widget && widget->cursor().shape() == Qt::WaitCursor)
+            seen = true;
+        return false;
+    }
+};
+
+}  // namespace
+
+// The wait cursor shows while a project that may take long opens. A real project opens before
+// the pointer could change, faster than the cursor itself loads: neither its open at start nor
+// the parameters dialog that follows sets it.
+TEST_F(MainWindowTest, WaitCursorOnlyWhileALargeProjectOpens) {
+    Start();
+    const std::string small = WriteProject("projects/small.QIL", "small");
+    Document doc;
+    DELK::FileNew(doc, DesignDefaults{}, app->Cat, 0, 0, DELK::FileNewAtStartUp, none_);
+    while (doc.ProjDescription.size() <= DELK::SlowOpenBytes) doc.ProjDescription += std::string(58, 'x') + "\r\n";
+    const std::string large = Path("projects/large.QIL");
+    ASSERT_TRUE(DELK::FileSave(doc, large, none_).ok);
+    window->close();
+    window.reset();
+    PrepareSettings([](Settings& s) { s.ShowInputScreenOnLoad = 1; });
+    WaitCursorSeen waits;
+    qApp->installEventFilter(&waits);
+    options.commandLine = small;
+    Start();
+    auto* dialog = VisibleWindow<frmQUILParm>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(waits.seen);
+    dialog->close();
+
+    ASSERT_TRUE(window->LoadProjFile(large, false));
+    qApp->removeEventFilter(&waits);
+    EXPECT_TRUE(waits.seen);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the pointer is back to the default";
 }
 
 TEST_F(MainWindowTest, LastFileSettingWithAnEmptyListOpensNothing) {

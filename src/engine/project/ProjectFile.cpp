@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include <cmath>
+#include <filesystem>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -385,6 +386,13 @@ ProjectFileResult CheckProjectFileFormat(Document& doc, const std::string& path)
     ProjectFileResult tag;
     const auto read = ReadTaggedFile(doc, path, tag);
     return read.ok || read.headRefused ? tag : FileFailure(read);
+}
+
+bool OpenMayTakeLong(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    return !error && bytes >= SlowOpenBytes;
 }
 
 ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults& defaults,

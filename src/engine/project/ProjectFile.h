@@ -81,6 +81,15 @@ std::string ChangedSinceOpenedQuestion(const std::string& path);
 // an error; an unknown tag is refused with InvalidFormatMessage and FileVersion unchanged.
 ProjectFileResult CheckProjectFileFormat(Document& doc, const std::string& path);
 
+// Files of this size and more may take long enough to open that the window shows its wait
+// cursor meanwhile (about 2 ns a byte here, so a few milliseconds at this size and tens on a
+// slow machine); a real project holds a few kilobytes and opens in well under a millisecond.
+inline constexpr std::uint64_t SlowOpenBytes = 1024u * 1024u;
+
+// True when the file at path (links followed) holds SlowOpenBytes or more. A missing file, or
+// one that is not a regular file, is refused at once: false.
+bool OpenMayTakeLong(const std::string& path);
+
 // Opens the project file at path. A file that cannot be read, is empty or carries an unknown
 // tag leaves the open project as it is (history line "Opening: " and the path, nothing else).
 // Otherwise the project becomes a new one: each file value first takes a new record's value,

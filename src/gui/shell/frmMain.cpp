@@ -461,9 +461,10 @@ void frmMain::InputDialogUnloaded() {
 
 void frmMain::OpenParametersDialog() {
     if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
-    setCursor(Qt::WaitCursor);
+    // Loaded without the wait cursor: the load builds the first page only (the others follow its
+    // first frame) and takes a few milliseconds, less than loading the cursor itself; and a box
+    // about the project's values that the load shows waits for the user, not the program.
     auto* dialog = new frmQUILParm(app_, shell_);
-    unsetCursor();
     holds_->HoldUntil(dialog, &frmQUILParm::unloaded, MainWindowHolds::Holder::InputDialog);
     connect(dialog, &frmQUILParm::unloaded, this, &frmMain::InputDialogUnloaded);
     connect(dialog, &frmQUILParm::projectFlagsChanged, this, &frmMain::SetFormCaption);

@@ -120,8 +120,11 @@ bool frmMain::LoadProjFile(const std::string& path, bool showInputScreen) {
     Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
     app_.Doc.PrevProjFileName = app_.Doc.ProjFileName;
     if (!AskToSaveBeforeReplacing(ReplacedBy::Open)) return false;
+    // The wait cursor only where the open may take long enough for it to be seen: loading it
+    // the first time (the cursor theme's pictures) takes longer than a real project's open.
+    const bool mayTakeLong = DELK::OpenMayTakeLong(path);
     for (;;) {
-        setCursor(Qt::WaitCursor);
+        if (mayTakeLong) setCursor(Qt::WaitCursor);
         const DELK::ProjectFileResult read = DELK::FileOpen(app_.Doc, path, app_.Defaults, app_.Cat,
                                                             app_.Set.DefaultUnits, app_.Set.DefaultSteelStrength,
                                                             app_.HistoryText);

@@ -1035,3 +1035,32 @@ TEST(ProjectFileOpen, OnlyRegularFilesAreOpened) {
         ExpectSameProject(doc, before);
     }
 }
+
+TEST(ProjectFileOpen, OnlyALargeRegularFileMayTakeLong) {
+    ScratchFolder folder;
+    const auto sized = [&folder](const std::string& name, std::uintmax_t bytes) {
+        const std::string path = folder.File(name);
+        WriteBytes(path, "");
+        fs::resize_file(path, bytes);
+        return path;
+    };
+    const std::string large = sized("large.qil", DELK::SlowOpenBytes);
+    const std::string link = folder.File("link.qil");
+    fs::create_symlink(large, link);
+    const std::string fifo = folder.File("fifo.qil");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        bool mayTakeLong;
+    } cases[] = {
+        {Fixture("DELK_105.qil"), false},
+        {sized("just-below.qil", DELK::SlowOpenBytes - 1), false},
+        {large, true},
+        {link, true},  // the file it names
+        {folder.File("missing.qil"), false},
+        {folder.path.string(), false},
+        {fifo, false},
+        {"/dev/zero", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DELK::OpenMayTakeLong(c.path), c.mayTakeLong) << c.path;
+}
