@@ -8,7 +8,7 @@
 namespace {
 
 // Longest hold when First never paints (a window manager that keeps it unmapped).
-constexpr int LongestHoldMs = 200;
+constexpr int LongestHoldMs = 500;
 
 class PaintHold final : public QObject {
 public:
