@@ -1,10 +1,9 @@
 #pragma once
-// A start that opens a window over the main window (the parameters dialog, with a project on
-// the command line and "Show input screen on load" on): the user waits for that window's first
-// frame, and the main window's own first paint, and its picture on its way to the display, came
-// before it. The main window now paints right after that frame instead. Both open as before, in
-// the same order, and end the same; a window that closes, hides or is not painted within a
-// moment lets the main window paint all the same.
+// Opening the parameters dialog over the main window disables the main window, whose repaint in
+// its disabled look (and at start its first paint) came before the dialog's first frame, which
+// is what the user waits for. The main window now paints right after that frame instead. Both
+// open as before, in the same order, and end the same; a dialog that closes, hides or is not
+// painted within a moment lets the main window paint all the same.
 class QWidget;
 
 // Holds Later's painting until First's first paint has gone to the display.

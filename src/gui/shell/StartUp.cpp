@@ -1,18 +1,14 @@
 #include "shell/StartUp.h"
 
-#include <QApplication>
-
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "input/frmQUILParm.h"
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
 #include "settings/OldExports.h"
 #include "settings/SettingsFileMove.h"
 #include "shell/BuildLocations.h"
-#include "shell/PaintAfterFirstFrame.h"
 #include "shell/frmMain.h"
 #include "style/FontNames.h"
 
@@ -117,10 +113,5 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
         app.Doc.PrevProjFileName = app.Doc.ProjFileName;
         window->LoadProjFile(commandLineFile);
     }
-    // The parameters dialog opened over the main window is what the user waits for: its first
-    // frame goes first.
-    for (QWidget* shown : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<frmQUILParm*>(shown); dialog && dialog->isVisible())
-            PaintAfterFirstFrame(*dialog, *window);
     return window;
 }

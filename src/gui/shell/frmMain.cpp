@@ -35,6 +35,7 @@
 #include "services/UpdateParts.h"
 #include "shell/HistoryWindow.h"
 #include "shell/MainMenuItems.h"
+#include "shell/PaintAfterFirstFrame.h"
 #include "style/Artwork.h"
 #include "text/FormCaption.h"
 #include "text/Utilities.h"
@@ -475,6 +476,8 @@ void frmMain::OpenParametersDialog() {
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     dialog->winId();
     if (dialog->windowHandle() && windowHandle()) dialog->windowHandle()->setTransientParent(windowHandle());
+    // This window's repaint in its disabled look waits for the dialog's first frame.
+    PaintAfterFirstFrame(*dialog, *this);
     dialog->show();
 }
 
