@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "project/PlainLines.h"
 #include "text/TextEncoding.h"
 #include "text/Utilities.h"
 
@@ -173,28 +174,6 @@ std::optional<std::size_t> ReflowedInPlaceSize(std::string_view text) {
     return text.size() - CrLf.size();
 }
 
-// Appends a run of lines that each end in a lone CR or LF (loneEnds of them), each line end
-// made a CR LF; a run whose lines end in CR LF (no lone ends) is appended as it stands. Every
-// CR and LF of a run of lone ends is one: a CR followed by an LF would be a CR LF. The result
-// is sized first, so a description reserved at its size is never reallocated.
-void AppendWithCrLfEnds(std::string& out, std::string_view run, std::size_t loneEnds) {
-    if (loneEnds == 0) {
-        out += run;
-        return;
-    }
-    const std::size_t at = out.size();
-    out.resize(at + run.size() + loneEnds);
-    char* to = out.data() + at;
-    for (const char c : run) {
-        if (c == '\r' || c == '\n') {
-            *to++ = '\r';
-            *to++ = '\n';
-        } else {
-            *to++ = c;
-        }
-    }
-}
-
 }  // namespace
 
 // The end of a line of a few characters is found in the first eight bytes: a CR or LF byte becomes a zero byte when
@@ -291,65 +270,43 @@ bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, s
 
 bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead) {
     description.clear();
-    // Kept lines one after the other in the file, each with its line end, stand in the
-    // description as they stand in the file but for lone CRs and LFs: such a run is copied at
-    // once, its lone line ends made CR LF, and checked for UTF-8 at once (its line ends are
-    // ASCII, so the run is valid exactly when each line is). The tags and a line of blanks are
-    // the same bytes in either encoding.
-    const char* runBegin = nullptr;
-    const char* runEnd = nullptr;
-    // A run's lines all end in CR LF, or all in a lone CR or LF, so that a lone line end among
-    // lines ending in CR LF does not cost the whole run a look at each byte.
-    std::size_t runLoneEnds = 0;  // the run's lines that end in a lone CR or LF
-    const auto flush = [&] {
-        if (runBegin == runEnd) return;
-        const std::string_view run(runBegin, static_cast<std::size_t>(runEnd - runBegin));
-        const std::size_t loneEnds = std::exchange(runLoneEnds, 0);
-        runBegin = runEnd = nullptr;
-        if (TextEncoding::IsValidUtf8(run)) {
-            AppendWithCrLfEnds(description, run, loneEnds);
-            return;
-        }
-        LineSplitter runLines(run);
-        while (const auto line = runLines.Next()) {
-            TextEncoding::AppendAsUtf8(description, *line);
-            description += CrLf;
-        }
-    };
-    auto line = lines.Next();
-    linesRead += line.has_value();
-    if (line && *line == StartDescTag) {
-        line = lines.Next();
-        linesRead += line.has_value();
+    std::string_view rest = lines.Rest();
+    LineSplitter first(rest);
+    if (const auto line = first.Next(); line && *line == StartDescTag) {
+        rest = first.Rest();
+        ++linesRead;
     }
-    for (; line; line = lines.Next(), linesRead += line.has_value()) {
-        if (*line == EndDescTag) {
-            flush();
-            return true;
-        }
-        if (IsBlank(*line)) continue;
-        // The line end's bytes follow the line up to the rest; a last line without one leaves no rest.
-        const char* const end = line->data() + line->size();
-        const char* const next = lines.Rest().data();
-        const bool endsInLineEnd = next != nullptr && next != end;
-        const bool loneEnd = next == end + 1;
-        if (runEnd == line->data() && endsInLineEnd && loneEnd == (runLoneEnds > 0)) {
-            runEnd = next;
-            runLoneEnds += loneEnd;
-            continue;
-        }
-        flush();
-        if (endsInLineEnd) {
-            runBegin = line->data();
-            runEnd = next;
-            runLoneEnds = loneEnd;
+    for (;;) {
+        // Runs of lines that need no look of their own stand in the description as they stand
+        // in the file but for lone CRs and LFs, which become CR LF. A run is checked for UTF-8
+        // at once: its line ends are ASCII, so it is valid exactly when each line is.
+        const PlainLines run = ScanPlainLines(rest);
+        const std::string_view runBytes = rest.substr(0, run.bytes);
+        if (run.ascii || TextEncoding::IsValidUtf8(runBytes)) {
+            AppendWithCrLfEnds(description, runBytes, run.loneEnds);
         } else {
+            LineSplitter runLines(runBytes);
+            while (const auto line = runLines.Next()) {
+                TextEncoding::AppendAsUtf8(description, *line);
+                description += CrLf;
+            }
+        }
+        linesRead += run.lineEnds;
+        rest.remove_prefix(run.bytes);
+
+        // Then the line that stopped the run: a blank one is dropped, the end tag ends the block.
+        LineSplitter next(rest);
+        const auto line = next.Next();
+        lines = next;
+        if (!line) return false;
+        ++linesRead;
+        rest = next.Rest();
+        if (*line == EndDescTag) return true;
+        if (!IsBlank(*line)) {
             TextEncoding::AppendAsUtf8(description, *line);
             description += CrLf;
         }
     }
-    flush();
-    return false;
 }
 
 std::string OneLine(std::string_view text) {

@@ -2,10 +2,13 @@
 // keep it.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "project/PlainLines.h"
 #include "project/ProjectDescription.h"
+#include "text/TextEncoding.h"
 
 namespace {
 
@@ -222,6 +225,82 @@ TEST(SplitLines, LinesOfAnyLengthWithAnyLineEnd) {
     std::vector<std::string> lines;
     for (const std::string_view line : Utilities::SplitLines(crs)) lines.emplace_back(line);
     EXPECT_EQ(lines, LinesByteByByte(crs));
+}
+
+// The description block read line by line from the lines as the splitter's rule gives them,
+// each brought to UTF-8: what reading the bytes of a file must give, at any speed.
+struct ReadByLines {
+    bool ended;
+    std::string description;
+    std::size_t linesRead;
+};
+
+ReadByLines ReadLineByLine(const std::string& block) {
+    std::vector<std::string> lines;
+    for (const std::string& line : LinesByteByByte(block)) lines.push_back(TextEncoding::LineToUtf8(line));
+    ReadByLines read;
+    std::size_t next = 0;
+    read.ended = Utilities::ReadDescription(lines, next, read.description);
+    read.linesRead = next;
+    return read;
+}
+
+// The run of plain lines at the start of a text found one line at a time.
+Utilities::PlainLines PlainLinesOneByOne(const std::string& text) {
+    Utilities::PlainLines run;
+    std::size_t start = 0;
+    while (start < text.size() && std::string(" #\r\n").find(text[start]) == std::string::npos) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) break;
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
+        run.bytes = start;
+        ++run.lineEnds;
+        run.loneEnds += !crLf;
+    }
+    for (std::size_t i = 0; i < run.bytes; ++i) run.ascii = run.ascii && static_cast<unsigned char>(text[i]) < 0x80;
+    return run;
+}
+
+// Blocks made of pieces that meet at every offset of the reader's eight-byte words: lines of
+// one to a dozen bytes with every kind of line end and mixes of them, empty lines and lines of
+// blanks, lines that start with a blank or '#', letters in UTF-8 and in Windows-1252, the end
+// tag, and blocks that end without it or without a last line end.
+TEST(ReadDescription, FileBytesReadAsLineByLine) {
+    const std::vector<std::string> pieces = {"x", "xyz", "abcdefg", "word ", " ", "  ", "#", "#1", "\xC3\xA9",
+                                             "\xE9", "\r", "\n", "\r\n", "\r\n", "\n\r", "\r\r\n"};
+    std::mt19937 random(29);
+    for (int round = 0; round < 3000; ++round) {
+        std::string block = round % 3 == 0 ? "" : "##StartDesc##\r\n";
+        const int count = static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i) block += pieces[random() % pieces.size()];
+        switch (random() % 4) {
+        case 0: break;
+        case 1: block += "\r\n##EndDesc##\r\n45\r\n"; break;
+        case 2: block += "\n##EndDesc##\n45"; break;
+        default: block += "\r##EndDesc##\r45\r##EndDesc##\r\n"; break;
+        }
+        const ReadByLines expected = ReadLineByLine(block);
+        const Utilities::PlainLines run = Utilities::ScanPlainLines(block);
+        const Utilities::PlainLines runOneByOne = PlainLinesOneByOne(block);
+        ASSERT_EQ(run.bytes, runOneByOne.bytes) << round;
+        ASSERT_EQ(run.lineEnds, runOneByOne.lineEnds) << round;
+        ASSERT_EQ(run.loneEnds, runOneByOne.loneEnds) << round;
+        // A run with a byte that is not ASCII is never taken for ASCII (a byte past the run may
+        // make an ASCII run look otherwise, which costs only a needless check).
+        if (!runOneByOne.ascii) {
+            ASSERT_FALSE(run.ascii) << round;
+        }
+        Utilities::LineSplitter lines(block);
+        std::string description = "old";
+        std::size_t linesRead = 0;
+        ASSERT_EQ(Utilities::ReadDescription(lines, description, linesRead), expected.ended) << round;
+        ASSERT_EQ(description, expected.description) << round;
+        ASSERT_EQ(linesRead, expected.linesRead) << round;
+        if (expected.ended) {
+            ASSERT_EQ(lines.Next().value_or("(none)"), "45") << round;
+        }
+    }
 }
 
 struct FileDescriptionCase {

@@ -1,0 +1,30 @@
+#pragma once
+// The lines of a description block that need no look of their own, found and copied a word of
+// eight bytes at a time: a description of millions of one-character lines is read without a
+// step per line.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Utilities {
+
+// A run of whole lines at the start of a text, each with its line end (CR LF, a lone CR or a
+// lone LF), none of which starts with a blank, a '#', a CR or an LF: no line of the run can be
+// blank or a delimiter of the block, so each stands in the description as it is.
+struct PlainLines {
+    std::size_t bytes = 0;     // the run's bytes, up to just after its last line end
+    std::size_t lineEnds = 0;  // its lines
+    std::size_t loneEnds = 0;  // its line ends that are a lone CR or LF
+    bool ascii = true;         // every byte of the run is ASCII
+};
+
+// The longest such run at the start of Text, which starts at the start of a line. A line that
+// the text ends in without a line end is not part of it.
+PlainLines ScanPlainLines(std::string_view text);
+
+// Appends Run, a run of whole lines, with each lone CR or LF made a CR LF (LoneEnds of them, as
+// ScanPlainLines counts them); a CR LF stays. Out grows by no more than it keeps, so a
+// description reserved at its size is never moved.
+void AppendWithCrLfEnds(std::string& out, std::string_view run, std::size_t loneEnds);
+
+}  // namespace Utilities
