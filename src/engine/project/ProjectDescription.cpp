@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "project/PlainLines.h"
+#include "text/ByteWords.h"
 #include "text/TextEncoding.h"
 #include "text/Utilities.h"
 
@@ -133,45 +134,85 @@ public:
     void Line(std::string_view line) {
         inPlace_ = inPlace_ && lineEndInPlace_ && line.data() == text_.data() + size_;
         size_ += line.size();
+        readTo_ = static_cast<std::size_t>(line.data() - text_.data()) + line.size();
     }
     void LineEnd() {
         lineEndInPlace_ = size_ + 1 < text_.size() && text_[size_] == '\r' && text_[size_ + 1] == '\n';
         size_ += CrLf.size();
+        if (size_ > readTo_) ahead_ = std::max(ahead_, size_ - readTo_);
     }
     std::size_t Size() const { return size_; }
     bool InPlace() const { return inPlace_; }
+    // The most the result runs ahead of the bytes it was taken from, at the end of any line or
+    // piece: a description moved up by that much is re-flowed over itself without a write
+    // reaching a byte still to be read.
+    std::size_t Ahead() const { return ahead_; }
 
 private:
     std::string_view text_;
     std::size_t size_ = 0;
+    std::size_t readTo_ = 0;
+    std::size_t ahead_ = 0;
     bool inPlace_ = true;
     bool lineEndInPlace_ = true;
 };
 
+// Writes the re-flowed text from `to` on; the lines may overlap where they are written.
 struct ReflowWriter {
-    std::string& text;
-    void Line(std::string_view line) { text += line; }
-    void LineEnd() { text += CrLf; }
+    char* to;
+    void Line(std::string_view line) {
+        std::memmove(to, line.data(), line.size());
+        to += line.size();
+    }
+    void LineEnd() {
+        *to++ = '\r';
+        *to++ = '\n';
+    }
 };
 
 // The re-flowed size of a description that stands re-flowed already but for a last line end,
-// as one read from a file does: lines of at most 60 bytes, none blank, joined by CR LF. Each
-// line end is looked for in the next 61 bytes only, and no line is taken apart, as Reflow
-// takes each; nullopt for any other description.
+// as one read from a file does: lines of at most 60 bytes joined by CR LF, none blank. Looked
+// at eight bytes at a time, without taking the lines apart; nullopt for any other description,
+// and for one with a line that starts with a blank (Reflow takes such a line by itself).
 std::optional<std::size_t> ReflowedInPlaceSize(std::string_view text) {
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = FindLineEnd(rest.substr(0, kWrapColumn + 1));
-        if (end == std::string_view::npos) {
-            // The last line, without a line end.
-            if (rest.size() > kWrapColumn || IsBlank(rest)) return std::nullopt;
-            return text.size();
+    using ByteWords::Equal;
+    using ByteWords::Word;
+    const char* const b = text.data();
+    const std::size_t n = text.size();
+    if (n == 0 || b[0] == ' ' || b[0] == '\r' || b[0] == '\n') return std::nullopt;
+    // Each line's CR LF follows it at most 61 bytes after its start.
+    std::size_t lineStart = 0;
+    Word crBefore = 0;  // the flag of a CR that ends the word before, carried to the first byte
+    std::size_t i = 0;
+    for (; i + ByteWords::Bytes < n; i += ByteWords::Bytes) {
+        const Word word = ByteWords::Load(b + i);
+        const Word next = ByteWords::Load(b + i + 1);
+        const Word cr = Equal(word, '\r');
+        const Word lf = Equal(word, '\n');
+        const Word lfNext = Equal(next, '\n');
+        const Word lone = (lf & ~((cr << 8) | crBefore)) | (cr & ~lfNext);
+        const Word blankStart = lf & (Equal(next, ' ') | Equal(next, '\r'));
+        if ((lone | blankStart) != 0) return std::nullopt;
+        if (lf == 0) {
+            if (i + ByteWords::Bytes - 1 >= lineStart + kWrapColumn + 1) return std::nullopt;
+        } else {
+            // Lines that start in this word are shorter than it: only the first can be long.
+            if (i + ByteWords::FirstFlagged(lf) - 1 - lineStart > kWrapColumn) return std::nullopt;
+            lineStart = i + ByteWords::LastFlagged(lf) + 1;
         }
-        if (end > kWrapColumn || IsBlank(rest.substr(0, end))) return std::nullopt;
-        if (rest[end] != '\r' || end + 1 == rest.size() || rest[end + 1] != '\n') return std::nullopt;
-        rest.remove_prefix(end + CrLf.size());
+        crBefore = cr >> 56;
     }
-    return text.size() - CrLf.size();
+    for (; i < n; ++i) {
+        if (b[i] == '\r' && (i + 1 == n || b[i + 1] != '\n')) return std::nullopt;
+        if (b[i] != '\n') continue;
+        if (b[i - 1] != '\r' || i - 1 - lineStart > kWrapColumn) return std::nullopt;
+        lineStart = i + 1;
+        if (i + 1 < n && (b[i + 1] == ' ' || b[i + 1] == '\r')) return std::nullopt;
+    }
+    if (lineStart == n) return n - CrLf.size();
+    // The last line, without a line end; it starts with no blank, so it is not blank.
+    if (n - lineStart > kWrapColumn) return std::nullopt;
+    return n;
 }
 
 }  // namespace
@@ -243,12 +284,17 @@ void ReformatDescription(std::string& description) {
         description.resize(size);
         return;
     }
-    std::string reflowed;
-    reflowed.reserve(measure.Size());
-    ReflowWriter writer{reflowed};
-    Reflow(description, writer);
-    reflowed.resize(size);
-    description = std::move(reflowed);
+    // Re-flowed over itself, so that a description of megabytes never stands twice in memory:
+    // moved up first by as much as the result ever runs ahead of it (the room a wrapped line's
+    // new line ends take), then written from the start.
+    const std::size_t length = description.size();
+    const std::size_t ahead = measure.Ahead();
+    description.resize(length + ahead);
+    char* const start = description.data();
+    std::memmove(start + ahead, start, length);
+    ReflowWriter writer{start};
+    Reflow(std::string_view(start + ahead, length), writer);
+    description.resize(size);
 }
 
 bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description) {

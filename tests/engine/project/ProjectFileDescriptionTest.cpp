@@ -9,6 +9,7 @@
 #include "project/PlainLines.h"
 #include "project/ProjectDescription.h"
 #include "text/TextEncoding.h"
+#include "text/Utilities.h"
 
 namespace {
 
@@ -300,6 +301,43 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
         if (expected.ended) {
             ASSERT_EQ(lines.Next().value_or("(none)"), "45") << round;
         }
+    }
+}
+
+// The re-flow by its rule, a line at a time: blank lines dropped, a line longer than 60
+// characters without its outer blanks wrapped and its pieces of blanks alone dropped.
+std::string ReflowLineByLine(const std::string& description) {
+    std::string reflowed;
+    for (std::string line : LinesByteByByte(description)) {
+        if (Utilities::TrimBlanks(line).empty()) continue;
+        if (Utilities::CharLength(Utilities::TrimBlanks(line)) > 60) Utilities::WrapLine60(line);
+        for (const std::string& piece : Pieces(line)) {
+            if (Utilities::TrimBlanks(piece).empty()) continue;
+            if (!reflowed.empty()) reflowed += "\r\n";
+            reflowed += piece;
+        }
+    }
+    return reflowed;
+}
+
+// Descriptions of lines about 60 columns long, with any line end, blank and empty lines, long
+// lines with and without blanks (whose wrapping makes the text grow while dropped lines make it
+// shrink), leading blanks and letters of two bytes; as read from a file (lines ended by CR LF)
+// and as typed.
+TEST(ReformatDescription, ReflowsAsLineByLine) {
+    const std::vector<std::string> pieces = {std::string(58, 'a'), std::string(59, 'b'), std::string(60, 'c'),
+                                             std::string(61, 'd'), "x", "word ", " ", "   ", "\xC3\xA9",
+                                             std::string(150, 'e'), std::string(130, ' '), "\r", "\n",
+                                             "\r\n", "\r\n", "\r\n", "\r\n"};
+    std::mt19937 random(60);
+    for (int round = 0; round < 3000; ++round) {
+        std::string description;
+        const int count = static_cast<int>(random() % 40);
+        for (int i = 0; i < count; ++i) description += pieces[random() % pieces.size()];
+        if (round % 2 == 0) description = ReadLineByLine(description + "\r\n##EndDesc##").description;
+        std::string reflowed = description;
+        Utilities::ReformatDescription(reflowed);
+        ASSERT_EQ(reflowed, ReflowLineByLine(description)) << round;
     }
 }
 
