@@ -25,6 +25,8 @@ std::size_t AfterLastLineEnd(std::string_view text) {
 
 PlainLines ScanPlainLines(std::string_view text) {
     PlainLines run;
+    // firstLone stays 0 until a lone end is found (a run never starts with a line end), and is
+    // set to the run's size at the end when none was.
     const char* const b = text.data();
     const std::size_t n = text.size();
     if (n == 0 || NeedsALook(b[0])) return run;
@@ -46,6 +48,7 @@ PlainLines ScanPlainLines(std::string_view text) {
         const Word end = lf | (cr & ~lfNext);
         const Word lone = (lf & ~((cr << 8) | crBefore)) | (cr & ~lfNext);
         const Word look = end & (Equal(next, ' ') | Equal(next, '#') | Equal(next, '\r') | lfNext);
+        if (lone != 0 && run.firstLone == 0) run.firstLone = i + ByteWords::FirstFlagged(lone);
         if (look != 0) {
             const std::size_t k = ByteWords::FirstFlagged(look);
             ends.Add(ByteWords::UpTo(end, k));
@@ -54,6 +57,7 @@ PlainLines ScanPlainLines(std::string_view text) {
             run.lineEnds = ends.Total();
             run.loneEnds = lones.Total();
             run.ascii = (high & ByteWords::Highs) == 0;
+            if (run.loneEnds == 0) run.firstLone = run.bytes;
             return run;
         }
         ends.Add(end);
@@ -70,36 +74,41 @@ PlainLines ScanPlainLines(std::string_view text) {
         const bool lfNext = i + 1 < n && b[i + 1] == '\n';
         if (c != '\n' && (c != '\r' || lfNext)) continue;
         ++lineEnds;
-        loneEnds += c == '\r' || b[i - 1] != '\r';  // b[0] starts a line: an LF has a byte before it
+        if (c == '\r' || b[i - 1] != '\r') {  // b[0] starts a line: an LF has a byte before it
+            if (run.firstLone == 0) run.firstLone = i;
+            ++loneEnds;
+        }
         if (i + 1 < n && NeedsALook(b[i + 1])) {
             run.bytes = i + 1;
             run.lineEnds = lineEnds;
             run.loneEnds = loneEnds;
             run.ascii = ascii;
+            if (run.loneEnds == 0) run.firstLone = run.bytes;
             return run;
         }
     }
     // The text ran out: the run ends with its last line end, and every end counted is in it.
     run.bytes = AfterLastLineEnd(text);
-    if (run.bytes == 0) return run;
     run.lineEnds = lineEnds;
     run.loneEnds = loneEnds;
+    if (run.loneEnds == 0) run.firstLone = run.bytes;
     // A byte past the run that is not ASCII only costs the run a check it did not need.
     run.ascii = ascii;
     return run;
 }
 
-void AppendWithCrLfEnds(std::string& out, std::string_view run, std::size_t loneEnds) {
-    if (loneEnds == 0 || run.empty()) {
-        out += run;
-        return;
-    }
+void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLines& plain) {
+    // The lines before the first lone end are copied as they stand.
+    out.append(text.data(), plain.firstLone);
+    const std::string_view run = text.substr(plain.firstLone, plain.bytes - plain.firstLone);
+    const std::size_t loneEnds = plain.loneEnds;
+    if (run.empty()) return;
     // Block by block, so that the room made for a block is still in the cache when it is
     // written. Each byte is written with a CR before it when it is a lone LF and an LF after it
     // when it is a lone CR, without a branch: the extra byte is always written and kept only
     // when it counts, so every write but the run's last byte's stays inside what is kept.
     constexpr std::size_t blockBytes = 32768;
-    char before = '\0';  // the run starts a line: its first byte follows no CR of its own line end
+    char before = '\0';  // the first lone end: an LF there follows no CR
     std::size_t lonesLeft = loneEnds;
     for (std::size_t from = 0; from < run.size(); from += blockBytes) {
         const std::size_t length = std::min(blockBytes, run.size() - from);

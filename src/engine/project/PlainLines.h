@@ -15,6 +15,7 @@ struct PlainLines {
     std::size_t bytes = 0;     // the run's bytes, up to just after its last line end
     std::size_t lineEnds = 0;  // its lines
     std::size_t loneEnds = 0;  // its line ends that are a lone CR or LF
+    std::size_t firstLone = 0; // the offset of the first of them (bytes when there is none)
     bool ascii = true;         // every byte of the run is ASCII
 };
 
@@ -22,9 +23,9 @@ struct PlainLines {
 // the text ends in without a line end is not part of it.
 PlainLines ScanPlainLines(std::string_view text);
 
-// Appends Run, a run of whole lines, with each lone CR or LF made a CR LF (LoneEnds of them, as
-// ScanPlainLines counts them); a CR LF stays. Out grows by no more than it keeps, so a
-// description reserved at its size is never moved.
-void AppendWithCrLfEnds(std::string& out, std::string_view run, std::size_t loneEnds);
+// Appends the run of whole lines that ScanPlainLines found at the start of Text, with each lone
+// CR or LF made a CR LF; a CR LF stays. Out grows by no more than it keeps, so a description
+// reserved at its size is never moved.
+void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLines& run);
 
 }  // namespace Utilities

@@ -329,7 +329,7 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         const PlainLines run = ScanPlainLines(rest);
         const std::string_view runBytes = rest.substr(0, run.bytes);
         if (run.ascii || TextEncoding::IsValidUtf8(runBytes)) {
-            AppendWithCrLfEnds(description, runBytes, run.loneEnds);
+            AppendWithCrLfEnds(description, rest, run);
         } else {
             LineSplitter runLines(runBytes);
             while (const auto line = runLines.Next()) {

@@ -257,8 +257,9 @@ Utilities::PlainLines PlainLinesOneByOne(const std::string& text) {
         start = end + (crLf ? 2 : 1);
         run.bytes = start;
         ++run.lineEnds;
-        run.loneEnds += !crLf;
+        if (!crLf && run.loneEnds++ == 0) run.firstLone = end;
     }
+    if (run.loneEnds == 0) run.firstLone = run.bytes;
     for (std::size_t i = 0; i < run.bytes; ++i) run.ascii = run.ascii && static_cast<unsigned char>(text[i]) < 0x80;
     return run;
 }
@@ -287,6 +288,7 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
         ASSERT_EQ(run.bytes, runOneByOne.bytes) << round;
         ASSERT_EQ(run.lineEnds, runOneByOne.lineEnds) << round;
         ASSERT_EQ(run.loneEnds, runOneByOne.loneEnds) << round;
+        ASSERT_EQ(run.firstLone, runOneByOne.firstLone) << round;
         // A run with a byte that is not ASCII is never taken for ASCII (a byte past the run may
         // make an ASCII run look otherwise, which costs only a needless check).
         if (!runOneByOne.ascii) {
