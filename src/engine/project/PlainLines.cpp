@@ -40,8 +40,13 @@ PlainLines ScanPlainLines(std::string_view text) {
     std::size_t i = 0;
     for (; i + ByteWords::Bytes < n; i += ByteWords::Bytes) {
         const Word word = ByteWords::Load(b + i);
-        const Word next = ByteWords::Load(b + i + 1);
         high |= word;
+        // Most words of long lines hold no line end, and then nothing to look at.
+        if (!ByteWords::AnyBelow(word, '\r' + 1)) {
+            crBefore = 0;
+            continue;
+        }
+        const Word next = ByteWords::Load(b + i + 1);
         const Word cr = Equal(word, '\r');
         const Word lf = Equal(word, '\n');
         const Word lfNext = Equal(next, '\n');

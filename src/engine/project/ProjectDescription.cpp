@@ -186,6 +186,11 @@ std::optional<std::size_t> ReflowedInPlaceSize(std::string_view text) {
     std::size_t i = 0;
     for (; i + ByteWords::Bytes < n; i += ByteWords::Bytes) {
         const Word word = ByteWords::Load(b + i);
+        if (!ByteWords::AnyBelow(word, '\r' + 1)) {  // no line end here, the usual word
+            if (i + ByteWords::Bytes - 1 >= lineStart + kWrapColumn + 1) return std::nullopt;
+            crBefore = 0;
+            continue;
+        }
         const Word next = ByteWords::Load(b + i + 1);
         const Word cr = Equal(word, '\r');
         const Word lf = Equal(word, '\n');

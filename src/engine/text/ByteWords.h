@@ -33,6 +33,10 @@ inline Word Equal(Word word, char c) {
     return ~(((x & ~Highs) + ~Highs) | x) & Highs;
 }
 
+// True when some byte is below Limit (at most 128): a quick look for control characters. A
+// byte's flag here may be wrong next to one that is below, never the answer.
+inline bool AnyBelow(Word word, unsigned char limit) { return ((word - Ones * limit) & ~word & Highs) != 0; }
+
 // The index of the first flagged byte of a mask that flags any.
 inline std::size_t FirstFlagged(Word mask) { return static_cast<std::size_t>(std::countr_zero(mask)) / 8; }
 // The index of the last flagged byte of a mask that flags any.
