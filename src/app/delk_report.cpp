@@ -291,7 +291,9 @@ int main(int argc, char** argv)
     }
 
     if (parsed->pages != Pages::Design) {
-        Utilities::ReformatDescription(description);  // as the run re-flows the project's own
+        // As the run re-flows the project's own: a description read stands re-flowed but for
+        // its last line end when its lines are short, which reading it told.
+        Utilities::ReformatReadDescription(description, opened.descriptionLongestLine);
         const std::string_view page = doc.OutBuf[0];
         const std::size_t at = DELK::InputEchoDescriptionAt(doc, catalogues, moduleHeader);
         Write(page.substr(0, at));

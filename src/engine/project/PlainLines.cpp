@@ -37,6 +37,11 @@ PlainLines ScanPlainLines(std::string_view text) {
     ByteWords::FlagCounter lones;
     Word high = 0;
     Word crBefore = 0;
+    std::size_t lineStart = 0;
+    // A line is as long as the bytes from its start to the first byte of its line end.
+    const auto measure = [&run, &lineStart](std::size_t endsAt) {
+        run.longestLine = std::max(run.longestLine, endsAt - lineStart);
+    };
     std::size_t i = 0;
     for (; i + ByteWords::Bytes < n; i += ByteWords::Bytes) {
         const Word word = ByteWords::Load(b + i);
@@ -51,11 +56,18 @@ PlainLines ScanPlainLines(std::string_view text) {
         const Word lf = Equal(word, '\n');
         const Word lfNext = Equal(next, '\n');
         const Word end = lf | (cr & ~lfNext);
-        const Word lone = (lf & ~((cr << 8) | crBefore)) | (cr & ~lfNext);
+        const Word crBeforeEach = (cr << 8) | crBefore;
+        const Word lone = (lf & ~crBeforeEach) | (cr & ~lfNext);
         const Word look = end & (Equal(next, ' ') | Equal(next, '#') | Equal(next, '\r') | lfNext);
         if (lone != 0 && run.firstLone == 0) run.firstLone = i + ByteWords::FirstFlagged(lone);
+        // Lines that start in this word are shorter than it: only the first line end's line can
+        // be long, when no line ends before it here (an LF whose CR ended the word before).
+        const Word endStarts = cr | (lf & ~crBeforeEach);
+        const std::size_t first = endStarts != 0 ? ByteWords::FirstFlagged(endStarts) : ByteWords::Bytes;
+        const bool firstLineFromBefore = first < ByteWords::Bytes && (end & ((Word{1} << (8 * first)) - 1)) == 0;
         if (look != 0) {
             const std::size_t k = ByteWords::FirstFlagged(look);
+            if (firstLineFromBefore && first <= k) measure(i + first);
             ends.Add(ByteWords::UpTo(end, k));
             lones.Add(ByteWords::UpTo(lone, k));
             run.bytes = i + k + 1;
@@ -67,6 +79,8 @@ PlainLines ScanPlainLines(std::string_view text) {
         }
         ends.Add(end);
         lones.Add(lone);
+        if (firstLineFromBefore) measure(i + first);
+        if (end != 0) lineStart = i + ByteWords::LastFlagged(end) + 1;
         crBefore = cr >> 56;
     }
     std::size_t lineEnds = ends.Total();
@@ -82,7 +96,11 @@ PlainLines ScanPlainLines(std::string_view text) {
         if (c == '\r' || b[i - 1] != '\r') {  // b[0] starts a line: an LF has a byte before it
             if (run.firstLone == 0) run.firstLone = i;
             ++loneEnds;
+            measure(i);
+        } else {
+            measure(i - 1);
         }
+        lineStart = i + 1;
         if (i + 1 < n && NeedsALook(b[i + 1])) {
             run.bytes = i + 1;
             run.lineEnds = lineEnds;
@@ -109,41 +127,24 @@ void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLine
     const std::size_t loneEnds = plain.loneEnds;
     if (run.empty()) return;
     // Block by block, so that the room made for a block is still in the cache when it is
-    // written. Each byte is written with a CR before it when it is a lone LF and an LF after it
-    // when it is a lone CR, without a branch: the extra byte is always written and kept only
-    // when it counts, so every write but the run's last byte's stays inside what is kept.
+    // written. The tests on a byte go the same way for lines of a like kind, and are left to
+    // the branch predictor: a step without a branch makes each write wait on the one before.
     constexpr std::size_t blockBytes = 32768;
     char before = '\0';  // the first lone end: an LF there follows no CR
     std::size_t lonesLeft = loneEnds;
     for (std::size_t from = 0; from < run.size(); from += blockBytes) {
         const std::size_t length = std::min(blockBytes, run.size() - from);
-        const bool lastBlock = from + length == run.size();
         const std::size_t at = out.size();
-        // A block before the last writes its extra byte one past what it keeps at most.
-        out.resize(at + length + std::min(length, lonesLeft) + (lastBlock ? 0 : 1));
-        const char* in = run.data() + from;
+        out.resize(at + length + std::min(length, lonesLeft));
+        const char* const in = run.data() + from;
         char* const start = out.data() + at;
         char* to = start;
-        const std::size_t stepped = lastBlock ? length - 1 : length;
-        for (std::size_t i = 0; i < stepped; ++i) {
+        for (std::size_t i = 0; i < length; ++i) {
             const char c = in[i];
-            const char after = in[i + 1];  // in the run: the last block stops a byte short
-            *to = '\r';
-            to += c == '\n' && before != '\r';
+            if (c == '\n' && before != '\r') *to++ = '\r';
             *to++ = c;
-            *to = '\n';
-            to += c == '\r' && after != '\n';
+            if (c == '\r' && (from + i + 1 == run.size() || in[i + 1] != '\n')) *to++ = '\n';
             before = c;
-        }
-        if (lastBlock) {
-            // The run's last byte ends its last line: an LF, or a lone CR.
-            const char c = in[length - 1];
-            if (c == '\r' || (c == '\n' && before != '\r')) {
-                *to++ = '\r';
-                *to++ = '\n';
-            } else {
-                *to++ = c;
-            }
         }
         const std::size_t written = static_cast<std::size_t>(to - start);
         lonesLeft -= written - length;

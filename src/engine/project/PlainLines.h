@@ -16,6 +16,9 @@ struct PlainLines {
     std::size_t lineEnds = 0;  // its lines
     std::size_t loneEnds = 0;  // its line ends that are a lone CR or LF
     std::size_t firstLone = 0; // the offset of the first of them (bytes when there is none)
+    // The bytes of its longest line without the line end; exact for a line longer than 7 bytes
+    // (lines within one word of eight are not measured, and may be longer than this).
+    std::size_t longestLine = 0;
     bool ascii = true;         // every byte of the run is ASCII
 };
 

@@ -180,24 +180,27 @@ std::optional<std::size_t> ReflowedInPlaceSize(std::string_view text) {
     const char* const b = text.data();
     const std::size_t n = text.size();
     if (n == 0 || b[0] == ' ' || b[0] == '\r' || b[0] == '\n') return std::nullopt;
-    // Each line's CR LF follows it at most 61 bytes after its start.
+    // Each line's CR LF follows it at most 61 bytes after its start. A byte's neighbours are
+    // taken from the word's own bytes shifted by one, and from the flags carried from the last
+    // byte of the word before: every LF has a CR before it and every CR an LF after it exactly
+    // when the LFs stand where the CRs stand one byte on.
     std::size_t lineStart = 0;
     Word crBefore = 0;  // the flag of a CR that ends the word before, carried to the first byte
+    Word lfBefore = 0;  // the same of an LF: a line starts at the first byte
     std::size_t i = 0;
-    for (; i + ByteWords::Bytes < n; i += ByteWords::Bytes) {
+    for (; i + ByteWords::Bytes <= n; i += ByteWords::Bytes) {
         const Word word = ByteWords::Load(b + i);
         if (!ByteWords::AnyBelow(word, '\r' + 1)) {  // no line end here, the usual word
+            if (crBefore != 0 || (lfBefore != 0 && b[i] == ' ')) return std::nullopt;
             if (i + ByteWords::Bytes - 1 >= lineStart + kWrapColumn + 1) return std::nullopt;
-            crBefore = 0;
+            crBefore = lfBefore = 0;
             continue;
         }
-        const Word next = ByteWords::Load(b + i + 1);
         const Word cr = Equal(word, '\r');
         const Word lf = Equal(word, '\n');
-        const Word lfNext = Equal(next, '\n');
-        const Word lone = (lf & ~((cr << 8) | crBefore)) | (cr & ~lfNext);
-        const Word blankStart = lf & (Equal(next, ' ') | Equal(next, '\r'));
-        if ((lone | blankStart) != 0) return std::nullopt;
+        const Word starts = (lf << 8) | lfBefore;
+        const Word lone = lf ^ ((cr << 8) | crBefore);
+        if ((lone | (starts & (Equal(word, ' ') | cr))) != 0) return std::nullopt;
         if (lf == 0) {
             if (i + ByteWords::Bytes - 1 >= lineStart + kWrapColumn + 1) return std::nullopt;
         } else {
@@ -206,7 +209,11 @@ std::optional<std::size_t> ReflowedInPlaceSize(std::string_view text) {
             lineStart = i + ByteWords::LastFlagged(lf) + 1;
         }
         crBefore = cr >> 56;
+        lfBefore = lf >> 56;
     }
+    // The byte after the last word's, for a CR or LF that ends that word.
+    if (crBefore != 0 && (i == n || b[i] != '\n')) return std::nullopt;
+    if (lfBefore != 0 && i < n && (b[i] == ' ' || b[i] == '\r')) return std::nullopt;
     for (; i < n; ++i) {
         if (b[i] == '\r' && (i + 1 == n || b[i + 1] != '\n')) return std::nullopt;
         if (b[i] != '\n') continue;
@@ -302,6 +309,14 @@ void ReformatDescription(std::string& description) {
     description.resize(size);
 }
 
+void ReformatReadDescription(std::string& description, std::size_t longestLine) {
+    if (description.empty() || longestLine > kWrapColumn) {
+        ReformatDescription(description);
+        return;
+    }
+    description.resize(description.size() - CrLf.size());
+}
+
 bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description) {
     description.clear();
     if (next < lines.size() && lines[next] == StartDescTag) ++next;
@@ -319,8 +334,17 @@ bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, s
     return false;
 }
 
-bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead) {
+bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead,
+                     std::size_t* longestLine) {
     description.clear();
+    std::size_t longest = 0;
+    // Each kept line is appended with a CR LF.
+    const auto appendLine = [&](std::string_view line) {
+        const std::size_t before = description.size();
+        TextEncoding::AppendAsUtf8(description, line);
+        longest = std::max(longest, description.size() - before);
+        description += CrLf;
+    };
     std::string_view rest = lines.Rest();
     LineSplitter first(rest);
     if (const auto line = first.Next(); line && *line == StartDescTag) {
@@ -335,12 +359,10 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         const std::string_view runBytes = rest.substr(0, run.bytes);
         if (run.ascii || TextEncoding::IsValidUtf8(runBytes)) {
             AppendWithCrLfEnds(description, rest, run);
+            longest = std::max(longest, run.longestLine);
         } else {
             LineSplitter runLines(runBytes);
-            while (const auto line = runLines.Next()) {
-                TextEncoding::AppendAsUtf8(description, *line);
-                description += CrLf;
-            }
+            while (const auto line = runLines.Next()) appendLine(*line);
         }
         linesRead += run.lineEnds;
         rest.remove_prefix(run.bytes);
@@ -349,14 +371,14 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         LineSplitter next(rest);
         const auto line = next.Next();
         lines = next;
-        if (!line) return false;
-        ++linesRead;
-        rest = next.Rest();
-        if (*line == EndDescTag) return true;
-        if (!IsBlank(*line)) {
-            TextEncoding::AppendAsUtf8(description, *line);
-            description += CrLf;
+        linesRead += line.has_value();
+        const bool ended = line && *line == EndDescTag;
+        if (!line || ended) {
+            if (longestLine) *longestLine = longest;
+            return ended;
         }
+        rest = next.Rest();
+        if (!IsBlank(*line)) appendLine(*line);
     }
 }
 

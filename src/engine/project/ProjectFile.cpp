@@ -126,8 +126,8 @@ public:
         return TextEncoding::LineToUtf8(*line);
     }
     // The description block, its kept lines as UTF-8 (Utilities::ReadDescription).
-    bool ReadDescription(std::string& description) {
-        return Utilities::ReadDescription(splitter_, description, read_);
+    bool ReadDescription(std::string& description, std::size_t& longestLine) {
+        return Utilities::ReadDescription(splitter_, description, read_, &longestLine);
     }
     std::size_t Read() const { return read_; }
     // Bytes not yet handed out.
@@ -186,6 +186,7 @@ public:
     ProjectFileReader(const std::string& path, std::string_view bytes) : path_(path), lines_(bytes) {}
 
     const ProjectFileResult& Result() const { return result_; }
+    std::size_t DescriptionLongestLine() const { return descriptionLongestLine_; }
 
     bool Read(Document& doc, int16_t version) {
         lines_.Next();  // the tag, already checked
@@ -202,7 +203,7 @@ public:
         // grows. Only the pages written are taken from the system.
         const std::size_t rest = lines_.Remaining();
         doc.ProjDescription.reserve(rest + rest / 2);
-        if (!lines_.ReadDescription(doc.ProjDescription)) {
+        if (!lines_.ReadDescription(doc.ProjDescription, descriptionLongestLine_)) {
             return Fail(kInputPastEnd, "the file ends before the \"" +
                                            std::string(Utilities::EndDescTag) + "\" line");
         }
@@ -269,6 +270,7 @@ private:
     const std::string& path_;
     FileLines lines_;
     bool failed_ = false;
+    std::size_t descriptionLongestLine_ = 0;
     ProjectFileResult result_;
 };
 
@@ -427,6 +429,7 @@ ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults
     ProjectFileResult result;
     result.ok = true;
     result.projectReplaced = true;
+    result.descriptionLongestLine = reader.DescriptionLongestLine();
     return result;
 }
 

@@ -2,6 +2,7 @@
 // keep it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -254,6 +255,7 @@ Utilities::PlainLines PlainLinesOneByOne(const std::string& text) {
         const std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) break;
         const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        run.longestLine = std::max(run.longestLine, end - start);
         start = end + (crLf ? 2 : 1);
         run.bytes = start;
         ++run.lineEnds;
@@ -289,6 +291,8 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
         ASSERT_EQ(run.lineEnds, runOneByOne.lineEnds) << round;
         ASSERT_EQ(run.loneEnds, runOneByOne.loneEnds) << round;
         ASSERT_EQ(run.firstLone, runOneByOne.firstLone) << round;
+        // Lines shorter than a word are not measured.
+        ASSERT_EQ(std::max<std::size_t>(run.longestLine, 7), std::max<std::size_t>(runOneByOne.longestLine, 7)) << round;
         // A run with a byte that is not ASCII is never taken for ASCII (a byte past the run may
         // make an ASCII run look otherwise, which costs only a needless check).
         if (!runOneByOne.ascii) {
@@ -297,9 +301,13 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
         Utilities::LineSplitter lines(block);
         std::string description = "old";
         std::size_t linesRead = 0;
-        ASSERT_EQ(Utilities::ReadDescription(lines, description, linesRead), expected.ended) << round;
+        std::size_t longestLine = 0;
+        ASSERT_EQ(Utilities::ReadDescription(lines, description, linesRead, &longestLine), expected.ended) << round;
         ASSERT_EQ(description, expected.description) << round;
         ASSERT_EQ(linesRead, expected.linesRead) << round;
+        std::size_t longestExpected = 0;
+        for (const std::string& line : LinesByteByByte(description)) longestExpected = std::max(longestExpected, line.size());
+        ASSERT_EQ(std::max<std::size_t>(longestLine, 7), std::max<std::size_t>(longestExpected, 7)) << round;
         if (expected.ended) {
             ASSERT_EQ(lines.Next().value_or("(none)"), "45") << round;
         }
@@ -336,10 +344,21 @@ TEST(ReformatDescription, ReflowsAsLineByLine) {
         std::string description;
         const int count = static_cast<int>(random() % 40);
         for (int i = 0; i < count; ++i) description += pieces[random() % pieces.size()];
-        if (round % 2 == 0) description = ReadLineByLine(description + "\r\n##EndDesc##").description;
         std::string reflowed = description;
         Utilities::ReformatDescription(reflowed);
         ASSERT_EQ(reflowed, ReflowLineByLine(description)) << round;
+        // The same description read from a file, re-flowed with what the reading told.
+        const std::string block = description + "\r\n##EndDesc##";
+        Utilities::LineSplitter lines(block);
+        std::string read;
+        std::size_t linesRead = 0;
+        std::size_t longestLine = 0;
+        Utilities::ReadDescription(lines, read, linesRead, &longestLine);
+        std::string readReflowed = read;
+        Utilities::ReformatReadDescription(readReflowed, longestLine);
+        ASSERT_EQ(readReflowed, ReflowLineByLine(read)) << round;
+        Utilities::ReformatDescription(read);
+        ASSERT_EQ(read, readReflowed) << round;
     }
 }
 
