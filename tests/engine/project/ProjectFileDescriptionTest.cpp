@@ -266,7 +266,8 @@ Utilities::PlainLines PlainLinesOneByOne(const std::string& text) {
     return run;
 }
 
-// Blocks made of pieces that meet at every offset of the reader's eight-byte words: lines of
+// Blocks made of pieces that meet at every offset of the reader's eight-byte words, some longer
+// than the blocks it copies at a time: lines of
 // one to a dozen bytes with every kind of line end and mixes of them, empty lines and lines of
 // blanks, lines that start with a blank or '#', letters in UTF-8 and in Windows-1252, the end
 // tag, and blocks that end without it or without a last line end.
@@ -276,7 +277,8 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
     std::mt19937 random(29);
     for (int round = 0; round < 3000; ++round) {
         std::string block = round % 3 == 0 ? "" : "##StartDesc##\r\n";
-        const int count = static_cast<int>(random() % 60);
+        // Now and then a block over the 32 KB the copy takes at a time.
+        const int count = static_cast<int>(random() % (round % 100 == 0 ? 40000 : 60));
         for (int i = 0; i < count; ++i) block += pieces[random() % pieces.size()];
         switch (random() % 4) {
         case 0: break;
