@@ -21,34 +21,6 @@ std::size_t AfterLastLineEnd(std::string_view text) {
     return 0;
 }
 
-// Writes the eight bytes at `in` to `to` with a CR put in before each lone LF and an LF after
-// each lone CR, and returns the end of what it wrote. `before` is the byte before them; the byte
-// after them is read. Each byte put in is followed by the rest of the word stored again one
-// byte on, so a word takes a few steps a line end rather than one a byte; the stores write up
-// to 16 bytes past what is kept.
-char* WordWithCrLfEnds(const char* in, char before, char* to) {
-    const Word word = ByteWords::Load(in);
-    ByteWords::Store(to, word);
-    if (!ByteWords::AnyBelow(word, '\r' + 1)) return to + ByteWords::Bytes;
-    const Word cr = Equal(word, '\r');
-    const Word lf = Equal(word, '\n');
-    const Word loneLf = lf & ~((cr << 8) | (before == '\r' ? Word{0x80} : 0));
-    const Word loneCr = cr & ~Equal(ByteWords::Load(in + 1), '\n');
-    // The flag of byte p: a byte goes in before it (an LF after a lone CR ending the word
-    // goes in after the word).
-    Word insertions = loneLf | (loneCr << 8);
-    std::size_t shift = 0;
-    while (insertions != 0) {
-        const std::size_t p = ByteWords::FirstFlagged(insertions);
-        insertions &= insertions - 1;
-        to[p + shift] = (loneLf >> (8 * p)) & 0x80 ? '\r' : '\n';
-        ++shift;
-        ByteWords::Store(to + p + shift, word >> (8 * p));
-    }
-    if ((loneCr >> 56) != 0) to[ByteWords::Bytes + shift++] = '\n';
-    return to + ByteWords::Bytes + shift;
-}
-
 }  // namespace
 
 PlainLines ScanPlainLines(std::string_view text) {
@@ -158,7 +130,6 @@ void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLine
     // written. The tests on a byte go the same way for lines of a like kind, and are left to
     // the branch predictor: a step without a branch makes each write wait on the one before.
     constexpr std::size_t blockBytes = 32768;
-    constexpr std::size_t wordRoom = 3 * ByteWords::Bytes;
     char before = '\0';  // the first lone end: an LF there follows no CR
     std::size_t lonesLeft = loneEnds;
     for (std::size_t from = 0; from < run.size(); from += blockBytes) {
@@ -168,14 +139,7 @@ void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLine
         const char* const in = run.data() + from;
         char* const start = out.data() + at;
         char* to = start;
-        std::size_t i = 0;
-        // A word at a time while the room left holds what a word's stores write past its own
-        // bytes (each byte left in the block leaves at least a byte of room).
-        for (; i + wordRoom <= length; i += ByteWords::Bytes) {
-            to = WordWithCrLfEnds(in + i, before, to);
-            before = in[i + ByteWords::Bytes - 1];
-        }
-        for (; i < length; ++i) {
+        for (std::size_t i = 0; i < length; ++i) {
             const char c = in[i];
             if (c == '\n' && before != '\r') *to++ = '\r';
             *to++ = c;

@@ -26,16 +26,6 @@ inline Word Load(const char* p) {
     return word;
 }
 
-// Writes the eight bytes of a word as Load reads them.
-inline void Store(char* p, Word word) {
-    if constexpr (std::endian::native == std::endian::big) {
-        Word swapped = 0;
-        for (std::size_t k = 0; k < Bytes; ++k) swapped |= ((word >> (8 * k)) & 0xFF) << (8 * (Bytes - 1 - k));
-        word = swapped;
-    }
-    std::memcpy(p, &word, sizeof word);
-}
-
 // The flag of each byte equal to c; exact for every byte (no borrow runs from one byte into
 // the next, as the shorter test for "some byte is zero" lets it).
 inline Word Equal(Word word, char c) {
