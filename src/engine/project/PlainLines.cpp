@@ -120,9 +120,15 @@ PlainLines ScanPlainLines(std::string_view text) {
     return run;
 }
 
-void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLines& plain) {
+void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLines& plain,
+                        const std::function<void(std::size_t copied)>& copied) {
     // The lines before the first lone end are copied as they stand.
-    out.append(text.data(), plain.firstLone);
+    constexpr std::size_t pieceBytes = 1 << 20;
+    for (std::size_t from = 0; from < plain.firstLone; from += pieceBytes) {
+        const std::size_t length = std::min(pieceBytes, plain.firstLone - from);
+        out.append(text.data() + from, length);
+        if (copied) copied(from + length);
+    }
     const std::string_view run = text.substr(plain.firstLone, plain.bytes - plain.firstLone);
     const std::size_t loneEnds = plain.loneEnds;
     if (run.empty()) return;
@@ -149,6 +155,7 @@ void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLine
         const std::size_t written = static_cast<std::size_t>(to - start);
         lonesLeft -= written - length;
         out.resize(at + written);
+        if (copied) copied(plain.firstLone + from + length);
     }
 }
 

@@ -3,6 +3,7 @@
 // eight bytes at a time: a description of millions of one-character lines is read without a
 // step per line.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ PlainLines ScanPlainLines(std::string_view text);
 // Appends the run of whole lines that ScanPlainLines found at the start of Text, with each lone
 // CR or LF made a CR LF; a CR LF stays. Out grows by no more than it keeps, so a description
 // reserved at its size is never moved.
-void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLines& run);
+// It is copied piece by piece: Copied, when given, is told after each piece how many of the
+// text's bytes are copied so far, so that a reader can give up what it is done with.
+void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLines& run,
+                        const std::function<void(std::size_t copied)>& copied = {});
 
 }  // namespace Utilities

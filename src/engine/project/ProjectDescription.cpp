@@ -335,7 +335,7 @@ bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, s
 }
 
 bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead,
-                     std::size_t* longestLine) {
+                     std::size_t* longestLine, const std::function<void(std::string_view)>& doneWith) {
     description.clear();
     std::size_t longest = 0;
     // Each kept line is appended with a CR LF.
@@ -351,6 +351,14 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         rest = first.Rest();
         ++linesRead;
     }
+    // The bytes read are handed to doneWith a megabyte or more at a time.
+    const char* handedUpTo = rest.data();
+    const auto readUpTo = [&](const char* upTo) {
+        constexpr std::size_t handBytes = 1 << 20;
+        if (!doneWith || static_cast<std::size_t>(upTo - handedUpTo) < handBytes) return;
+        doneWith(std::string_view(handedUpTo, static_cast<std::size_t>(upTo - handedUpTo)));
+        handedUpTo = upTo;
+    };
     for (;;) {
         // Runs of lines that need no look of their own stand in the description as they stand
         // in the file but for lone CRs and LFs, which become CR LF. A run is checked for UTF-8
@@ -358,7 +366,7 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         const PlainLines run = ScanPlainLines(rest);
         const std::string_view runBytes = rest.substr(0, run.bytes);
         if (run.ascii || TextEncoding::IsValidUtf8(runBytes)) {
-            AppendWithCrLfEnds(description, rest, run);
+            AppendWithCrLfEnds(description, rest, run, [&](std::size_t copied) { readUpTo(rest.data() + copied); });
             longest = std::max(longest, run.longestLine);
         } else {
             LineSplitter runLines(runBytes);
@@ -379,6 +387,7 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         }
         rest = next.Rest();
         if (!IsBlank(*line)) appendLine(*line);
+        readUpTo(rest.data());
     }
 }
 
