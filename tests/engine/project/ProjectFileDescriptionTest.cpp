@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
+#include "messages/History.h"
+#include "project/Catalogues.h"
+#include "project/Defaults.h"
+#include "project/Document.h"
 #include "project/PlainLines.h"
 #include "project/ProjectDescription.h"
+#include "project/ProjectFile.h"
 #include "text/TextEncoding.h"
 #include "text/Utilities.h"
 
@@ -362,6 +368,37 @@ TEST(ReformatDescription, ReflowsAsLineByLine) {
         Utilities::ReformatDescription(read);
         ASSERT_EQ(read, readReflowed) << round;
     }
+}
+
+// A project whose description is megabytes of lines with every kind of line end, blank lines
+// and letters in Windows-1252 among them opens with the description the lines give and the
+// values after it, while the file's buffer is given back piece by piece as it is read.
+TEST(ReadDescription, LargeDescriptionOpensAsLineByLine) {
+    TestFiles::ScratchFolder folder("largedescription");
+    Catalogues catalogues;
+    DELK::InitCatalogues(catalogues);
+    NullHistory history;
+    Document saved;
+    DELK::FileNew(saved, DesignDefaults{}, catalogues, 0, 0, DELK::FileNewFromMenu, history);
+    saved.ProjTitle = "Panel 7";
+    saved.ProjDescription = "PLACE";
+    saved.ProjectParms.General.DepthofCover = 812.5f;
+    std::string file = DELK::ProjectFileText(saved);
+    const std::vector<std::string> lines = {"Roof: gray shale\r\n", "x\n", "y\r", "  \r\n", "caf\xE9\n",
+                                            "d\xC3\xA9j\xC3\xA0\r\n", "#5 crosscut\n", std::string(200, 'w') + "\r\n"};
+    std::string block;
+    std::mt19937 random(3);
+    while (block.size() < (3u << 20)) block += lines[random() % lines.size()];
+    file.replace(file.find("PLACE"), 5, block);
+    const std::string path = (folder.path / "large.qil").string();
+    TestFiles::WriteBytes(path, file);
+
+    Document doc;
+    const DELK::ProjectFileResult opened = DELK::FileOpen(doc, path, DesignDefaults{}, catalogues, 0, 0, history);
+    ASSERT_TRUE(opened.ok) << opened.message;
+    EXPECT_EQ(doc.ProjDescription, ReadLineByLine(block + "\r\n##EndDesc##").description);
+    EXPECT_EQ(doc.ProjectParms.General.DepthofCover, 812.5f);
+    EXPECT_EQ(opened.descriptionLongestLine, 200u);
 }
 
 struct FileDescriptionCase {
