@@ -387,7 +387,7 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         }
         rest = next.Rest();
         if (!IsBlank(*line)) appendLine(*line);
-        readUpTo(rest.data());
+        readUpTo(line->data() + line->size());  // the rest is no view into the text once it is empty
     }
 }
 

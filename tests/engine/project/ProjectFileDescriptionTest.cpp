@@ -399,6 +399,14 @@ TEST(ReadDescription, LargeDescriptionOpensAsLineByLine) {
     EXPECT_EQ(doc.ProjDescription, ReadLineByLine(block + "\r\n##EndDesc##").description);
     EXPECT_EQ(doc.ProjectParms.General.DepthofCover, 812.5f);
     EXPECT_EQ(opened.descriptionLongestLine, 200u);
+
+    // Cut inside the description, after a last line without a line end: the file ends before
+    // the block does.
+    const std::size_t cut = file.find("Roof: gray shale", 2u << 20);
+    TestFiles::WriteBytes(path, file.substr(0, cut + 10));
+    const DELK::ProjectFileResult truncated = DELK::FileOpen(doc, path, DesignDefaults{}, catalogues, 0, 0, history);
+    EXPECT_FALSE(truncated.ok);
+    EXPECT_EQ(truncated.errorNumber, 62) << truncated.message;
 }
 
 struct FileDescriptionCase {
