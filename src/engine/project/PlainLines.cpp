@@ -11,8 +11,9 @@ namespace {
 using ByteWords::Equal;
 using ByteWords::Word;
 
-// A line that starts so may be blank, the end tag or empty.
-bool NeedsALook(char c) { return c == ' ' || c == '#' || c == '\r' || c == '\n'; }
+// A line that starts so may be blank, the end tag or empty; a line that starts with any other
+// byte up to '#' gets the look too, so that eight of them are told by one comparison.
+bool NeedsALook(char c) { return static_cast<unsigned char>(c) <= '#'; }
 
 // The offset just after the last CR or LF of the text (a line's last end byte), or 0.
 std::size_t AfterLastLineEnd(std::string_view text) {
@@ -58,7 +59,10 @@ PlainLines ScanPlainLines(std::string_view text) {
         const Word end = lf | (cr & ~lfNext);
         const Word crBeforeEach = (cr << 8) | crBefore;
         const Word lone = (lf & ~crBeforeEach) | (cr & ~lfNext);
-        const Word look = end & (Equal(next, ' ') | Equal(next, '#') | Equal(next, '\r') | lfNext);
+        // A line that starts with any byte up to '#' gets a look (a blank, '#', CR and LF are
+        // among them; so are a tab, '!', '"' and the other control characters, which costs
+        // such a line a look it did not need).
+        const Word look = end & ByteWords::Below(next, '#' + 1);
         if (lone != 0 && run.firstLone == 0) run.firstLone = i + ByteWords::FirstFlagged(lone);
         // Lines that start in this word are shorter than it: only the first line end's line can
         // be long, when no line ends before it here (an LF whose CR ended the word before).

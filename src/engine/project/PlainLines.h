@@ -10,8 +10,9 @@
 namespace Utilities {
 
 // A run of whole lines at the start of a text, each with its line end (CR LF, a lone CR or a
-// lone LF), none of which starts with a blank, a '#', a CR or an LF: no line of the run can be
-// blank or a delimiter of the block, so each stands in the description as it is.
+// lone LF), none of which starts with a byte up to '#' (a blank, '#', a CR or an LF among
+// them): no line of the run can be blank or a delimiter of the block, so each stands in the
+// description as it is.
 struct PlainLines {
     std::size_t bytes = 0;     // the run's bytes, up to just after its last line end
     std::size_t lineEnds = 0;  // its lines

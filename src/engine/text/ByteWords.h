@@ -37,6 +37,9 @@ inline Word Equal(Word word, char c) {
 // byte's flag here may be wrong next to one that is below, never the answer.
 inline bool AnyBelow(Word word, unsigned char limit) { return ((word - Ones * limit) & ~word & Highs) != 0; }
 
+// The flag of each byte below Limit (at most 128); exact for every byte.
+inline Word Below(Word word, unsigned char limit) { return ~((word | Highs) - Ones * limit) & ~word & Highs; }
+
 // The index of the first flagged byte of a mask that flags any.
 inline std::size_t FirstFlagged(Word mask) { return static_cast<std::size_t>(std::countr_zero(mask)) / 8; }
 // The index of the last flagged byte of a mask that flags any.

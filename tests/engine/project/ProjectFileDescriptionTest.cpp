@@ -257,7 +257,7 @@ ReadByLines ReadLineByLine(const std::string& block) {
 Utilities::PlainLines PlainLinesOneByOne(const std::string& text) {
     Utilities::PlainLines run;
     std::size_t start = 0;
-    while (start < text.size() && std::string(" #\r\n").find(text[start]) == std::string::npos) {
+    while (start < text.size() && static_cast<unsigned char>(text[start]) > '#') {
         const std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) break;
         const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
@@ -279,7 +279,7 @@ Utilities::PlainLines PlainLinesOneByOne(const std::string& text) {
 // tag, and blocks that end without it or without a last line end.
 TEST(ReadDescription, FileBytesReadAsLineByLine) {
     const std::vector<std::string> pieces = {"x", "xyz", "abcdefg", "word ", " ", "  ", "#", "#1", "\xC3\xA9",
-                                             "\xE9", "\r", "\n", "\r\n", "\r\n", "\n\r", "\r\r\n"};
+                                             "\xE9", "\t", "\"", "\r", "\n", "\r\n", "\r\n", "\n\r", "\r\r\n"};
     std::mt19937 random(29);
     for (int round = 0; round < 3000; ++round) {
         std::string block = round % 3 == 0 ? "" : "##StartDesc##\r\n";
