@@ -359,6 +359,8 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         doneWith(std::string_view(handedUpTo, static_cast<std::size_t>(upTo - handedUpTo)));
         handedUpTo = upTo;
     };
+    // Made once: a description of short lines among blank ones has a run every few lines.
+    const std::function<void(std::size_t)> copiedUpTo = [&](std::size_t copied) { readUpTo(rest.data() + copied); };
     for (;;) {
         // Runs of lines that need no look of their own stand in the description as they stand
         // in the file but for lone CRs and LFs, which become CR LF. A run is checked for UTF-8
@@ -366,7 +368,7 @@ bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t&
         const PlainLines run = ScanPlainLines(rest);
         const std::string_view runBytes = rest.substr(0, run.bytes);
         if (run.ascii || TextEncoding::IsValidUtf8(runBytes)) {
-            AppendWithCrLfEnds(description, rest, run, [&](std::size_t copied) { readUpTo(rest.data() + copied); });
+            AppendWithCrLfEnds(description, rest, run, copiedUpTo);
             longest = std::max(longest, run.longestLine);
         } else {
             LineSplitter runLines(runBytes);
