@@ -31,6 +31,8 @@ make_project() {  # file, bytes, generator
 lines58() { yes "$(printf 'Roof: gray shale under a thin coal rider, no water seen..\r')"; }
 lines1() { yes "$(printf 'x\r')"; }
 lines1lf() { yes x; }
+lines1cr() { yes x | tr '\n' '\r'; }
+mixed() { yes "$(printf 'ab\r\ncd\nef\rgh')"; }  # CR LF, LF, CR and LF in turn
 oneline() { yes 'xxxxxx' | tr '\n' ' '; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -48,7 +50,8 @@ base_kb=$(for _ in $(seq "$RUNS"); do run_once "$SMALL"; done | awk '{ print $2 
 echo "delk-report on a project without a description: peak ${base_kb} KB"
 printf '%-28s %8s %9s %12s %13s %13s\n' description "file MB" "time ms" "ns per byte" "peak x file" "whole x file"
 for shape in "58-character lines:lines58:5 20 50 64" "one-character lines:lines1:5 50 64" \
-             "one-character lines, LF:lines1lf:50" "one line:oneline:5 50 64"; do
+             "one-character lines, LF:lines1lf:5 50 64" "one-character lines, CR:lines1cr:50" \
+             "two-character lines, mixed:mixed:50" "one line:oneline:5 50 64"; do
     IFS=: read -r name generator sizes <<<"$shape"
     for mb in $sizes; do
         file=$WORK/$generator-$mb.qil

@@ -33,9 +33,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "design/GraphData.h"
+#include "design/InputEcho.h"
 #include "design/ResultsRun.h"
 #include "messages/History.h"
 #include "parms/ParmsCommands.h"
@@ -43,6 +45,7 @@
 #include "project/Catalogues.h"
 #include "project/Defaults.h"
 #include "project/Document.h"
+#include "project/ProjectDescription.h"
 #include "project/ProjectFile.h"
 #include "settings/Settings.h"
 #include "text/NumberText.h"
@@ -249,6 +252,9 @@ int main(int argc, char** argv)
     // for a save, since a description may be megabytes long.
     std::optional<Document> asOpened;
     if (parsed->saveAs) asOpened = doc;
+    // For the same reason page 0 is built without the description, which is written out from
+    // the project's own text between the page's parts rather than copied into the page.
+    std::string description = std::exchange(doc.ProjDescription, {});
     if (parsed->recordResults) {
         const DELK::ResultsRunOutcome run = DELK::RunResults(doc, doc.ProjectParms, catalogues, moduleHeader);
         if (!run.ok) {
@@ -284,7 +290,16 @@ int main(int argc, char** argv)
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
-    if (parsed->pages != Pages::Design) Write(doc.OutBuf[0]);
+    if (parsed->pages != Pages::Design) {
+        // As the run re-flows the project's own: a description read stands re-flowed but for
+        // its last line end when its lines are short, which reading it told.
+        Utilities::ReformatReadDescription(description, opened.descriptionLongestLine);
+        const std::string_view page = doc.OutBuf[0];
+        const std::size_t at = DELK::InputEchoDescriptionAt(doc, catalogues, moduleHeader);
+        Write(page.substr(0, at));
+        Write(description);
+        Write(page.substr(at));
+    }
     if (parsed->pages == Pages::All) Write("\f\r\n");
     if (parsed->pages != Pages::Echo) Write(doc.OutBuf[1]);
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -259,21 +259,31 @@ void WriteIntersections(Page& p, const SecInterParms& s)
     }
 }
 
-}  // namespace
-
-std::string InputEchoPage(const Document& doc, const Catalogues& catalogues, int16_t printModuleHeader)
+// The page's lines before the description.
+void WriteHead(Page& p, const Document& doc, int16_t printModuleHeader)
 {
-    const bool metric = doc.UnitSystem != 0;
-    // The title and description may be megabytes long: the page is sized for them once.
-    Page p{Writer{doc.ProjFileName.size() + doc.ProjTitle.size() + doc.ProjDescription.size()}, metric ? 1 : 0,
-           metric, doc.GradeBasis, catalogues};
-    const ProjectRecord& r = doc.ProjectParms;
-
     if (printModuleHeader == 1) WriteModuleHeader(p, doc);
     p.w.Line("[PROJECT TITLE]");
     p.w.Line(doc.ProjTitle);
     p.w.Blank();
     p.w.Line("[PROJECT DESCRIPTION]");
+}
+
+Page PageFor(const Document& doc, const Catalogues& catalogues, std::size_t extra)
+{
+    const bool metric = doc.UnitSystem != 0;
+    return Page{Writer{extra}, metric ? 1 : 0, metric, doc.GradeBasis, catalogues};
+}
+
+}  // namespace
+
+std::string InputEchoPage(const Document& doc, const Catalogues& catalogues, int16_t printModuleHeader)
+{
+    // The title and description may be megabytes long: the page is sized for them once.
+    Page p = PageFor(doc, catalogues, doc.ProjFileName.size() + doc.ProjTitle.size() + doc.ProjDescription.size());
+    const ProjectRecord& r = doc.ProjectParms;
+
+    WriteHead(p, doc, printModuleHeader);
     p.w.Line(doc.ProjDescription);
     p.w.Blank();
     WriteGeology(p, r.General, catalogues);
@@ -281,6 +291,13 @@ std::string InputEchoPage(const Document& doc, const Catalogues& catalogues, int
     if (r.General.SecondSupEntries == 1) WriteEntries(p, r.SecEntry);
     if (r.General.SecondSupInter == 1) WriteIntersections(p, r.SecInter);
     return p.w.Take();
+}
+
+std::size_t InputEchoDescriptionAt(const Document& doc, const Catalogues& catalogues, int16_t printModuleHeader)
+{
+    Page p = PageFor(doc, catalogues, doc.ProjFileName.size() + doc.ProjTitle.size());
+    WriteHead(p, doc, printModuleHeader);
+    return p.w.Text().size();
 }
 
 void LoadOutBuf0(Document& doc, const Catalogues& catalogues, int16_t printModuleHeader,

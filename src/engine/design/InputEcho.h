@@ -1,6 +1,7 @@
 #pragma once
 // Report page 0, the input echo: everything the open project's record holds, from the
 // optional module header through the primary roof bolts and the secondary support.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,12 @@ namespace DELK {
 // printModuleHeader is the setting PrintModuleHeader: 1 starts the page with the module
 // header. Every line ends with CR LF.
 std::string InputEchoPage(const Document& doc, const Catalogues& catalogues, int16_t printModuleHeader);
+
+// Where the description stands in the page: InputEchoPage of a project is the page of the same
+// project without a description with the description put in at this offset. A caller that
+// writes the page out can so write a description of megabytes from the project's own text
+// instead of a copy of it in the page.
+std::size_t InputEchoDescriptionAt(const Document& doc, const Catalogues& catalogues, int16_t printModuleHeader);
 
 // Mode 0 re-flows doc.ProjDescription in place and rebuilds OutBuf(0) from doc.ProjectParms;
 // any other Mode changes nothing. The two further arguments are not read; they are kept so

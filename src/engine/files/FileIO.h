@@ -67,6 +67,12 @@ ReadResult ReadFile(const std::string& path, const ReadOptions& options = {});
 Result ReadFileInBlocks(const std::string& path, std::size_t limit,
                         const std::function<bool(std::string_view block)>& block);
 
+// Gives the memory of the whole pages among Size bytes from Begin back to the system without
+// freeing or moving the buffer they are in; those pages read as zeros afterwards. For a read
+// buffer of megabytes whose content a reader takes over piece by piece, so that the file and
+// what is made of it never stand whole in memory together.
+void ReleasePages(char* begin, std::size_t size);
+
 // Writes to an unnamed temporary file beside the target and renames it over the target, so
 // the old file stays whole on any failure, and a kill at any moment leaves the old content or
 // the new one under the target's name. A save that is killed leaves no temporary file: the

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include "project/PlainLines.h"
+#include "text/ByteWords.h"
 #include "text/TextEncoding.h"
 #include "text/Utilities.h"
 
@@ -132,67 +134,97 @@ public:
     void Line(std::string_view line) {
         inPlace_ = inPlace_ && lineEndInPlace_ && line.data() == text_.data() + size_;
         size_ += line.size();
+        readTo_ = static_cast<std::size_t>(line.data() - text_.data()) + line.size();
     }
     void LineEnd() {
         lineEndInPlace_ = size_ + 1 < text_.size() && text_[size_] == '\r' && text_[size_ + 1] == '\n';
         size_ += CrLf.size();
+        if (size_ > readTo_) ahead_ = std::max(ahead_, size_ - readTo_);
     }
     std::size_t Size() const { return size_; }
     bool InPlace() const { return inPlace_; }
+    // The most the result runs ahead of the bytes it was taken from, at the end of any line or
+    // piece: a description moved up by that much is re-flowed over itself without a write
+    // reaching a byte still to be read.
+    std::size_t Ahead() const { return ahead_; }
 
 private:
     std::string_view text_;
     std::size_t size_ = 0;
+    std::size_t readTo_ = 0;
+    std::size_t ahead_ = 0;
     bool inPlace_ = true;
     bool lineEndInPlace_ = true;
 };
 
+// Writes the re-flowed text from `to` on; the lines may overlap where they are written.
 struct ReflowWriter {
-    std::string& text;
-    void Line(std::string_view line) { text += line; }
-    void LineEnd() { text += CrLf; }
+    char* to;
+    void Line(std::string_view line) {
+        std::memmove(to, line.data(), line.size());
+        to += line.size();
+    }
+    void LineEnd() {
+        *to++ = '\r';
+        *to++ = '\n';
+    }
 };
 
 // The re-flowed size of a description that stands re-flowed already but for a last line end,
-// as one read from a file does: lines of at most 60 bytes, none blank, joined by CR LF. Each
-// line end is looked for in the next 61 bytes only, and no line is taken apart, as Reflow
-// takes each; nullopt for any other description.
+// as one read from a file does: lines of at most 60 bytes joined by CR LF, none blank. Looked
+// at eight bytes at a time, without taking the lines apart; nullopt for any other description,
+// and for one with a line that starts with a blank (Reflow takes such a line by itself).
 std::optional<std::size_t> ReflowedInPlaceSize(std::string_view text) {
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = FindLineEnd(rest.substr(0, kWrapColumn + 1));
-        if (end == std::string_view::npos) {
-            // The last line, without a line end.
-            if (rest.size() > kWrapColumn || IsBlank(rest)) return std::nullopt;
-            return text.size();
+    using ByteWords::Equal;
+    using ByteWords::Word;
+    const char* const b = text.data();
+    const std::size_t n = text.size();
+    if (n == 0 || b[0] == ' ' || b[0] == '\r' || b[0] == '\n') return std::nullopt;
+    // Each line's CR LF follows it at most 61 bytes after its start. A byte's neighbours are
+    // taken from the word's own bytes shifted by one, and from the flags carried from the last
+    // byte of the word before: every LF has a CR before it and every CR an LF after it exactly
+    // when the LFs stand where the CRs stand one byte on.
+    std::size_t lineStart = 0;
+    Word crBefore = 0;  // the flag of a CR that ends the word before, carried to the first byte
+    Word lfBefore = 0;  // the same of an LF: a line starts at the first byte
+    std::size_t i = 0;
+    for (; i + ByteWords::Bytes <= n; i += ByteWords::Bytes) {
+        const Word word = ByteWords::Load(b + i);
+        if (!ByteWords::AnyBelow(word, '\r' + 1)) {  // no line end here, the usual word
+            if (crBefore != 0 || (lfBefore != 0 && b[i] == ' ')) return std::nullopt;
+            if (i + ByteWords::Bytes - 1 >= lineStart + kWrapColumn + 1) return std::nullopt;
+            crBefore = lfBefore = 0;
+            continue;
         }
-        if (end > kWrapColumn || IsBlank(rest.substr(0, end))) return std::nullopt;
-        if (rest[end] != '\r' || end + 1 == rest.size() || rest[end + 1] != '\n') return std::nullopt;
-        rest.remove_prefix(end + CrLf.size());
-    }
-    return text.size() - CrLf.size();
-}
-
-// Appends a run of lines that each end in a lone CR or LF (loneEnds of them), each line end
-// made a CR LF; a run whose lines end in CR LF (no lone ends) is appended as it stands. Every
-// CR and LF of a run of lone ends is one: a CR followed by an LF would be a CR LF. The result
-// is sized first, so a description reserved at its size is never reallocated.
-void AppendWithCrLfEnds(std::string& out, std::string_view run, std::size_t loneEnds) {
-    if (loneEnds == 0) {
-        out += run;
-        return;
-    }
-    const std::size_t at = out.size();
-    out.resize(at + run.size() + loneEnds);
-    char* to = out.data() + at;
-    for (const char c : run) {
-        if (c == '\r' || c == '\n') {
-            *to++ = '\r';
-            *to++ = '\n';
+        const Word cr = Equal(word, '\r');
+        const Word lf = Equal(word, '\n');
+        const Word starts = (lf << 8) | lfBefore;
+        const Word lone = lf ^ ((cr << 8) | crBefore);
+        if ((lone | (starts & (Equal(word, ' ') | cr))) != 0) return std::nullopt;
+        if (lf == 0) {
+            if (i + ByteWords::Bytes - 1 >= lineStart + kWrapColumn + 1) return std::nullopt;
         } else {
-            *to++ = c;
+            // Lines that start in this word are shorter than it: only the first can be long.
+            if (i + ByteWords::FirstFlagged(lf) - 1 - lineStart > kWrapColumn) return std::nullopt;
+            lineStart = i + ByteWords::LastFlagged(lf) + 1;
         }
+        crBefore = cr >> 56;
+        lfBefore = lf >> 56;
     }
+    // The byte after the last word's, for a CR or LF that ends that word.
+    if (crBefore != 0 && (i == n || b[i] != '\n')) return std::nullopt;
+    if (lfBefore != 0 && i < n && (b[i] == ' ' || b[i] == '\r')) return std::nullopt;
+    for (; i < n; ++i) {
+        if (b[i] == '\r' && (i + 1 == n || b[i + 1] != '\n')) return std::nullopt;
+        if (b[i] != '\n') continue;
+        if (b[i - 1] != '\r' || i - 1 - lineStart > kWrapColumn) return std::nullopt;
+        lineStart = i + 1;
+        if (i + 1 < n && (b[i + 1] == ' ' || b[i + 1] == '\r')) return std::nullopt;
+    }
+    if (lineStart == n) return n - CrLf.size();
+    // The last line, without a line end; it starts with no blank, so it is not blank.
+    if (n - lineStart > kWrapColumn) return std::nullopt;
+    return n;
 }
 
 }  // namespace
@@ -264,12 +296,25 @@ void ReformatDescription(std::string& description) {
         description.resize(size);
         return;
     }
-    std::string reflowed;
-    reflowed.reserve(measure.Size());
-    ReflowWriter writer{reflowed};
-    Reflow(description, writer);
-    reflowed.resize(size);
-    description = std::move(reflowed);
+    // Re-flowed over itself, so that a description of megabytes never stands twice in memory:
+    // moved up first by as much as the result ever runs ahead of it (the room a wrapped line's
+    // new line ends take), then written from the start.
+    const std::size_t length = description.size();
+    const std::size_t ahead = measure.Ahead();
+    description.resize(length + ahead);
+    char* const start = description.data();
+    std::memmove(start + ahead, start, length);
+    ReflowWriter writer{start};
+    Reflow(std::string_view(start + ahead, length), writer);
+    description.resize(size);
+}
+
+void ReformatReadDescription(std::string& description, std::size_t longestLine) {
+    if (description.empty() || longestLine > kWrapColumn) {
+        ReformatDescription(description);
+        return;
+    }
+    description.resize(description.size() - CrLf.size());
 }
 
 bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description) {
@@ -289,67 +334,63 @@ bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, s
     return false;
 }
 
-bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead) {
+bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead,
+                     std::size_t* longestLine, const std::function<void(std::string_view)>& doneWith) {
     description.clear();
-    // Kept lines one after the other in the file, each with its line end, stand in the
-    // description as they stand in the file but for lone CRs and LFs: such a run is copied at
-    // once, its lone line ends made CR LF, and checked for UTF-8 at once (its line ends are
-    // ASCII, so the run is valid exactly when each line is). The tags and a line of blanks are
-    // the same bytes in either encoding.
-    const char* runBegin = nullptr;
-    const char* runEnd = nullptr;
-    // A run's lines all end in CR LF, or all in a lone CR or LF, so that a lone line end among
-    // lines ending in CR LF does not cost the whole run a look at each byte.
-    std::size_t runLoneEnds = 0;  // the run's lines that end in a lone CR or LF
-    const auto flush = [&] {
-        if (runBegin == runEnd) return;
-        const std::string_view run(runBegin, static_cast<std::size_t>(runEnd - runBegin));
-        const std::size_t loneEnds = std::exchange(runLoneEnds, 0);
-        runBegin = runEnd = nullptr;
-        if (TextEncoding::IsValidUtf8(run)) {
-            AppendWithCrLfEnds(description, run, loneEnds);
-            return;
-        }
-        LineSplitter runLines(run);
-        while (const auto line = runLines.Next()) {
-            TextEncoding::AppendAsUtf8(description, *line);
-            description += CrLf;
-        }
+    std::size_t longest = 0;
+    // Each kept line is appended with a CR LF.
+    const auto appendLine = [&](std::string_view line) {
+        const std::size_t before = description.size();
+        TextEncoding::AppendAsUtf8(description, line);
+        longest = std::max(longest, description.size() - before);
+        description += CrLf;
     };
-    auto line = lines.Next();
-    linesRead += line.has_value();
-    if (line && *line == StartDescTag) {
-        line = lines.Next();
-        linesRead += line.has_value();
+    std::string_view rest = lines.Rest();
+    LineSplitter first(rest);
+    if (const auto line = first.Next(); line && *line == StartDescTag) {
+        rest = first.Rest();
+        ++linesRead;
     }
-    for (; line; line = lines.Next(), linesRead += line.has_value()) {
-        if (*line == EndDescTag) {
-            flush();
-            return true;
-        }
-        if (IsBlank(*line)) continue;
-        // The line end's bytes follow the line up to the rest; a last line without one leaves no rest.
-        const char* const end = line->data() + line->size();
-        const char* const next = lines.Rest().data();
-        const bool endsInLineEnd = next != nullptr && next != end;
-        const bool loneEnd = next == end + 1;
-        if (runEnd == line->data() && endsInLineEnd && loneEnd == (runLoneEnds > 0)) {
-            runEnd = next;
-            runLoneEnds += loneEnd;
-            continue;
-        }
-        flush();
-        if (endsInLineEnd) {
-            runBegin = line->data();
-            runEnd = next;
-            runLoneEnds = loneEnd;
+    // The bytes read are handed to doneWith a megabyte or more at a time.
+    const char* handedUpTo = rest.data();
+    const auto readUpTo = [&](const char* upTo) {
+        constexpr std::size_t handBytes = 1 << 20;
+        if (!doneWith || static_cast<std::size_t>(upTo - handedUpTo) < handBytes) return;
+        doneWith(std::string_view(handedUpTo, static_cast<std::size_t>(upTo - handedUpTo)));
+        handedUpTo = upTo;
+    };
+    // Made once: a description of short lines among blank ones has a run every few lines.
+    const std::function<void(std::size_t)> copiedUpTo = [&](std::size_t copied) { readUpTo(rest.data() + copied); };
+    for (;;) {
+        // Runs of lines that need no look of their own stand in the description as they stand
+        // in the file but for lone CRs and LFs, which become CR LF. A run is checked for UTF-8
+        // at once: its line ends are ASCII, so it is valid exactly when each line is.
+        const PlainLines run = ScanPlainLines(rest);
+        const std::string_view runBytes = rest.substr(0, run.bytes);
+        if (run.ascii || TextEncoding::IsValidUtf8(runBytes)) {
+            AppendWithCrLfEnds(description, rest, run, copiedUpTo);
+            longest = std::max(longest, run.longestLine);
         } else {
-            TextEncoding::AppendAsUtf8(description, *line);
-            description += CrLf;
+            LineSplitter runLines(runBytes);
+            while (const auto line = runLines.Next()) appendLine(*line);
         }
+        linesRead += run.lineEnds;
+        rest.remove_prefix(run.bytes);
+
+        // Then the line that stopped the run: a blank one is dropped, the end tag ends the block.
+        LineSplitter next(rest);
+        const auto line = next.Next();
+        lines = next;
+        linesRead += line.has_value();
+        const bool ended = line && *line == EndDescTag;
+        if (!line || ended) {
+            if (longestLine) *longestLine = longest;
+            return ended;
+        }
+        rest = next.Rest();
+        if (!IsBlank(*line)) appendLine(*line);
+        readUpTo(line->data() + line->size());  // the rest is no view into the text once it is empty
     }
-    flush();
-    return false;
 }
 
 std::string OneLine(std::string_view text) {

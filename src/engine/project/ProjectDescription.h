@@ -2,6 +2,7 @@
 // The project description as the project file and the input echo keep it: lines of at most
 // 60 characters joined by CR LF, blank lines dropped.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <optional>
@@ -63,8 +64,19 @@ private:
 // before "##EndDesc##" (next is then lines.size()).
 bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, std::string& description);
 // The same on the lines of a file's bytes, each kept line brought to UTF-8 as
-// TextEncoding::LineToUtf8 does; linesRead grows by the number of lines taken.
-bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead);
+// TextEncoding::LineToUtf8 does; linesRead grows by the number of lines taken. LongestLine,
+// when given, is set to the bytes of the description's longest line (exact when it is longer
+// than 7 bytes; when all are shorter, it is less than 8).
+// DoneWith, when given, is handed the bytes of the text read so far, a megabyte or more at a
+// time, each once: they are not looked at again.
+bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead,
+                     std::size_t* longestLine = nullptr,
+                     const std::function<void(std::string_view)>& doneWith = {});
+
+// ReformatDescription on a description as ReadDescription read it, told its longest line: one
+// of lines no longer than 60 bytes stands re-flowed but for its last line end, which is cut
+// without a look at the lines.
+void ReformatReadDescription(std::string& description, std::size_t longestLine);
 
 // The lines of a text, split at CR LF, a lone CR or a lone LF; a final line end opens no
 // further line. The views point into text.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -127,8 +128,9 @@ public:
         return TextEncoding::LineToUtf8(*line);
     }
     // The description block, its kept lines as UTF-8 (Utilities::ReadDescription).
-    bool ReadDescription(std::string& description) {
-        return Utilities::ReadDescription(splitter_, description, read_);
+    bool ReadDescription(std::string& description, std::size_t& longestLine,
+                         const std::function<void(std::string_view)>& doneWith) {
+        return Utilities::ReadDescription(splitter_, description, read_, &longestLine, doneWith);
     }
     std::size_t Read() const { return read_; }
     // Bytes not yet handed out.
@@ -184,9 +186,13 @@ bool IsNumberText(std::string_view s) {
 // Reads the lines of one project file into a document, stopping at the first fault.
 class ProjectFileReader {
 public:
-    ProjectFileReader(const std::string& path, std::string_view bytes) : path_(path), lines_(bytes) {}
+    // The file's bytes in a buffer of their own: the pages of the description's bytes are given
+    // back to the system as it is read, so that a description of megabytes and the file never
+    // stand whole in memory together.
+    ProjectFileReader(const std::string& path, std::string& bytes) : path_(path), bytes_(bytes), lines_(bytes) {}
 
     const ProjectFileResult& Result() const { return result_; }
+    std::size_t DescriptionLongestLine() const { return descriptionLongestLine_; }
 
     bool Read(Document& doc, int16_t version) {
         lines_.Next();  // the tag, already checked
@@ -203,7 +209,10 @@ public:
         // grows. Only the pages written are taken from the system.
         const std::size_t rest = lines_.Remaining();
         doc.ProjDescription.reserve(rest + rest / 2);
-        if (!lines_.ReadDescription(doc.ProjDescription)) {
+        const auto giveBack = [this](std::string_view read) {
+            FileIO::ReleasePages(bytes_.data() + (read.data() - bytes_.data()), read.size());
+        };
+        if (!lines_.ReadDescription(doc.ProjDescription, descriptionLongestLine_, giveBack)) {
             return Fail(kInputPastEnd, "the file ends before the \"" +
                                            std::string(Utilities::EndDescTag) + "\" line");
         }
@@ -268,8 +277,10 @@ private:
     }
 
     const std::string& path_;
+    std::string& bytes_;
     FileLines lines_;
     bool failed_ = false;
+    std::size_t descriptionLongestLine_ = 0;
     ProjectFileResult result_;
 };
 
@@ -402,7 +413,7 @@ ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults
     // program reads: a missing, unreadable or foreign file costs the user nothing.
     Document probe;
     ProjectFileResult tag;
-    const auto read = ReadTaggedFile(probe, path, tag);
+    auto read = ReadTaggedFile(probe, path, tag);
     if (!read.ok) {
         history.AddHistory("Opening: " + path);
         return read.headRefused ? tag : FileFailure(read);
@@ -435,6 +446,7 @@ ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults
     ProjectFileResult result;
     result.ok = true;
     result.projectReplaced = true;
+    result.descriptionLongestLine = reader.DescriptionLongestLine();
     return result;
 }
 

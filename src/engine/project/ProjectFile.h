@@ -6,6 +6,7 @@
 //   ##StartDesc## ... ##EndDesc##   the description, re-flowed to 60 columns
 //   the 122 record values (ProjectFileValues.h)
 // Older files with the tags "DELK_102" to "DELK_104" are read too; only "DELK_105" is written.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ struct ProjectFileResult {
     bool projectReplaced = false;
     int errorNumber = 0;
     std::string message;
+    // For an open that succeeded: the bytes of the longest line of the description read, as
+    // Utilities::ReadDescription gives them, for Utilities::ReformatReadDescription.
+    std::size_t descriptionLongestLine = 0;
     // For a save that succeeded: what the user should know, else empty (the other names of a
     // hard-linked file keep the previous content). Also written to the history.
     std::string note;

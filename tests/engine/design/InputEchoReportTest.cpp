@@ -44,6 +44,27 @@ TEST(InputEcho, ModeOtherThanZeroChangesNothing)
     EXPECT_EQ(doc.OutBuf[0], Echo(doc));
 }
 
+// The page of a project is that of the project without a description with the description put
+// in where the engine says it stands, with and without the module header, whose file line
+// wraps.
+TEST(InputEcho, DescriptionStandsWhereTheEngineSays)
+{
+    for (const int16_t header : {0, 1}) {
+        for (const std::string& fileName : {std::string("/mine/north.qil"), "/" + std::string(90, 'd') + "/north.qil"}) {
+            Document doc = ExampleDocument();
+            doc.ProjFileName = fileName;
+            doc.ProjDescription = "First line.\r\nSecond line.";
+            const std::string page = Echo(doc, header);
+            doc.ProjDescription.clear();
+            const std::string without = Echo(doc, header);
+            const std::size_t at = DELK::InputEchoDescriptionAt(doc, BuiltInCatalogues(), header);
+            ASSERT_LE(at, without.size());
+            EXPECT_EQ(without.substr(0, at) + "First line.\r\nSecond line." + without.substr(at), page)
+                << "header " << header << ", file " << fileName;
+        }
+    }
+}
+
 TEST(InputEcho, PageStartsWithTheTitleWithoutModuleHeader)
 {
     const std::string page = Echo(ExampleDocument());

@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -196,6 +198,30 @@ TEST(FileIO, ReadTakesNoMoreRoomThanTheFile) {
             EXPECT_LE(read.bytes.capacity(), size + 64) << size << " bytes";
         }
     }
+}
+
+// The process's resident memory in kilobytes.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// The whole pages given back leave the process's memory and read as zeros; the bytes around
+// them, in pages shared with what is kept, stay as they were.
+TEST(FileIO, ReleasedPagesLeaveMemory) {
+    const std::size_t size = 8u << 20;
+    std::string bytes(size, 'x');
+    const long before = ResidentKilobytes();
+    FileIO::ReleasePages(bytes.data() + 100, size - 200);
+    EXPECT_GE(before - ResidentKilobytes(), 7 * 1024);
+    EXPECT_EQ(bytes.substr(0, 100), std::string(100, 'x'));
+    EXPECT_EQ(bytes.substr(size - 100), std::string(100, 'x'));
+    EXPECT_EQ(bytes[size / 2], '\0');
+    bytes[size / 2] = 'y';  // the buffer is still the string's own
+    EXPECT_EQ(bytes[size / 2], 'y');
 }
 
 // ---- save targets ---------------------------------------------------------------------------

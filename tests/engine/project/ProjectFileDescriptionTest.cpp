@@ -2,10 +2,21 @@
 // keep it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
+#include "messages/History.h"
+#include "project/Catalogues.h"
+#include "project/Defaults.h"
+#include "project/Document.h"
+#include "project/PlainLines.h"
 #include "project/ProjectDescription.h"
+#include "project/ProjectFile.h"
+#include "text/TextEncoding.h"
+#include "text/Utilities.h"
 
 namespace {
 
@@ -222,6 +233,180 @@ TEST(SplitLines, LinesOfAnyLengthWithAnyLineEnd) {
     std::vector<std::string> lines;
     for (const std::string_view line : Utilities::SplitLines(crs)) lines.emplace_back(line);
     EXPECT_EQ(lines, LinesByteByByte(crs));
+}
+
+// The description block read line by line from the lines as the splitter's rule gives them,
+// each brought to UTF-8: what reading the bytes of a file must give, at any speed.
+struct ReadByLines {
+    bool ended;
+    std::string description;
+    std::size_t linesRead;
+};
+
+ReadByLines ReadLineByLine(const std::string& block) {
+    std::vector<std::string> lines;
+    for (const std::string& line : LinesByteByByte(block)) lines.push_back(TextEncoding::LineToUtf8(line));
+    ReadByLines read;
+    std::size_t next = 0;
+    read.ended = Utilities::ReadDescription(lines, next, read.description);
+    read.linesRead = next;
+    return read;
+}
+
+// The run of plain lines at the start of a text found one line at a time.
+Utilities::PlainLines PlainLinesOneByOne(const std::string& text) {
+    Utilities::PlainLines run;
+    std::size_t start = 0;
+    while (start < text.size() && static_cast<unsigned char>(text[start]) > '#') {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) break;
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        run.longestLine = std::max(run.longestLine, end - start);
+        start = end + (crLf ? 2 : 1);
+        run.bytes = start;
+        ++run.lineEnds;
+        if (!crLf && run.loneEnds++ == 0) run.firstLone = end;
+    }
+    if (run.loneEnds == 0) run.firstLone = run.bytes;
+    for (std::size_t i = 0; i < run.bytes; ++i) run.ascii = run.ascii && static_cast<unsigned char>(text[i]) < 0x80;
+    return run;
+}
+
+// Blocks made of pieces that meet at every offset of the reader's eight-byte words, some longer
+// than the blocks it copies at a time: lines of
+// one to a dozen bytes with every kind of line end and mixes of them, empty lines and lines of
+// blanks, lines that start with a blank or '#', letters in UTF-8 and in Windows-1252, the end
+// tag, and blocks that end without it or without a last line end.
+TEST(ReadDescription, FileBytesReadAsLineByLine) {
+    const std::vector<std::string> pieces = {"x", "xyz", "abcdefg", "word ", " ", "  ", "#", "#1", "\xC3\xA9",
+                                             "\xE9", "\t", "\"", "\r", "\n", "\r\n", "\r\n", "\n\r", "\r\r\n"};
+    std::mt19937 random(29);
+    for (int round = 0; round < 3000; ++round) {
+        std::string block = round % 3 == 0 ? "" : "##StartDesc##\r\n";
+        // Now and then a block over the 32 KB the copy takes at a time.
+        const int count = static_cast<int>(random() % (round % 100 == 0 ? 40000 : 60));
+        for (int i = 0; i < count; ++i) block += pieces[random() % pieces.size()];
+        switch (random() % 4) {
+        case 0: break;
+        case 1: block += "\r\n##EndDesc##\r\n45\r\n"; break;
+        case 2: block += "\n##EndDesc##\n45"; break;
+        default: block += "\r##EndDesc##\r45\r##EndDesc##\r\n"; break;
+        }
+        const ReadByLines expected = ReadLineByLine(block);
+        const Utilities::PlainLines run = Utilities::ScanPlainLines(block);
+        const Utilities::PlainLines runOneByOne = PlainLinesOneByOne(block);
+        ASSERT_EQ(run.bytes, runOneByOne.bytes) << round;
+        ASSERT_EQ(run.lineEnds, runOneByOne.lineEnds) << round;
+        ASSERT_EQ(run.loneEnds, runOneByOne.loneEnds) << round;
+        ASSERT_EQ(run.firstLone, runOneByOne.firstLone) << round;
+        // Lines shorter than a word are not measured.
+        ASSERT_EQ(std::max<std::size_t>(run.longestLine, 7), std::max<std::size_t>(runOneByOne.longestLine, 7)) << round;
+        // A run with a byte that is not ASCII is never taken for ASCII (a byte past the run may
+        // make an ASCII run look otherwise, which costs only a needless check).
+        if (!runOneByOne.ascii) {
+            ASSERT_FALSE(run.ascii) << round;
+        }
+        Utilities::LineSplitter lines(block);
+        std::string description = "old";
+        std::size_t linesRead = 0;
+        std::size_t longestLine = 0;
+        ASSERT_EQ(Utilities::ReadDescription(lines, description, linesRead, &longestLine), expected.ended) << round;
+        ASSERT_EQ(description, expected.description) << round;
+        ASSERT_EQ(linesRead, expected.linesRead) << round;
+        std::size_t longestExpected = 0;
+        for (const std::string& line : LinesByteByByte(description)) longestExpected = std::max(longestExpected, line.size());
+        ASSERT_EQ(std::max<std::size_t>(longestLine, 7), std::max<std::size_t>(longestExpected, 7)) << round;
+        if (expected.ended) {
+            ASSERT_EQ(lines.Next().value_or("(none)"), "45") << round;
+        }
+    }
+}
+
+// The re-flow by its rule, a line at a time: blank lines dropped, a line longer than 60
+// characters without its outer blanks wrapped and its pieces of blanks alone dropped.
+std::string ReflowLineByLine(const std::string& description) {
+    std::string reflowed;
+    for (std::string line : LinesByteByByte(description)) {
+        if (Utilities::TrimBlanks(line).empty()) continue;
+        if (Utilities::CharLength(Utilities::TrimBlanks(line)) > 60) Utilities::WrapLine60(line);
+        for (const std::string& piece : Pieces(line)) {
+            if (Utilities::TrimBlanks(piece).empty()) continue;
+            if (!reflowed.empty()) reflowed += "\r\n";
+            reflowed += piece;
+        }
+    }
+    return reflowed;
+}
+
+// Descriptions of lines about 60 columns long, with any line end, blank and empty lines, long
+// lines with and without blanks (whose wrapping makes the text grow while dropped lines make it
+// shrink), leading blanks and letters of two bytes; as read from a file (lines ended by CR LF)
+// and as typed.
+TEST(ReformatDescription, ReflowsAsLineByLine) {
+    const std::vector<std::string> pieces = {std::string(58, 'a'), std::string(59, 'b'), std::string(60, 'c'),
+                                             std::string(61, 'd'), "x", "word ", " ", "   ", "\xC3\xA9",
+                                             std::string(150, 'e'), std::string(130, ' '), "\r", "\n",
+                                             "\r\n", "\r\n", "\r\n", "\r\n"};
+    std::mt19937 random(60);
+    for (int round = 0; round < 3000; ++round) {
+        std::string description;
+        const int count = static_cast<int>(random() % 40);
+        for (int i = 0; i < count; ++i) description += pieces[random() % pieces.size()];
+        std::string reflowed = description;
+        Utilities::ReformatDescription(reflowed);
+        ASSERT_EQ(reflowed, ReflowLineByLine(description)) << round;
+        // The same description read from a file, re-flowed with what the reading told.
+        const std::string block = description + "\r\n##EndDesc##";
+        Utilities::LineSplitter lines(block);
+        std::string read;
+        std::size_t linesRead = 0;
+        std::size_t longestLine = 0;
+        Utilities::ReadDescription(lines, read, linesRead, &longestLine);
+        std::string readReflowed = read;
+        Utilities::ReformatReadDescription(readReflowed, longestLine);
+        ASSERT_EQ(readReflowed, ReflowLineByLine(read)) << round;
+        Utilities::ReformatDescription(read);
+        ASSERT_EQ(read, readReflowed) << round;
+    }
+}
+
+// A project whose description is megabytes of lines with every kind of line end, blank lines
+// and letters in Windows-1252 among them opens with the description the lines give and the
+// values after it, while the file's buffer is given back piece by piece as it is read.
+TEST(ReadDescription, LargeDescriptionOpensAsLineByLine) {
+    TestFiles::ScratchFolder folder("largedescription");
+    Catalogues catalogues;
+    DELK::InitCatalogues(catalogues);
+    NullHistory history;
+    Document saved;
+    DELK::FileNew(saved, DesignDefaults{}, catalogues, 0, 0, DELK::FileNewFromMenu, history);
+    saved.ProjTitle = "Panel 7";
+    saved.ProjDescription = "PLACE";
+    saved.ProjectParms.General.DepthofCover = 812.5f;
+    std::string file = DELK::ProjectFileText(saved);
+    const std::vector<std::string> lines = {"Roof: gray shale\r\n", "x\n", "y\r", "  \r\n", "caf\xE9\n",
+                                            "d\xC3\xA9j\xC3\xA0\r\n", "#5 crosscut\n", std::string(200, 'w') + "\r\n"};
+    std::string block;
+    std::mt19937 random(3);
+    while (block.size() < (3u << 20)) block += lines[random() % lines.size()];
+    file.replace(file.find("PLACE"), 5, block);
+    const std::string path = (folder.path / "large.qil").string();
+    TestFiles::WriteBytes(path, file);
+
+    Document doc;
+    const DELK::ProjectFileResult opened = DELK::FileOpen(doc, path, DesignDefaults{}, catalogues, 0, 0, history);
+    ASSERT_TRUE(opened.ok) << opened.message;
+    EXPECT_EQ(doc.ProjDescription, ReadLineByLine(block + "\r\n##EndDesc##").description);
+    EXPECT_EQ(doc.ProjectParms.General.DepthofCover, 812.5f);
+    EXPECT_EQ(opened.descriptionLongestLine, 200u);
+
+    // Cut inside the description, after a last line without a line end: the file ends before
+    // the block does.
+    const std::size_t cut = file.find("Roof: gray shale", 2u << 20);
+    TestFiles::WriteBytes(path, file.substr(0, cut + 10));
+    const DELK::ProjectFileResult truncated = DELK::FileOpen(doc, path, DesignDefaults{}, catalogues, 0, 0, history);
+    EXPECT_FALSE(truncated.ok);
+    EXPECT_EQ(truncated.errorNumber, 62) << truncated.message;
 }
 
 struct FileDescriptionCase {
