@@ -322,6 +322,37 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
     }
 }
 
+// Lines ending in LF alone over blocks of the copy's 32 KB with no CR in them, where a CR LF
+// or a lone CR falls on either side of a block's edge, read as line by line.
+TEST(ReadDescription, LinesEndingInLfAloneAcrossBlockEdgesReadAsLineByLine) {
+    // The copy's blocks start at the first lone line end: the description's second byte.
+    constexpr std::size_t edge = 1 + 32768;
+    const struct {
+        const char* name;
+        std::size_t crAt;  // offset of a CR in the description's bytes, or 0 for none
+        const char* afterCr;
+    } cases[] = {{"no CR", 0, ""},
+                 {"CR LF split by the edge", edge - 1, "\n"},
+                 {"lone CR just before the edge", edge - 1, "x"},
+                 {"lone CR first in a block", edge, "x"},
+                 {"CR LF just after the edge", edge + 3, "\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string body = "a\n";  // the first lone end comes first
+        while (body.size() < 3 * edge) body += (body.size() % 7 == 0) ? "bcd\n" : "e\n";
+        // The CR ends a line of its own ("x"), so that the run of plain lines goes on over it.
+        if (c.crAt != 0) body.replace(c.crAt - 1, 3, std::string("x\r") + c.afterCr);
+        const std::string file = "##StartDesc##\r\n" + body + "\n##EndDesc##\n45";
+        const ReadByLines expected = ReadLineByLine(file);
+        Utilities::LineSplitter lines(file);
+        std::string description;
+        std::size_t linesRead = 0;
+        ASSERT_EQ(Utilities::ReadDescription(lines, description, linesRead), expected.ended);
+        EXPECT_EQ(description, expected.description);
+        EXPECT_EQ(linesRead, expected.linesRead);
+    }
+}
+
 // The re-flow by its rule, a line at a time: blank lines dropped, a line longer than 60
 // characters without its outer blanks wrapped and its pieces of blanks alone dropped.
 std::string ReflowLineByLine(const std::string& description) {
