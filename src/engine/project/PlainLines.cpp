@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "text/ByteWords.h"
+#include "text/CrLfEnds.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define PLAIN_LINES_SIXTEENS 1
+#endif
 
 namespace Utilities {
 
@@ -24,25 +30,73 @@ std::size_t AfterLastLineEnd(std::string_view text) {
 
 }  // namespace
 
-PlainLines ScanPlainLines(std::string_view text) {
+namespace {
+
+// A scan's counts up to the byte it goes on from.
+struct Tally {
+    std::size_t lineEnds = 0;
+    std::size_t loneEnds = 0;
+    std::size_t lineStart = 0;  // where the line being read starts
+    bool ascii = true;
+};
+
+// A line is as long as the bytes from its start to the first byte of its line end.
+void Measure(PlainLines& run, const Tally& tally, std::size_t endsAt) {
+    run.longestLine = std::max(run.longestLine, endsAt - tally.lineStart);
+}
+
+// The run found, ending just after the line end at Bytes.
+PlainLines Ended(PlainLines run, const Tally& tally, std::size_t bytes) {
+    run.bytes = bytes;
+    run.lineEnds = tally.lineEnds;
+    run.loneEnds = tally.loneEnds;
+    run.ascii = tally.ascii;
+    if (run.loneEnds == 0) run.firstLone = run.bytes;
+    return run;
+}
+
+// The scan's last bytes one at a time from offset i (the text's last byte has no next byte).
+PlainLines FinishByBytes(std::string_view text, std::size_t i, PlainLines run, Tally tally) {
+    const char* const b = text.data();
+    const std::size_t n = text.size();
+    for (; i < n; ++i) {
+        const char c = b[i];
+        tally.ascii = tally.ascii && static_cast<unsigned char>(c) < 0x80;
+        const bool lfNext = i + 1 < n && b[i + 1] == '\n';
+        if (c != '\n' && (c != '\r' || lfNext)) continue;
+        ++tally.lineEnds;
+        if (c == '\r' || b[i - 1] != '\r') {  // b[0] starts a line: an LF has a byte before it
+            if (run.firstLone == 0) run.firstLone = i;
+            ++tally.loneEnds;
+            Measure(run, tally, i);
+        } else {
+            Measure(run, tally, i - 1);
+        }
+        tally.lineStart = i + 1;
+        if (i + 1 < n && NeedsALook(b[i + 1])) return Ended(run, tally, i + 1);
+    }
+    // The text ran out: the run ends with its last line end, and every end counted is in it.
+    // A byte past the run that is not ASCII only costs the run a check it did not need.
+    return Ended(run, tally, AfterLastLineEnd(text));
+}
+
+}  // namespace
+
+// A byte ends a line when it is an LF, or a CR that no LF follows; the line after it needs a
+// look when its first byte does. Each word is looked at with the word one byte on, its next
+// bytes; the CR flag of the word before's last byte is carried into the first byte's.
+// firstLone stays 0 until a lone end is found (a run never starts with a line end), and is set
+// to the run's size at the end when none was.
+PlainLines ScanPlainLinesByWords(std::string_view text) {
     PlainLines run;
-    // firstLone stays 0 until a lone end is found (a run never starts with a line end), and is
-    // set to the run's size at the end when none was.
     const char* const b = text.data();
     const std::size_t n = text.size();
     if (n == 0 || NeedsALook(b[0])) return run;
-    // A byte ends a line when it is an LF, or a CR that no LF follows; the line after it needs
-    // a look when its first byte does. Each word is looked at with the word one byte on, its
-    // next bytes; the CR flag of the word before's last byte is carried into the first byte's.
     ByteWords::FlagCounter ends;
     ByteWords::FlagCounter lones;
+    Tally tally;
     Word high = 0;
     Word crBefore = 0;
-    std::size_t lineStart = 0;
-    // A line is as long as the bytes from its start to the first byte of its line end.
-    const auto measure = [&run, &lineStart](std::size_t endsAt) {
-        run.longestLine = std::max(run.longestLine, endsAt - lineStart);
-    };
     std::size_t i = 0;
     for (; i + ByteWords::Bytes < n; i += ByteWords::Bytes) {
         const Word word = ByteWords::Load(b + i);
@@ -71,58 +125,118 @@ PlainLines ScanPlainLines(std::string_view text) {
         const bool firstLineFromBefore = first < ByteWords::Bytes && (end & ((Word{1} << (8 * first)) - 1)) == 0;
         if (look != 0) {
             const std::size_t k = ByteWords::FirstFlagged(look);
-            if (firstLineFromBefore && first <= k) measure(i + first);
+            if (firstLineFromBefore && first <= k) Measure(run, tally, i + first);
             ends.Add(ByteWords::UpTo(end, k));
             lones.Add(ByteWords::UpTo(lone, k));
-            run.bytes = i + k + 1;
-            run.lineEnds = ends.Total();
-            run.loneEnds = lones.Total();
-            run.ascii = (high & ByteWords::Highs) == 0;
-            if (run.loneEnds == 0) run.firstLone = run.bytes;
-            return run;
+            tally.lineEnds = ends.Total();
+            tally.loneEnds = lones.Total();
+            tally.ascii = (high & ByteWords::Highs) == 0;
+            return Ended(run, tally, i + k + 1);
         }
         ends.Add(end);
         lones.Add(lone);
-        if (firstLineFromBefore) measure(i + first);
-        if (end != 0) lineStart = i + ByteWords::LastFlagged(end) + 1;
+        if (firstLineFromBefore) Measure(run, tally, i + first);
+        if (end != 0) tally.lineStart = i + ByteWords::LastFlagged(end) + 1;
         crBefore = cr >> 56;
     }
-    std::size_t lineEnds = ends.Total();
-    std::size_t loneEnds = lones.Total();
-    bool ascii = (high & ByteWords::Highs) == 0;
-    // The last bytes one at a time (the text's last byte has no next byte).
-    for (; i < n; ++i) {
-        const char c = b[i];
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        const bool lfNext = i + 1 < n && b[i + 1] == '\n';
-        if (c != '\n' && (c != '\r' || lfNext)) continue;
-        ++lineEnds;
-        if (c == '\r' || b[i - 1] != '\r') {  // b[0] starts a line: an LF has a byte before it
-            if (run.firstLone == 0) run.firstLone = i;
-            ++loneEnds;
-            measure(i);
-        } else {
-            measure(i - 1);
-        }
-        lineStart = i + 1;
-        if (i + 1 < n && NeedsALook(b[i + 1])) {
-            run.bytes = i + 1;
-            run.lineEnds = lineEnds;
-            run.loneEnds = loneEnds;
-            run.ascii = ascii;
-            if (run.loneEnds == 0) run.firstLone = run.bytes;
-            return run;
-        }
-    }
-    // The text ran out: the run ends with its last line end, and every end counted is in it.
-    run.bytes = AfterLastLineEnd(text);
-    run.lineEnds = lineEnds;
-    run.loneEnds = loneEnds;
-    if (run.loneEnds == 0) run.firstLone = run.bytes;
-    // A byte past the run that is not ASCII only costs the run a check it did not need.
-    run.ascii = ascii;
-    return run;
+    tally.lineEnds = ends.Total();
+    tally.loneEnds = lones.Total();
+    tally.ascii = (high & ByteWords::Highs) == 0;
+    return FinishByBytes(text, i, run, tally);
 }
+
+#ifdef PLAIN_LINES_SIXTEENS
+
+// The same sixteen bytes at a time, each kind of byte flagged in a vector and in a mask of
+// sixteen bits; the flags of line ends are counted in the vector's byte lanes.
+PlainLines ScanPlainLines(std::string_view text) {
+    PlainLines run;
+    const char* const b = text.data();
+    const std::size_t n = text.size();
+    if (n == 0 || NeedsALook(b[0])) return run;
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i lfs = _mm_set1_epi8('\n');
+    const __m128i upToCr = _mm_set1_epi8('\r' + 1);
+    const __m128i upToHash = _mm_set1_epi8('#' + 1);
+    const __m128i zero = _mm_setzero_si128();
+    Tally tally;
+    __m128i high = zero;
+    __m128i crPrevious = zero;  // the CR flags of the sixteen bytes before
+    __m128i endLanes = zero;
+    __m128i loneLanes = zero;
+    unsigned added = 0;
+    const auto fold = [&]() {
+        const auto sum = [&zero](__m128i lanes) {
+            const __m128i pairs = _mm_sad_epu8(lanes, zero);
+            return static_cast<std::size_t>(_mm_cvtsi128_si64(pairs)) +
+                   static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(pairs, pairs)));
+        };
+        tally.lineEnds += sum(endLanes);
+        tally.loneEnds += sum(loneLanes);
+        endLanes = loneLanes = zero;
+        added = 0;
+    };
+    std::size_t i = 0;
+    for (; i + 16 < n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        high = _mm_or_si128(high, bytes);
+        // Read as signed, the bytes up to CR are those below CR + 1 and those of 0x80 and up.
+        if (_mm_movemask_epi8(_mm_cmplt_epi8(bytes, upToCr)) == 0) {
+            crPrevious = zero;
+            continue;
+        }
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 1));
+        const __m128i cr = _mm_cmpeq_epi8(bytes, crs);
+        const __m128i lf = _mm_cmpeq_epi8(bytes, lfs);
+        const __m128i lfNext = _mm_cmpeq_epi8(next, lfs);
+        const __m128i crBeforeEach = _mm_or_si128(_mm_slli_si128(cr, 1), _mm_srli_si128(crPrevious, 15));
+        crPrevious = cr;
+        const __m128i crEnd = _mm_andnot_si128(lfNext, cr);
+        const __m128i endFlags = _mm_or_si128(lf, crEnd);
+        const __m128i loneFlags = _mm_or_si128(_mm_andnot_si128(crBeforeEach, lf), crEnd);
+        const unsigned end = static_cast<unsigned>(_mm_movemask_epi8(endFlags));
+        const unsigned lone = static_cast<unsigned>(_mm_movemask_epi8(loneFlags));
+        const unsigned crMask = static_cast<unsigned>(_mm_movemask_epi8(cr));
+        const unsigned lfMask = static_cast<unsigned>(_mm_movemask_epi8(lf));
+        const unsigned crBeforeMask = static_cast<unsigned>(_mm_movemask_epi8(crBeforeEach));
+        // Bytes up to '#' read as unsigned: below '#' + 1 as signed, and not of 0x80 and up.
+        const unsigned nextNeedsALook = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(next, upToHash))) &
+                                        ~static_cast<unsigned>(_mm_movemask_epi8(next));
+        const unsigned look = end & nextNeedsALook;
+        if (lone != 0 && run.firstLone == 0) run.firstLone = i + static_cast<std::size_t>(__builtin_ctz(lone));
+        // Only the first line end's line can be longer than sixteen bytes.
+        const unsigned endStarts = crMask | (lfMask & ~crBeforeMask);
+        const unsigned first = endStarts != 0 ? static_cast<unsigned>(__builtin_ctz(endStarts)) : 16;
+        const bool firstLineFromBefore = first < 16 && (end & ((1u << first) - 1)) == 0;
+        if (look != 0) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(look));
+            if (firstLineFromBefore && first <= k) Measure(run, tally, i + first);
+            endLanes = _mm_sub_epi8(endLanes, endFlags);
+            loneLanes = _mm_sub_epi8(loneLanes, loneFlags);
+            fold();
+            // The ends after the k-th byte are not the run's.
+            const unsigned after = k == 15 ? 0 : ~((2u << k) - 1) & 0xFFFF;
+            tally.lineEnds -= static_cast<std::size_t>(__builtin_popcount(end & after));
+            tally.loneEnds -= static_cast<std::size_t>(__builtin_popcount(lone & after));
+            tally.ascii = _mm_movemask_epi8(high) == 0;
+            return Ended(run, tally, i + k + 1);
+        }
+        endLanes = _mm_sub_epi8(endLanes, endFlags);
+        loneLanes = _mm_sub_epi8(loneLanes, loneFlags);
+        if (++added == 255) fold();
+        if (firstLineFromBefore) Measure(run, tally, i + first);
+        if (end != 0) tally.lineStart = i + 31 - static_cast<std::size_t>(__builtin_clz(end)) + 1;
+    }
+    fold();
+    tally.ascii = _mm_movemask_epi8(high) == 0;
+    return FinishByBytes(text, i, run, tally);
+}
+
+#else
+
+PlainLines ScanPlainLines(std::string_view text) { return ScanPlainLinesByWords(text); }
+
+#endif
 
 void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLines& plain,
                         const std::function<void(std::size_t copied)>& copied) {
@@ -137,26 +251,16 @@ void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLine
     const std::size_t loneEnds = plain.loneEnds;
     if (run.empty()) return;
     // Block by block, so that the room made for a block is still in the cache when it is
-    // written. The tests on a byte go the same way for lines of a like kind, and are left to
-    // the branch predictor: a step without a branch makes each write wait on the one before.
+    // written. The run ends with a whole line end, so no LF follows its last byte.
     constexpr std::size_t blockBytes = 32768;
-    char before = '\0';  // the first lone end: an LF there follows no CR
     std::size_t lonesLeft = loneEnds;
     for (std::size_t from = 0; from < run.size(); from += blockBytes) {
         const std::size_t length = std::min(blockBytes, run.size() - from);
         const std::size_t at = out.size();
         out.resize(at + length + std::min(length, lonesLeft));
-        const char* const in = run.data() + from;
-        char* const start = out.data() + at;
-        char* to = start;
-        for (std::size_t i = 0; i < length; ++i) {
-            const char c = in[i];
-            if (c == '\n' && before != '\r') *to++ = '\r';
-            *to++ = c;
-            if (c == '\r' && (from + i + 1 == run.size() || in[i + 1] != '\n')) *to++ = '\n';
-            before = c;
-        }
-        const std::size_t written = static_cast<std::size_t>(to - start);
+        const char before = from == 0 ? '\0' : run[from - 1];  // the first byte is a lone end
+        const char after = from + length < run.size() ? run[from + length] : '\0';
+        const std::size_t written = CrLfEnds::Copy(run.data() + from, length, before, after, out.data() + at);
         lonesLeft -= written - length;
         out.resize(at + written);
         if (copied) copied(plain.firstLone + from + length);

@@ -293,18 +293,27 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
         default: block += "\r##EndDesc##\r45\r##EndDesc##\r\n"; break;
         }
         const ReadByLines expected = ReadLineByLine(block);
-        const Utilities::PlainLines run = Utilities::ScanPlainLines(block);
         const Utilities::PlainLines runOneByOne = PlainLinesOneByOne(block);
-        ASSERT_EQ(run.bytes, runOneByOne.bytes) << round;
-        ASSERT_EQ(run.lineEnds, runOneByOne.lineEnds) << round;
-        ASSERT_EQ(run.loneEnds, runOneByOne.loneEnds) << round;
-        ASSERT_EQ(run.firstLone, runOneByOne.firstLone) << round;
-        // Lines shorter than a word are not measured.
-        ASSERT_EQ(std::max<std::size_t>(run.longestLine, 7), std::max<std::size_t>(runOneByOne.longestLine, 7)) << round;
-        // A run with a byte that is not ASCII is never taken for ASCII (a byte past the run may
-        // make an ASCII run look otherwise, which costs only a needless check).
-        if (!runOneByOne.ascii) {
-            ASSERT_FALSE(run.ascii) << round;
+        // Lines shorter than the bytes a scan looks at together are not measured.
+        const struct {
+            const char* name;
+            Utilities::PlainLines run;
+            std::size_t unmeasured;
+        } scans[] = {{"sixteen bytes at a time", Utilities::ScanPlainLines(block), 15},
+                     {"a word at a time", Utilities::ScanPlainLinesByWords(block), 7}};
+        for (const auto& scan : scans) {
+            const Utilities::PlainLines& run = scan.run;
+            ASSERT_EQ(run.bytes, runOneByOne.bytes) << scan.name << ", round " << round;
+            ASSERT_EQ(run.lineEnds, runOneByOne.lineEnds) << scan.name << ", round " << round;
+            ASSERT_EQ(run.loneEnds, runOneByOne.loneEnds) << scan.name << ", round " << round;
+            ASSERT_EQ(run.firstLone, runOneByOne.firstLone) << scan.name << ", round " << round;
+            ASSERT_EQ(std::max(run.longestLine, scan.unmeasured), std::max(runOneByOne.longestLine, scan.unmeasured))
+                << scan.name << ", round " << round;
+            // A run with a byte that is not ASCII is never taken for ASCII (a byte past the run
+            // may make an ASCII run look otherwise, which costs only a needless check).
+            if (!runOneByOne.ascii) {
+                ASSERT_FALSE(run.ascii) << scan.name << ", round " << round;
+            }
         }
         Utilities::LineSplitter lines(block);
         std::string description = "old";
@@ -315,7 +324,7 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
         ASSERT_EQ(linesRead, expected.linesRead) << round;
         std::size_t longestExpected = 0;
         for (const std::string& line : LinesByteByByte(description)) longestExpected = std::max(longestExpected, line.size());
-        ASSERT_EQ(std::max<std::size_t>(longestLine, 7), std::max<std::size_t>(longestExpected, 7)) << round;
+        ASSERT_EQ(std::max<std::size_t>(longestLine, 15), std::max<std::size_t>(longestExpected, 15)) << round;
         if (expected.ended) {
             ASSERT_EQ(lines.Next().value_or("(none)"), "45") << round;
         }
