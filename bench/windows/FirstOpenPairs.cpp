@@ -17,6 +17,12 @@
 // opens none ("~Tab"). KEY "start:CAPTION" times instead the start-up, from the launch to the
 // first frame of the program's window whose caption starts with CAPTION, against the host's
 // launch to its main window's first frame.
+//
+// To see where a first open's time goes, FIRST_OPEN_BEFORE_KEY and FIRST_OPEN_AFTER_FRAME
+// may name shell commands run just before the timed key and just after the first frame: with
+// the program started under `valgrind --tool=callgrind --instr-atstart=no`, the commands
+// `callgrind_control -i on` and `callgrind_control -i off; callgrind_control -d` profile the
+// open alone (FIRST_OPEN_PID holds the program's process number when they run).
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -54,7 +60,7 @@ struct KeyName {
     xcb_keysym_t sym;
 };
 constexpr KeyName KeyNames[] = {
-    {"F1", 0xffbe}, {"Return", 0xff0d}, {"Tab", 0xff09}, {"space", 0x20}, {"ctrl", 0xffe3}, {"alt", 0xffe9}, {"shift", 0xffe1}, {"Down", 0xff54},
+    {"F1", 0xffbe}, {"Return", 0xff0d}, {"Tab", 0xff09}, {"space", 0x20}, {"ctrl", 0xffe3}, {"alt", 0xffe9}, {"shift", 0xffe1}, {"Down", 0xff54}, {"Escape", 0xff1b},
 };
 
 class Display {
@@ -228,6 +234,12 @@ void Stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
+// Runs the shell command the variable names, if any (for profiling an open).
+void RunHook(const char* variable) {
+    if (const char* command = std::getenv(variable); command && *command && std::system(command) != 0)
+        std::fprintf(stderr, "first-open-pairs: %s failed\n", variable);
+}
+
 // One fresh process: its main window painted and settled, the preparing keys pressed, then
 // the timed key. Milliseconds from the key to the new window's first frame.
 std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& command,
@@ -265,11 +277,14 @@ std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& 
         usleep(std::chrono::duration_cast<std::chrono::microseconds>(Settle).count());
         display.StopWatching();
         display.Watch();
+        setenv("FIRST_OPEN_PID", std::to_string(pid).c_str(), 1);
+        RunHook("FIRST_OPEN_BEFORE_KEY");
         const Clock::time_point sent = display.Press(key);
         if (const auto frame = display.FirstFrame(OpenTimeout); ready && frame) {
             ms = std::chrono::duration<double, std::milli>(*frame - sent).count();
             title = display.PaintedTitle();
         }
+        RunHook("FIRST_OPEN_AFTER_FRAME");
     }
     display.StopWatching();
     Stop(pid);

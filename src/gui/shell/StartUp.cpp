@@ -4,13 +4,19 @@
 #include <filesystem>
 #include <vector>
 
+#include <QApplication>
+#include <QBackingStore>
+
+#include "results/ReportFont.h"
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
 #include "settings/OldExports.h"
 #include "settings/SettingsFileMove.h"
+#include "shell/AfterFirstPaint.h"
 #include "shell/BuildLocations.h"
 #include "shell/frmMain.h"
 #include "style/FontNames.h"
+#include "style/GlyphWarmUp.h"
 
 namespace {
 
@@ -33,6 +39,18 @@ Utilities::UserFolders FindFolders(const StartUpOptions& options) {
 std::vector<std::string> OldSettingsFiles(const StartUpOptions& options, const Utilities::UserFolders& folders) {
     if (options.documentsFolder.empty()) return Utilities::OldSettingsFiles(options.programName);
     return {folders.DataFolder + options.programName + ".INI"};
+}
+
+// The fonts of the dialogs' texts (and, bold, of their group boxes' titles) and of the
+// report pages, made ready for the first window that shows them.
+void WarmWindowFonts(QWidget& window) {
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    if (QBackingStore* store = window.backingStore(); store && store->paintDevice() &&
+                                                      store->paintDevice()->devType() == QInternal::Image)
+        format = static_cast<QImage*>(store->paintDevice())->format();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    WarmGlyphs({QApplication::font(), bold, ReportFont()}, format);
 }
 
 }  // namespace
@@ -101,6 +119,7 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     window->FileNew(DELK::FileNewAtStartUp);
     if (options.show) window->show();
     window->CheckForUpdatesAfterFirstPaint();
+    RunAfterFirstPaint(window.get(), [shown = window.get()] { WarmWindowFonts(*shown); });
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;
     const std::string commandLineFile = CommandLineProjectPath(options.commandLine);
