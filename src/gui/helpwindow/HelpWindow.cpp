@@ -40,33 +40,36 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     engine_ = new QHelpEngine(collectionFile, this);
     engine_->setReadOnly(false);
     engine_->setUsesFilterEngine(true);
+    // The engine answers its setup by reading the contents again once the window is on the
+    // screen, and marks the contents busy meanwhile: the wait cursor, read from the cursor theme,
+    // came before the first frame. The contents are read once, below, while the window is hidden.
+    disconnect(engine_, &QHelpEngineCore::setupFinished, nullptr, nullptr);
     if (engine_->setupData() && QFileInfo::exists(helpFile)) {
+        const QString ns = QString::fromLatin1(Namespace);
+        QString registered = engine_->documentationFileName(ns);
         // A help file of another build registered before is replaced by this one.
-        const QString registered = engine_->documentationFileName(QString::fromLatin1(Namespace));
-        if (!registered.isEmpty() && QFileInfo(registered).canonicalFilePath() != QFileInfo(helpFile).canonicalFilePath())
-            engine_->unregisterDocumentation(QString::fromLatin1(Namespace));
-        if (engine_->documentationFileName(QString::fromLatin1(Namespace)).isEmpty())
+        if (!registered.isEmpty() && QFileInfo(registered).canonicalFilePath() != QFileInfo(helpFile).canonicalFilePath()) {
+            engine_->unregisterDocumentation(ns);
+            registered.clear();
+        }
+        if (registered.isEmpty()) {
             engine_->registerDocumentation(helpFile);
-        ready_ = !engine_->documentationFileName(QString::fromLatin1(Namespace)).isEmpty();
+            registered = engine_->documentationFileName(ns);
+        }
+        ready_ = !registered.isEmpty();
     }
 
     browser_ = new HelpBrowser(*engine_, this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("HelpTabs"));
     tabs_->addTab(engine_->contentWidget(), QStringLiteral("Contents"));
-    tabs_->addTab(engine_->indexWidget(), QStringLiteral("Index"));
+    tabs_->addTab(BuildIndexTab(), QStringLiteral("Index"));
     tabs_->addTab(BuildSearchTab(), QStringLiteral("Search"));
     connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, [this](const QUrl& url) { browser_->setSource(url); });
     // One click on a contents entry opens its page (activation alone would need two).
     connect(engine_->contentWidget(), &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index)) browser_->setSource(item->url());
     });
-    connect(engine_->indexWidget(), &QHelpIndexWidget::documentActivated, this,
-            [this](const QHelpLink& link, const QString&) { browser_->setSource(link.url); });
-    connect(engine_->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
-            [this](const QList<QHelpLink>& links, const QString&) {
-                if (!links.isEmpty()) browser_->setSource(links.first().url);
-            });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, engine_->contentWidget(),
             [this] { engine_->contentWidget()->expandToDepth(0); });
     // The contents follow the page on show.
@@ -77,14 +80,6 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
         if (index.isValid()) engine_->contentWidget()->setCurrentIndex(index);
     });
     engine_->contentModel()->createContents(QString());
-    // The index is read when its tab is first shown: a page opened from the contents or by F1
-    // does not wait for it.
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == 1 && !indexCreated_) {
-            indexCreated_ = true;
-            engine_->indexModel()->createIndex(QString());
-        }
-    });
 
     // Back and Forward over the pages seen, with the usual keys (Alt+Left, Alt+Right).
     auto* toolbar = addToolBar(QStringLiteral("Navigation"));
@@ -116,6 +111,30 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
 }
 
 HelpWindow::~HelpWindow() = default;
+
+QWidget* HelpWindow::BuildIndexTab() {
+    indexPage_ = new QWidget(this);
+    indexPage_->setObjectName(QStringLiteral("HelpIndex"));
+    (new QVBoxLayout(indexPage_))->setContentsMargins(0, 0, 0, 0);
+    // The index's list is made, and the index read, when the tab is first shown: a page opened
+    // from the contents or by F1 does not wait for them.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == IndexTab) FillIndexTab();
+    });
+    return indexPage_;
+}
+
+void HelpWindow::FillIndexTab() {
+    if (indexPage_->layout()->count() > 0) return;
+    QHelpIndexWidget* index = engine_->indexWidget();
+    indexPage_->layout()->addWidget(index);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link, const QString&) { browser_->setSource(link.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this, [this](const QList<QHelpLink>& links, const QString&) {
+        if (!links.isEmpty()) browser_->setSource(links.first().url);
+    });
+    engine_->indexModel()->createIndex(QString());
+}
 
 QWidget* HelpWindow::BuildSearchTab() {
     searchPage_ = new QWidget(this);
@@ -186,6 +205,7 @@ void HelpWindow::ShowContents() {
 
 void HelpWindow::ShowIndex() {
     tabs_->setCurrentIndex(IndexTab);
+    FillIndexTab();  // when the tab was on show already
     if (CurrentUrl().isEmpty()) ShowPage(QString::fromLatin1(HelpModule::ContentsPage));
     Bring();
     engine_->indexWidget()->setFocus();

@@ -55,6 +55,8 @@ public:
 private:
     void Bring();
     QUrl PageUrl(const QString& page) const;
+    QWidget* BuildIndexTab();
+    void FillIndexTab();
     QWidget* BuildSearchTab();
     void FillSearchTab();
     void Search();
@@ -70,6 +72,6 @@ private:
     bool indexed_ = false;
     bool indexing_ = false;
     bool searchWaiting_ = false;
-    bool indexCreated_ = false;  // the index is read when its tab is first shown
+    QWidget* indexPage_ = nullptr;  // filled, and the index read, when its tab is first shown
     QWidget* searchPage_ = nullptr;  // filled when its tab is first shown
 };
