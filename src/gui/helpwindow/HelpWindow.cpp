@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -29,6 +31,14 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     // Pages and style sheets are UTF-8 text; pictures go as they stand.
     if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) return QString::fromUtf8(data);
     return data;
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+    QTextBrowser::doSetSource(name, type);
+    // A page's lines keep their shaped glyphs from the layout to the paint: without it the page's
+    // text was shaped a second time for its first paint.
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
 }
 
 HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, QWidget* parent)
