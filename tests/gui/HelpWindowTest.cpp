@@ -171,6 +171,9 @@ TEST_F(HelpTest, TheContentsAreCompleteAndOpenOnceRead) {
         EXPECT_TRUE(pages.contains(QLatin1String(page))) << page;
     QTRY_VERIFY(!contents->testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(Help()->Tabs()->widget(HelpWindow::ContentsTab), contents);
+    // Nor is the search index built (nor its engine made) before the search is first in view.
+    QTest::qWait(50);
+    EXPECT_EQ(Help()->Engine().findChild<QHelpSearchEngine*>(), nullptr);
 }
 
 // The index's list is made, and the index read, when its tab is first shown; then an entry opens

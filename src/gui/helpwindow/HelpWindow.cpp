@@ -1,6 +1,8 @@
 #include "helpwindow/HelpWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentWidget>
@@ -17,6 +19,8 @@
 #include <QTextLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <dlfcn.h>
 
 #include "help/HelpContexts.h"
 
@@ -50,24 +54,9 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     engine_ = new QHelpEngine(collectionFile, this);
     engine_->setReadOnly(false);
     engine_->setUsesFilterEngine(true);
-    // The engine answers its setup by reading the contents again once the window is on the
-    // screen, and marks the contents busy meanwhile: the wait cursor, read from the cursor theme,
-    // came before the first frame. The contents are read once, below, while the window is hidden.
-    disconnect(engine_, &QHelpEngineCore::setupFinished, nullptr, nullptr);
-    if (engine_->setupData() && QFileInfo::exists(helpFile)) {
-        const QString ns = QString::fromLatin1(Namespace);
-        QString registered = engine_->documentationFileName(ns);
-        // A help file of another build registered before is replaced by this one.
-        if (!registered.isEmpty() && QFileInfo(registered).canonicalFilePath() != QFileInfo(helpFile).canonicalFilePath()) {
-            engine_->unregisterDocumentation(ns);
-            registered.clear();
-        }
-        if (registered.isEmpty()) {
-            engine_->registerDocumentation(helpFile);
-            registered = engine_->documentationFileName(ns);
-        }
-        ready_ = !registered.isEmpty();
-    }
+    // The engine reads its files through the SQLite driver plugin: the plugin and the SQLite
+    // library are loaded, their symbols bound, on a thread of their own while the window is built.
+    std::thread driver = LoadDatabaseDriver();
 
     browser_ = new HelpBrowser(*engine_, this);
     tabs_ = new QTabWidget(this);
@@ -89,7 +78,6 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
         const QModelIndex index = engine_->contentWidget()->indexOf(page);
         if (index.isValid()) engine_->contentWidget()->setCurrentIndex(index);
     });
-    engine_->contentModel()->createContents(QString());
 
     // Back and Forward over the pages seen, with the usual keys (Alt+Left, Alt+Right).
     auto* toolbar = addToolBar(QStringLiteral("Navigation"));
@@ -112,6 +100,9 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
     setCentralWidget(splitter);
+    if (driver.joinable()) driver.join();
+    ready_ = OpenHelpFile(helpFile);
+    engine_->contentModel()->createContents(QString());
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
     resize(std::min(960, screen.width()), std::min(680, screen.height()));
 
@@ -121,6 +112,38 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
 }
 
 HelpWindow::~HelpWindow() = default;
+
+std::thread HelpWindow::LoadDatabaseDriver() {
+    // Where the engine's driver will come from: the first plugin folder that holds it. The
+    // plugin stays loaded for the rest of the run, as the engine's own loading would keep it.
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QString driver = folder + QStringLiteral("/sqldrivers/libqsqlite.so");
+        if (QFileInfo::exists(driver))
+            return std::thread([file = QFile::encodeName(driver)] { dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL); });
+    }
+    return {};
+}
+
+bool HelpWindow::OpenHelpFile(const QString& helpFile) {
+    // The engine answers its setup by reading the contents again once the window is on the
+    // screen, and marks the contents busy meanwhile: the wait cursor, read from the cursor theme,
+    // came before the first frame. The contents are read once, by the window, while it is hidden;
+    // the search index is built when the search is first in view.
+    disconnect(engine_, &QHelpEngineCore::setupFinished, nullptr, nullptr);
+    if (!engine_->setupData() || !QFileInfo::exists(helpFile)) return false;
+    const QString ns = QString::fromLatin1(Namespace);
+    QString registered = engine_->documentationFileName(ns);
+    // A help file of another build registered before is replaced by this one.
+    if (!registered.isEmpty() && QFileInfo(registered).canonicalFilePath() != QFileInfo(helpFile).canonicalFilePath()) {
+        engine_->unregisterDocumentation(ns);
+        registered.clear();
+    }
+    if (registered.isEmpty()) {
+        engine_->registerDocumentation(helpFile);
+        registered = engine_->documentationFileName(ns);
+    }
+    return !registered.isEmpty();
+}
 
 QWidget* HelpWindow::BuildIndexTab() {
     indexPage_ = new QWidget(this);
@@ -150,15 +173,9 @@ QWidget* HelpWindow::BuildSearchTab() {
     searchPage_ = new QWidget(this);
     searchPage_->setObjectName(QStringLiteral("HelpSearch"));
     new QVBoxLayout(searchPage_);
-    QHelpSearchEngine* search = engine_->searchEngine();
-    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
-        indexing_ = false;
-        indexed_ = true;
-        if (searchWaiting_) Search();
-    });
-    // The search box and its results are made when the tab is first in view (the box's clear
-    // button reads the icon theme, a few milliseconds the window's first open need not wait
-    // for); the index is built then too (it takes a moment, in the background).
+    // The search engine, its box and its results are made when the tab is first in view (the
+    // box's clear button reads the icon theme, a few milliseconds the window's first open need
+    // not wait for); the index is built then too (it takes a moment, in the background).
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab != SearchTab) return;
         FillSearchTab();
@@ -173,6 +190,11 @@ void HelpWindow::FillSearchTab() {
     auto* layout = static_cast<QVBoxLayout*>(searchPage_->layout());
     if (layout->count() > 0) return;
     QHelpSearchEngine* search = engine_->searchEngine();
+    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
+        indexing_ = false;
+        indexed_ = true;
+        if (searchWaiting_) Search();
+    });
     layout->addWidget(search->queryWidget());
     layout->addWidget(search->resultWidget(), 1);
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::Search);
