@@ -2,6 +2,8 @@
 // Back and Forward, F1 in the windows, and the help closing with the main window.
 #include <QAction>
 #include <QDialog>
+#include <QHelpContentItem>
+#include <QHelpIndexModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -15,6 +17,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <functional>
 
 #include "help/HelpContexts.h"
 #include "help/HelpMenu.h"
@@ -139,6 +143,72 @@ TEST_F(MainWindowTest, HelpWithoutItsFileSaysSoInItsWindow) {
     EXPECT_FALSE(window->Help().Window()->Ready());
     EXPECT_TRUE(window->Help().Window()->findChild<QTextBrowser*>()->toPlainText().startsWith(QStringLiteral("The help file")));
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+// The contents are read once, while the window is still hidden: when they are in, every page of
+// the help is listed, the top entries are open, and the contents are no longer marked busy.
+TEST_F(HelpTest, TheContentsAreCompleteAndOpenOnceRead) {
+    Start();
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    QHelpContentModel* model = Help()->Engine().contentModel();
+    QHelpContentWidget* contents = Help()->Engine().contentWidget();
+    QTRY_VERIFY(model->rowCount() > 0 && !model->isCreatingContents());
+    QStringList pages;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex entry = model->index(row, 0, parent);
+            pages << model->contentItemAt(entry)->url().fileName();
+            if (model->rowCount(entry) > 0) {
+                EXPECT_TRUE(contents->isExpanded(entry)) << pages.last().toStdString();
+            }
+            walk(entry);
+        }
+    };
+    walk(QModelIndex());
+    EXPECT_EQ(pages.size(), 24) << pages.join(' ').toStdString();
+    for (const char* page : {"index.html", "keyboard.html", "roof-bolting-cost.html", "about.html"})
+        EXPECT_TRUE(pages.contains(QLatin1String(page))) << page;
+    QTRY_VERIFY(!contents->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(Help()->Tabs()->widget(HelpWindow::ContentsTab), contents);
+    // Nor is the search index built (nor its engine made) before the search is first in view.
+    QTest::qWait(50);
+    EXPECT_EQ(Help()->Engine().findChild<QHelpSearchEngine*>(), nullptr);
+}
+
+// The index's list is made, and the index read, when its tab is first shown; then an entry opens
+// its page.
+TEST_F(HelpTest, TheIndexTabIsFilledWhenFirstShownAndOpensAPage) {
+    Start();
+    window->Help().HelpShowContents();
+    ASSERT_NE(Help(), nullptr);
+    QWidget* page = Help()->Tabs()->widget(HelpWindow::IndexTab);
+    EXPECT_EQ(page->findChild<QHelpIndexWidget*>(), nullptr);
+    EXPECT_EQ(Help()->Engine().indexModel()->rowCount(), 0);
+    for (const bool fromMenu : {false, true}) {
+        if (fromMenu) {
+            Help()->Tabs()->setCurrentIndex(HelpWindow::ContentsTab);
+            Trigger("mnuHelpItem", 1);  // Help, Index again: the same list
+        } else {
+            Help()->Tabs()->setCurrentIndex(HelpWindow::IndexTab);
+        }
+        QHelpIndexWidget* index = Help()->Engine().indexWidget();
+        EXPECT_EQ(Help()->Tabs()->currentIndex(), int(HelpWindow::IndexTab));
+        EXPECT_TRUE(page->isAncestorOf(index));
+        EXPECT_EQ(page->findChildren<QHelpIndexWidget*>().size(), 1);
+        QTRY_VERIFY(index->isVisible());
+        EXPECT_EQ(index->geometry(), page->rect());  // the list fills the tab as the tab's own page would
+        QTRY_VERIFY(Help()->Engine().indexModel()->rowCount() > 0);
+    }
+    QHelpIndexModel* model = Help()->Engine().indexModel();
+    const QModelIndex entry = model->match(model->index(0, 0), Qt::DisplayRole, QStringLiteral("CMRR"), 1,
+                                           Qt::MatchStartsWith).value(0);
+    ASSERT_TRUE(entry.isValid());
+    EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("index.html"));
+    Help()->Engine().indexWidget()->setCurrentIndex(entry);
+    Help()->Engine().indexWidget()->activateCurrentItem();
+    EXPECT_NE(Help()->CurrentPage(), QStringLiteral("index.html"));
+    EXPECT_FALSE(Help()->findChild<QTextBrowser*>()->toPlainText().isEmpty());
 }
 
 TEST_F(HelpTest, OneClickOnAContentsEntryOpensItsPageAndBackAndForwardGoOverThePagesSeen) {

@@ -1,7 +1,9 @@
 #include "helpwindow/HelpWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -13,8 +15,12 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <dlfcn.h>
 
 #include "help/HelpContexts.h"
 
@@ -31,6 +37,14 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     return data;
 }
 
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+    QTextBrowser::doSetSource(name, type);
+    // A page's lines keep their shaped glyphs from the layout to the paint: without it the page's
+    // text was shaped a second time for its first paint.
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
@@ -40,33 +54,21 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     engine_ = new QHelpEngine(collectionFile, this);
     engine_->setReadOnly(false);
     engine_->setUsesFilterEngine(true);
-    if (engine_->setupData() && QFileInfo::exists(helpFile)) {
-        // A help file of another build registered before is replaced by this one.
-        const QString registered = engine_->documentationFileName(QString::fromLatin1(Namespace));
-        if (!registered.isEmpty() && QFileInfo(registered).canonicalFilePath() != QFileInfo(helpFile).canonicalFilePath())
-            engine_->unregisterDocumentation(QString::fromLatin1(Namespace));
-        if (engine_->documentationFileName(QString::fromLatin1(Namespace)).isEmpty())
-            engine_->registerDocumentation(helpFile);
-        ready_ = !engine_->documentationFileName(QString::fromLatin1(Namespace)).isEmpty();
-    }
+    // The engine reads its files through the SQLite driver plugin: the plugin and the SQLite
+    // library are loaded, their symbols bound, on a thread of their own while the window is built.
+    std::thread driver = LoadDatabaseDriver();
 
     browser_ = new HelpBrowser(*engine_, this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("HelpTabs"));
     tabs_->addTab(engine_->contentWidget(), QStringLiteral("Contents"));
-    tabs_->addTab(engine_->indexWidget(), QStringLiteral("Index"));
+    tabs_->addTab(BuildIndexTab(), QStringLiteral("Index"));
     tabs_->addTab(BuildSearchTab(), QStringLiteral("Search"));
     connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, [this](const QUrl& url) { browser_->setSource(url); });
     // One click on a contents entry opens its page (activation alone would need two).
     connect(engine_->contentWidget(), &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index)) browser_->setSource(item->url());
     });
-    connect(engine_->indexWidget(), &QHelpIndexWidget::documentActivated, this,
-            [this](const QHelpLink& link, const QString&) { browser_->setSource(link.url); });
-    connect(engine_->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
-            [this](const QList<QHelpLink>& links, const QString&) {
-                if (!links.isEmpty()) browser_->setSource(links.first().url);
-            });
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, engine_->contentWidget(),
             [this] { engine_->contentWidget()->expandToDepth(0); });
     // The contents follow the page on show.
@@ -75,15 +77,6 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
         page.setFragment(QString());
         const QModelIndex index = engine_->contentWidget()->indexOf(page);
         if (index.isValid()) engine_->contentWidget()->setCurrentIndex(index);
-    });
-    engine_->contentModel()->createContents(QString());
-    // The index is read when its tab is first shown: a page opened from the contents or by F1
-    // does not wait for it.
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == 1 && !indexCreated_) {
-            indexCreated_ = true;
-            engine_->indexModel()->createIndex(QString());
-        }
     });
 
     // Back and Forward over the pages seen, with the usual keys (Alt+Left, Alt+Right).
@@ -107,6 +100,9 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
     setCentralWidget(splitter);
+    if (driver.joinable()) driver.join();
+    ready_ = OpenHelpFile(helpFile);
+    engine_->contentModel()->createContents(QString());
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
     resize(std::min(960, screen.width()), std::min(680, screen.height()));
 
@@ -117,19 +113,69 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
 
 HelpWindow::~HelpWindow() = default;
 
+std::thread HelpWindow::LoadDatabaseDriver() {
+    // Where the engine's driver will come from: the first plugin folder that holds it. The
+    // plugin stays loaded for the rest of the run, as the engine's own loading would keep it.
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QString driver = folder + QStringLiteral("/sqldrivers/libqsqlite.so");
+        if (QFileInfo::exists(driver))
+            return std::thread([file = QFile::encodeName(driver)] { dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL); });
+    }
+    return {};
+}
+
+bool HelpWindow::OpenHelpFile(const QString& helpFile) {
+    // The engine answers its setup by reading the contents again once the window is on the
+    // screen, and marks the contents busy meanwhile: the wait cursor, read from the cursor theme,
+    // came before the first frame. The contents are read once, by the window, while it is hidden;
+    // the search index is built when the search is first in view.
+    disconnect(engine_, &QHelpEngineCore::setupFinished, nullptr, nullptr);
+    if (!engine_->setupData() || !QFileInfo::exists(helpFile)) return false;
+    const QString ns = QString::fromLatin1(Namespace);
+    QString registered = engine_->documentationFileName(ns);
+    // A help file of another build registered before is replaced by this one.
+    if (!registered.isEmpty() && QFileInfo(registered).canonicalFilePath() != QFileInfo(helpFile).canonicalFilePath()) {
+        engine_->unregisterDocumentation(ns);
+        registered.clear();
+    }
+    if (registered.isEmpty()) {
+        engine_->registerDocumentation(helpFile);
+        registered = engine_->documentationFileName(ns);
+    }
+    return !registered.isEmpty();
+}
+
+QWidget* HelpWindow::BuildIndexTab() {
+    indexPage_ = new QWidget(this);
+    indexPage_->setObjectName(QStringLiteral("HelpIndex"));
+    (new QVBoxLayout(indexPage_))->setContentsMargins(0, 0, 0, 0);
+    // The index's list is made, and the index read, when the tab is first shown: a page opened
+    // from the contents or by F1 does not wait for them.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == IndexTab) FillIndexTab();
+    });
+    return indexPage_;
+}
+
+void HelpWindow::FillIndexTab() {
+    if (indexPage_->layout()->count() > 0) return;
+    QHelpIndexWidget* index = engine_->indexWidget();
+    indexPage_->layout()->addWidget(index);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link, const QString&) { browser_->setSource(link.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this, [this](const QList<QHelpLink>& links, const QString&) {
+        if (!links.isEmpty()) browser_->setSource(links.first().url);
+    });
+    engine_->indexModel()->createIndex(QString());
+}
+
 QWidget* HelpWindow::BuildSearchTab() {
     searchPage_ = new QWidget(this);
     searchPage_->setObjectName(QStringLiteral("HelpSearch"));
     new QVBoxLayout(searchPage_);
-    QHelpSearchEngine* search = engine_->searchEngine();
-    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
-        indexing_ = false;
-        indexed_ = true;
-        if (searchWaiting_) Search();
-    });
-    // The search box and its results are made when the tab is first in view (the box's clear
-    // button reads the icon theme, a few milliseconds the window's first open need not wait
-    // for); the index is built then too (it takes a moment, in the background).
+    // The search engine, its box and its results are made when the tab is first in view (the
+    // box's clear button reads the icon theme, a few milliseconds the window's first open need
+    // not wait for); the index is built then too (it takes a moment, in the background).
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab != SearchTab) return;
         FillSearchTab();
@@ -144,6 +190,11 @@ void HelpWindow::FillSearchTab() {
     auto* layout = static_cast<QVBoxLayout*>(searchPage_->layout());
     if (layout->count() > 0) return;
     QHelpSearchEngine* search = engine_->searchEngine();
+    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
+        indexing_ = false;
+        indexed_ = true;
+        if (searchWaiting_) Search();
+    });
     layout->addWidget(search->queryWidget());
     layout->addWidget(search->resultWidget(), 1);
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::Search);
@@ -186,6 +237,7 @@ void HelpWindow::ShowContents() {
 
 void HelpWindow::ShowIndex() {
     tabs_->setCurrentIndex(IndexTab);
+    FillIndexTab();  // when the tab was on show already
     if (CurrentUrl().isEmpty()) ShowPage(QString::fromLatin1(HelpModule::ContentsPage));
     Bring();
     engine_->indexWidget()->setFocus();

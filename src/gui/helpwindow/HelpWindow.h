@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <thread>
+
 class QAction;
 class QHelpEngine;
 class QTabWidget;
@@ -16,6 +18,9 @@ class HelpBrowser final : public QTextBrowser {
 public:
     HelpBrowser(QHelpEngine& engine, QWidget* parent);
     QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
 private:
     QHelpEngine& engine_;
@@ -53,8 +58,12 @@ public:
     QHelpEngine& Engine() const { return *engine_; }
 
 private:
+    static std::thread LoadDatabaseDriver();
+    bool OpenHelpFile(const QString& helpFile);  // true when its pages can be read
     void Bring();
     QUrl PageUrl(const QString& page) const;
+    QWidget* BuildIndexTab();
+    void FillIndexTab();
     QWidget* BuildSearchTab();
     void FillSearchTab();
     void Search();
@@ -70,6 +79,6 @@ private:
     bool indexed_ = false;
     bool indexing_ = false;
     bool searchWaiting_ = false;
-    bool indexCreated_ = false;  // the index is read when its tab is first shown
+    QWidget* indexPage_ = nullptr;  // filled, and the index read, when its tab is first shown
     QWidget* searchPage_ = nullptr;  // filled when its tab is first shown
 };
