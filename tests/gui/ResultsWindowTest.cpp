@@ -104,6 +104,28 @@ TEST_F(ResultsWindowTest, GraphListOpensAGraphAndHidesAgain) {
     EXPECT_EQ(graph->CurvePoints().size(), 11u);  // 200 to 600 ft of cover
 }
 
+// The list on show loads the graph module while the user chooses, without opening a window;
+// the graph chosen then opens as it always did.
+TEST_F(ResultsWindowTest, GraphListOnShowLoadsTheGraphsBeforeOneIsChosen) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    EXPECT_FALSE(Host().GraphsLoaded());
+    results->cmdGraph_Click();
+    EXPECT_FALSE(Host().GraphsLoaded());  // not before the events that wait are handled
+    QApplication::processEvents();
+    EXPECT_TRUE(Host().GraphsLoaded());
+    EXPECT_EQ(Host().Graph(), nullptr);
+    auto* list = Control<QListWidget>(results, "lstGraphs");
+    list->setFocus();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Return);
+    frmGraph* graph = Host().Graph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_EQ(graph->CurrentGraph(), 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // Keyboard alone: Enter presses the button that has the focus; elsewhere it presses OK.
 TEST_F(ResultsWindowTest, EnterPressesTheFocusedButtonElseOK) {
     Start();

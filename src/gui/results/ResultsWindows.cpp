@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -71,6 +72,17 @@ frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
     if (!points.Message.empty())
         Utilities::MsgBoxLog(main_.Shell(), points.Message, MsgBox::OKOnly + MsgBox::Exclamation);
     return graph_;
+}
+
+void ResultsWindows::PrepareGraphs() {
+    if (graphsPrepared_ || graphParts_) return;
+    graphsPrepared_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (graphParts_) return;
+        // A module that cannot be loaded is told of when a graph is asked for.
+        graphParts_ = LoadGraphPartsQuietly();
+        if (graphParts_) graphParts_->Prepare();
+    });
 }
 
 void ResultsWindows::PlaceBesideResults(QWidget& graph) const {

@@ -36,9 +36,14 @@ public:
     // reused; a graph without points opens on empty axes and says why. Null when the graph
     // module cannot be loaded (the user was told).
     frmGraph* ShowGraph(int16_t graphType);
+    // The list of graphs is on show: the graph module is loaded, and the first graph readied,
+    // once the events waiting are handled, so the graph the user then chooses opens sooner.
+    void PrepareGraphs();
 
     frmResTxtPlt* Results() const;
     frmGraph* Graph() const;
+    // The graph module is loaded (at the first graph, or once the list of graphs was on show).
+    bool GraphsLoaded() const { return graphParts_ != nullptr; }
     MainWindowAccess& Main() const { return main_; }
 
     void SetDesktopOpener(DesktopOpener opener) { opener_ = std::move(opener); }
@@ -55,6 +60,7 @@ private:
     MainWindowAccess& main_;
     QPointer<frmResTxtPlt> results_;
     std::unique_ptr<GraphParts> graphParts_;
+    bool graphsPrepared_ = false;
     QPointer<frmGraph> graph_;
     DesktopOpener opener_;
 };

@@ -205,6 +205,7 @@ void frmResTxtPlt::PrintPages(int16_t fromPage, int16_t toPage) {
 
 void frmResTxtPlt::cmdGraph_Click() {
     lstGraphs_->setVisible(!lstGraphs_->isVisible());
+    if (lstGraphs_->isVisible()) host_.PrepareGraphs();
 }
 
 void frmResTxtPlt::lstGraphs_Click() {
