@@ -1,6 +1,7 @@
 // The results window: paging, copying, printing, the graph list, Change Input and a second
 // results run while it is open.
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -124,6 +125,43 @@ TEST_F(ResultsWindowTest, GraphListOnShowLoadsTheGraphsBeforeOneIsChosen) {
     EXPECT_TRUE(graph->isVisible());
     EXPECT_EQ(graph->CurrentGraph(), 2);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// When the list of graphs hides, the report's box repaints only the rows the list gave back:
+// what is on the screen after each change must be what a fresh paint of the window gives.
+TEST_F(ResultsWindowTest, TheReportOnScreenAfterTheListShowsAndHidesIsAFreshPaint) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    results->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    QScrollBar* bar = Control<QPlainTextEdit>(results, "RichTextBox1")->verticalScrollBar();
+    // The window as it is on the screen, once every paint the change asked for is done, against
+    // the whole window painted afresh.
+    auto expectFresh = [&] {
+        QTest::qWait(30);
+        const QImage shown =
+            results->screen()->grabWindow(results->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, results->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    };
+    enum Scroll { Top, HalfWay, End };
+    const struct {
+        const char* where;
+        int page;
+        Scroll scroll;  // while the list shows; page 0 then has rows out of sight
+    } views[] = {{"page 1", 1, Top}, {"page 0, at the top", 0, Top}, {"page 0, half way", 0, HalfWay},
+                 {"page 0, at the end", 0, End}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.where);
+        while (results->CurPage() > v.page) results->Command5_Click();
+        while (results->CurPage() < v.page) results->Command4_Click();
+        results->cmdGraph_Click();  // the list shows: the box gets shorter
+        expectFresh();
+        if (v.page == 0) ASSERT_GT(bar->maximum(), 1);
+        bar->setValue(v.scroll == Top ? 0 : v.scroll == HalfWay ? bar->maximum() / 2 : bar->maximum());
+        expectFresh();
+        results->cmdGraph_Click();  // and hides: the box grows, the rows out of sight come back
+        expectFresh();
+    }
 }
 
 // Keyboard alone: Enter presses the button that has the focus; elsewhere it presses OK.
