@@ -110,21 +110,37 @@ TEST_F(ResultsWindowTest, GraphListOpensAGraphAndHidesAgain) {
 TEST_F(ResultsWindowTest, GraphListOnShowLoadsTheGraphsBeforeOneIsChosen) {
     Start();
     frmResTxtPlt* results = OpenResults();
+    auto unshownGraphWindows = [] {
+        std::vector<frmGraph*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* graph = qobject_cast<frmGraph*>(w); graph && !graph->isVisible()) windows.push_back(graph);
+        return windows;
+    };
     EXPECT_FALSE(Host().GraphsLoaded());
     results->cmdGraph_Click();
     EXPECT_FALSE(Host().GraphsLoaded());  // not before the events that wait are handled
     QApplication::processEvents();
     EXPECT_TRUE(Host().GraphsLoaded());
+    QApplication::processEvents();
     EXPECT_EQ(Host().Graph(), nullptr);
+    const std::vector<frmGraph*> made = unshownGraphWindows();
+    ASSERT_EQ(made.size(), 1u);
+    results->cmdGraph_Click();  // hidden and shown again: nothing more is made
+    results->cmdGraph_Click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(unshownGraphWindows(), made);
     auto* list = Control<QListWidget>(results, "lstGraphs");
     list->setFocus();
     list->setCurrentRow(2);
     QTest::keyClick(list, Qt::Key_Return);
     frmGraph* graph = Host().Graph();
-    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph, made.front());
     EXPECT_TRUE(graph->isVisible());
     EXPECT_EQ(graph->CurrentGraph(), 2);
+    EXPECT_EQ(graph->CurvePoints().size(), static_cast<std::size_t>(DELK::CalcGraphData(2, app->Doc.WorkParms, 0).GraphPointCount));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(unshownGraphWindows().empty());
 }
 
 // When the list of graphs hides, the report's box repaints only the rows the list gave back:
@@ -156,7 +172,9 @@ TEST_F(ResultsWindowTest, TheReportOnScreenAfterTheListShowsAndHidesIsAFreshPain
         while (results->CurPage() < v.page) results->Command4_Click();
         results->cmdGraph_Click();  // the list shows: the box gets shorter
         expectFresh();
-        if (v.page == 0) ASSERT_GT(bar->maximum(), 1);
+        if (v.page == 0) {
+            ASSERT_GT(bar->maximum(), 1);
+        }
         bar->setValue(v.scroll == Top ? 0 : v.scroll == HalfWay ? bar->maximum() / 2 : bar->maximum());
         expectFresh();
         results->cmdGraph_Click();  // and hides: the box grows, the rows out of sight come back

@@ -25,6 +25,7 @@ ResultsWindows::ResultsWindows(MainWindowAccess& main)
 ResultsWindows::~ResultsWindows() {
     delete results_.data();
     delete static_cast<QMainWindow*>(graph_.data());  // through its base: its code is in the module
+    delete static_cast<QMainWindow*>(spareGraph_.data());
 }
 
 ResultsWindows& ResultsWindows::Of(MainWindowAccess& main) {
@@ -63,7 +64,10 @@ frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
     if (!graphParts_) graphParts_ = LoadGraphParts(main_.Shell(), main_.State().ProgramTitle);
     if (!graphParts_) return nullptr;
     const bool opening = !graph_;
-    if (!graph_) graph_ = graphParts_->NewWindow(main_, *this);
+    if (!graph_) {
+        graph_ = spareGraph_ ? spareGraph_.data() : graphParts_->NewWindow(main_, *this);
+        spareGraph_ = nullptr;
+    }
     graphParts_->Draw(*graph_, graphType, points);
     if (opening) PlaceBesideResults(*graph_);
     graph_->show();
@@ -81,7 +85,12 @@ void ResultsWindows::PrepareGraphs() {
         if (graphParts_) return;
         // A module that cannot be loaded is told of when a graph is asked for.
         graphParts_ = LoadGraphPartsQuietly();
-        if (graphParts_) graphParts_->Prepare();
+        if (!graphParts_) return;
+        graphParts_->Prepare();
+        // The window next, apart, so that a key pressed meanwhile waits for less.
+        QTimer::singleShot(0, this, [this] {
+            if (!graph_ && !spareGraph_ && graphParts_) spareGraph_ = graphParts_->NewWindow(main_, *this);
+        });
     });
 }
 

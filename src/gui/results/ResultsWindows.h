@@ -36,8 +36,9 @@ public:
     // reused; a graph without points opens on empty axes and says why. Null when the graph
     // module cannot be loaded (the user was told).
     frmGraph* ShowGraph(int16_t graphType);
-    // The list of graphs is on show: the graph module is loaded, and the first graph readied,
-    // once the events waiting are handled, so the graph the user then chooses opens sooner.
+    // The list of graphs is on show: the graph module is loaded, the first graph readied and its
+    // window made (not shown), each once the events waiting are handled, so the graph the user
+    // then chooses opens sooner.
     void PrepareGraphs();
 
     frmResTxtPlt* Results() const;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<GraphParts> graphParts_;
     bool graphsPrepared_ = false;
     QPointer<frmGraph> graph_;
+    QPointer<frmGraph> spareGraph_;  // made while the user chose, not shown yet
     DesktopOpener opener_;
 };
 
