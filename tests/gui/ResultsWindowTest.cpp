@@ -182,6 +182,44 @@ TEST_F(ResultsWindowTest, TheReportOnScreenAfterTheListShowsAndHidesIsAFreshPain
     }
 }
 
+// The graph chosen paints first; the results window then repaints the rows its report box
+// gained, and what it shows is what a fresh paint of it gives.
+TEST_F(ResultsWindowTest, AChosenGraphPaintsBeforeTheResultsWindowRepaints) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    results->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    auto* box = Control<QPlainTextEdit>(results, "RichTextBox1");
+    results->cmdGraph_Click();
+    QTest::qWait(30);
+    std::vector<std::string> paints;
+    struct PaintLog final : QObject {
+        std::vector<std::string>& log;
+        explicit PaintLog(std::vector<std::string>& into) : log(into) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) log.push_back(watched->objectName().toStdString());
+            return false;
+        }
+    } paintLog(paints);
+    box->viewport()->setObjectName(QStringLiteral("report"));
+    box->viewport()->installEventFilter(&paintLog);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmGraph*>(w)) w->installEventFilter(&paintLog);  // made while the list showed
+    auto* list = Control<QListWidget>(results, "lstGraphs");
+    list->setFocus();
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    frmGraph* graph = Host().Graph();
+    ASSERT_NE(graph, nullptr);
+    graph->installEventFilter(&paintLog);
+    QTest::qWait(50);
+    ASSERT_FALSE(paints.empty());
+    EXPECT_EQ(paints.front(), "frmGraph");
+    EXPECT_NE(std::find(paints.begin(), paints.end(), "report"), paints.end());
+    const QImage shown = results->screen()->grabWindow(results->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, results->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 // Keyboard alone: Enter presses the button that has the focus; elsewhere it presses OK.
 TEST_F(ResultsWindowTest, EnterPressesTheFocusedButtonElseOK) {
     Start();

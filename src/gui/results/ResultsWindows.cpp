@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "graph/frmGraph.h"
+#include "results/UpdateAfterFirstFrame.h"
 #include "results/frmResTxtPlt.h"
 #include "services/AppState.h"
 #include "services/DocumentLauncher.h"
@@ -69,7 +70,11 @@ frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
         spareGraph_ = nullptr;
     }
     graphParts_->Draw(*graph_, graphType, points);
-    if (opening) PlaceBesideResults(*graph_);
+    if (opening) {
+        PlaceBesideResults(*graph_);
+        // The results window's repaint (its list of graphs just hid) after the graph's first frame.
+        if (results_ && results_->isVisible()) UpdateAfterFirstFrame(*graph_, *results_);
+    }
     graph_->show();
     graph_->raise();
     graph_->activateWindow();
