@@ -228,3 +228,15 @@ TEST_F(ResultsWindowTest, NewGraphClearsThePointReadout) {
     for (const char* name : {"lblX", "lblSF", "lblCurve"})
         EXPECT_TRUE(graph->findChild<QLabel*>(QString::fromLatin1(name))->text().isEmpty()) << name;
 }
+
+// The chart's white background is filled as a plain colour, which the paint engine fills on the
+// painting thread (the theme's gradient of the same white had it start a pool of threads).
+TEST_F(ResultsWindowTest, TheChartBackgroundIsPlainWhite) {
+    Start();
+    RunResults();
+    frmGraph* graph = Host().ShowGraph(1);
+    ASSERT_NE(graph, nullptr);
+    const QBrush background = graph->ChartView()->chart()->backgroundBrush();
+    EXPECT_EQ(background.style(), Qt::SolidPattern);
+    EXPECT_EQ(background.color().rgba(), QColor(Qt::white).rgba());
+}

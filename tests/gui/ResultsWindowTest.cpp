@@ -1,6 +1,7 @@
 // The results window: paging, copying, printing, the graph list, Change Input and a second
 // results run while it is open.
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -102,6 +103,121 @@ TEST_F(ResultsWindowTest, GraphListOpensAGraphAndHidesAgain) {
     EXPECT_TRUE(graph->isVisible());
     EXPECT_EQ(graph->CurrentGraph(), 1);
     EXPECT_EQ(graph->CurvePoints().size(), 11u);  // 200 to 600 ft of cover
+}
+
+// The list on show loads the graph module while the user chooses, without opening a window;
+// the graph chosen then opens as it always did.
+TEST_F(ResultsWindowTest, GraphListOnShowLoadsTheGraphsBeforeOneIsChosen) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    auto unshownGraphWindows = [] {
+        std::vector<frmGraph*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* graph = qobject_cast<frmGraph*>(w); graph && !graph->isVisible()) windows.push_back(graph);
+        return windows;
+    };
+    EXPECT_FALSE(Host().GraphsLoaded());
+    results->cmdGraph_Click();
+    EXPECT_FALSE(Host().GraphsLoaded());  // not before the events that wait are handled
+    QApplication::processEvents();
+    EXPECT_TRUE(Host().GraphsLoaded());
+    QApplication::processEvents();
+    EXPECT_EQ(Host().Graph(), nullptr);
+    const std::vector<frmGraph*> made = unshownGraphWindows();
+    ASSERT_EQ(made.size(), 1u);
+    results->cmdGraph_Click();  // hidden and shown again: nothing more is made
+    results->cmdGraph_Click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(unshownGraphWindows(), made);
+    auto* list = Control<QListWidget>(results, "lstGraphs");
+    list->setFocus();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Return);
+    frmGraph* graph = Host().Graph();
+    ASSERT_EQ(graph, made.front());
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_EQ(graph->CurrentGraph(), 2);
+    EXPECT_EQ(graph->CurvePoints().size(), static_cast<std::size_t>(DELK::CalcGraphData(2, app->Doc.WorkParms, 0).GraphPointCount));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(unshownGraphWindows().empty());
+}
+
+// When the list of graphs hides, the report's box repaints only the rows the list gave back:
+// what is on the screen after each change must be what a fresh paint of the window gives.
+TEST_F(ResultsWindowTest, TheReportOnScreenAfterTheListShowsAndHidesIsAFreshPaint) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    results->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    QScrollBar* bar = Control<QPlainTextEdit>(results, "RichTextBox1")->verticalScrollBar();
+    // The window as it is on the screen, once every paint the change asked for is done, against
+    // the whole window painted afresh.
+    auto expectFresh = [&] {
+        QTest::qWait(30);
+        const QImage shown =
+            results->screen()->grabWindow(results->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, results->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    };
+    enum Scroll { Top, HalfWay, End };
+    const struct {
+        const char* where;
+        int page;
+        Scroll scroll;  // while the list shows; page 0 then has rows out of sight
+    } views[] = {{"page 1", 1, Top}, {"page 0, at the top", 0, Top}, {"page 0, half way", 0, HalfWay},
+                 {"page 0, at the end", 0, End}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.where);
+        while (results->CurPage() > v.page) results->Command5_Click();
+        while (results->CurPage() < v.page) results->Command4_Click();
+        results->cmdGraph_Click();  // the list shows: the box gets shorter
+        expectFresh();
+        if (v.page == 0) {
+            ASSERT_GT(bar->maximum(), 1);
+        }
+        bar->setValue(v.scroll == Top ? 0 : v.scroll == HalfWay ? bar->maximum() / 2 : bar->maximum());
+        expectFresh();
+        results->cmdGraph_Click();  // and hides: the box grows, the rows out of sight come back
+        expectFresh();
+    }
+}
+
+// The graph chosen paints first; the results window then repaints the rows its report box
+// gained, and what it shows is what a fresh paint of it gives.
+TEST_F(ResultsWindowTest, AChosenGraphPaintsBeforeTheResultsWindowRepaints) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    results->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    auto* box = Control<QPlainTextEdit>(results, "RichTextBox1");
+    results->cmdGraph_Click();
+    QTest::qWait(30);
+    std::vector<std::string> paints;
+    struct PaintLog final : QObject {
+        std::vector<std::string>& log;
+        explicit PaintLog(std::vector<std::string>& into) : log(into) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) log.push_back(watched->objectName().toStdString());
+            return false;
+        }
+    } paintLog(paints);
+    box->viewport()->setObjectName(QStringLiteral("report"));
+    box->viewport()->installEventFilter(&paintLog);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmGraph*>(w)) w->installEventFilter(&paintLog);  // made while the list showed
+    auto* list = Control<QListWidget>(results, "lstGraphs");
+    list->setFocus();
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    frmGraph* graph = Host().Graph();
+    ASSERT_NE(graph, nullptr);
+    graph->installEventFilter(&paintLog);
+    QTest::qWait(50);
+    ASSERT_FALSE(paints.empty());
+    EXPECT_EQ(paints.front(), "frmGraph");
+    EXPECT_NE(std::find(paints.begin(), paints.end(), "report"), paints.end());
+    const QImage shown = results->screen()->grabWindow(results->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, results->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // Keyboard alone: Enter presses the button that has the focus; elsewhere it presses OK.

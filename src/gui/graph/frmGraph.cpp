@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/PlainChartBackground.h"
 #include "graph/frmGraphOpt.h"
 #include "services/WorkbookParts.h"
 #include "services/AppState.h"
@@ -69,6 +70,7 @@ frmGraph::frmGraph(MainWindowAccess& main, GraphWindowHost& host) : QMainWindow(
 
     chart_ = new QChart;
     chart_->setBackgroundRoundness(0);
+    PlainChartBackground::Use(*chart_);  // the same pixels, filled without the engine's threads
     axisX_ = new QValueAxis(chart_);
     axisY_ = new QValueAxis(chart_);
     chart_->addAxis(axisX_, Qt::AlignBottom);

@@ -4,10 +4,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
 #include "graph/frmGraph.h"
+#include "results/UpdateAfterFirstFrame.h"
 #include "results/frmResTxtPlt.h"
 #include "services/AppState.h"
 #include "services/DocumentLauncher.h"
@@ -24,6 +26,7 @@ ResultsWindows::ResultsWindows(MainWindowAccess& main)
 ResultsWindows::~ResultsWindows() {
     delete results_.data();
     delete static_cast<QMainWindow*>(graph_.data());  // through its base: its code is in the module
+    delete static_cast<QMainWindow*>(spareGraph_.data());
 }
 
 ResultsWindows& ResultsWindows::Of(MainWindowAccess& main) {
@@ -62,15 +65,38 @@ frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
     if (!graphParts_) graphParts_ = LoadGraphParts(main_.Shell(), main_.State().ProgramTitle);
     if (!graphParts_) return nullptr;
     const bool opening = !graph_;
-    if (!graph_) graph_ = graphParts_->NewWindow(main_, *this);
+    if (!graph_) {
+        graph_ = spareGraph_ ? spareGraph_.data() : graphParts_->NewWindow(main_, *this);
+        spareGraph_ = nullptr;
+    }
     graphParts_->Draw(*graph_, graphType, points);
-    if (opening) PlaceBesideResults(*graph_);
+    if (opening) {
+        PlaceBesideResults(*graph_);
+        // The results window's repaint (its list of graphs just hid) after the graph's first frame.
+        if (results_ && results_->isVisible()) UpdateAfterFirstFrame(*graph_, *results_);
+    }
     graph_->show();
     graph_->raise();
     graph_->activateWindow();
     if (!points.Message.empty())
         Utilities::MsgBoxLog(main_.Shell(), points.Message, MsgBox::OKOnly + MsgBox::Exclamation);
     return graph_;
+}
+
+void ResultsWindows::PrepareGraphs() {
+    if (graphsPrepared_ || graphParts_) return;
+    graphsPrepared_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (graphParts_) return;
+        // A module that cannot be loaded is told of when a graph is asked for.
+        graphParts_ = LoadGraphPartsQuietly();
+        if (!graphParts_) return;
+        graphParts_->Prepare();
+        // The window next, apart, so that a key pressed meanwhile waits for less.
+        QTimer::singleShot(0, this, [this] {
+            if (!graph_ && !spareGraph_ && graphParts_) spareGraph_ = graphParts_->NewWindow(main_, *this);
+        });
+    });
 }
 
 void ResultsWindows::PlaceBesideResults(QWidget& graph) const {

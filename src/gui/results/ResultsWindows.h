@@ -36,9 +36,15 @@ public:
     // reused; a graph without points opens on empty axes and says why. Null when the graph
     // module cannot be loaded (the user was told).
     frmGraph* ShowGraph(int16_t graphType);
+    // The list of graphs is on show: the graph module is loaded, the first graph readied and its
+    // window made (not shown), each once the events waiting are handled, so the graph the user
+    // then chooses opens sooner.
+    void PrepareGraphs();
 
     frmResTxtPlt* Results() const;
     frmGraph* Graph() const;
+    // The graph module is loaded (at the first graph, or once the list of graphs was on show).
+    bool GraphsLoaded() const { return graphParts_ != nullptr; }
     MainWindowAccess& Main() const { return main_; }
 
     void SetDesktopOpener(DesktopOpener opener) { opener_ = std::move(opener); }
@@ -55,7 +61,9 @@ private:
     MainWindowAccess& main_;
     QPointer<frmResTxtPlt> results_;
     std::unique_ptr<GraphParts> graphParts_;
+    bool graphsPrepared_ = false;
     QPointer<frmGraph> graph_;
+    QPointer<frmGraph> spareGraph_;  // made while the user chose, not shown yet
     DesktopOpener opener_;
 };
 

@@ -48,6 +48,10 @@ frmResTxtPlt::frmResTxtPlt(MainWindowAccess& main, ResultsWindows& host) : QDial
     richTextBox1_->setReadOnly(true);  // the window never reads the text back
     richTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     richTextBox1_->setFont(ReportFont());
+    // The report's rows stay where they are when the box grows or shrinks (the list of graphs
+    // hiding or showing below it): only the rows it gains are painted, not the whole page again
+    // just as a chosen graph's window opens.
+    richTextBox1_->viewport()->setAttribute(Qt::WA_StaticContents);
 
     lstGraphs_ = new QListWidget(this);
     lstGraphs_->setObjectName(QStringLiteral("lstGraphs"));
@@ -205,6 +209,7 @@ void frmResTxtPlt::PrintPages(int16_t fromPage, int16_t toPage) {
 
 void frmResTxtPlt::cmdGraph_Click() {
     lstGraphs_->setVisible(!lstGraphs_->isVisible());
+    if (lstGraphs_->isVisible()) host_.PrepareGraphs();
 }
 
 void frmResTxtPlt::lstGraphs_Click() {

@@ -32,6 +32,16 @@ std::unique_ptr<Parts> Load(Parts* (*linkedIn)(), const char* name, const QStrin
     return std::unique_ptr<Parts>(create ? create() : nullptr);
 }
 
+// The same, null without a box when the module cannot be loaded.
+template <class Parts>
+std::unique_ptr<Parts> LoadQuietly(Parts* (*linkedIn)(), const char* name) {
+    using Create = Parts* (*)();
+    const std::string function = std::string("delk_") + name + "_create";
+    QString error;
+    auto create = linkedIn ? linkedIn : reinterpret_cast<Create>(Function(name, function.c_str(), error));
+    return std::unique_ptr<Parts>(create ? create() : nullptr);
+}
+
 // The text of the box shown when a part of the program cannot be loaded.
 std::string FailureText(const QString& part, const QString& error);
 
