@@ -31,7 +31,9 @@ QBrush Gradient(QGradient gradient, const QColor& from, const QColor& to) {
 QChart* GraphLikeChart(bool plain) {
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
-    if (plain) EXPECT_TRUE(PlainChartBackground::Use(*chart));
+    if (plain) {
+        EXPECT_TRUE(PlainChartBackground::Use(*chart));
+    }
     chart->setTitle(QStringLiteral("Stability Factor vs Depth of Cover"));
     auto* x = new QValueAxis(chart);
     auto* y = new QValueAxis(chart);
@@ -94,7 +96,9 @@ TEST(PlainChartBackground, OnlyAGradientOfOneOpaqueColourIsOneColour) {
         SCOPED_TRACE(b.what);
         QColor colour;
         EXPECT_EQ(PlainChartBackground::OneColour(b.brush, colour), b.one);
-        if (b.one) EXPECT_EQ(colour.rgba(), b.brush.gradient()->stops().front().second.rgba());
+        if (b.one) {
+            EXPECT_EQ(colour.rgba(), b.brush.gradient()->stops().front().second.rgba());
+        }
     }
     QChart changed;
     changed.setBackgroundBrush(Gradient(QLinearGradient(0, 0, 0, 1), white, grey));
