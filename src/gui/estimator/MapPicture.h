@@ -13,6 +13,7 @@
 #include <future>
 
 class MapPicture final : public QWidget {
+    Q_OBJECT
 public:
     MapPicture(const QString& file, const QSize& size, QWidget* parent = nullptr);
     ~MapPicture() override;
