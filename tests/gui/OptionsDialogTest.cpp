@@ -304,12 +304,12 @@ TEST(OptionsWindow, UnpairedGradeAndUtsListsAreRefusedOnTheirPage) {
     EXPECT_EQ(f.app.Cat.BoltUTSMET[6], 900.0f);
 }
 
-// The bolt lists and the standing-support grid are made after the dialog's first frame: their
+// The bolt lists and the catalogue grids are made after the dialog's first frame: their
 // stand-ins gave the layout the same hints, so nothing moves, and the views show the model.
 TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
     OptionsFixture f(false);
     EXPECT_FALSE(f.dialog->findChild<QListWidget*>(QStringLiteral("lstBoltGrade_0")));
-    EXPECT_FALSE(f.dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand")));
+    EXPECT_FALSE(f.dialog->findChild<QTableWidget*>());
     struct Place {
         QLayout* layout;
         int index;
@@ -323,7 +323,7 @@ TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
         places.push_back({layout, layout->indexOf(area), area->sizeHint(), area->minimumSizeHint(),
                           area->minimumSize(), area->maximumSize(), area->sizePolicy()});
     }
-    EXPECT_EQ(places.size(), 9u);  // eight bolt lists and a grid
+    EXPECT_EQ(places.size(), 11u);  // eight bolt lists and three grids
     const QSize hint = f.dialog->sizeHint();
     const QSize minimumHint = f.dialog->minimumSizeHint();
 
@@ -353,7 +353,8 @@ TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
         return all;
     };
     for (const char* name : {"lstBoltGrade_0", "lstBoltUTS_0", "lstBoltDiam_0", "lstBoltGrade_1", "lstBoltUTS_1",
-                             "lstBoltDiam_1", "lstBoltUTS_2", "lstBoltDiam_2", "VSFlexGridStand"}) {
+                             "lstBoltDiam_1", "lstBoltUTS_2", "lstBoltDiam_2", "VSFlexGridEng", "VSFlexGridMet",
+                             "VSFlexGridStand"}) {
         auto* late = f.Find<QAbstractItemView>(name);
         auto* early = made.Find<QAbstractItemView>(name);
         EXPECT_EQ(texts(late), texts(early)) << name;
@@ -364,7 +365,9 @@ TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
             << name;
     }
     EXPECT_GT(texts(f.Grid("VSFlexGridStand")).size(), 20);  // the catalogue, not an empty grid
-    EXPECT_EQ(f.Grid("VSFlexGridStand")->columnWidth(0), made.Grid("VSFlexGridStand")->columnWidth(0));
+    for (const char* name : {"VSFlexGridEng", "VSFlexGridMet", "VSFlexGridStand"})
+        for (int col = 0; col < made.Grid(name)->columnCount(); ++col)
+            EXPECT_EQ(f.Grid(name)->columnWidth(col), made.Grid(name)->columnWidth(col)) << name << " " << col;
     EXPECT_FALSE(f.Find<QLineEdit>("txtStand")->isVisible());
 }
 

@@ -22,7 +22,7 @@ struct OptionsFixture {
     AppState app;
     std::unique_ptr<frmVORNOpts> dialog;
 
-    // MakeViews false: the bolt lists and the standing-support grid wait for the first frame.
+    // MakeViews false: the bolt lists and the catalogue grids wait for the first frame.
     explicit OptionsFixture(bool makeViews = true) {
         app.IniFile = folder.File("DELK.INI");
         DELK::InitCatalogues(app.Cat);

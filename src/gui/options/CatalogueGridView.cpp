@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -61,6 +62,26 @@ void CatalogueGridView::FitToColumns(int visibleRows) {
     table_->setFixedWidth(width);
     table_->setFixedHeight(2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height() +
                            visibleRows * table_->verticalHeader()->defaultSectionSize());
+}
+
+QSize CatalogueGridView::FittedSize(QAbstractScrollArea& standIn, const QStringList& headers,
+                                    const std::vector<int>& twips, int visibleRows) {
+    // A header of the same texts on the stand-in gives the header's height and font.
+    QStandardItemModel model(0, static_cast<int>(headers.size()));
+    model.setHorizontalHeaderLabels(headers);
+    QHeaderView header(Qt::Horizontal, &standIn);
+    header.setModel(&model);
+    const QFontMetrics metrics(header.font());
+    int width = 2 * standIn.frameWidth() + standIn.verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < static_cast<int>(headers.size()); ++col) {
+        // As SetColumnWidths: a width set in twips, widened to the header text.
+        width += col < static_cast<int>(twips.size())
+                     ? std::max(GridControl::PixelsFromTwips(&standIn, twips[static_cast<std::size_t>(col)]),
+                                metrics.horizontalAdvance(headers[col]) + 16)
+                     : header.defaultSectionSize();
+    }
+    const int rowHeight = standIn.fontMetrics().height() + 8;
+    return {width, 2 * standIn.frameWidth() + header.sizeHint().height() + visibleRows * rowHeight};
 }
 
 void CatalogueGridView::StretchColumn(int col) {

@@ -280,18 +280,8 @@ QListWidget* frmVORNOpts::MakeBoltList(int editor, int kind, QWidget* parent) {
 
 QWidget* frmVORNOpts::BuildGridFrame(int grid, const char* caption) {
     auto* frame = Frame(nullptr, caption);
-    QWidget* table = nullptr;
-    if (grid == GridStand) {
-        // Made after the first frame (MakeViews); a stand-in of its hints holds its place.
-        table = standGridStandIn_ = StandIn(frame);
-    } else {
-        auto* view = new QTableWidget(frame);
-        view->setObjectName(FromStd(GridName(grid)));
-        auto* editBox = new QLineEdit(frame);
-        editBox->setObjectName(FromStd(EditBoxName(grid)));
-        grids_[static_cast<std::size_t>(grid)] = new CatalogueGridView(view, editBox, c_.Grids[static_cast<std::size_t>(grid)], this);
-        table = view;
-    }
+    // The grid is made after the first frame (MakeViews); a stand-in of its hints holds its place.
+    QWidget* table = gridStandIns_[static_cast<std::size_t>(grid)] = StandIn(frame);
 
     const bool stand = grid == GridStand;
     auto* add = Button(frame, stand ? QStringLiteral("cmdAddStandSupport") : Named("cmdAddCable", grid), "Add Row");
@@ -353,8 +343,19 @@ void frmVORNOpts::Form_Load() {
     const int kinds[] = {KindGrade, KindGrade, KindUTS};
     for (int editor = 0; editor < EditorCount; ++editor)
         Utilities::SetArrayIndex(shell_, *boltKinds_[static_cast<std::size_t>(editor)], kinds[editor]);
-    for (int grid = 0; grid < GridCount; ++grid)
-        if (grids_[static_cast<std::size_t>(grid)]) FitGrid(grid);
+    for (int grid = 0; grid < GridCount; ++grid) {
+        if (grids_[static_cast<std::size_t>(grid)]) {
+            FitGrid(grid);
+        } else if (grid != GridStand) {
+            // The cable grids keep to the size of their columns: their stand-ins take it now.
+            const CatalogueGrid& model = c_.Grids[static_cast<std::size_t>(grid)];
+            QStringList headers;
+            for (int col = 0; model.Rows() > 0 && col < static_cast<int>(model.Cells[0].size()); ++col)
+                headers << FromStd(model.Cell(0, col));
+            auto* standIn = static_cast<QAbstractScrollArea*>(gridStandIns_[static_cast<std::size_t>(grid)]);
+            standIn->setFixedSize(CatalogueGridView::FittedSize(*standIn, headers, GridColumnWidths(grid), CableGridRows(grid)));
+        }
+    }
     loading_ = false;
     tabs_->SetTab(PageProgram);
     SetTabStops();
@@ -372,9 +373,11 @@ void frmVORNOpts::FitGrid(int grid) {
     if (grid == GridStand) {
         view->StretchColumn(1);
     } else {
-        view->FitToColumns(grid == GridCableEng ? 8 : 4);
+        view->FitToColumns(CableGridRows(grid));
     }
 }
+
+int frmVORNOpts::CableGridRows(int grid) { return grid == GridCableEng ? 8 : 4; }
 
 QWidget* frmVORNOpts::StandIn(QWidget* parent) {
     // A scroll area like the view: the same frame, scroll bars and size policy, so the same
@@ -410,16 +413,19 @@ void frmVORNOpts::MakeViews() {
         }
         ShowBoltEditor(editor);
     }
-    QWidget* frame = standGridStandIn_->parentWidget();
-    auto* table = new QTableWidget(frame);
-    table->setObjectName(FromStd(GridName(GridStand)));
-    auto* editBox = new QLineEdit(frame);
-    editBox->setObjectName(FromStd(EditBoxName(GridStand)));
-    grids_[GridStand] = new CatalogueGridView(table, editBox, c_.Grids[GridStand], this);
-    PutInPlace(standGridStandIn_, table);
-    setTabOrder(table, editBox);  // the grid's edit box follows it, as in the grids made at once
-    standGridStandIn_ = nullptr;
-    FitGrid(GridStand);
+    for (int grid = 0; grid < GridCount; ++grid) {
+        QWidget*& standIn = gridStandIns_[static_cast<std::size_t>(grid)];
+        QWidget* frame = standIn->parentWidget();
+        auto* table = new QTableWidget(frame);
+        table->setObjectName(FromStd(GridName(grid)));
+        auto* editBox = new QLineEdit(frame);
+        editBox->setObjectName(FromStd(EditBoxName(grid)));
+        grids_[static_cast<std::size_t>(grid)] = new CatalogueGridView(table, editBox, c_.Grids[static_cast<std::size_t>(grid)], this);
+        FitGrid(grid);
+        PutInPlace(standIn, table);
+        setTabOrder(table, editBox);  // the grid's edit box follows it
+        standIn = nullptr;
+    }
     SetTabStops();
 }
 

@@ -45,7 +45,7 @@ public:
     void SSTab1_Click(int previousTab);
     // Only the controls of the page on show take part in the Tab order.
     void SetTabStops();
-    // Makes the bolt lists and the standing-support grid, which are on pages out of sight when
+    // Makes the bolt lists and the catalogue grids, which are on pages out of sight when
     // the dialog opens: until then stand-ins of their size hold their places. Runs after the
     // dialog's first frame, or before when a page is chosen or a control needs them.
     void MakeViews();
@@ -82,6 +82,7 @@ private:
     void MakeStandGrid();
     // Column widths and size of a grid once its model is shown.
     void FitGrid(int grid);
+    static int CableGridRows(int grid);  // in view without scrolling
 
     AppState& app_;
     ShellServices& shell_;
@@ -101,6 +102,6 @@ private:
     std::array<CatalogueGridView*, Options::GridCount> grids_{};  // the standing supports' once made
     // The views' stand-ins until MakeViews.
     std::array<std::array<QWidget*, Options::KindCount>, Options::EditorCount> boltListStandIns_{};
-    QWidget* standGridStandIn_ = nullptr;
+    std::array<QWidget*, Options::GridCount> gridStandIns_{};
     bool viewsMade_ = false;
 };
