@@ -1,5 +1,7 @@
 // The estimator's location maps: drawn into a picture, on the window's thread or ahead on a
-// worker, they give the pixels of the SVG drawn straight on a widget of the map's size.
+// worker, they give the pixels of the SVG drawn straight on a widget of the map's size. Run in a
+// process of their own, as CTest runs them: text that a thread drew before in other sizes can
+// leave that thread's fonts drawing the maps' text a shade differently from a new thread.
 #include <gtest/gtest.h>
 
 #include <QFont>
