@@ -66,9 +66,12 @@ void CatalogueGridView::FitToColumns(int visibleRows) {
 
 QSize CatalogueGridView::FittedSize(QAbstractScrollArea& standIn, const QStringList& headers,
                                     const std::vector<int>& twips, int visibleRows) {
-    // A header of the same texts on the stand-in gives the header's height and font.
-    QStandardItemModel model(0, static_cast<int>(headers.size()));
-    model.setHorizontalHeaderLabels(headers);
+    // A header on the stand-in gives the header's font and height: a section's height goes by
+    // its text's lines, so one section of as many lines as the tallest text gives it.
+    qsizetype lines = 1;
+    for (const QString& text : headers) lines = std::max(lines, text.count(QLatin1Char('\n')) + 1);
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderLabels({QStringList(lines, QStringLiteral("0")).join(QLatin1Char('\n'))});
     QHeaderView header(Qt::Horizontal, &standIn);
     header.setModel(&model);
     const QFontMetrics metrics(header.font());
