@@ -369,6 +369,17 @@ TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
         for (int col = 0; col < made.Grid(name)->columnCount(); ++col)
             EXPECT_EQ(f.Grid(name)->columnWidth(col), made.Grid(name)->columnWidth(col)) << name << " " << col;
     EXPECT_FALSE(f.Find<QLineEdit>("txtStand")->isVisible());
+
+    // Every page looks as it does in a dialog whose views were made with its load.
+    made.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(made.dialog.get()));
+    ASSERT_EQ(made.dialog->size(), f.dialog->size());
+    for (int page = 1; page < 4; ++page) {
+        for (OptionsFixture* d : {&f, &made}) d->dialog->Tabs()->setCurrentIndex(page);
+        EXPECT_EQ(f.dialog->Tabs()->currentWidget()->grab().toImage(),
+                  made.dialog->Tabs()->currentWidget()->grab().toImage())
+            << "page " << page;
+    }
 }
 
 // A view made late takes its place in the Tab order: after the control made before it there.
