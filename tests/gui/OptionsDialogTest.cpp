@@ -403,7 +403,8 @@ TEST(OptionsWindow, ViewsMadeLateKeepTheirPlaceInTheTabOrder) {
     EXPECT_EQ(chain.indexOf(QStringLiteral("VSFlexGridStand")), chain.indexOf(QStringLiteral("cmdSetDefaultCable_1")) + 1);
 }
 
-// OK before the views are made (at once, or after a refused check on the lists' page).
+// OK before the views are made (at once, or after a refused check on the lists' page), and a
+// grid's button pressed before them.
 TEST(OptionsWindow, OkBeforeTheViewsAreMadeStoresTheModel) {
     {
         OptionsFixture f(false);
@@ -423,6 +424,15 @@ TEST(OptionsWindow, OkBeforeTheViewsAreMadeStoresTheModel) {
         EXPECT_EQ(f.dialog->Tabs()->currentIndex(), 1);
         EXPECT_EQ(f.Find<QListWidget>("lstBoltGrade_0")->count(), 6);
         EXPECT_EQ(f.dialog->result(), 0);
+    }
+    {
+        OptionsFixture f(false);
+        OptionsFixture made;
+        const int rows = made.Grid("VSFlexGridStand")->rowCount();
+        f.Click("cmdAddStandSupport");
+        made.Click("cmdAddStandSupport");
+        EXPECT_EQ(f.Grid("VSFlexGridStand")->rowCount(), made.Grid("VSFlexGridStand")->rowCount());
+        EXPECT_NE(made.Grid("VSFlexGridStand")->rowCount(), rows);
     }
 }
 

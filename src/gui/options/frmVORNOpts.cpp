@@ -564,6 +564,7 @@ void frmVORNOpts::ResetDefaultBolt(int editor) {
 // Catalogue grids
 
 void frmVORNOpts::AddGridRow(int grid) {
+    MakeViews();  // a press before the first frame finds the grid made
     CatalogueGridView* view = grids_[static_cast<std::size_t>(grid)];
     view->PullSelection();
     const auto message = Options::AddGridRow(c_.Grids[static_cast<std::size_t>(grid)], grid);
@@ -572,6 +573,7 @@ void frmVORNOpts::AddGridRow(int grid) {
 }
 
 void frmVORNOpts::DeleteGridRows(int grid) {
+    MakeViews();  // a press before the first frame finds the grid made
     CatalogueGridView* view = grids_[static_cast<std::size_t>(grid)];
     view->PullSelection();
     Options::DeleteGridRows(c_.Grids[static_cast<std::size_t>(grid)]);
@@ -579,6 +581,7 @@ void frmVORNOpts::DeleteGridRows(int grid) {
 }
 
 void frmVORNOpts::ResetDefaultGrid(int grid) {
+    MakeViews();  // a press before the first frame finds the grid made
     Options::ResetDefaultGrid(c_, grid);
     grids_[static_cast<std::size_t>(grid)]->Render();
 }
