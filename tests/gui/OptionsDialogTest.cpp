@@ -2,11 +2,13 @@
 // cell editor, OK and Cancel through the settings file, and the Utilities menu that opens it.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
@@ -301,6 +304,138 @@ TEST(OptionsWindow, UnpairedGradeAndUtsListsAreRefusedOnTheirPage) {
     EXPECT_EQ(f.app.Cat.BoltUTSMET[6], 900.0f);
 }
 
+// The bolt lists and the catalogue grids are made after the dialog's first frame: their
+// stand-ins gave the layout the same hints, so nothing moves, and the views show the model.
+TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
+    OptionsFixture f(false);
+    EXPECT_FALSE(f.dialog->findChild<QListWidget*>(QStringLiteral("lstBoltGrade_0")));
+    EXPECT_FALSE(f.dialog->findChild<QTableWidget*>());
+    struct Place {
+        QLayout* layout;
+        int index;
+        QSize hint, minimumHint, minimum, maximum;
+        QSizePolicy policy;
+    };
+    std::vector<Place> places;
+    for (auto* area : f.dialog->findChildren<QAbstractScrollArea*>()) {
+        if (area->metaObject() != &QAbstractScrollArea::staticMetaObject) continue;  // a stand-in
+        QLayout* layout = area->parentWidget()->layout();
+        places.push_back({layout, layout->indexOf(area), area->sizeHint(), area->minimumSizeHint(),
+                          area->minimumSize(), area->maximumSize(), area->sizePolicy()});
+    }
+    EXPECT_EQ(places.size(), 11u);  // eight bolt lists and three grids
+    const QSize hint = f.dialog->sizeHint();
+    const QSize minimumHint = f.dialog->minimumSizeHint();
+
+    f.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.dialog.get()));
+    QTRY_VERIFY(f.dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand")));
+    EXPECT_EQ(f.dialog->Tabs()->currentIndex(), 0);
+    for (const Place& place : places) {
+        QWidget* view = place.layout->itemAt(place.index)->widget();
+        ASSERT_TRUE(qobject_cast<QAbstractItemView*>(view));
+        EXPECT_EQ(view->sizeHint(), place.hint) << view->objectName().toStdString();
+        EXPECT_EQ(view->minimumSizeHint(), place.minimumHint) << view->objectName().toStdString();
+        EXPECT_EQ(view->minimumSize(), place.minimum) << view->objectName().toStdString();
+        EXPECT_EQ(view->maximumSize(), place.maximum) << view->objectName().toStdString();
+        EXPECT_EQ(view->sizePolicy(), place.policy) << view->objectName().toStdString();
+    }
+    EXPECT_EQ(f.dialog->sizeHint(), hint);
+    EXPECT_EQ(f.dialog->minimumSizeHint(), minimumHint);
+
+    // They show what views made with the dialog's load show.
+    OptionsFixture made;
+    const auto texts = [](QAbstractItemView* view) {
+        QStringList all;
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int col = 0; col < model->columnCount(); ++col) all << model->index(row, col).data().toString();
+        return all;
+    };
+    for (const char* name : {"lstBoltGrade_0", "lstBoltUTS_0", "lstBoltDiam_0", "lstBoltGrade_1", "lstBoltUTS_1",
+                             "lstBoltDiam_1", "lstBoltUTS_2", "lstBoltDiam_2", "VSFlexGridEng", "VSFlexGridMet",
+                             "VSFlexGridStand"}) {
+        auto* late = f.Find<QAbstractItemView>(name);
+        auto* early = made.Find<QAbstractItemView>(name);
+        EXPECT_EQ(texts(late), texts(early)) << name;
+        EXPECT_EQ(late->currentIndex().row(), early->currentIndex().row()) << name;
+        EXPECT_EQ(late->currentIndex().column(), early->currentIndex().column()) << name;
+        EXPECT_EQ(late->isEnabled(), early->isEnabled()) << name;
+        EXPECT_EQ(late->selectionModel()->selectedIndexes().size(), early->selectionModel()->selectedIndexes().size())
+            << name;
+    }
+    EXPECT_GT(texts(f.Grid("VSFlexGridStand")).size(), 20);  // the catalogue, not an empty grid
+    for (const char* name : {"VSFlexGridEng", "VSFlexGridMet", "VSFlexGridStand"})
+        for (int col = 0; col < made.Grid(name)->columnCount(); ++col)
+            EXPECT_EQ(f.Grid(name)->columnWidth(col), made.Grid(name)->columnWidth(col)) << name << " " << col;
+    EXPECT_FALSE(f.Find<QLineEdit>("txtStand")->isVisible());
+
+    // Every page looks as it does in a dialog whose views were made with its load.
+    made.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(made.dialog.get()));
+    ASSERT_EQ(made.dialog->size(), f.dialog->size());
+    for (int page = 1; page < 4; ++page) {
+        for (OptionsFixture* d : {&f, &made}) d->dialog->Tabs()->setCurrentIndex(page);
+        EXPECT_EQ(f.dialog->Tabs()->currentWidget()->grab().toImage(),
+                  made.dialog->Tabs()->currentWidget()->grab().toImage())
+            << "page " << page;
+    }
+}
+
+// A view made late takes its place in the Tab order: after the control made before it there.
+TEST(OptionsWindow, ViewsMadeLateKeepTheirPlaceInTheTabOrder) {
+    OptionsFixture f(false);
+    f.dialog->show();
+    f.dialog->Tabs()->setCurrentIndex(1);  // makes the views
+    QStringList chain;
+    for (QWidget* w = f.dialog->nextInFocusChain(); w != f.dialog.get(); w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->objectName().isEmpty()) chain << w->objectName();
+    const auto after = [&chain](const char* name) {
+        const qsizetype at = chain.indexOf(QString::fromLatin1(name));
+        return at >= 0 && at + 1 < chain.size() ? chain[at + 1].toStdString() : std::string();
+    };
+    const char* const order[][2] = {
+        {"optBoltEng_0", "lstBoltGrade_0"}, {"lstBoltGrade_0", "optBoltEng_1"}, {"optBoltEng_2", "lstBoltDiam_0"},
+        {"lstBoltDiam_0", "txtItem_0"},     {"optBoltMetAUS_2", "lstBoltDiam_2"}, {"lstBoltDiam_2", "txtItem_2"},
+        {"VSFlexGridMet", "txtCableMet"},   {"VSFlexGridStand", "txtStand"}, {"txtStand", "cmdAddStandSupport"},
+    };
+    for (const auto& [first, second] : order) EXPECT_EQ(after(first), second) << first;
+    EXPECT_EQ(chain.indexOf(QStringLiteral("VSFlexGridStand")), chain.indexOf(QStringLiteral("cmdSetDefaultCable_1")) + 1);
+}
+
+// OK before the views are made (at once, or after a refused check on the lists' page), and a
+// grid's button pressed before them.
+TEST(OptionsWindow, OkBeforeTheViewsAreMadeStoresTheModel) {
+    {
+        OptionsFixture f(false);
+        f.Find<QLineEdit>("txtUnitWeight_0")->setText("150");
+        f.Click("Command2");
+        EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(f.app.Defaults.DefaultENGUnitWeight, 150.0f);
+        EXPECT_EQ(f.app.Cat.StandSupportType[15], "Concrete Crib (24in x 24in)");
+        EXPECT_EQ(f.app.Cat.StandSupportIndex, 15);
+    }
+    {
+        OptionsFixture f(false);
+        f.dialog->show();
+        f.Find<QLineEdit>("txtCMRR_1")->setText("30");
+        f.shell.boxes.Answer(MsgBox::ResultNo);
+        f.Click("Command2");  // the warning's page is shown
+        EXPECT_EQ(f.dialog->Tabs()->currentIndex(), 1);
+        EXPECT_EQ(f.Find<QListWidget>("lstBoltGrade_0")->count(), 6);
+        EXPECT_EQ(f.dialog->result(), 0);
+    }
+    {
+        OptionsFixture f(false);
+        OptionsFixture made;
+        const int rows = made.Grid("VSFlexGridStand")->rowCount();
+        f.Click("cmdAddStandSupport");
+        made.Click("cmdAddStandSupport");
+        EXPECT_EQ(f.Grid("VSFlexGridStand")->rowCount(), made.Grid("VSFlexGridStand")->rowCount());
+        EXPECT_NE(made.Grid("VSFlexGridStand")->rowCount(), rows);
+    }
+}
+
 TEST(OptionsWindow, AWarningAnsweredNoKeepsTheDialogOpenOnTheCmrr) {
     OptionsFixture f;
     f.Find<QLineEdit>("txtCMRR_1")->setText("30");
@@ -349,8 +484,9 @@ TEST_F(MainWindowTest, OptionsStoredWithOkComeBackAfterARestart) {
         ASSERT_TRUE(dialog);
         seen = true;
         dialog->findChild<QLineEdit*>(QStringLiteral("txtUnitWeight_0"))->setText("150");
-        auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand"));
         dialog->Tabs()->setCurrentIndex(3);
+        auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand"));
+        ASSERT_TRUE(grid);
         grid->setCurrentCell(0, 1);
         QTest::keyClick(grid, Qt::Key_F2);
         auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtStand"));
@@ -438,6 +574,7 @@ TEST_F(MainWindowTest, OptionsStoredWithOkReachTheParametersDialogAfterARestart)
         auto* dialog = qobject_cast<frmVORNOpts*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtDepthofCover_0"))->text(), QStringLiteral("450"));
+        dialog->Tabs()->setCurrentIndex(1);  // the page of the lists, which are made when first needed
         EXPECT_EQ(dialog->findChild<QListWidget*>(QStringLiteral("lstBoltGrade_0"))->item(6)->text(), QStringLiteral("80"));
         auto* cables = dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridEng"));
         ASSERT_EQ(cables->rowCount(), 3);

@@ -22,7 +22,8 @@ struct OptionsFixture {
     AppState app;
     std::unique_ptr<frmVORNOpts> dialog;
 
-    OptionsFixture() {
+    // MakeViews false: the bolt lists and the catalogue grids wait for the first frame.
+    explicit OptionsFixture(bool makeViews = true) {
         app.IniFile = folder.File("DELK.INI");
         DELK::InitCatalogues(app.Cat);
         SettingsEnvironment env;
@@ -33,6 +34,7 @@ struct OptionsFixture {
         shell.history.SetDisplayHistoryWin(1);
         dialog = std::make_unique<frmVORNOpts>(app, shell.services);
         dialog->Form_Load();
+        if (makeViews) dialog->MakeViews();  // as after the first frame of a dialog on screen
     }
 
     template <class T = QWidget>

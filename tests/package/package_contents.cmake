@@ -215,7 +215,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env DELK_CHECK_MODULES=1 QT_QPA_PLAT
 if(NOT rc EQUAL 0)
   fault("the unpacked program does not load its modules (status ${rc}): ${out}")
 endif()
-foreach(needed libqt6network6 libqt6help6 libqt6charts6 libxlsxwriter libqt6svgwidgets6 libqt6printsupport6)
+foreach(needed libqt6network6 libqt6help6 libqt6charts6 libxlsxwriter libqt6svg6 libqt6printsupport6)
   if(NOT control MATCHES "${needed}")
     fault("Depends lacks ${needed} (a module's): ${control}")
   endif()

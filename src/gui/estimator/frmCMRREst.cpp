@@ -8,8 +8,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +16,7 @@
 #include "controls/DialogButtons.h"
 #include "controls/GridControl.h"
 #include "controls/OptionButtonArray.h"
+#include "estimator/MapPicture.h"
 #include "services/WindowServices.h"
 
 // The maps live in a static library: nothing pulls them in unless something refers to them.
@@ -43,10 +42,11 @@ frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent)
     setProperty("HelpContextID", 2200);  // F1: the parameters dialog's topic, where the estimator is described
     setWindowTitle(QStringLiteral("The Coal Mine Roof Rating (CMRR) Estimator for ZENB"));
     setModal(true);
+    // Opened first, so that the map it opens on can be drawn while the window is built.
+    state_ = CMRREst::Open(app_.Doc, app_.Cat, shell_.history);
     BuildWindow();
     // The estimator shows no titled message of its own; the caller's titles come back on closing.
     Utilities::SetMessageTitles(shell_.titles, 1);
-    state_ = CMRREst::Open(app_.Doc, app_.Cat, shell_.history);
     ShowState();
     adjustSize();
     Utilities::CenterForm(this);
@@ -59,10 +59,11 @@ void frmCMRREst::BuildWindow() {
     pictures_ = new QStackedWidget(picturesBox);
     pictures_->setFixedSize(PictureWidth, PictureHeight);
     for (int i = 0; i < Catalogues::RegionCount; ++i) {
-        auto* picture = new QSvgWidget(QStringLiteral(":/maps/location%1.svg").arg(i), pictures_);
+        auto* picture = new MapPicture(QStringLiteral(":/maps/location%1.svg").arg(i), QSize(PictureWidth, PictureHeight),
+                                       pictures_);
         picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
-        picture->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
         pictures_->addWidget(picture);
+        if (i == state_.Location) picture->DrawAhead();
     }
     (new QVBoxLayout(picturesBox))->addWidget(pictures_);
     picturesBox->layout()->setContentsMargins(0, 0, 0, 0);

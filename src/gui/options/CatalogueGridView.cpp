@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -61,6 +62,29 @@ void CatalogueGridView::FitToColumns(int visibleRows) {
     table_->setFixedWidth(width);
     table_->setFixedHeight(2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height() +
                            visibleRows * table_->verticalHeader()->defaultSectionSize());
+}
+
+QSize CatalogueGridView::FittedSize(QAbstractScrollArea& standIn, const QStringList& headers,
+                                    const std::vector<int>& twips, int visibleRows) {
+    // A header on the stand-in gives the header's font and height: a section's height goes by
+    // its text's lines, so one section of as many lines as the tallest text gives it.
+    qsizetype lines = 1;
+    for (const QString& text : headers) lines = std::max(lines, text.count(QLatin1Char('\n')) + 1);
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderLabels({QStringList(lines, QStringLiteral("0")).join(QLatin1Char('\n'))});
+    QHeaderView header(Qt::Horizontal, &standIn);
+    header.setModel(&model);
+    const QFontMetrics metrics(header.font());
+    int width = 2 * standIn.frameWidth() + standIn.verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < static_cast<int>(headers.size()); ++col) {
+        // As SetColumnWidths: a width set in twips, widened to the header text.
+        width += col < static_cast<int>(twips.size())
+                     ? std::max(GridControl::PixelsFromTwips(&standIn, twips[static_cast<std::size_t>(col)]),
+                                metrics.horizontalAdvance(headers[col]) + 16)
+                     : header.defaultSectionSize();
+    }
+    const int rowHeight = standIn.fontMetrics().height() + 8;
+    return {width, 2 * standIn.frameWidth() + header.sizeHint().height() + visibleRows * rowHeight};
 }
 
 void CatalogueGridView::StretchColumn(int col) {

@@ -5,12 +5,15 @@
 // character itself is not taken); the grid taking the focus back or another cell becoming
 // current ends the edit, Enter ends it too and Esc drops it.
 #include <QObject>
+#include <QSize>
+#include <QStringList>
 
 #include <vector>
 
 #include "options/OptionsControls.h"
 
 class GridControl;
+class QAbstractScrollArea;
 class QLineEdit;
 class QTableWidget;
 
@@ -26,6 +29,11 @@ public:
     void SetColumnWidths(const std::vector<int>& twips);
     // A table just wide enough for its columns and tall enough for this many rows.
     void FitToColumns(int visibleRows);
+    // The size that SetColumnWidths and FitToColumns give a grid of these header texts, for a
+    // stand-in that holds its place before it is made: a bare scroll area, which has the
+    // grid's frame, scroll bars and font.
+    static QSize FittedSize(QAbstractScrollArea& standIn, const QStringList& headers, const std::vector<int>& twips,
+                            int visibleRows);
     // The column takes the width the table has beyond the others.
     void StretchColumn(int col);
     // Shows the model: header, cells, current cell, and the edit box when an edit is open.

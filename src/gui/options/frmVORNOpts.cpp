@@ -1,5 +1,6 @@
 #include "options/frmVORNOpts.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QFormLayout>
@@ -28,6 +29,7 @@
 #include "options/CatalogueGridView.h"
 #include "options/DefaultParmsBoxes.h"
 #include "options/OptionsDialog.h"
+#include "services/AfterFirstFrame.h"
 #include "services/File_Assoc.h"
 #include "services/MsgBoxLog.h"
 #include "services/WindowServices.h"
@@ -117,6 +119,7 @@ frmVORNOpts::frmVORNOpts(AppState& app, ShellServices& shell, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(SSTab1_);
     column->addLayout(buttons);
+    AfterFirstFrame(*this, [this] { MakeViews(); });
 }
 
 frmVORNOpts::~frmVORNOpts() = default;
@@ -219,21 +222,13 @@ QWidget* frmVORNOpts::BuildBoltEditor(int editor) {
         auto* option = new QRadioButton(QString::fromLatin1(KindCaptions[editor][kind]), frame);
         option->setObjectName(Named(editor == EditorEnglish ? "optBoltEng" : editor == EditorMetric ? "optBoltMet" : "optBoltMetAUS", kind));
         kindButtons << option;
-        auto* list = new QListWidget(frame);
-        list->setObjectName(FromStd(BoltListName(editor, kind)));
-        // Room for every entry the catalogue can hold, or six of them.
-        const int rows = std::min(BoltListCapacity(editor), 6);
-        list->setFixedHeight(list->fontMetrics().lineSpacing() * rows + 2 * list->frameWidth() + 4);
-        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
-        boltLists_[static_cast<std::size_t>(editor)][static_cast<std::size_t>(kind)] = list;
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, editor, kind, list] {
-            if (loading_) return;
-            const auto selected = list->selectedItems();
-            c_.Bolts[static_cast<std::size_t>(editor)].Lists[static_cast<std::size_t>(kind)].ListIndex =
-                selected.size() == 1 ? list->row(selected.front()) : -1;
-        });
+        // The list is made after the first frame (MakeViews); a stand-in of its hints holds its place.
+        QWidget* standIn = StandIn(frame);
+        standIn->setFixedHeight(BoltListHeight(*standIn, editor));
+        standIn->setMinimumWidth(standIn->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+        boltListStandIns_[static_cast<std::size_t>(editor)][static_cast<std::size_t>(kind)] = standIn;
         layout->addWidget(option, 0, kind - firstKind);
-        layout->addWidget(list, 1, kind - firstKind);
+        layout->addWidget(standIn, 1, kind - firstKind);
     }
     boltKinds_[static_cast<std::size_t>(editor)] = new OptionButtonArray(kindButtons, firstKind, this);
     boltKinds_[static_cast<std::size_t>(editor)]->SetClickHandler([this, editor](int kind) { BoltKindClicked(editor, kind); });
@@ -262,13 +257,31 @@ QWidget* frmVORNOpts::BuildBoltEditor(int editor) {
     return frame;
 }
 
+int frmVORNOpts::BoltListHeight(const QWidget& list, int editor) {
+    // Room for every entry the catalogue can hold, or six of them.
+    const int rows = std::min(BoltListCapacity(editor), 6);
+    const auto* frame = qobject_cast<const QFrame*>(&list);
+    return list.fontMetrics().lineSpacing() * rows + 2 * (frame ? frame->frameWidth() : 0) + 4;
+}
+
+QListWidget* frmVORNOpts::MakeBoltList(int editor, int kind, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(FromStd(BoltListName(editor, kind)));
+    list->setFixedHeight(BoltListHeight(*list, editor));
+    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, editor, kind, list] {
+        if (loading_) return;
+        const auto selected = list->selectedItems();
+        c_.Bolts[static_cast<std::size_t>(editor)].Lists[static_cast<std::size_t>(kind)].ListIndex =
+            selected.size() == 1 ? list->row(selected.front()) : -1;
+    });
+    return list;
+}
+
 QWidget* frmVORNOpts::BuildGridFrame(int grid, const char* caption) {
     auto* frame = Frame(nullptr, caption);
-    auto* table = new QTableWidget(frame);
-    table->setObjectName(FromStd(GridName(grid)));
-    auto* editBox = new QLineEdit(frame);
-    editBox->setObjectName(FromStd(EditBoxName(grid)));
-    grids_[static_cast<std::size_t>(grid)] = new CatalogueGridView(table, editBox, c_.Grids[static_cast<std::size_t>(grid)], this);
+    // The grid is made after the first frame (MakeViews); a stand-in of its hints holds its place.
+    QWidget* table = gridStandIns_[static_cast<std::size_t>(grid)] = StandIn(frame);
 
     const bool stand = grid == GridStand;
     auto* add = Button(frame, stand ? QStringLiteral("cmdAddStandSupport") : Named("cmdAddCable", grid), "Add Row");
@@ -331,12 +344,16 @@ void frmVORNOpts::Form_Load() {
     for (int editor = 0; editor < EditorCount; ++editor)
         Utilities::SetArrayIndex(shell_, *boltKinds_[static_cast<std::size_t>(editor)], kinds[editor]);
     for (int grid = 0; grid < GridCount; ++grid) {
-        grids_[static_cast<std::size_t>(grid)]->Render();
-        grids_[static_cast<std::size_t>(grid)]->SetColumnWidths(GridColumnWidths(grid));
-        if (grid == GridStand) {
-            grids_[static_cast<std::size_t>(grid)]->StretchColumn(1);
-        } else {
-            grids_[static_cast<std::size_t>(grid)]->FitToColumns(grid == GridCableEng ? 8 : 4);
+        if (grids_[static_cast<std::size_t>(grid)]) {
+            FitGrid(grid);
+        } else if (grid != GridStand) {
+            // The cable grids keep to the size of their columns: their stand-ins take it now.
+            const CatalogueGrid& model = c_.Grids[static_cast<std::size_t>(grid)];
+            QStringList headers;
+            for (int col = 0; model.Rows() > 0 && col < static_cast<int>(model.Cells[0].size()); ++col)
+                headers << FromStd(model.Cell(0, col));
+            auto* standIn = static_cast<QAbstractScrollArea*>(gridStandIns_[static_cast<std::size_t>(grid)]);
+            standIn->setFixedSize(CatalogueGridView::FittedSize(*standIn, headers, GridColumnWidths(grid), CableGridRows(grid)));
         }
     }
     loading_ = false;
@@ -349,7 +366,71 @@ void frmVORNOpts::Form_Load() {
     Utilities::CenterForm(this);
 }
 
+void frmVORNOpts::FitGrid(int grid) {
+    CatalogueGridView* view = grids_[static_cast<std::size_t>(grid)];
+    view->Render();
+    view->SetColumnWidths(GridColumnWidths(grid));
+    if (grid == GridStand) {
+        view->StretchColumn(1);
+    } else {
+        view->FitToColumns(CableGridRows(grid));
+    }
+}
+
+int frmVORNOpts::CableGridRows(int grid) { return grid == GridCableEng ? 8 : 4; }
+
+QWidget* frmVORNOpts::StandIn(QWidget* parent) {
+    // A scroll area like the view: the same frame, scroll bars and size policy, so the same
+    // size hints; it takes no focus and is never on screen.
+    auto* standIn = new QAbstractScrollArea(parent);
+    standIn->setFocusPolicy(Qt::NoFocus);
+    return standIn;
+}
+
+void frmVORNOpts::PutInPlace(QWidget* standIn, QWidget* view) {
+    // In the stand-in's place in its layout and in the Tab order, laid out at once.
+    QWidget* before = standIn->previousInFocusChain();
+    while (before != this && before->focusPolicy() == Qt::NoFocus) before = before->previousInFocusChain();
+    QLayout* layout = standIn->parentWidget()->layout();
+    delete layout->replaceWidget(standIn, view);
+    delete standIn;
+    setTabOrder(before, view);
+    view->show();
+    layout->activate();
+}
+
+void frmVORNOpts::MakeViews() {
+    if (viewsMade_) return;
+    viewsMade_ = true;
+    for (int editor = 0; editor < EditorCount; ++editor) {
+        for (int kind = 0; kind < KindCount; ++kind) {
+            QWidget*& standIn = boltListStandIns_[static_cast<std::size_t>(editor)][static_cast<std::size_t>(kind)];
+            if (!standIn) continue;
+            QListWidget* list = MakeBoltList(editor, kind, standIn->parentWidget());
+            boltLists_[static_cast<std::size_t>(editor)][static_cast<std::size_t>(kind)] = list;
+            PutInPlace(standIn, list);
+            standIn = nullptr;
+        }
+        ShowBoltEditor(editor);
+    }
+    for (int grid = 0; grid < GridCount; ++grid) {
+        QWidget*& standIn = gridStandIns_[static_cast<std::size_t>(grid)];
+        QWidget* frame = standIn->parentWidget();
+        auto* table = new QTableWidget(frame);
+        table->setObjectName(FromStd(GridName(grid)));
+        auto* editBox = new QLineEdit(frame);
+        editBox->setObjectName(FromStd(EditBoxName(grid)));
+        grids_[static_cast<std::size_t>(grid)] = new CatalogueGridView(table, editBox, c_.Grids[static_cast<std::size_t>(grid)], this);
+        FitGrid(grid);
+        PutInPlace(standIn, table);
+        setTabOrder(table, editBox);  // the grid's edit box follows it
+        standIn = nullptr;
+    }
+    SetTabStops();
+}
+
 void frmVORNOpts::SSTab1_Click(int) {
+    MakeViews();
     c_.Tab = static_cast<int16_t>(tabs_->Tab());
     SetTabStops();
 }
@@ -410,6 +491,7 @@ bool frmVORNOpts::CheckOptions() {
 }
 
 void frmVORNOpts::ShowFailure(int16_t page, const std::string& focus, int row, int col) {
+    MakeViews();
     tabs_->SetTab(page);
     for (int grid = 0; grid < GridCount; ++grid)
         if (row >= 0 && GridName(grid) == focus) {
@@ -430,7 +512,7 @@ void frmVORNOpts::Command3_Click() { Utilities::ShowHelpHint(shell_); }
 
 void frmVORNOpts::DoSetGridValue(int grid) {
     Options::DoSetGridValue(c_.Grids[static_cast<std::size_t>(grid)]);
-    grids_[static_cast<std::size_t>(grid)]->Render();
+    if (CatalogueGridView* view = grids_[static_cast<std::size_t>(grid)]) view->Render();  // else shown when made
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -482,6 +564,7 @@ void frmVORNOpts::ResetDefaultBolt(int editor) {
 // Catalogue grids
 
 void frmVORNOpts::AddGridRow(int grid) {
+    MakeViews();  // a press before the first frame finds the grid made
     CatalogueGridView* view = grids_[static_cast<std::size_t>(grid)];
     view->PullSelection();
     const auto message = Options::AddGridRow(c_.Grids[static_cast<std::size_t>(grid)], grid);
@@ -490,6 +573,7 @@ void frmVORNOpts::AddGridRow(int grid) {
 }
 
 void frmVORNOpts::DeleteGridRows(int grid) {
+    MakeViews();  // a press before the first frame finds the grid made
     CatalogueGridView* view = grids_[static_cast<std::size_t>(grid)];
     view->PullSelection();
     Options::DeleteGridRows(c_.Grids[static_cast<std::size_t>(grid)]);
@@ -497,6 +581,7 @@ void frmVORNOpts::DeleteGridRows(int grid) {
 }
 
 void frmVORNOpts::ResetDefaultGrid(int grid) {
+    MakeViews();  // a press before the first frame finds the grid made
     Options::ResetDefaultGrid(c_, grid);
     grids_[static_cast<std::size_t>(grid)]->Render();
 }

@@ -45,6 +45,10 @@ public:
     void SSTab1_Click(int previousTab);
     // Only the controls of the page on show take part in the Tab order.
     void SetTabStops();
+    // Makes the bolt lists and the catalogue grids, which are on pages out of sight when
+    // the dialog opens: until then stand-ins of their size hold their places. Runs after the
+    // dialog's first frame, or before when a page is chosen or a control needs them.
+    void MakeViews();
 
     const Options::OptionsControls& Controls() const { return c_; }
     QTabWidget* Tabs() const { return SSTab1_; }
@@ -71,6 +75,14 @@ private:
     // Shows a refused check's page and puts the focus on the named control or grid cell.
     void ShowFailure(int16_t page, const std::string& focus, int row = -1, int col = -1);
     void Form_Unload();
+    QWidget* StandIn(QWidget* parent);
+    QListWidget* MakeBoltList(int editor, int kind, QWidget* parent);
+    static int BoltListHeight(const QWidget& list, int editor);
+    void PutInPlace(QWidget* standIn, QWidget* view);
+    void MakeStandGrid();
+    // Column widths and size of a grid once its model is shown.
+    void FitGrid(int grid);
+    static int CableGridRows(int grid);  // in view without scrolling
 
     AppState& app_;
     ShellServices& shell_;
@@ -87,5 +99,9 @@ private:
     std::array<OptionButtonArray*, Options::EditorCount> boltKinds_{};
     std::array<std::array<QListWidget*, Options::KindCount>, Options::EditorCount> boltLists_{};
     std::array<QLineEdit*, Options::EditorCount> txtItem_{};
-    std::array<CatalogueGridView*, Options::GridCount> grids_{};
+    std::array<CatalogueGridView*, Options::GridCount> grids_{};  // the standing supports' once made
+    // The views' stand-ins until MakeViews.
+    std::array<std::array<QWidget*, Options::KindCount>, Options::EditorCount> boltListStandIns_{};
+    std::array<QWidget*, Options::GridCount> gridStandIns_{};
+    bool viewsMade_ = false;
 };

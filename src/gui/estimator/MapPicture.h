@@ -1,0 +1,52 @@
+#pragma once
+// One location map of the CMRR estimator: the SVG drawn as a widget of the map's own size shows
+// it, with the same painter settings, into a picture that is then copied to the screen. Nothing
+// is read or drawn before the map is first painted, except for the map the window opens on:
+// its drawing (mostly the text of the map, set in fonts that nothing else uses) costs more
+// than building and painting the rest of the window, so it is drawn on a worker thread while
+// the window is built.
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <future>
+
+class MapPicture final : public QWidget {
+    Q_OBJECT
+public:
+    MapPicture(const QString& file, const QSize& size, QWidget* parent = nullptr);
+    ~MapPicture() override;
+
+    // Starts drawing the map on a worker thread for the first paint.
+    void DrawAhead();
+
+    // What the widget paints, drawn on the calling thread.
+    QImage Draw() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // How the map is drawn: what a painter on the widget would use.
+    struct Setting {
+        QString file;
+        QSize size;
+        qreal ratio = 1;
+        int dpiX = 96;
+        int dpiY = 96;
+        QFont font;
+        QColor background;
+        bool operator==(const Setting& other) const;
+    };
+    Setting Current() const;
+    static QImage Draw(const Setting& setting);
+
+    QString file_;
+    QSize size_;
+    Setting drawn_;
+    QImage picture_;
+    std::future<QImage> ahead_;
+    Setting aheadSetting_;
+};
