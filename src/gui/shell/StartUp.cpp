@@ -8,11 +8,11 @@
 #include <QBackingStore>
 
 #include "results/ReportFont.h"
+#include "services/AfterFirstFrame.h"
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
 #include "settings/OldExports.h"
 #include "settings/SettingsFileMove.h"
-#include "shell/AfterFirstPaint.h"
 #include "shell/BuildLocations.h"
 #include "shell/frmMain.h"
 #include "style/FontNames.h"
@@ -119,7 +119,7 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     window->FileNew(DELK::FileNewAtStartUp);
     if (options.show) window->show();
     window->CheckForUpdatesAfterFirstPaint();
-    RunAfterFirstPaint(window.get(), [shown = window.get()] { WarmWindowFonts(*shown); });
+    AfterFirstFrame(*window, [shown = window.get()] { WarmWindowFonts(*shown); });
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;
     const std::string commandLineFile = CommandLineProjectPath(options.commandLine);

@@ -11,8 +11,8 @@
 #include "desktop/UpdateTexts.h"
 #include "files/FileIO.h"
 #include "messages/MessageStyles.h"
+#include "services/AfterFirstFrame.h"
 #include "services/UpdateParts.h"
-#include "shell/AfterFirstPaint.h"
 #include "shell/frmMain.h"
 #include "text/Utilities.h"
 
@@ -22,7 +22,7 @@ UpdateParts* frmMain::Updates() {
 }
 
 void frmMain::CheckForUpdatesAfterFirstPaint() {
-    RunAfterFirstPaint(this, [this] { CheckForUpdates(); });
+    AfterFirstFrame(*this, [this] { CheckForUpdates(); });
 }
 
 frmUpdate* frmMain::StartUpUpdateDialog() const { return updateDialog_ ? updateDialogTyped_ : nullptr; }
