@@ -9,14 +9,14 @@
 //
 // PREPARE is a list of keys (blank-separated, may be empty) pressed in the program before the
 // timed key, each waited on until the window it opens is painted (HOST-PREPARE the same in the
-// host: the menu that the key chooses from); KEY the timed key. A key is
-// a key symbol name with optional "ctrl+" or "alt+" ("ctrl+e", "F1", "alt+u", "o"). Prints the
-// program's and the host's medians and quartiles in milliseconds, the ratios' median and
-// quartiles, how many of the program's opens took over 50 ms, and the caption of the window
-// the key opened in the program. A preparing key written "~key" moves within a window and
-// opens none ("~Tab"). KEY "start:CAPTION" times instead the start-up, from the launch to the
-// first frame of the program's window whose caption starts with CAPTION, against the host's
-// launch to its main window's first frame.
+// host: the menu that the key chooses from); KEY the timed key. A key is a key symbol name with
+// optional "ctrl+" or "alt+" ("ctrl+e", "F1", "alt+u", "o"). Prints the program's and the host's
+// medians and quartiles in milliseconds, the ratios' median and quartiles, how many of the
+// program's opens took over 50 ms (and of the host's), and the caption of the window the key
+// opened in the program. A preparing key written "~key" moves within a window and opens none
+// ("~Tab"). KEY "start:CAPTION" times instead the start-up, from the launch to the first frame of
+// the program's window whose caption starts with CAPTION, against the host's launch to its main
+// window's first frame.
 //
 // To see where a first open's time goes, FIRST_OPEN_BEFORE_KEY and FIRST_OPEN_AFTER_FRAME
 // may name shell commands run just before the timed key and just after the first frame: with
@@ -355,13 +355,17 @@ int main(int argc, char** argv) {
         std::printf("no pair completed (%d failed; opened \"%s\")\n", failed, opened.c_str());
         return 1;
     }
-    const long over50 = std::count_if(programMs.begin(), programMs.end(), [](double ms) { return ms > 50; });
+    const auto over50 = [](const std::vector<double>& ms) {
+        return std::count_if(ms.begin(), ms.end(), [](double one) { return one > 50; });
+    };
+    // The host's slow opens beside the program's tell a busy machine from a slow program.
     std::printf("program %.1f ms (%.1f-%.1f)  %s %.1f ms (%.1f-%.1f)  ratio %.2f (%.2f-%.2f)  "
-                "over 50 ms: %ld of %zu%s  [%s]\n",
+                "over 50 ms: %ld of %zu (host: %ld)%s  [%s]\n",
                 Quantile(programMs, 0.5), Quantile(programMs, 0.25), Quantile(programMs, 0.75),
                 hostKey == key ? "empty dialog" : "empty window", Quantile(hostMs, 0.5),
                 Quantile(hostMs, 0.25), Quantile(hostMs, 0.75), Quantile(ratios, 0.5), Quantile(ratios, 0.25),
-                Quantile(ratios, 0.75), over50, programMs.size(),
-                failed ? (" (" + std::to_string(failed) + " pairs failed)").c_str() : "", opened.c_str());
+                Quantile(ratios, 0.75), static_cast<long>(over50(programMs)), programMs.size(),
+                static_cast<long>(over50(hostMs)), failed ? (" (" + std::to_string(failed) + " pairs failed)").c_str() : "",
+                opened.c_str());
     return 0;
 }
