@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "graph/frmGraph.h"
-#include "results/UpdateAfterFirstFrame.h"
 #include "results/frmResTxtPlt.h"
+#include "services/AfterFirstFrame.h"
 #include "services/AppState.h"
 #include "services/DocumentLauncher.h"
 #include "services/GraphParts.h"
