@@ -50,7 +50,7 @@ void WarmWindowFonts(QWidget& window) {
         format = static_cast<QImage*>(store->paintDevice())->format();
     QFont bold = QApplication::font();
     bold.setBold(true);
-    WarmGlyphs({QApplication::font(), bold, ReportFont()}, format);
+    WarmGlyphs(window, {QApplication::font(), bold, ReportFont()}, format);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QList>
 
+class QObject;
+
 // Draws the printable ASCII characters in each font, at each quarter-pixel offset, into an
-// image of Format (that of the windows' backing store) that is then thrown away.
-void WarmGlyphs(const QList<QFont>& fonts, QImage::Format format);
+// image of Format (that of the windows' backing store) that is then thrown away. One font at one
+// offset a turn of the event loop (about a millisecond each), so that a key pressed meanwhile
+// waits for no more; the turns end with Context.
+void WarmGlyphs(QObject& context, const QList<QFont>& fonts, QImage::Format format);
