@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QBackingStore>
 
 #include "results/ReportFont.h"
 #include "services/AfterFirstFrame.h"
@@ -44,13 +43,9 @@ std::vector<std::string> OldSettingsFiles(const StartUpOptions& options, const U
 // The fonts of the dialogs' texts (and, bold, of their group boxes' titles) and of the
 // report pages, made ready for the first window that shows them.
 void WarmWindowFonts(QWidget& window) {
-    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    if (QBackingStore* store = window.backingStore(); store && store->paintDevice() &&
-                                                      store->paintDevice()->devType() == QInternal::Image)
-        format = static_cast<QImage*>(store->paintDevice())->format();
     QFont bold = QApplication::font();
     bold.setBold(true);
-    WarmGlyphs(window, {QApplication::font(), bold, ReportFont()}, format);
+    WarmGlyphs(window, {QApplication::font(), bold, ReportFont()});
 }
 
 }  // namespace

@@ -1,36 +1,63 @@
 #include "style/GlyphWarmUp.h"
 
+#include <QBackingStore>
 #include <QFontMetrics>
-#include <QObject>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
 constexpr int Quarters = 4;  // glyphs are cached per quarter pixel of their horizontal position
 
-void DrawPrintable(const QFont& font, int quarter, QImage::Format format) {
+// What a font's size in pixels and its glyphs depend on, as the window draws.
+struct Drawing {
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    int dpiX = 96;
+    int dpiY = 96;
+    qreal ratio = 1;
+};
+
+Drawing DrawingOf(QWidget& window) {
+    Drawing drawing;
+    if (QBackingStore* store = window.backingStore();
+        store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image)
+        drawing.format = static_cast<QImage*>(store->paintDevice())->format();
+    drawing.dpiX = window.logicalDpiX();
+    drawing.dpiY = window.logicalDpiY();
+    drawing.ratio = window.devicePixelRatioF();
+    return drawing;
+}
+
+void DrawPrintable(const QFont& font, int quarter, const Drawing& drawing) {
     QString printable;
     for (char16_t c = u' '; c <= u'~'; ++c) printable += QChar(c);
+    constexpr double InchesPerMeter = 0.0254;
     // The glyphs must fall within the image: a glyph clipped away may not be drawn at all.
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(printable) + 8, metrics.height() + 2, format);
+    QImage image(1, 1, drawing.format);
+    image.setDotsPerMeterX(qRound(drawing.dpiX / InchesPerMeter));
+    image.setDotsPerMeterY(qRound(drawing.dpiY / InchesPerMeter));
+    const QFontMetrics metrics(font, &image);
+    image = QImage((QSizeF(metrics.horizontalAdvance(printable) + 8, metrics.height() + 2) * drawing.ratio).toSize(),
+                   drawing.format);
+    image.setDotsPerMeterX(qRound(drawing.dpiX / InchesPerMeter));
+    image.setDotsPerMeterY(qRound(drawing.dpiY / InchesPerMeter));
+    image.setDevicePixelRatio(drawing.ratio);
     QPainter painter(&image);
     painter.setFont(font);
     painter.drawText(QPointF(1 + quarter / double(Quarters), metrics.ascent() + 1), printable);
 }
 
-void WarmStep(QObject& context, QList<QFont> fonts, QImage::Format format, int step) {
+void WarmStep(QWidget& window, QList<QFont> fonts, Drawing drawing, int step) {
     if (step >= fonts.size() * Quarters) return;
-    DrawPrintable(fonts[step / Quarters], step % Quarters, format);
-    QTimer::singleShot(0, &context, [&context, fonts = std::move(fonts), format, step]() mutable {
-        WarmStep(context, std::move(fonts), format, step + 1);
+    DrawPrintable(fonts[step / Quarters], step % Quarters, drawing);
+    QTimer::singleShot(0, &window, [&window, fonts = std::move(fonts), drawing, step]() mutable {
+        WarmStep(window, std::move(fonts), drawing, step + 1);
     });
 }
 
 }  // namespace
 
-void WarmGlyphs(QObject& context, const QList<QFont>& fonts, QImage::Format format) {
-    WarmStep(context, fonts, format, 0);
-}
+void WarmGlyphs(QWidget& window, const QList<QFont>& fonts) { WarmStep(window, fonts, DrawingOf(window), 0); }

@@ -3,13 +3,12 @@
 // glyphs drawn is rasterized at the quarter-pixel offset it stands at. Paid while the program
 // waits for the user, that is off the first open of the windows that show such text.
 #include <QFont>
-#include <QImage>
 #include <QList>
 
-class QObject;
+class QWidget;
 
 // Draws the printable ASCII characters in each font, at each quarter-pixel offset, into an
-// image of Format (that of the windows' backing store) that is then thrown away. One font at one
-// offset a turn of the event loop (about a millisecond each), so that a key pressed meanwhile
-// waits for no more; the turns end with Context.
-void WarmGlyphs(QObject& context, const QList<QFont>& fonts, QImage::Format format);
+// image drawn as Window's own pictures are (their format, dots per inch and pixel ratio) and
+// then thrown away. One font at one offset a turn of the event loop (about a millisecond each),
+// so that a key pressed meanwhile waits for no more; the turns end with Window.
+void WarmGlyphs(QWidget& window, const QList<QFont>& fonts);
