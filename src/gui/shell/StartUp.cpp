@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "help/HelpPageFonts.h"
 #include "results/ReportFont.h"
 #include "services/AfterFirstFrame.h"
 #include "services/UserFolderLocations.h"
@@ -40,12 +41,15 @@ std::vector<std::string> OldSettingsFiles(const StartUpOptions& options, const U
     return {folders.DataFolder + options.programName + ".INI"};
 }
 
-// The fonts of the dialogs' texts (and, bold, of their group boxes' titles) and of the
-// report pages, made ready for the first window that shows them.
+// The fonts of the dialogs' texts (and, bold, of their group boxes' titles), of the report
+// pages and of the help pages, made ready for the first window that shows them.
 void WarmWindowFonts(QWidget& window) {
     QFont bold = QApplication::font();
     bold.setBold(true);
-    WarmGlyphs(window, {QApplication::font(), bold, ReportFont()});
+    QList<QFont> fonts = {QApplication::font(), bold, ReportFont()};
+    for (const QFont& font : HelpPageFonts(QApplication::font()))
+        if (!fonts.contains(font)) fonts.append(font);
+    WarmGlyphs(window, fonts);
 }
 
 }  // namespace
