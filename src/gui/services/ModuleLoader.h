@@ -20,26 +20,29 @@ void* Function(const char* name, const char* function, QString& error);
 void* Factory(void* linkedIn, const char* name, const char* function, const QString& part, ShellServices& shell,
               const std::string& title);
 
+// The factory function's name of module Name: delk_<name>_create.
+inline std::string FactoryName(const char* name) { return std::string("delk_") + name + "_create"; }
+
+// The parts a factory makes; null for no factory.
+template <class Parts>
+std::unique_ptr<Parts> Made(void* factory) {
+    using Create = Parts* (*)();
+    return std::unique_ptr<Parts>(factory ? reinterpret_cast<Create>(factory)() : nullptr);
+}
+
 // The parts module Name makes with its factory delk_<name>_create (LinkedIn when its code is
 // part of this binary); null, after a box naming Part, when the module cannot be loaded.
 template <class Parts>
 std::unique_ptr<Parts> Load(Parts* (*linkedIn)(), const char* name, const QString& part, ShellServices& shell,
                             const std::string& title) {
-    using Create = Parts* (*)();
-    const std::string function = std::string("delk_") + name + "_create";
-    auto create =
-        reinterpret_cast<Create>(Factory(reinterpret_cast<void*>(linkedIn), name, function.c_str(), part, shell, title));
-    return std::unique_ptr<Parts>(create ? create() : nullptr);
+    return Made<Parts>(Factory(reinterpret_cast<void*>(linkedIn), name, FactoryName(name).c_str(), part, shell, title));
 }
 
 // The same, null without a box when the module cannot be loaded.
 template <class Parts>
 std::unique_ptr<Parts> LoadQuietly(Parts* (*linkedIn)(), const char* name) {
-    using Create = Parts* (*)();
-    const std::string function = std::string("delk_") + name + "_create";
     QString error;
-    auto create = linkedIn ? linkedIn : reinterpret_cast<Create>(Function(name, function.c_str(), error));
-    return std::unique_ptr<Parts>(create ? create() : nullptr);
+    return Made<Parts>(linkedIn ? reinterpret_cast<void*>(linkedIn) : Function(name, FactoryName(name).c_str(), error));
 }
 
 // The text of the box shown when a part of the program cannot be loaded.

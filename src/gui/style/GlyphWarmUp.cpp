@@ -31,20 +31,23 @@ Drawing DrawingOf(QWidget& window) {
     return drawing;
 }
 
-void DrawPrintable(const QFont& font, int quarter, const Drawing& drawing) {
-    QString printable;
-    for (char16_t c = u' '; c <= u'~'; ++c) printable += QChar(c);
+// An image of Size (in the window's pixels) that draws as the window does.
+QImage Canvas(QSize size, const Drawing& drawing) {
     constexpr double InchesPerMeter = 0.0254;
-    // The glyphs must fall within the image: a glyph clipped away may not be drawn at all.
-    QImage image(1, 1, drawing.format);
-    image.setDotsPerMeterX(qRound(drawing.dpiX / InchesPerMeter));
-    image.setDotsPerMeterY(qRound(drawing.dpiY / InchesPerMeter));
-    const QFontMetrics metrics(font, &image);
-    image = QImage((QSizeF(metrics.horizontalAdvance(printable) + 8, metrics.height() + 2) * drawing.ratio).toSize(),
-                   drawing.format);
+    QImage image((QSizeF(size) * drawing.ratio).toSize(), drawing.format);
     image.setDotsPerMeterX(qRound(drawing.dpiX / InchesPerMeter));
     image.setDotsPerMeterY(qRound(drawing.dpiY / InchesPerMeter));
     image.setDevicePixelRatio(drawing.ratio);
+    return image;
+}
+
+void DrawPrintable(const QFont& font, int quarter, const Drawing& drawing) {
+    QString printable;
+    for (char16_t c = u' '; c <= u'~'; ++c) printable += QChar(c);
+    // The glyphs must fall within the image: a glyph clipped away may not be drawn at all.
+    const QImage probe = Canvas(QSize(1, 1), drawing);
+    const QFontMetrics metrics(font, &probe);
+    QImage image = Canvas(QSize(metrics.horizontalAdvance(printable) + 8, metrics.height() + 2), drawing);
     QPainter painter(&image);
     painter.setFont(font);
     painter.drawText(QPointF(1 + quarter / double(Quarters), metrics.ascent() + 1), printable);
