@@ -10,6 +10,19 @@
 #include "ResultsTestSupport.h"
 #include "ToolOutput.h"
 
+namespace {
+
+// Chooses entry Row of the results window's list of graphs with Enter, as a user does.
+void ChooseGraph(frmResTxtPlt* results, int row) {
+    auto* list = results->findChild<QListWidget*>(QStringLiteral("lstGraphs"));
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+}  // namespace
+
 TEST_F(ResultsWindowTest, OpensOnPageOneAndPages) {
     Start();
     LogHistory();
@@ -130,10 +143,7 @@ TEST_F(ResultsWindowTest, GraphListOnShowLoadsTheGraphsBeforeOneIsChosen) {
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(unshownGraphWindows(), made);
-    auto* list = Control<QListWidget>(results, "lstGraphs");
-    list->setFocus();
-    list->setCurrentRow(2);
-    QTest::keyClick(list, Qt::Key_Return);
+    ChooseGraph(results, 2);
     frmGraph* graph = Host().Graph();
     ASSERT_EQ(graph, made.front());
     EXPECT_TRUE(graph->isVisible());
@@ -205,10 +215,7 @@ TEST_F(ResultsWindowTest, AChosenGraphPaintsBeforeTheResultsWindowRepaints) {
     box->viewport()->installEventFilter(&paintLog);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<frmGraph*>(w)) w->installEventFilter(&paintLog);  // made while the list showed
-    auto* list = Control<QListWidget>(results, "lstGraphs");
-    list->setFocus();
-    list->setCurrentRow(1);
-    QTest::keyClick(list, Qt::Key_Return);
+    ChooseGraph(results, 1);
     frmGraph* graph = Host().Graph();
     ASSERT_NE(graph, nullptr);
     graph->installEventFilter(&paintLog);
@@ -242,14 +249,11 @@ TEST_F(ResultsWindowTest, EnterOnAGraphEntryOpensItAndKeepsTheWindow) {
     Start();
     frmResTxtPlt* results = OpenResults();
     results->cmdGraph_Click();
-    auto* list = Control<QListWidget>(results, "lstGraphs");
-    list->setFocus();
-    list->setCurrentRow(3);
-    QTest::keyClick(list, Qt::Key_Return);
+    ChooseGraph(results, 3);
     frmGraph* graph = Host().Graph();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->CurrentGraph(), 3);
-    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(Control<QListWidget>(results, "lstGraphs")->isVisible());
     QApplication::processEvents();
     EXPECT_EQ(Host().Results(), results);
     EXPECT_TRUE(results->isVisible());
