@@ -5,7 +5,9 @@
 # alternated with an empty dialog opened by the same key in a host of the same menus
 # (bench/windows/). The warm benchmark (build/bench/gui_bench) opens windows again and again
 # in one process: it measures later opens, not the first.
-# Usage: scripts/bench-windows.sh [build-folder] [pairs]
+# With FIRST_OPEN_SAME_SIZE=1 the empty dialog takes the size of the program's window: what its
+# size alone costs.
+# Usage: [FIRST_OPEN_SAME_SIZE=1] scripts/bench-windows.sh [build-folder] [pairs]
 set -eu
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)

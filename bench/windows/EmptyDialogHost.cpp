@@ -2,7 +2,8 @@
 // which opens an empty dialog, modal as the program's dialogs are; a button with the keyboard
 // focus (Space) and Return open it too, as the program's buttons and lists do. The window
 // benchmark opens this dialog with the same key as the program's window, and takes this
-// window's first frame as the floor of the program's start-up.
+// window's first frame as the floor of the program's start-up. The dialog is 400 by 300 unless
+// EMPTY_DIALOG_SIZE gives another size, as the benchmark does to match the program's window.
 #include <QApplication>
 #include <QDialog>
 #include <QKeySequence>
@@ -15,9 +16,16 @@
 
 namespace {
 
+// EMPTY_DIALOG_SIZE as WIDTHxHEIGHT, else 400 by 300.
+QSize DialogSize() {
+    const QStringList size = qEnvironmentVariable("EMPTY_DIALOG_SIZE").split(QLatin1Char('x'));
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) return {size[0].toInt(), size[1].toInt()};
+    return {400, 300};
+}
+
 void OpenEmptyDialog(QWidget* parent) {
     QDialog dialog(parent);
-    dialog.resize(400, 300);
+    dialog.resize(DialogSize());
     dialog.exec();
 }
 

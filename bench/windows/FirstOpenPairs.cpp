@@ -23,6 +23,11 @@
 // the program started under `valgrind --tool=callgrind --instr-atstart=no`, the commands
 // `callgrind_control -i on` and `callgrind_control -i off; callgrind_control -d` profile the
 // open alone (FIRST_OPEN_PID holds the program's process number when they run).
+//
+// The caption is followed by the opened window's size. A large window costs more to show than
+// a small one whatever is in it: with FIRST_OPEN_SAME_SIZE=1 the host's dialog is given the size
+// of the program's window (EMPTY_DIALOG_SIZE=WIDTHxHEIGHT in the host's environment), which
+// shows how much of a window's first open its size alone takes.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -136,6 +141,16 @@ public:
         return title;
     }
 
+    // The size of the window painted last, as "WIDTHxHEIGHT".
+    std::string PaintedSize() {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, painted_), nullptr);
+        if (!geometry) return "?";
+        const std::string size = std::to_string(geometry->width) + "x" + std::to_string(geometry->height);
+        free(geometry);
+        return size;
+    }
+
     // Gives the keyboard to the window painted last, as a window manager would; a popup (a
     // menu) takes the keyboard itself.
     void FocusPainted() {
@@ -240,11 +255,16 @@ void RunHook(const char* variable) {
         std::fprintf(stderr, "first-open-pairs: %s failed\n", variable);
 }
 
+// The window a key opened: its caption and size.
+struct Opened {
+    std::string title, size;
+};
+
 // One fresh process: its main window painted and settled, the preparing keys pressed, then
 // the timed key. Milliseconds from the key to the new window's first frame.
 std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& command,
                                     const std::vector<std::string>& prepare, const std::string& key,
-                                    std::string& title) {
+                                    Opened& opened) {
     display.Watch();
     const Clock::time_point launched = Clock::now();
     const pid_t pid = Start(command);
@@ -254,7 +274,7 @@ std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& 
         const std::string caption = key.substr(6);
         if (const auto frame = display.FirstFrame(StartTimeout, &caption)) {
             ms = std::chrono::duration<double, std::milli>(*frame - launched).count();
-            title = display.PaintedTitle();
+            opened = {display.PaintedTitle(), display.PaintedSize()};
         }
     } else if (display.FirstFrame(StartTimeout)) {
         display.FocusPainted();
@@ -282,7 +302,7 @@ std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& 
         const Clock::time_point sent = display.Press(key);
         if (const auto frame = display.FirstFrame(OpenTimeout); ready && frame) {
             ms = std::chrono::duration<double, std::milli>(*frame - sent).count();
-            title = display.PaintedTitle();
+            opened = {display.PaintedTitle(), display.PaintedSize()};
         }
         RunHook("FIRST_OPEN_AFTER_FRAME");
     }
@@ -332,15 +352,22 @@ int main(int argc, char** argv) {
 
     Display display;
     std::vector<double> programMs, hostMs, ratios;
-    std::string opened, hostOpened;  // the captions of the windows the key opened
+    Opened opened, hostOpened;  // the windows the key opened
+    const char* sameSize = std::getenv("FIRST_OPEN_SAME_SIZE");
+    const bool sized = sameSize && *sameSize == '1' && hostKey == key;
+    const auto timeHost = [&] {
+        // The program goes first in the first pair, so its window's size is known here.
+        if (sized) setenv("EMPTY_DIALOG_SIZE", opened.size.c_str(), 1);
+        return TimeFirstOpen(display, host, hostPrepare, hostKey, hostOpened);
+    };
     int failed = 0;
     for (int pair = 0; pair < pairs; ++pair) {
         std::optional<double> p, h;
         if (pair % 2 == 0) {
             p = TimeFirstOpen(display, program, prepare, key, opened);
-            h = TimeFirstOpen(display, host, hostPrepare, hostKey, hostOpened);
+            h = timeHost();
         } else {
-            h = TimeFirstOpen(display, host, hostPrepare, hostKey, hostOpened);
+            h = timeHost();
             p = TimeFirstOpen(display, program, prepare, key, opened);
         }
         if (!p || !h) {
@@ -352,20 +379,21 @@ int main(int argc, char** argv) {
         ratios.push_back(*p / *h);
     }
     if (ratios.empty()) {
-        std::printf("no pair completed (%d failed; opened \"%s\")\n", failed, opened.c_str());
+        std::printf("no pair completed (%d failed; opened \"%s\")\n", failed, opened.title.c_str());
         return 1;
     }
     const auto over50 = [](const std::vector<double>& ms) {
         return std::count_if(ms.begin(), ms.end(), [](double one) { return one > 50; });
     };
     // The host's slow opens beside the program's tell a busy machine from a slow program.
+    const std::string floor = hostKey != key ? "empty window" : sized ? "empty dialog " + opened.size : "empty dialog";
     std::printf("program %.1f ms (%.1f-%.1f)  %s %.1f ms (%.1f-%.1f)  ratio %.2f (%.2f-%.2f)  "
-                "over 50 ms: %ld of %zu (host: %ld)%s  [%s]\n",
+                "over 50 ms: %ld of %zu (host: %ld)%s  [%s %s]\n",
                 Quantile(programMs, 0.5), Quantile(programMs, 0.25), Quantile(programMs, 0.75),
-                hostKey == key ? "empty dialog" : "empty window", Quantile(hostMs, 0.5),
+                floor.c_str(), Quantile(hostMs, 0.5),
                 Quantile(hostMs, 0.25), Quantile(hostMs, 0.75), Quantile(ratios, 0.5), Quantile(ratios, 0.25),
                 Quantile(ratios, 0.75), static_cast<long>(over50(programMs)), programMs.size(),
                 static_cast<long>(over50(hostMs)), failed ? (" (" + std::to_string(failed) + " pairs failed)").c_str() : "",
-                opened.c_str());
+                opened.title.c_str(), opened.size.c_str());
     return 0;
 }
