@@ -89,6 +89,29 @@ TEST(CMRREstimatorWindow, OpensOnUtahsManualSettingRow) {
     });
 }
 
+// The map drawn before the window was asked for is the window's when it is the map the window
+// opens on.
+TEST(CMRREstimatorWindow, TakesTheMapDrawnAheadForItsOpeningLocation) {
+    const struct {
+        int16_t drawnFor, opensOn;
+        bool taken;
+    } cases[] = {
+        {4, 4, true},
+        {2, 4, false},
+        {9, 0, true},  // an unknown stored location opens on the first
+        {9, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.drawnFor) + " -> " + std::to_string(c.opensOn));
+        EstimatorFixture f;
+        f.app.Doc.CMRRRegionSel = c.drawnFor;
+        MapPicture::Drawing ahead = frmCMRREst::DrawMapAhead(f.app.Doc);
+        f.app.Doc.CMRRRegionSel = c.opensOn;
+        frmCMRREst window(f.app, f.services, nullptr, &ahead);
+        EXPECT_EQ(ahead.Started(), !c.taken);
+    }
+}
+
 TEST(CMRREstimatorWindow, OKOnARowClickedHandsBackItsCMRR) {
     EstimatorFixture f;
     f.Run(0, 0, [](frmCMRREst& w) {

@@ -75,3 +75,30 @@ TEST(EstimatorMap, DrawnAheadWithAnotherFontIsDrawnAgain) {
     ahead.setFont(font);
     EXPECT_EQ(Grab(ahead), Grab(direct));
 }
+
+// A map drawn before its window was made goes to the map of that file and those settings alone;
+// any other draws its own and leaves it.
+TEST(EstimatorMap, DrawnAheadOfItsWindowIsTakenOverOnlyByTheSameMap) {
+    InitMaps();
+    MapPicture::Drawing ahead = MapPicture::DrawAheadOfWindow(MapFile(3), MapSize);
+    ASSERT_TRUE(ahead.Started());
+
+    MapPicture otherFile(MapFile(1), MapSize);
+    otherFile.DrawAhead(ahead);
+    MapPicture otherSize(MapFile(3), QSize(400, 300));
+    otherSize.DrawAhead(ahead);
+    MapPicture otherFont(MapFile(3), MapSize);
+    QFont font = otherFont.font();
+    font.setPointSize(font.pointSize() + 3);
+    otherFont.setFont(font);
+    otherFont.DrawAhead(ahead);
+    EXPECT_TRUE(ahead.Started());
+
+    DirectMap direct(MapFile(3));
+    MapPicture same(MapFile(3), MapSize);
+    same.DrawAhead(ahead);
+    EXPECT_FALSE(ahead.Started());
+    EXPECT_EQ(Grab(same), Grab(direct));
+    DirectMap directOther(MapFile(1));
+    EXPECT_EQ(Grab(otherFile), Grab(directOther));
+}

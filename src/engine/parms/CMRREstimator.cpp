@@ -26,12 +26,11 @@ std::vector<TableRow> Table(const Catalogues& cat, int16_t location) {
 
 EstimatorState Open(const Document& doc, const Catalogues& cat, History& history) {
     EstimatorState s;
-    int16_t location = doc.CMRRRegionSel;
+    const int16_t location = OpeningLocation(doc);
     int16_t row = doc.CMRRRockTypeSel;
-    if (!LocationKnown(location)) {
-        history.AddHistory("CMRR Estimator: stored location " + NumberText::IntText(location) +
+    if (location != doc.CMRRRegionSel) {
+        history.AddHistory("CMRR Estimator: stored location " + NumberText::IntText(doc.CMRRRegionSel) +
                            " is unknown; showing the first location");
-        location = 0;
         row = 0;
     }
     ChooseLocation(s, cat, location);
@@ -44,6 +43,8 @@ EstimatorState Open(const Document& doc, const Catalogues& cat, History& history
     ChooseRow(s, cat, row);
     return s;
 }
+
+int16_t OpeningLocation(const Document& doc) { return LocationKnown(doc.CMRRRegionSel) ? doc.CMRRRegionSel : 0; }
 
 void ChooseLocation(EstimatorState& s, const Catalogues& cat, int16_t location) {
     if (!LocationKnown(location)) return;

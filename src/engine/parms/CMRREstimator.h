@@ -41,6 +41,9 @@ std::vector<TableRow> Table(const Catalogues& cat, int16_t location);
 // first location or the location's first row, with a history line saying so.
 EstimatorState Open(const Document& doc, const Catalogues& cat, History& history);
 
+// The location Open opens on.
+int16_t OpeningLocation(const Document& doc);
+
 // A click on a location button: the table of that location, the current row kept while the
 // table still has it, else moved to the table's last row, as a grid that loses rows does.
 void ChooseLocation(EstimatorState& s, const Catalogues& cat, int16_t location);

@@ -31,10 +31,31 @@ MapPicture::Setting MapPicture::Current() const {
     return s;
 }
 
+std::future<QImage> MapPicture::DrawOnWorker(const Setting& setting) {
+    return std::async(std::launch::async, [setting] { return Draw(setting); });
+}
+
 void MapPicture::DrawAhead() {
     if (ahead_.valid()) return;
     aheadSetting_ = Current();
-    ahead_ = std::async(std::launch::async, [setting = aheadSetting_] { return Draw(setting); });
+    ahead_ = DrawOnWorker(aheadSetting_);
+}
+
+void MapPicture::DrawAhead(Drawing& ahead) {
+    if (ahead_.valid()) return;
+    if (ahead.Started() && ahead.setting_ == Current()) {
+        aheadSetting_ = ahead.setting_;
+        ahead_ = std::move(ahead.picture_);
+        return;
+    }
+    DrawAhead();
+}
+
+MapPicture::Drawing MapPicture::DrawAheadOfWindow(const QString& file, const QSize& size) {
+    Drawing drawing;
+    drawing.setting_ = MapPicture(file, size).Current();
+    drawing.picture_ = DrawOnWorker(drawing.setting_);
+    return drawing;
 }
 
 QImage MapPicture::Draw() const { return Draw(Current()); }

@@ -33,9 +33,11 @@ namespace {
 constexpr int PictureWidth = 631;  // the maps' own size
 constexpr int PictureHeight = 473;
 
+QString MapFile(int location) { return QStringLiteral(":/maps/location%1.svg").arg(location); }
+
 }  // namespace
 
-frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent)
+frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent, MapPicture::Drawing* mapAhead)
     : QDialog(parent), app_(app), shell_(shell), callerTitles_(shell.titles) {
     InitLocationMaps();
     setObjectName(QStringLiteral("frmCMRREst"));
@@ -44,7 +46,7 @@ frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent)
     setModal(true);
     // Opened first, so that the map it opens on can be drawn while the window is built.
     state_ = CMRREst::Open(app_.Doc, app_.Cat, shell_.history);
-    BuildWindow();
+    BuildWindow(mapAhead);
     // The estimator shows no titled message of its own; the caller's titles come back on closing.
     Utilities::SetMessageTitles(shell_.titles, 1);
     ShowState();
@@ -54,16 +56,24 @@ frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent)
 
 frmCMRREst::~frmCMRREst() = default;
 
-void frmCMRREst::BuildWindow() {
+MapPicture::Drawing frmCMRREst::DrawMapAhead(const Document& doc) {
+    InitLocationMaps();
+    return MapPicture::DrawAheadOfWindow(MapFile(CMRREst::OpeningLocation(doc)), QSize(PictureWidth, PictureHeight));
+}
+
+void frmCMRREst::BuildWindow(MapPicture::Drawing* mapAhead) {
     auto* picturesBox = new QWidget(this);
     pictures_ = new QStackedWidget(picturesBox);
     pictures_->setFixedSize(PictureWidth, PictureHeight);
     for (int i = 0; i < Catalogues::RegionCount; ++i) {
-        auto* picture = new MapPicture(QStringLiteral(":/maps/location%1.svg").arg(i), QSize(PictureWidth, PictureHeight),
-                                       pictures_);
+        auto* picture = new MapPicture(MapFile(i), QSize(PictureWidth, PictureHeight), pictures_);
         picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         pictures_->addWidget(picture);
-        if (i == state_.Location) picture->DrawAhead();
+        if (i != state_.Location) continue;
+        if (mapAhead)
+            picture->DrawAhead(*mapAhead);
+        else
+            picture->DrawAhead();
     }
     (new QVBoxLayout(picturesBox))->addWidget(pictures_);
     picturesBox->layout()->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "estimator/MapPicture.h"
 #include "parms/CMRREstimator.h"
 #include "services/AppState.h"
 #include "services/ShellServices.h"
@@ -19,15 +20,19 @@ class QTableWidget;
 class frmCMRREst final : public QDialog {
     Q_OBJECT
 public:
-    // Loads the window on the document's preselected location and row. Show it with exec():
-    // OK writes the choice into the document; Cancel and the close box hand nothing back.
-    frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent = nullptr);
+    // Loads the window on the document's preselected location and row; the map it opens on is
+    // taken from MapAhead when that is it. Show it with exec(): OK writes the choice into the
+    // document; Cancel and the close box hand nothing back.
+    frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent = nullptr, MapPicture::Drawing* mapAhead = nullptr);
     ~frmCMRREst() override;
+
+    // Starts drawing the map the window would open on for DOC, before the window is asked for.
+    static MapPicture::Drawing DrawMapAhead(const Document& doc);
 
     void done(int result) override;
 
 private:
-    void BuildWindow();
+    void BuildWindow(MapPicture::Drawing* mapAhead);
     void optLocation_Click(int index);
     void VSFlexGrid1_Click(int row);
     // Shows the model's state: the location's picture and table, the current row, its CMRR.

@@ -59,6 +59,7 @@ frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
     connect(button("Command3"), &QPushButton::clicked, this, &frmQUILParm::Command3_Click);
     connect(button("Command5"), &QPushButton::clicked, this, &frmQUILParm::Command5_Click);
     connect(button("cmdCMRR"), &QPushButton::clicked, this, &frmQUILParm::cmdCMRR_Click);
+    button("cmdCMRR")->installEventFilter(this);
     button("Command2")->setDefault(true);
     button("cmdView")->setVisible(false);  // carries no action
 
@@ -155,7 +156,20 @@ bool frmQUILParm::eventFilter(QObject* watched, QEvent* event) {
         removeEventFilter(this);
         QTimer::singleShot(0, this, &frmQUILParm::EnsurePagesBuilt);
     }
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::Enter) && watched->objectName() == u"cmdCMRR" &&
+        static_cast<QWidget*>(watched)->isEnabled())
+        PrepareEstimator();
     return QDialog::eventFilter(watched, event);
+}
+
+void frmQUILParm::PrepareEstimator() {
+    if (estimatorPrepared_) return;
+    estimatorPrepared_ = true;
+    QTimer::singleShot(0, this, [this] {
+        // A module that cannot be loaded is told of when the button is clicked.
+        if (!estimator_) estimator_ = LoadEstimatorPartsQuietly();
+        if (estimator_) estimator_->Prepare(app_.Doc);
+    });
 }
 
 void frmQUILParm::ApplyCaptions() {
@@ -275,10 +289,10 @@ void frmQUILParm::Command3_Click() { Utilities::ShowHelpHint(shell_); }
 void frmQUILParm::Command5_Click() { Utilities::CaptureWindowToClipboard(shell_, this); }
 
 void frmQUILParm::cmdCMRR_Click() {
-    const std::unique_ptr<EstimatorParts> estimator = LoadEstimatorParts(shell_, app_.ProgramTitle);
-    if (!estimator) return;  // the user was told; nothing changes
+    if (!estimator_) estimator_ = LoadEstimatorParts(shell_, app_.ProgramTitle);
+    if (!estimator_) return;  // the user was told; nothing changes
     app_.Doc.CMRREstResult = 0;
-    estimator->Run(app_, shell_, this);
+    estimator_->Run(app_, shell_, this);
     // The estimator titles its own messages: this dialog's titles are in force again.
     Utilities::SetMessageTitles(shell_.titles, ParametersFormNo);
     const bool cmrrChanged = Parms::TakeEstimatorAnswer(c_, app_.Doc.CMRRManualRow != 0, app_.Doc.CMRREstResult,

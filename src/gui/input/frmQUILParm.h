@@ -12,6 +12,7 @@
 #include "services/AppState.h"
 #include "services/ShellServices.h"
 
+class EstimatorParts;
 class ParmsBinding;
 
 class frmQUILParm final : public QDialog {
@@ -66,6 +67,9 @@ private:
     void GridRowChosen(std::string_view name);
     void TabClicked(int tabControl);
     void RunReadouts(std::string_view control, bool click);
+    // The estimator readied, once, when its button first takes the focus or the mouse comes
+    // over it.
+    void PrepareEstimator();
 
     // Each failure's box, then its page, sub-page and control; true when there were none.
     bool ShowFailures(const std::vector<Parms::ParmsFailure>& failures);
@@ -74,5 +78,7 @@ private:
     ShellServices& shell_;
     Parms::ParmsControls c_;
     std::unique_ptr<ParmsBinding> binding_;
+    std::unique_ptr<EstimatorParts> estimator_;  // loaded on the first need
+    bool estimatorPrepared_ = false;
     bool unloaded_ = false;
 };

@@ -72,6 +72,7 @@ TEST(CMRREstimator, OpensOnThePreselectedLocationAndRow) {
         RecordingHistory history;
         const EstimatorState s = Open(Preselected(c.location, c.row), cat, history);
         EXPECT_EQ(s.Location, c.location);
+        EXPECT_EQ(OpeningLocation(Preselected(c.location, c.row)), c.location);
         EXPECT_EQ(s.Row, c.row);
         EXPECT_EQ(s.Rows, RowCount(c.location));
         EXPECT_EQ(s.txtCMRR, c.cmrr);
@@ -99,6 +100,7 @@ TEST(CMRREstimator, AStoredPickOutsideTheTablesOpensOnAFirstRowAndSaysSo) {
         RecordingHistory history;
         const EstimatorState s = Open(Preselected(c.location, c.row), cat, history);
         EXPECT_EQ(s.Location, c.openLocation);
+        EXPECT_EQ(OpeningLocation(Preselected(c.location, c.row)), c.openLocation);
         EXPECT_EQ(s.Row, 0);
         EXPECT_EQ(s.txtCMRR, cat.RockTypeCMRR[c.openLocation][0]);
         EXPECT_EQ(s.ManualRow, 0);
