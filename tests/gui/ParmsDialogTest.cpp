@@ -1,7 +1,9 @@
+#include <QEnterEvent>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -494,6 +496,41 @@ TEST(ParmsDialog, ResultsWritesThePagesFromTheDialogWithoutCommitting) {
     f.Click("Command1");
     EXPECT_TRUE(f.app.Doc.ProjectParms == before);
     EXPECT_TRUE(f.HistoryHas("Project Parameters Not Modified"));
+}
+
+// The mouse over the estimator's button readies the estimator (its module and the map it opens
+// on, drawn ahead), once the dialog is on screen or, when it comes before, once the dialog is;
+// the estimator then opens on that map and hands back as it does unreadied.
+TEST(ParmsDialog, EstimatorReadiedByTheMouseOverItsButtonOpensOnItsMap) {
+    const auto hover = [](frmQUILParm& dialog) {
+        QWidget* button = dialog.findChild<QWidget*>(QStringLiteral("cmdCMRR"));
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(button, &enter);
+    };
+    for (const bool onScreen : {true, false}) {
+        SCOPED_TRACE(onScreen ? "on screen" : "before the first frame");
+        ParmsDialogFixture f;
+        f.app.Doc.ProjectParms.General.CMRRManual = 0;
+        f.app.Doc.CMRRRegionSel = 2;
+        f.app.Doc.CMRRRockTypeSel = 3;
+        if (onScreen) {
+            f.Open();
+            hover(*f.dialog);
+        } else {
+            f.Open(hover);
+        }
+        QApplication::processEvents();
+        QTimer::singleShot(0, [] {
+            QWidget* estimator = QApplication::activeModalWidget();
+            ASSERT_NE(estimator, nullptr);
+            EXPECT_EQ(estimator->findChild<QStackedWidget*>()->currentWidget()->objectName(), "Picture1_2");
+            estimator->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+        });
+        f.Click("cmdCMRR");
+        EXPECT_EQ(f.Text("txtRegion"), "2");
+        EXPECT_EQ(f.app.Doc.CMRRRockTypeSel, 3);
+        EXPECT_NE(f.app.Doc.CMRREstResult, 0);
+    }
 }
 
 // The estimator is modal over the dialog; whatever titles it set, this dialog's are in force

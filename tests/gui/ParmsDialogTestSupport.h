@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "input/frmQUILParm.h"
@@ -33,8 +34,10 @@ struct ParmsDialogFixture : ScriptedShell {
     }
     ~ParmsDialogFixture() { delete dialog.data(); }
 
-    frmQUILParm& Open() {
+    // BeforeShow acts on the dialog made but not yet shown.
+    frmQUILParm& Open(const std::function<void(frmQUILParm&)>& beforeShow = {}) {
         dialog = new frmQUILParm(app, services);
+        if (beforeShow) beforeShow(*dialog);
         dialog->show();
         QApplication::setActiveWindow(dialog);
         // The pages beyond the first are built once the first is on screen.

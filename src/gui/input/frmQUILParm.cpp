@@ -120,6 +120,7 @@ void frmQUILParm::EnsurePagesBuilt() {
         setTabOrder(last, button);
         last = button;
     }
+    if (estimatorWanted_) PrepareEstimator();
 }
 
 void frmQUILParm::WidenForPages() {
@@ -164,6 +165,11 @@ bool frmQUILParm::eventFilter(QObject* watched, QEvent* event) {
 
 void frmQUILParm::PrepareEstimator() {
     if (estimatorPrepared_) return;
+    // Not before the dialog's first frame: the pages built after it are the sign.
+    if (!PagesBuilt()) {
+        estimatorWanted_ = true;
+        return;
+    }
     estimatorPrepared_ = true;
     QTimer::singleShot(0, this, [this] {
         // A module that cannot be loaded is told of when the button is clicked.

@@ -80,5 +80,6 @@ private:
     std::unique_ptr<ParmsBinding> binding_;
     std::unique_ptr<EstimatorParts> estimator_;  // loaded on the first need
     bool estimatorPrepared_ = false;
+    bool estimatorWanted_ = false;  // asked for before the dialog's first frame
     bool unloaded_ = false;
 };
