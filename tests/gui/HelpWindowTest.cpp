@@ -37,14 +37,18 @@ protected:
         options.appFolder = DELK_HELP_DIR;  // where the build put the compiled help
     }
     HelpWindow* Help() { return window->Help().Window(); }
+    // The program started and Help, Contents chosen: the help window, null if none opened.
+    HelpWindow* StartOnContents() {
+        Start();
+        window->Help().HelpShowContents();
+        return Help();
+    }
 };
 
 }  // namespace
 
 TEST_F(HelpTest, EveryContextOpensItsPageOfTheCompiledHelp) {
-    Start();
-    window->Help().HelpShowContents();
-    ASSERT_NE(Help(), nullptr);
+    ASSERT_NE(StartOnContents(), nullptr);
     ASSERT_TRUE(Help()->Ready());
     EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("index.html"));
     for (const HelpModule::HelpTopic& topic : HelpModule::HelpContextTable()) {
@@ -148,9 +152,7 @@ TEST_F(MainWindowTest, HelpWithoutItsFileSaysSoInItsWindow) {
 // The contents are read once, while the window is still hidden: when they are in, every page of
 // the help is listed, the top entries are open, and the contents are no longer marked busy.
 TEST_F(HelpTest, TheContentsAreCompleteAndOpenOnceRead) {
-    Start();
-    window->Help().HelpShowContents();
-    ASSERT_NE(Help(), nullptr);
+    ASSERT_NE(StartOnContents(), nullptr);
     QHelpContentModel* model = Help()->Engine().contentModel();
     QHelpContentWidget* contents = Help()->Engine().contentWidget();
     QTRY_VERIFY(model->rowCount() > 0 && !model->isCreatingContents());
@@ -179,9 +181,7 @@ TEST_F(HelpTest, TheContentsAreCompleteAndOpenOnceRead) {
 // The index's list is made, and the index read, when its tab is first shown; then an entry opens
 // its page.
 TEST_F(HelpTest, TheIndexTabIsFilledWhenFirstShownAndOpensAPage) {
-    Start();
-    window->Help().HelpShowContents();
-    ASSERT_NE(Help(), nullptr);
+    ASSERT_NE(StartOnContents(), nullptr);
     QWidget* page = Help()->Tabs()->widget(HelpWindow::IndexTab);
     EXPECT_EQ(page->findChild<QHelpIndexWidget*>(), nullptr);
     EXPECT_EQ(Help()->Engine().indexModel()->rowCount(), 0);
@@ -212,9 +212,7 @@ TEST_F(HelpTest, TheIndexTabIsFilledWhenFirstShownAndOpensAPage) {
 }
 
 TEST_F(HelpTest, OneClickOnAContentsEntryOpensItsPageAndBackAndForwardGoOverThePagesSeen) {
-    Start();
-    window->Help().HelpShowContents();
-    ASSERT_NE(Help(), nullptr);
+    ASSERT_NE(StartOnContents(), nullptr);
     QHelpContentWidget* contents = Help()->Engine().contentWidget();
     QTRY_VERIFY(Help()->Engine().contentModel()->rowCount() > 1);
     // The second top-level entry of the contents is the design method.
@@ -237,9 +235,7 @@ TEST_F(HelpTest, OneClickOnAContentsEntryOpensItsPageAndBackAndForwardGoOverTheP
 }
 
 TEST_F(HelpTest, TheSearchTabFindsThePagesThatHoldAWord) {
-    Start();
-    window->Help().HelpShowContents();
-    ASSERT_NE(Help(), nullptr);
+    ASSERT_NE(StartOnContents(), nullptr);
     // The search box is made when its tab is first shown, not with the window.
     QWidget* page = Help()->Tabs()->widget(HelpWindow::SearchTab);
     EXPECT_EQ(page->findChild<QHelpSearchQueryWidget*>(), nullptr);
@@ -266,9 +262,7 @@ TEST_F(HelpTest, TheSearchTabFindsThePagesThatHoldAWord) {
 // The help names each index the report spells out ("Reinforcement Density Index (RDI)") by the
 // report's own words.
 TEST_F(HelpTest, TheHelpNamesTheReportsIndicesAsTheReportDoes) {
-    Start();
-    window->Help().HelpShowContents();
-    ASSERT_NE(Help(), nullptr);
+    ASSERT_NE(StartOnContents(), nullptr);
     ASSERT_TRUE(Help()->Ready());
     const QString report =
         QString::fromStdString(TestFiles::ReadBytes(std::string(DELK_TEST_DATA) + "/reports/english_yield.page1.txt"));
