@@ -84,19 +84,19 @@ TEST(EstimatorMap, DrawnAheadOfItsWindowIsTakenOverOnlyByTheSameMap) {
     ASSERT_TRUE(ahead.Started());
 
     MapPicture otherFile(MapFile(1), MapSize);
-    otherFile.DrawAhead(ahead);
+    otherFile.DrawAhead(&ahead);
     MapPicture otherSize(MapFile(3), QSize(400, 300));
-    otherSize.DrawAhead(ahead);
+    otherSize.DrawAhead(&ahead);
     MapPicture otherFont(MapFile(3), MapSize);
     QFont font = otherFont.font();
     font.setPointSize(font.pointSize() + 3);
     otherFont.setFont(font);
-    otherFont.DrawAhead(ahead);
+    otherFont.DrawAhead(&ahead);
     EXPECT_TRUE(ahead.Started());
 
     DirectMap direct(MapFile(3));
     MapPicture same(MapFile(3), MapSize);
-    same.DrawAhead(ahead);
+    same.DrawAhead(&ahead);
     EXPECT_FALSE(ahead.Started());
     EXPECT_EQ(Grab(same), Grab(direct));
     DirectMap directOther(MapFile(1));

@@ -35,20 +35,13 @@ std::future<QImage> MapPicture::DrawOnWorker(const Setting& setting) {
     return std::async(std::launch::async, [setting] { return Draw(setting); });
 }
 
-void MapPicture::DrawAhead() {
+void MapPicture::DrawAhead(Drawing* ahead) {
     if (ahead_.valid()) return;
     aheadSetting_ = Current();
-    ahead_ = DrawOnWorker(aheadSetting_);
-}
-
-void MapPicture::DrawAhead(Drawing& ahead) {
-    if (ahead_.valid()) return;
-    if (ahead.Started() && ahead.setting_ == Current()) {
-        aheadSetting_ = ahead.setting_;
-        ahead_ = std::move(ahead.picture_);
-        return;
-    }
-    DrawAhead();
+    if (ahead && ahead->Started() && ahead->setting_ == aheadSetting_)
+        ahead_ = std::move(ahead->picture_);
+    else
+        ahead_ = DrawOnWorker(aheadSetting_);
 }
 
 MapPicture::Drawing MapPicture::DrawAheadOfWindow(const QString& file, const QSize& size) {

@@ -42,11 +42,9 @@ public:
     MapPicture(const QString& file, const QSize& size, QWidget* parent = nullptr);
     ~MapPicture() override;
 
-    // Starts drawing the map on a worker thread for the first paint.
-    void DrawAhead();
-    // The same, taking the picture over from AHEAD when it is this map drawn with this map's
-    // settings.
-    void DrawAhead(Drawing& ahead);
+    // Starts drawing the map on a worker thread for the first paint, or takes the picture over
+    // from AHEAD when that is this map drawn with this map's settings.
+    void DrawAhead(Drawing* ahead = nullptr);
 
     // Starts drawing map FILE of SIZE as a map in a window yet to be made will show it: with
     // the application's font and palette and the primary screen's pixel ratio and resolution.

@@ -69,11 +69,7 @@ void frmCMRREst::BuildWindow(MapPicture::Drawing* mapAhead) {
         auto* picture = new MapPicture(MapFile(i), QSize(PictureWidth, PictureHeight), pictures_);
         picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         pictures_->addWidget(picture);
-        if (i != state_.Location) continue;
-        if (mapAhead)
-            picture->DrawAhead(*mapAhead);
-        else
-            picture->DrawAhead();
+        if (i == state_.Location) picture->DrawAhead(mapAhead);
     }
     (new QVBoxLayout(picturesBox))->addWidget(pictures_);
     picturesBox->layout()->setContentsMargins(0, 0, 0, 0);
