@@ -58,8 +58,11 @@ DocumentLauncher& HelpMenu::Launcher() {
     return *ownLauncher_;
 }
 
+void HelpMenu::LoadPartsAhead() { LoadHelpPartsAhead(ahead_); }
+
 HelpWindow* HelpMenu::EnsureWindow() {
     if (!window_) {
+        ahead_.Wait();
         if (!parts_) parts_ = LoadHelpParts(shell_, app_.ProgramTitle);
         if (!parts_) return nullptr;
         const QString collection = QString::fromStdString(app_.Folders.DataTempFolder) + QStringLiteral("DELK.qhc");

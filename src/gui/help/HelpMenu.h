@@ -11,6 +11,7 @@
 
 #include "helpwindow/HelpWindow.h"
 #include "services/AppState.h"
+#include "services/LibrariesAhead.h"
 #include "services/ShellServices.h"
 
 class DocumentLauncher;
@@ -51,6 +52,10 @@ public:
     void ShowResourceFiles();
     void ShowAbout();
 
+    // Loads the help window's libraries on a thread of their own while the user works, so that
+    // the first F1 does not wait for them. Once; after the main window is on the screen.
+    void LoadPartsAhead();
+
     // The help file: the shipped documents folder and HelpFileName.
     QString HelpFile() const;
     HelpWindow* Window() const { return window_; }
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<DocumentLauncher> ownLauncher_;
     DocumentLauncher* launcher_ = nullptr;
     std::function<DisclaimerAnswer()> presenter_;
+    LibrariesAhead ahead_;
 };
 
 // The help context of a widget: its own HelpContextID, or its nearest parent's; 0 for none.

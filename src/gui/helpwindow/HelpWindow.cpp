@@ -1,7 +1,6 @@
 #include "helpwindow/HelpWindow.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +22,7 @@
 #include <dlfcn.h>
 
 #include "help/HelpContexts.h"
+#include "services/HelpParts.h"
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
     setObjectName(QStringLiteral("HelpBrowser"));
@@ -114,14 +114,11 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
 HelpWindow::~HelpWindow() = default;
 
 std::thread HelpWindow::LoadDatabaseDriver() {
-    // Where the engine's driver will come from: the first plugin folder that holds it. The
-    // plugin stays loaded for the rest of the run, as the engine's own loading would keep it.
-    for (const QString& folder : QCoreApplication::libraryPaths()) {
-        const QString driver = folder + QStringLiteral("/sqldrivers/libqsqlite.so");
-        if (QFileInfo::exists(driver))
-            return std::thread([file = QFile::encodeName(driver)] { dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL); });
-    }
-    return {};
+    // The plugin stays loaded for the rest of the run, as the engine's own loading would keep it.
+    // Usually loaded already, while the user worked (LoadHelpPartsAhead): then this finds it.
+    const QString driver = HelpDatabaseDriverFile();
+    if (driver.isEmpty()) return {};
+    return std::thread([file = QFile::encodeName(driver)] { dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL); });
 }
 
 bool HelpWindow::OpenHelpFile(const QString& helpFile) {

@@ -1,5 +1,10 @@
 #include "services/HelpParts.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "services/LibrariesAhead.h"
 #include "services/ModuleLoader.h"
 
 // Defined where the module's code is part of the binary (the tests); null in the program.
@@ -7,4 +12,17 @@ extern "C" HelpParts* delk_helpwindow_create() __attribute__((weak));
 
 std::unique_ptr<HelpParts> LoadHelpParts(ShellServices& shell, const std::string& title) {
     return ModuleLoader::Load(delk_helpwindow_create, "helpwindow", QStringLiteral("The help"), shell, title);
+}
+
+void LoadHelpPartsAhead(LibrariesAhead& ahead) {
+    if (delk_helpwindow_create) return;
+    ahead.Start({QFile::encodeName(ModuleLoader::ModulePath("helpwindow")), QFile::encodeName(HelpDatabaseDriverFile())});
+}
+
+QString HelpDatabaseDriverFile() {
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QString driver = folder + QStringLiteral("/sqldrivers/libqsqlite.so");
+        if (QFileInfo::exists(driver)) return driver;
+    }
+    return {};
 }

@@ -23,5 +23,15 @@ public:
 // the module cannot be loaded.
 std::unique_ptr<HelpParts> LoadHelpParts(ShellServices& shell, const std::string& title);
 
+class LibrariesAhead;
+
+// The help module's libraries, and the database driver the help engine reads its files with,
+// loaded by Ahead while the user works (nothing when the module's code is part of this binary).
+void LoadHelpPartsAhead(LibrariesAhead& ahead);
+
+// The database driver plugin the help engine loads: the first plugin folder's that holds it;
+// empty when none does.
+QString HelpDatabaseDriverFile();
+
 // The module's factory.
 extern "C" HelpParts* delk_helpwindow_create();

@@ -13,18 +13,12 @@
 
 namespace ModuleLoader {
 
-namespace {
-
-// Beside the program in a build tree; in its modules/ folder once installed (a private folder
-// of their own, which no library search path or ldconfig run needs to know).
 QString ModulePath(const char* name) {
     const QString file = QStringLiteral("libdelk_") + QString::fromLatin1(name) + QStringLiteral(".so");
     const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/modules/") + file;
     if (QFileInfo::exists(installed)) return installed;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + file;
 }
-
-}  // namespace
 
 void* Function(const char* name, const char* function, QString& error) {
     // Loaded modules stay for the whole run: windows made by them may live until the end.

@@ -11,6 +11,11 @@
 
 namespace ModuleLoader {
 
+// The library file of module Name: beside the program in a build tree; in its modules/ folder
+// once installed (a private folder of their own, which no library search path or ldconfig run
+// needs to know).
+QString ModulePath(const char* name);
+
 // The factory Function of module Name, loaded once and kept for the rest of the run; null, with
 // the reason in Error, when the module is missing or cannot be loaded.
 void* Function(const char* name, const char* function, QString& error);

@@ -118,7 +118,10 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     window->FileNew(DELK::FileNewAtStartUp);
     if (options.show) window->show();
     window->CheckForUpdatesAfterFirstPaint();
-    AfterFirstFrame(*window, [shown = window.get()] { WarmWindowFonts(*shown); });
+    AfterFirstFrame(*window, [shown = window.get()] {
+        WarmWindowFonts(*shown);
+        shown->Help().LoadPartsAhead();
+    });
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;
     const std::string commandLineFile = CommandLineProjectPath(options.commandLine);
