@@ -16,7 +16,9 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -27,6 +29,7 @@
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
 #include "options/frmSet.h"
+#include "services/HelpStyleSheet.h"
 
 namespace {
 
@@ -292,4 +295,19 @@ TEST_F(HelpTest, GettingStartedSaysFileNewOpensTheParametersDialog) {
     const QString item = contents.mid(start, contents.indexOf(QLatin1Char('\n'), start) - start);
     EXPECT_TRUE(item.contains(QStringLiteral("parameters dialog"))) << item.toStdString();
     EXPECT_FALSE(item.contains(QStringLiteral("escription"))) << item.toStdString();
+}
+
+// The pages are set in their style sheet: the program's built-in copy, which is the one the help
+// file holds (the two come from one file).
+TEST_F(HelpTest, PagesAreSetInTheHelpFilesOwnStyleSheet) {
+    ASSERT_NE(StartOnContents(), nullptr);
+    const QByteArray inHelpFile = Help()->Engine().fileData(
+        QUrl(QStringLiteral("qthelp://%1/%2/style.css").arg(QLatin1String(HelpWindow::Namespace), QLatin1String(HelpWindow::VirtualFolder))));
+    ASSERT_FALSE(inHelpFile.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(inHelpFile), HelpStyleSheet());
+    const QTextBlock heading = Help()->findChild<QTextBrowser*>()->document()->begin();
+    ASSERT_EQ(heading.text(), QStringLiteral("Brindlecap Help"));
+    const QTextCharFormat format = heading.begin().fragment().charFormat();
+    EXPECT_EQ(format.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(format.foreground().color(), QColor(0x1f, 0x3b, 0x5a));
 }

@@ -1,23 +1,17 @@
 #include "help/HelpPageFonts.h"
 
-#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include "services/HelpStyleSheet.h"
+
 QList<QFont> HelpPageFonts(const QFont& base) {
-    // The resource lives in a static library: nothing pulls it in unless something refers to it.
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(delk_help_style);
-        return true;
-    }();
-    (void)loaded;
-    QFile css(QStringLiteral(":/help/style.css"));
-    if (!css.open(QIODevice::ReadOnly)) return {};
+    if (HelpStyleSheet().isEmpty()) return {};
     QTextDocument page;
     page.setDefaultFont(base);
     // The pages link their style sheet; here the same sheet stands in the page's head.
-    page.setHtml(QStringLiteral("<html><head><style>") + QString::fromUtf8(css.readAll()) +
+    page.setHtml(QStringLiteral("<html><head><style>") + HelpStyleSheet() +
                  QStringLiteral("</style></head><body><h1>x</h1><h2>x</h2><p>x <b>x</b> <code>x</code> <a href=\"x\">x</a></p>"
                                 "<table><tr><th>x</th></tr><tr><td>x</td></tr></table></body></html>"));
     QList<QFont> fonts;

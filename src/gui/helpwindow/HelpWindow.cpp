@@ -23,6 +23,7 @@
 
 #include "help/HelpContexts.h"
 #include "services/HelpParts.h"
+#include "services/HelpStyleSheet.h"
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
     setObjectName(QStringLiteral("HelpBrowser"));
@@ -31,6 +32,11 @@ HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(pa
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (name.scheme() != QLatin1String("qthelp")) return QTextBrowser::loadResource(type, name);
+    // Every page links the one style sheet, built into the program as well: read from the help
+    // file it took as long as the page itself.
+    if (type == QTextDocument::StyleSheetResource && name.fileName() == QLatin1String("style.css") &&
+        !HelpStyleSheet().isEmpty())
+        return HelpStyleSheet();
     const QByteArray data = engine_.fileData(name);
     // Pages and style sheets are UTF-8 text; pictures go as they stand.
     if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) return QString::fromUtf8(data);
