@@ -140,4 +140,25 @@ TEST(ProgramStyle, ScrollBarsAreFusionsOwnPixels) {
         };
         EXPECT_EQ(picture(&program), picture(fusion.get()));
     }
+    // Each band draws only the parts that reach into it, and a band along the bare groove or
+    // the slider's middle is a copy of the one before: short and long sliders at every place,
+    // their ends on and beside the bands' edges.
+    const struct {
+        int pageStep;
+        int height;
+    } sliders[] = {{9, 287}, {60, 287}, {150, 500}};
+    for (const auto& s : sliders)
+        for (int value = 0; value <= 100; value += 3) {
+            SCOPED_TRACE(testing::Message() << "page step " << s.pageStep << ", height " << s.height << ", value " << value);
+            auto picture = [&](QStyle* style) {
+                QScrollBar bar(Qt::Vertical);
+                bar.setStyle(style);
+                bar.setRange(0, 100);
+                bar.setPageStep(s.pageStep);
+                bar.setValue(value);
+                bar.resize(16, s.height);
+                return bar.grab().toImage();
+            };
+            EXPECT_EQ(picture(&program), picture(fusion.get()));
+        }
 }

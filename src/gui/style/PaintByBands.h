@@ -14,8 +14,13 @@ class QPainter;
 
 namespace PaintByBands {
 
-// Paints what DRAW (given a painter whose coordinates are PAINTER's) paints over RECT, in
-// bands. False, painting nothing, where the painter is scaled or turned or RECT is short.
-bool Paint(QPainter* painter, const QRect& rect, const std::function<void(QPainter&)>& draw);
+// Paints what DRAW (given a painter whose coordinates are PAINTER's, and the band it paints, in
+// those coordinates) paints over RECT, in bands. False, painting nothing, where the painter is
+// scaled or turned or RECT is short.
+// KIND, when given, sorts the bands: bands of one kind above 0 look all the same (each of their
+// rows alike, as along a scroll bar's bare groove or its slider's middle), so that one drawn
+// serves the next of its kind; a band of kind 0 is always drawn.
+bool Paint(QPainter* painter, const QRect& rect, const std::function<void(QPainter&, const QRect& band)>& draw,
+           const std::function<int(const QRect& band)>& kind = {});
 
 }  // namespace PaintByBands

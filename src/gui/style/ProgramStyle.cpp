@@ -32,10 +32,16 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                       const QWidget* widget) const {
-    if (control == CC_ScrollBar && option && IsFusion() &&
-        PaintByBands::Paint(painter, option->rect,
-                            [&](QPainter& band) { QProxyStyle::drawComplexControl(control, option, &band, widget); }))
-        return;
+    const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
+    // A band draws only the parts of the bar that reach into it: the others' pixels fall
+    // outside it anyway.
+    const auto draw = [&](QPainter& band, const QRect& rows) {
+        QStyleOptionSlider part = *bar;
+        part.subControls = ScrollBarPartsMeeting(*bar, rows, widget);
+        QProxyStyle::drawComplexControl(control, &part, &band, widget);
+    };
+    const auto kind = [&](const QRect& rows) { return ScrollBarBandKind(*bar, rows, widget); };
+    if (bar && IsFusion() && PaintByBands::Paint(painter, option->rect, draw, kind)) return;
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
@@ -51,6 +57,39 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         if (FrameByPieces::Paint(painter, option->rect, draw)) return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// The parts of BAR that a band of ROWS draws: its slider and arrow buttons only where their
+// rectangles (with a few pixels to spare for the style's edges) meet the rows; the groove and
+// the pages between, which run the bar's length, everywhere.
+QStyle::SubControls ProgramStyle::ScrollBarPartsMeeting(const QStyleOptionSlider& bar, const QRect& rows,
+                                                        const QWidget* widget) const {
+    SubControls parts = bar.subControls;
+    for (const SubControl part : {SC_ScrollBarAddLine, SC_ScrollBarSubLine, SC_ScrollBarSlider}) {
+        if (!(parts & part)) continue;
+        const QRect area = subControlRect(CC_ScrollBar, &bar, part, widget);  // where Fusion draws it
+        if (!area.adjusted(-ScrollBarSpare, -ScrollBarSpare, ScrollBarSpare, ScrollBarSpare).intersects(rows)) parts &= ~part;
+    }
+    return parts;
+}
+
+// Along a vertical bar, a band between the ends of its slider and arrow buttons has every row
+// alike: its kind says which of them (none: the bare groove) it lies within. 0 for a band that
+// holds such an end, or of a bar across.
+int ProgramStyle::ScrollBarBandKind(const QStyleOptionSlider& bar, const QRect& rows, const QWidget* widget) const {
+    if (bar.orientation != Qt::Vertical) return 0;
+    int kind = 1;
+    int bit = 2;
+    for (const SubControl part : {SC_ScrollBarAddLine, SC_ScrollBarSubLine, SC_ScrollBarSlider}) {
+        if (bar.subControls & part) {
+            const QRect area = subControlRect(CC_ScrollBar, &bar, part, widget);
+            const bool within = area.top() + ScrollBarSpare <= rows.top() && area.bottom() - ScrollBarSpare >= rows.bottom();
+            if (within) kind |= bit;
+            else if (area.adjusted(0, -ScrollBarSpare, 0, ScrollBarSpare).intersects(rows)) return 0;
+        }
+        bit <<= 1;
+    }
+    return kind;
 }
 
 // Fusion's frames whose lines and inside are each of one colour, as FrameByPieces needs.
