@@ -1,15 +1,18 @@
 #include "options/CatalogueGridView.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <map>
 
 #include "controls/GridControl.h"
 #include "options/CatalogueGrids.h"
@@ -64,27 +67,48 @@ void CatalogueGridView::FitToColumns(int visibleRows) {
                            visibleRows * table_->verticalHeader()->defaultSectionSize());
 }
 
-QSize CatalogueGridView::FittedSize(QAbstractScrollArea& standIn, const QStringList& headers,
-                                    const std::vector<int>& twips, int visibleRows) {
-    // A header on the stand-in gives the header's font and height: a section's height goes by
-    // its text's lines, so one section of as many lines as the tallest text gives it.
-    qsizetype lines = 1;
-    for (const QString& text : headers) lines = std::max(lines, text.count(QLatin1Char('\n')) + 1);
+namespace {
+
+// What a grid's header on STANDIN takes: its font, its default section width and, for text of
+// LINES lines, its height. A header made for it gives them (a section's height goes by its
+// text's lines); they are kept for the next stand-in of the same font, style and lines, as
+// making the header costs more than the rest of the fitting.
+struct HeaderMeasures {
+    QFont font;
+    int defaultSectionSize = 0;
+    int height = 0;
+};
+
+const HeaderMeasures& HeaderMeasuresOn(QWidget& standIn, qsizetype lines) {
+    static std::map<QString, HeaderMeasures> known;
+    const QString key = standIn.font().key() + QLatin1Char('|') + standIn.style()->name() + QLatin1Char('|') +
+                        QString::number(lines);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
     QStandardItemModel model(0, 1);
     model.setHorizontalHeaderLabels({QStringList(lines, QStringLiteral("0")).join(QLatin1Char('\n'))});
     QHeaderView header(Qt::Horizontal, &standIn);
     header.setModel(&model);
-    const QFontMetrics metrics(header.font());
+    return known[key] = HeaderMeasures{header.font(), header.defaultSectionSize(), header.sizeHint().height()};
+}
+
+}  // namespace
+
+QSize CatalogueGridView::FittedSize(QAbstractScrollArea& standIn, const QStringList& headers,
+                                    const std::vector<int>& twips, int visibleRows) {
+    qsizetype lines = 1;
+    for (const QString& text : headers) lines = std::max(lines, text.count(QLatin1Char('\n')) + 1);
+    const HeaderMeasures& header = HeaderMeasuresOn(standIn, lines);
+    const QFontMetrics metrics(header.font);
     int width = 2 * standIn.frameWidth() + standIn.verticalScrollBar()->sizeHint().width();
     for (int col = 0; col < static_cast<int>(headers.size()); ++col) {
         // As SetColumnWidths: a width set in twips, widened to the header text.
         width += col < static_cast<int>(twips.size())
                      ? std::max(GridControl::PixelsFromTwips(&standIn, twips[static_cast<std::size_t>(col)]),
                                 metrics.horizontalAdvance(headers[col]) + 16)
-                     : header.defaultSectionSize();
+                     : header.defaultSectionSize;
     }
     const int rowHeight = standIn.fontMetrics().height() + 8;
-    return {width, 2 * standIn.frameWidth() + header.sizeHint().height() + visibleRows * rowHeight};
+    return {width, 2 * standIn.frameWidth() + header.height + visibleRows * rowHeight};
 }
 
 void CatalogueGridView::StretchColumn(int col) {
