@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+#include "controls/OneLineLabel.h"
+
 namespace ParmsDialogPages {
 
 namespace {
@@ -64,7 +66,7 @@ QComboBox* Combo(const char* name) {
 
 // A labelled row; a label with an object name is one whose caption the opening completes.
 void Row(QFormLayout* form, const char* labelName, const char* caption, QWidget* field) {
-    auto* label = new QLabel(QString::fromLatin1(caption));
+    auto* label = new OneLineLabel(QString::fromLatin1(caption));
     if (labelName) label->setObjectName(Name(labelName));
     form->addRow(label, field);
 }
@@ -149,7 +151,7 @@ QWidget* GeneralPage() {
     auto* cmrr = Frame("fraCMRR", "Coal Mine Roof Rating");
     auto* cmrrRow = new QHBoxLayout(cmrr);
     cmrrRow->addWidget(Named(new QCheckBox(QStringLiteral("CMRR manual setting ")), "chkCMRRManual"));
-    cmrrRow->addWidget(new QLabel(QStringLiteral("CMRR")));
+    cmrrRow->addWidget(new OneLineLabel(QStringLiteral("CMRR")));
     cmrrRow->addWidget(Edit("txtCMRR"));
     cmrrRow->addWidget(Named(new QPushButton(QStringLiteral("CMRR Estimator")), "cmdCMRR"));
     for (const char* hidden : {"txtRegion", "txtOption"}) {
@@ -302,7 +304,7 @@ QGroupBox* OutputFrame(const char* side, int number) {
                 {"lblSupportCap", "Support Capacity", "txtSupportCap"},
                 {nullptr, "Stability Factor", "txtStabFactor"}};
     for (const auto& r : rows) {
-        auto* label = new QLabel(QString::fromLatin1(r.caption));
+        auto* label = new OneLineLabel(QString::fromLatin1(r.caption));
         if (r.label) label->setObjectName(QString::fromLatin1(r.label) + s + n);
         auto* readout = Readout("");
         readout->setObjectName(QString::fromLatin1(r.readout) + s + n);

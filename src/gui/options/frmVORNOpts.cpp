@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "controls/NumericInput.h"
+#include "controls/OneLineLabel.h"
 #include "controls/OptionButtonArray.h"
 #include "controls/TabControl.h"
 #include "messages/MessageStyles.h"
@@ -192,7 +193,7 @@ QWidget* frmVORNOpts::BuildDefaultBoxes(int unit) {
     layout->addStretch();
     for (int q = 0; q < QuantityCount; ++q) {
         const QuantityInfo& info = InfoOf(static_cast<Quantity>(q));
-        auto* label = new QLabel(column);
+        auto* label = new OneLineLabel(QString(), column);
         label->setObjectName(QStringLiteral("lbl%1_%2").arg(QLatin1String(info.Box + 3)).arg(unit));
         labels_[static_cast<std::size_t>(q)][static_cast<std::size_t>(unit)] = label;
         auto* box = new QLineEdit(column);
