@@ -79,7 +79,6 @@ private:
     QListWidget* MakeBoltList(int editor, int kind, QWidget* parent);
     static int BoltListHeight(const QWidget& list, int editor);
     void PutInPlace(QWidget* standIn, QWidget* view);
-    void MakeStandGrid();
     // Column widths and size of a grid once its model is shown.
     void FitGrid(int grid);
     static int CableGridRows(int grid);  // in view without scrolling
