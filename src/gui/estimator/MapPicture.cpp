@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "style/WindowCanvas.h"
+
 MapPicture::MapPicture(const QString& file, const QSize& size, QWidget* parent)
     : QWidget(parent), file_(file), size_(size) {
     setFixedSize(size);
@@ -56,11 +58,7 @@ QImage MapPicture::Draw() const { return Draw(Current()); }
 QImage MapPicture::Draw(const Setting& s) {
     // Opaque, like the window's backing store, so that text and edges blend the same way; the
     // map's background rectangle covers it whole, over the window's colour as on the screen.
-    QImage image((QSizeF(s.size) * s.ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(s.ratio);
-    constexpr double InchesPerMeter = 0.0254;
-    image.setDotsPerMeterX(qRound(s.dpiX / InchesPerMeter));
-    image.setDotsPerMeterY(qRound(s.dpiY / InchesPerMeter));
+    QImage image = WindowCanvas(s.size, QImage::Format_RGB32, s.ratio, s.dpiX, s.dpiY);
     image.fill(s.background);
     QPainter painter(&image);
     painter.setFont(s.font);

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "style/WindowCanvas.h"
+
 namespace {
 
 constexpr int Quarters = 4;  // glyphs are cached per quarter pixel of their horizontal position
@@ -33,12 +35,7 @@ Drawing DrawingOf(QWidget& window) {
 
 // An image of Size (in the window's pixels) that draws as the window does.
 QImage Canvas(QSize size, const Drawing& drawing) {
-    constexpr double InchesPerMeter = 0.0254;
-    QImage image((QSizeF(size) * drawing.ratio).toSize(), drawing.format);
-    image.setDotsPerMeterX(qRound(drawing.dpiX / InchesPerMeter));
-    image.setDotsPerMeterY(qRound(drawing.dpiY / InchesPerMeter));
-    image.setDevicePixelRatio(drawing.ratio);
-    return image;
+    return WindowCanvas(size, drawing.format, drawing.ratio, drawing.dpiX, drawing.dpiY);
 }
 
 void DrawPrintable(const QFont& font, int quarter, const Drawing& drawing) {
