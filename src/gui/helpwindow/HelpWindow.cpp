@@ -19,11 +19,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <dlfcn.h>
-
 #include "help/HelpContexts.h"
 #include "services/HelpParts.h"
 #include "services/HelpStyleSheet.h"
+#include "services/LibrariesAhead.h"
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
     setObjectName(QStringLiteral("HelpBrowser"));
@@ -61,8 +60,10 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     engine_->setReadOnly(false);
     engine_->setUsesFilterEngine(true);
     // The engine reads its files through the SQLite driver plugin: the plugin and the SQLite
-    // library are loaded, their symbols bound, on a thread of their own while the window is built.
-    std::thread driver = LoadDatabaseDriver();
+    // library are loaded, their symbols bound, on a thread of their own while the window is built
+    // (usually loaded already, while the user worked: LoadHelpPartsAhead; then this finds them).
+    LibrariesAhead driver;
+    driver.Start({QFile::encodeName(HelpDatabaseDriverFile())});
 
     browser_ = new HelpBrowser(*engine_, this);
     tabs_ = new QTabWidget(this);
@@ -106,7 +107,7 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
     setCentralWidget(splitter);
-    if (driver.joinable()) driver.join();
+    driver.Wait();
     ready_ = OpenHelpFile(helpFile);
     engine_->contentModel()->createContents(QString());
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
@@ -118,14 +119,6 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
 }
 
 HelpWindow::~HelpWindow() = default;
-
-std::thread HelpWindow::LoadDatabaseDriver() {
-    // The plugin stays loaded for the rest of the run, as the engine's own loading would keep it.
-    // Usually loaded already, while the user worked (LoadHelpPartsAhead): then this finds it.
-    const QString driver = HelpDatabaseDriverFile();
-    if (driver.isEmpty()) return {};
-    return std::thread([file = QFile::encodeName(driver)] { dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL); });
-}
 
 bool HelpWindow::OpenHelpFile(const QString& helpFile) {
     // The engine answers its setup by reading the contents again once the window is on the

@@ -6,8 +6,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include <thread>
-
 class QAction;
 class QHelpEngine;
 class QTabWidget;
@@ -58,7 +56,6 @@ public:
     QHelpEngine& Engine() const { return *engine_; }
 
 private:
-    static std::thread LoadDatabaseDriver();
     bool OpenHelpFile(const QString& helpFile);  // true when its pages can be read
     void Bring();
     QUrl PageUrl(const QString& page) const;
