@@ -16,18 +16,18 @@ constexpr int BandRows = 40;
 }  // namespace
 
 bool Paint(QPainter* painter, const QRect& rect, const std::function<void(QPainter&, const QRect& band)>& draw,
-           const std::function<int(const QRect& band)>& kind) {
+           const std::function<bool(const QRect& band)>& alike) {
     if (rect.height() <= BandRows || rect.width() <= 0) return false;
     if (painter->worldTransform().type() > QTransform::TxTranslate) return false;
     if (painter->device() && painter->device()->devicePixelRatioF() != 1.0) return false;
 
     QImage band(rect.width(), BandRows, QImage::Format_ARGB32_Premultiplied);
-    int held = 0;  // the kind of band the picture holds, whole
+    bool holdsAlike = false;  // the picture holds a whole band of those ALIKE tells
     for (int top = rect.top(); top <= rect.bottom(); top += BandRows) {
         const int rows = std::min(BandRows, rect.bottom() + 1 - top);
         const QRect area(rect.left(), top, rect.width(), rows);
-        const int bandKind = kind ? kind(area) : 0;
-        if (bandKind == 0 || bandKind != held) {
+        const bool isAlike = alike && alike(area);
+        if (!(isAlike && holdsAlike)) {
             band.fill(Qt::transparent);
             QPainter bandPainter(&band);
             bandPainter.setRenderHints(painter->renderHints());
@@ -35,7 +35,7 @@ bool Paint(QPainter* painter, const QRect& rect, const std::function<void(QPaint
             bandPainter.translate(-rect.left(), -top);
             draw(bandPainter, area);
         }
-        held = rows == BandRows ? bandKind : 0;
+        holdsAlike = isAlike && rows == BandRows;
         painter->drawImage(QPoint(rect.left(), top), band, QRect(0, 0, rect.width(), rows));
     }
     return true;

@@ -17,10 +17,10 @@ namespace PaintByBands {
 // Paints what DRAW (given a painter whose coordinates are PAINTER's, and the band it paints, in
 // those coordinates) paints over RECT, in bands. False, painting nothing, where the painter is
 // scaled or turned or RECT is short.
-// KIND, when given, sorts the bands: bands of one kind above 0 look all the same (each of their
-// rows alike, as along a scroll bar's bare groove or its slider's middle), so that one drawn
-// serves the next of its kind; a band of kind 0 is always drawn.
+// ALIKE, when given, tells the bands that look just as the band before them when that one is
+// such a band too (along a scroll bar's bare groove or its slider's middle, every row alike;
+// between the two always comes a band that holds the slider's end): those are copies of it.
 bool Paint(QPainter* painter, const QRect& rect, const std::function<void(QPainter&, const QRect& band)>& draw,
-           const std::function<int(const QRect& band)>& kind = {});
+           const std::function<bool(const QRect& band)>& alike = {});
 
 }  // namespace PaintByBands

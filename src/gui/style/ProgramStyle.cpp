@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "style/Artwork.h"
 #include "style/FrameByPieces.h"
@@ -24,6 +25,41 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     }
 }
 
+namespace {
+
+// A scroll bar's parts that stop along it, where its rows change.
+constexpr QStyle::SubControl ScrollBarEnds[] = {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
+                                                QStyle::SC_ScrollBarSlider};
+
+// Pixels Fusion may draw beyond a scroll bar part's rectangle.
+constexpr int ScrollBarSpare = 4;
+
+// Whether the rectangle of an end (null: the bar has no such part) comes near ROWS.
+bool Near(const QRect& end, const QRect& rows) {
+    return !end.isNull() && end.adjusted(-ScrollBarSpare, -ScrollBarSpare, ScrollBarSpare, ScrollBarSpare).intersects(rows);
+}
+
+// The parts (of ALL) that a band of ROWS draws: the slider and arrow buttons (at ENDS, in the
+// order of ScrollBarEnds) only where they come near the rows; the groove and the pages
+// between, which run the bar's length, everywhere.
+QStyle::SubControls PartsMeeting(QStyle::SubControls all, const std::vector<QRect>& ends, const QRect& rows) {
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (!Near(ends[i], rows)) all &= ~ScrollBarEnds[i];
+    return all;
+}
+
+// Along a vertical bar, a band that no end comes near has every row alike: it lies along the
+// bare groove or within the slider.
+bool EveryRowAlike(const std::vector<QRect>& ends, const QRect& rows) {
+    for (const QRect& end : ends) {
+        const bool within = end.top() + ScrollBarSpare <= rows.top() && end.bottom() - ScrollBarSpare >= rows.bottom();
+        if (Near(end, rows) && !within) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
     if (element == CE_ToolBar && DrawToolBarByColumn(option, painter, widget)) return;
@@ -33,15 +69,20 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                       const QWidget* widget) const {
     const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
-    // A band draws only the parts of the bar that reach into it: the others' pixels fall
-    // outside it anyway.
-    const auto draw = [&](QPainter& band, const QRect& rows) {
-        QStyleOptionSlider part = *bar;
-        part.subControls = ScrollBarPartsMeeting(*bar, rows, widget);
-        QProxyStyle::drawComplexControl(control, &part, &band, widget);
-    };
-    const auto kind = [&](const QRect& rows) { return ScrollBarBandKind(*bar, rows, widget); };
-    if (bar && IsFusion() && PaintByBands::Paint(painter, option->rect, draw, kind)) return;
+    if (bar && IsFusion()) {
+        std::vector<QRect> ends;  // where Fusion draws the bar's slider and arrow buttons
+        for (const SubControl part : ScrollBarEnds)
+            ends.push_back(bar->subControls & part ? subControlRect(CC_ScrollBar, bar, part, widget) : QRect());
+        // A band draws only the parts of the bar that reach into it: the others' pixels fall
+        // outside it anyway.
+        const auto draw = [&](QPainter& band, const QRect& rows) {
+            QStyleOptionSlider part = *bar;
+            part.subControls = PartsMeeting(bar->subControls, ends, rows);
+            QProxyStyle::drawComplexControl(control, &part, &band, widget);
+        };
+        const auto alike = [&](const QRect& rows) { return bar->orientation == Qt::Vertical && EveryRowAlike(ends, rows); };
+        if (PaintByBands::Paint(painter, option->rect, draw, alike)) return;
+    }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
@@ -57,39 +98,6 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         if (FrameByPieces::Paint(painter, option->rect, draw)) return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-}
-
-// The parts of BAR that a band of ROWS draws: its slider and arrow buttons only where their
-// rectangles (with a few pixels to spare for the style's edges) meet the rows; the groove and
-// the pages between, which run the bar's length, everywhere.
-QStyle::SubControls ProgramStyle::ScrollBarPartsMeeting(const QStyleOptionSlider& bar, const QRect& rows,
-                                                        const QWidget* widget) const {
-    SubControls parts = bar.subControls;
-    for (const SubControl part : {SC_ScrollBarAddLine, SC_ScrollBarSubLine, SC_ScrollBarSlider}) {
-        if (!(parts & part)) continue;
-        const QRect area = subControlRect(CC_ScrollBar, &bar, part, widget);  // where Fusion draws it
-        if (!area.adjusted(-ScrollBarSpare, -ScrollBarSpare, ScrollBarSpare, ScrollBarSpare).intersects(rows)) parts &= ~part;
-    }
-    return parts;
-}
-
-// Along a vertical bar, a band between the ends of its slider and arrow buttons has every row
-// alike: its kind says which of them (none: the bare groove) it lies within. 0 for a band that
-// holds such an end, or of a bar across.
-int ProgramStyle::ScrollBarBandKind(const QStyleOptionSlider& bar, const QRect& rows, const QWidget* widget) const {
-    if (bar.orientation != Qt::Vertical) return 0;
-    int kind = 1;
-    int bit = 2;
-    for (const SubControl part : {SC_ScrollBarAddLine, SC_ScrollBarSubLine, SC_ScrollBarSlider}) {
-        if (bar.subControls & part) {
-            const QRect area = subControlRect(CC_ScrollBar, &bar, part, widget);
-            const bool within = area.top() + ScrollBarSpare <= rows.top() && area.bottom() - ScrollBarSpare >= rows.bottom();
-            if (within) kind |= bit;
-            else if (area.adjusted(0, -ScrollBarSpare, 0, ScrollBarSpare).intersects(rows)) return 0;
-        }
-        bit <<= 1;
-    }
-    return kind;
 }
 
 // Fusion's frames whose lines and inside are each of one colour, as FrameByPieces needs.

@@ -11,7 +11,6 @@
 // their lines from starting and waking the raster engine's threads; tall scroll bars, for the
 // same reason, are drawn in bands (style/PaintByBands.h).
 #include <QProxyStyle>
-#include <QStyleOptionSlider>
 
 #include <memory>
 
@@ -31,10 +30,6 @@ private:
     static bool IsPlainFrame(PrimitiveElement element);
     static std::unique_ptr<QStyleOption> CopyOption(PrimitiveElement element, const QStyleOption* option);
     bool IsFusion() const;
-    // Pixels Fusion may draw beyond a scroll bar part's rectangle.
-    static constexpr int ScrollBarSpare = 4;
-    SubControls ScrollBarPartsMeeting(const QStyleOptionSlider& bar, const QRect& rows, const QWidget* widget) const;
-    int ScrollBarBandKind(const QStyleOptionSlider& bar, const QRect& rows, const QWidget* widget) const;
     bool DrawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     bool DrawToolBarByColumn(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 };
