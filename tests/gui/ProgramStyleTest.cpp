@@ -7,10 +7,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "style/ProgramStyle.h"
 
@@ -161,4 +166,169 @@ TEST(ProgramStyle, ScrollBarsAreFusionsOwnPixels) {
             };
             EXPECT_EQ(picture(&program), picture(fusion.get()));
         }
+}
+
+namespace {
+
+// A cell's option as a view gives it, on a table of the style's own.
+QStyleOptionViewItem CellOption(const QWidget& view, const QString& text, QStyleOptionViewItem::Position position,
+                                QStyleOptionViewItem::ViewItemFeatures features, Qt::LayoutDirection direction,
+                                const QRect& rect) {
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.widget = &view;
+    option.text = text;
+    option.decorationPosition = position;
+    option.decorationSize = QSize(16, 16);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.features = features;
+    option.direction = direction;
+    option.rect = rect;
+    return option;
+}
+
+}  // namespace
+
+// A cell's check box, icon and text are placed where Fusion places them, for every way of
+// placing the icon, with and without text.
+TEST(ProgramStyle, ItemViewPartsLieWhereFusionPutsThem) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    QTableWidget view;
+    using Item = QStyleOptionViewItem;
+    const Item::Position positions[] = {Item::Left, Item::Right, Item::Top, Item::Bottom};
+    const Item::ViewItemFeatures featureSets[] = {
+        Item::HasDisplay, Item::HasDisplay | Item::HasDecoration, Item::HasDisplay | Item::HasCheckIndicator,
+        Item::HasDisplay | Item::HasDecoration | Item::HasCheckIndicator, Item::HasDisplay | Item::WrapText,
+        Item::HasDecoration, Item::None};
+    const QString texts[] = {QString(), QStringLiteral("Sandstone"), QStringLiteral("Shale with\ncoal streaks"),
+                             QStringLiteral("Interbedded sandstone and shale, thinly laminated")};
+    const QRect rects[] = {{0, 0, 120, 22}, {37, 88, 40, 60}, {5, 5, 300, 12}};
+    const QStyle::SubElement parts[] = {QStyle::SE_ItemViewItemCheckIndicator, QStyle::SE_ItemViewItemDecoration,
+                                        QStyle::SE_ItemViewItemText, QStyle::SE_ItemViewItemFocusRect};
+    std::vector<Item> options;
+    for (const auto position : positions)
+        for (const auto features : featureSets)
+            for (const QString& text : texts)
+                for (const QRect& rect : rects)
+                    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft})
+                        for (const bool wholeCellSelected : {true, false}) {
+                            options.push_back(CellOption(view, text, position, features, direction, rect));
+                            options.back().showDecorationSelected = wholeCellSelected;
+                        }
+    for (const Item& option : options)
+        for (const auto part : parts) {
+            SCOPED_TRACE(testing::Message() << "position " << option.decorationPosition << ", features "
+                                            << option.features.toInt() << ", text '" << option.text.toStdString()
+                                            << "', direction " << option.direction << ", rect " << option.rect.width()
+                                            << ", whole cell selected " << option.showDecorationSelected << ", part "
+                                            << part);
+            EXPECT_EQ(program.subElementRect(part, &option, &view), fusion->subElementRect(part, &option, &view));
+        }
+}
+
+// Cells asked for their size again get Fusion's size, and a cell that differs from an earlier
+// one in anything its size depends on is measured anew.
+TEST(ProgramStyle, ItemViewSizesAreFusionsOwn) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    QTableWidget view;
+    using Item = QStyleOptionViewItem;
+    const auto cell = [&](const char* text) {
+        return CellOption(view, QString::fromUtf8(text), Item::Left, Item::HasDisplay, Qt::LeftToRight,
+                          QRect(0, 0, 90, 20));
+    };
+    const auto with = [](Item option, const std::function<void(Item&)>& change) {
+        change(option);
+        return option;
+    };
+    QFont bold = view.font();
+    bold.setBold(true);
+    QFont large = view.font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    const Item plain = cell("Sandstone");
+    const std::vector<std::pair<const char*, Item>> asked = {
+        {"plain", plain},
+        {"again", plain},
+        {"elsewhere", with(plain, [](Item& o) { o.rect = QRect(50, 200, 300, 40); })},
+        {"other text", cell("Shale")},
+        {"no text", cell("")},
+        {"bold", with(plain, [&](Item& o) { o.font = bold; })},
+        {"large", with(plain, [&](Item& o) { o.font = large; })},
+        {"large, no text", with(cell(""), [&](Item& o) { o.fontMetrics = QFontMetrics(large); })},
+        {"icon", with(plain, [](Item& o) { o.features |= Item::HasDecoration; })},
+        {"large icon", with(plain, [](Item& o) {
+             o.features |= Item::HasDecoration;
+             o.decorationSize = QSize(40, 40);
+         })},
+        {"icon above", with(plain, [](Item& o) {
+             o.features |= Item::HasDecoration;
+             o.decorationPosition = Item::Top;
+         })},
+        {"icon below", with(plain, [](Item& o) { o.decorationPosition = Item::Bottom; })},
+        {"check box", with(plain, [](Item& o) { o.features |= Item::HasCheckIndicator; })},
+        {"two lines", cell("Shale with\ncoal streaks")},
+        {"wrapped", with(cell("Interbedded sandstone and shale"), [](Item& o) { o.features |= Item::WrapText; })},
+        {"wrapped narrower", with(cell("Interbedded sandstone and shale"), [](Item& o) {
+             o.features |= Item::WrapText;
+             o.rect = QRect(0, 0, 50, 20);
+         })},
+        {"plain once more", plain},
+    };
+    for (const auto& [name, option] : asked) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(program.sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view),
+                  fusion->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view));
+    }
+}
+
+// Tables and trees of cells with and without icons, check boxes and selection look as Fusion
+// draws them.
+TEST(ProgramStyle, ItemViewsAreFusionsOwnPixels) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    QPixmap square(12, 12);
+    square.fill(Qt::darkCyan);
+    const auto table = [&](QStyle* style, Qt::LayoutDirection direction) {
+        QTableWidget view(4, 3);
+        view.setStyle(style);
+        view.setLayoutDirection(direction);
+        const char* names[] = {"Sandstone", "Shale", "Coal", "Interbedded sandstone and shale"};
+        for (int r = 0; r < 4; ++r) {
+            view.setItem(r, 0, new QTableWidgetItem(QString::number(r * 7)));
+            view.item(r, 0)->setTextAlignment(Qt::AlignCenter);
+            view.setItem(r, 1, new QTableWidgetItem(QString::fromUtf8(names[r])));
+            view.setItem(r, 2, new QTableWidgetItem(QIcon(square), QStringLiteral("%1 MPa").arg(r * 12.5)));
+        }
+        view.item(1, 1)->setCheckState(Qt::Checked);
+        view.item(2, 2)->setCheckState(Qt::Unchecked);
+        view.resizeColumnsToContents();
+        view.resizeRowsToContents();
+        view.selectRow(2);
+        view.resize(420, 200);
+        return view.grab().toImage();
+    };
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        EXPECT_EQ(table(&program, direction), table(fusion.get(), direction));
+    }
+    const auto tree = [&](QStyle* style) {
+        QTreeWidget view;
+        view.setStyle(style);
+        view.setHeaderHidden(true);
+        auto* top = new QTreeWidgetItem(&view, {QStringLiteral("Roof support design")});
+        new QTreeWidgetItem(top, {QStringLiteral("Rock loads")});
+        auto* bolts = new QTreeWidgetItem(top, {QStringLiteral("Roof bolts")});
+        bolts->setIcon(0, QIcon(square));
+        new QTreeWidgetItem(&view, {QStringLiteral("Stability factors")});
+        view.expandAll();
+        view.setCurrentItem(bolts);
+        view.resize(260, 160);
+        return view.grab().toImage();
+    };
+    EXPECT_EQ(tree(&program), tree(fusion.get()));
 }

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "controls/DialogButtons.h"
 #include "controls/GridControl.h"
@@ -100,10 +102,13 @@ void frmCMRREst::BuildWindow(MapPicture::Drawing* mapAhead) {
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    int widestName = 0;
+    std::set<std::string> names;  // many rock types come up at several locations: each is measured once
     for (int location = 0; location < Catalogues::RegionCount; ++location)
         for (const CMRREst::TableRow& row : CMRREst::Table(app_.Cat, static_cast<int16_t>(location)))
-            widestName = std::max(widestName, grid_->fontMetrics().horizontalAdvance(QString::fromStdString(row[1])));
+            names.insert(row[1]);
+    int widestName = 0;
+    for (const std::string& name : names)
+        widestName = std::max(widestName, grid_->fontMetrics().horizontalAdvance(QString::fromStdString(name)));
     const int numberWidth = grid_->fontMetrics().horizontalAdvance(QStringLiteral("000"));
     grid_->setMinimumWidth(widestName + 2 * numberWidth + 4 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
                            2 * grid_->frameWidth() + 24);

@@ -100,6 +100,25 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {
+    const bool itemPart = element == SE_ItemViewItemCheckIndicator || element == SE_ItemViewItemDecoration ||
+                          element == SE_ItemViewItemText || element == SE_ItemViewItemFocusRect;
+    const auto* item = itemPart ? qstyleoption_cast<const QStyleOptionViewItem*>(option) : nullptr;
+    if (item && ViewItemMeasures::PlacesLeaveTextOut(*item) && IsFusion()) {
+        const QStyleOptionViewItem placed = ViewItemMeasures::WithoutText(*item);
+        return QProxyStyle::subElementRect(element, &placed, widget);
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                     const QWidget* widget) const {
+    const auto* item = type == CT_ItemViewItem ? qstyleoption_cast<const QStyleOptionViewItem*>(option) : nullptr;
+    if (item && !contentsSize.isValid() && IsFusion())
+        return itemSizes_.Size(*item, [&] { return QProxyStyle::sizeFromContents(type, option, contentsSize, widget); });
+    return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+}
+
 // Fusion's frames whose lines and inside are each of one colour, as FrameByPieces needs.
 bool ProgramStyle::IsPlainFrame(PrimitiveElement element) { return element == PE_FrameTabWidget || element == PE_Frame; }
 

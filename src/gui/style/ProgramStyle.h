@@ -10,9 +10,13 @@
 // Fusion's tab page and plain frames are drawn by pieces (style/FrameByPieces.h), which keeps
 // their lines from starting and waking the raster engine's threads; tall scroll bars, for the
 // same reason, are drawn in bands (style/PaintByBands.h).
+// Item views' cells are placed and sized with fewer layouts of their text
+// (style/ViewItemMeasures.h).
 #include <QProxyStyle>
 
 #include <memory>
+
+#include "style/ViewItemMeasures.h"
 
 class ProgramStyle final : public QProxyStyle {
 public:
@@ -25,6 +29,10 @@ public:
                             const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                           const QWidget* widget = nullptr) const override;
 
 private:
     static bool IsPlainFrame(PrimitiveElement element);
@@ -32,4 +40,6 @@ private:
     bool IsFusion() const;
     bool DrawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     bool DrawToolBarByColumn(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+
+    mutable ViewItemSizes itemSizes_;
 };
