@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -331,4 +333,54 @@ TEST(ProgramStyle, ItemViewsAreFusionsOwnPixels) {
         return view.grab().toImage();
     };
     EXPECT_EQ(tree(&program), tree(fusion.get()));
+}
+
+// Button panels are drawn a few columns wide and their middle stretched: the pixels must be
+// Fusion's at every width, in every state, and for the combo box's panel as well.
+TEST(ProgramStyle, ButtonPanelsAreFusionsOwnPixels) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    const struct {
+        const char* state;
+        std::function<void(QPushButton&)> set;
+    } states[] = {{"plain", [](QPushButton&) {}},
+                  {"default", [](QPushButton& b) { b.setDefault(true); }},
+                  {"pressed", [](QPushButton& b) { b.setDown(true); }},
+                  {"checked", [](QPushButton& b) {
+                       b.setCheckable(true);
+                       b.setChecked(true);
+                   }},
+                  {"disabled", [](QPushButton& b) { b.setEnabled(false); }},
+                  {"flat", [](QPushButton& b) { b.setFlat(true); }},
+                  {"flat pressed", [](QPushButton& b) {
+                       b.setFlat(true);
+                       b.setDown(true);
+                   }}};
+    const QSize sizes[] = {{4, 4}, {12, 24}, {13, 24}, {14, 24}, {15, 30}, {40, 30}, {75, 30}, {141, 32}, {333, 60}};
+    for (const auto& s : states)
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(testing::Message() << s.state << ", " << size.width() << " by " << size.height());
+            auto picture = [&](QStyle* style) {
+                QWidget window;
+                auto* button = new QPushButton(QStringLiteral("&Next Page"), &window);
+                button->setStyle(style);
+                s.set(*button);
+                button->setGeometry(QRect(QPoint(3, 5), size));
+                window.resize(size + QSize(10, 10));
+                return window.grab().toImage();
+            };
+            EXPECT_EQ(picture(&program), picture(fusion.get()));
+        }
+    for (const int width : {30, 90, 257}) {
+        SCOPED_TRACE(width);
+        auto picture = [&](QStyle* style) {
+            QComboBox box;
+            box.setStyle(style);
+            box.addItems({QStringLiteral("Sandstone"), QStringLiteral("Shale")});
+            box.resize(width, 26);
+            return box.grab().toImage();
+        };
+        EXPECT_EQ(picture(&program), picture(fusion.get()));
+    }
 }

@@ -15,6 +15,7 @@
 #include "style/Artwork.h"
 #include "style/FrameByPieces.h"
 #include "style/PaintByBands.h"
+#include "style/PanelByColumns.h"
 #include "style/GroupBoxFrame.h"
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
@@ -89,14 +90,18 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
     if (element == PE_FrameGroupBox && DrawGroupBoxFrame(option, painter, widget)) return;
-    if (IsPlainFrame(element) && option && IsFusion()) {
-        const auto draw = [&](QPainter& target, const QRect& rect) {
-            std::unique_ptr<QStyleOption> copy = CopyOption(element, option);
-            copy->rect = rect;
-            QProxyStyle::drawPrimitive(element, copy.get(), &target, widget);
-        };
-        if (FrameByPieces::Paint(painter, option->rect, draw)) return;
-    }
+    // Fusion's own drawing of the element, with the painter and over the rectangle given.
+    const auto fusionOver = [&](QPainter& target, const QRect& rect) {
+        std::unique_ptr<QStyleOption> copy = CopyOption(element, option);
+        copy->rect = rect;
+        QProxyStyle::drawPrimitive(element, copy.get(), &target, widget);
+    };
+    // Past its rounded corners, every column of a button's panel is alike.
+    constexpr int CornerColumns = 6;
+    if (element == PE_PanelButtonCommand && option && IsFusion() &&
+        PanelByColumns::Paint(painter, option->rect, CornerColumns, fusionOver))
+        return;
+    if (IsPlainFrame(element) && option && IsFusion() && FrameByPieces::Paint(painter, option->rect, fusionOver)) return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
@@ -124,6 +129,8 @@ bool ProgramStyle::IsPlainFrame(PrimitiveElement element) { return element == PE
 
 // A copy of OPTION of the type the element's drawing looks for.
 std::unique_ptr<QStyleOption> ProgramStyle::CopyOption(PrimitiveElement element, const QStyleOption* option) {
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+        return std::make_unique<QStyleOptionButton>(*button);
     if (element == PE_FrameTabWidget)
         if (const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option))
             return std::make_unique<QStyleOptionTabWidgetFrame>(*frame);
