@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -383,4 +384,57 @@ TEST(ProgramStyle, ButtonPanelsAreFusionsOwnPixels) {
         };
         EXPECT_EQ(picture(&program), picture(fusion.get()));
     }
+}
+
+// A cell's text, drawn from the one layout that finds it fits, lies where Fusion draws it, in
+// every state and alignment, on a painter clipped beforehand too; text that must be shortened
+// or spans lines is Fusion's own drawing.
+TEST(ProgramStyle, ItemViewCellsAreFusionsOwnPixels) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    QTableWidget view;
+    using Item = QStyleOptionViewItem;
+    const QStyle::State states[] = {QStyle::State_Enabled | QStyle::State_Active,
+                                    QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected,
+                                    QStyle::State_Enabled | QStyle::State_Selected,
+                                    QStyle::State_None,
+                                    QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus,
+                                    QStyle::State_Enabled | QStyle::State_Editing};
+    const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
+                                        Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop};
+    const QString texts[] = {QStringLiteral("Sandstone"), QStringLiteral("12.5"),
+                             QStringLiteral("Interbedded sandstone and shale, thinly laminated"),
+                             QStringLiteral("Shale with") + QChar::LineSeparator + QStringLiteral("coal streaks")};
+    const QRect cells[] = {{3, 2, 160, 22}, {0, 0, 90, 9}};
+    const QRect clips[] = {{}, {20, 0, 40, 30}};
+    for (const auto state : states)
+        for (const auto alignment : alignments)
+            for (const QString& text : texts)
+                for (const QRect& cell : cells)
+                    for (const QRect& clip : clips)
+                        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                            SCOPED_TRACE(testing::Message() << "state " << state.toInt() << ", alignment "
+                                                            << alignment.toInt() << ", text '" << text.toStdString()
+                                                            << "', cell " << cell.width() << "x" << cell.height()
+                                                            << ", clipped " << !clip.isNull() << ", direction "
+                                                            << direction);
+                            Item option = CellOption(view, text, Item::Left, Item::HasDisplay, direction, cell);
+                            option.showDecorationSelected = true;
+                            option.state = state;
+                            option.displayAlignment = alignment;
+                            // Each group's colours its own, so that the text's colour tells the group.
+                            option.palette.setColor(QPalette::Inactive, QPalette::Text, Qt::darkRed);
+                            option.palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::yellow);
+                            option.palette.setColor(QPalette::Disabled, QPalette::Text, Qt::darkGreen);
+                            const auto picture = [&](QStyle* style) {
+                                QImage image(170, 30, QImage::Format_ARGB32_Premultiplied);
+                                image.fill(Qt::white);
+                                QPainter painter(&image);
+                                if (!clip.isNull()) painter.setClipRect(clip);
+                                style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, &view);
+                                return image;
+                            };
+                            EXPECT_EQ(picture(&program), picture(fusion.get()));
+                        }
 }

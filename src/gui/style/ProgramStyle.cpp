@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -64,6 +65,7 @@ bool EveryRowAlike(const std::vector<QRect>& ends, const QRect& rows) {
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
     if (element == CE_ToolBar && DrawToolBarByColumn(option, painter, widget)) return;
+    if (element == CE_ItemViewItem && DrawViewItemTextOnce(option, painter, widget)) return;
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
@@ -191,5 +193,34 @@ bool ProgramStyle::DrawToolBarByColumn(const QStyleOption* option, QPainter* pai
         if (colour.alpha() == 0) continue;
         painter->fillRect(QRectF(bar->rect.left(), bar->rect.top() + y * row, bar->rect.width(), row), colour);
     }
+    return true;
+}
+
+// Fusion's cell without its text, then the text as Fusion draws it after the icon, from the
+// one layout that finds it fits on its line. Where anything is drawn over the text (the focus
+// frame, the frame of a cell being edited), or the text is shortened or spans lines, Fusion
+// draws the whole cell.
+bool ProgramStyle::DrawViewItemTextOnce(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (!item || item->text.isEmpty() || (item->state & (State_HasFocus | State_Editing))) return false;
+    if (!ViewItemMeasures::PlacesLeaveTextOut(*item) || !IsFusion()) return false;
+    const int margin = proxy()->pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect line = proxy()->subElementRect(SE_ItemViewItemText, item, widget).adjusted(margin, 0, -margin, 0);
+    QTextLayout layout(item->text, item->font);
+    if (!ViewItemMeasures::LaysOutOnOneLine(layout, *item, line)) return false;
+
+    QStyleOptionViewItem rest(*item);
+    rest.text.clear();
+    QProxyStyle::drawControl(CE_ItemViewItem, &rest, painter, widget);
+
+    painter->save();
+    painter->setClipRegion(painter->hasClipping() ? painter->clipRegion() & item->rect : QRegion(item->rect));
+    QPalette::ColorGroup group = item->state & State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(item->state & State_Active)) group = QPalette::Inactive;
+    painter->setPen(item->palette.color(group, item->state & State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, item->displayAlignment,
+                                             layout.boundingRect().size().toSize(), line);
+    layout.draw(painter, QPointF(line.x(), placed.top()));
+    painter->restore();
     return true;
 }

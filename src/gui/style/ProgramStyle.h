@@ -40,6 +40,7 @@ private:
     bool IsFusion() const;
     bool DrawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     bool DrawToolBarByColumn(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    bool DrawViewItemTextOnce(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     mutable ViewItemSizes itemSizes_;
 };

@@ -1,6 +1,9 @@
 #include "style/ViewItemMeasures.h"
 
 #include <QHashFunctions>
+#include <QPointF>
+#include <QStyle>
+#include <QTextOption>
 
 namespace ViewItemMeasures {
 
@@ -13,6 +16,25 @@ QStyleOptionViewItem WithoutText(const QStyleOptionViewItem& option) {
     QStyleOptionViewItem copy(option);
     copy.features &= ~QStyleOptionViewItem::HasDisplay;
     return copy;
+}
+
+bool LaysOutOnOneLine(QTextLayout& layout, const QStyleOptionViewItem& option, const QRect& line) {
+    if (option.features & QStyleOptionViewItem::WrapText) return false;
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    if (first.isValid()) {
+        first.setLineWidth(line.width());
+        first.setPosition(QPointF(0, 0));
+    }
+    const bool more = layout.createLine().isValid();
+    layout.endLayout();
+    return first.isValid() && !more && first.textLength() == option.text.size() &&
+           first.naturalTextWidth() <= line.width() && first.height() <= line.height();
 }
 
 }  // namespace ViewItemMeasures
