@@ -337,7 +337,8 @@ TEST(ProgramStyle, ItemViewsAreFusionsOwnPixels) {
 }
 
 // Button panels are drawn a few columns wide and their middle stretched: the pixels must be
-// Fusion's at every width, in every state, and for the combo box's panel as well.
+// Fusion's at every width, in every state, for the combo box's panel as well, and when drawn
+// again from the panel kept.
 TEST(ProgramStyle, ButtonPanelsAreFusionsOwnPixels) {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
     ASSERT_TRUE(fusion);
@@ -371,7 +372,9 @@ TEST(ProgramStyle, ButtonPanelsAreFusionsOwnPixels) {
                 window.resize(size + QSize(10, 10));
                 return window.grab().toImage();
             };
-            EXPECT_EQ(picture(&program), picture(fusion.get()));
+            const QImage expected = picture(fusion.get());
+            EXPECT_EQ(picture(&program), expected);
+            EXPECT_EQ(picture(&program), expected) << "drawn again from the panel kept";
         }
     for (const int width : {30, 90, 257}) {
         SCOPED_TRACE(width);

@@ -3,16 +3,25 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <algorithm>
+#include <utility>
 
 namespace PanelByColumns {
 
-bool Paint(QPainter* painter, const QRect& rect, int ends, const std::function<void(QPainter&, const QRect&)>& draw) {
+bool Paint(QPainter* painter, const QRect& rect, int ends, const QString& keepAs,
+           const std::function<void(QPainter&, const QRect&)>& draw) {
     const int narrow = 2 * ends + 1;
     if (ends < 0 || rect.width() <= narrow || rect.height() <= 0) return false;
     if (painter->worldTransform().type() > QTransform::TxTranslate) return false;
     if (painter->device() && painter->device()->devicePixelRatioF() != 1.0) return false;
+    QPixmap kept;
+    if (QPixmapCache::find(keepAs, &kept)) {
+        painter->drawPixmap(rect.topLeft(), kept);
+        return true;
+    }
 
     QImage drawn(narrow, rect.height(), QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
@@ -29,7 +38,9 @@ bool Paint(QPainter* painter, const QRect& rect, int ends, const std::function<v
         std::fill(to + ends, to + rect.width() - ends, from[ends]);
         std::copy(from + ends + 1, from + narrow, to + rect.width() - ends);
     }
-    painter->drawImage(rect.topLeft(), whole);
+    kept = QPixmap::fromImage(std::move(whole));
+    painter->drawPixmap(rect.topLeft(), kept);
+    QPixmapCache::insert(keepAs, kept);
     return true;
 }
 

@@ -101,7 +101,7 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     // Past its rounded corners, every column of a button's panel is alike.
     constexpr int CornerColumns = 6;
     if (element == PE_PanelButtonCommand && option && IsFusion() &&
-        PanelByColumns::Paint(painter, option->rect, CornerColumns, fusionOver))
+        PanelByColumns::Paint(painter, option->rect, CornerColumns, PanelKey(option), fusionOver))
         return;
     if (IsPlainFrame(element) && option && IsFusion() && FrameByPieces::Paint(painter, option->rect, fusionOver)) return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -124,6 +124,18 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
     if (item && !contentsSize.isValid() && IsFusion())
         return itemSizes_.Size(*item, [&] { return QProxyStyle::sizeFromContents(type, option, contentsSize, widget); });
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+}
+
+// What Fusion's drawing of a button's panel depends on, as Fusion keys its own picture of it.
+QString ProgramStyle::PanelKey(const QStyleOption* option) {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    return QStringLiteral("delk_button_panel-%1-%2-%3-%4-%5x%6")
+        .arg(option->state.toInt())
+        .arg(int(option->direction))
+        .arg(option->palette.cacheKey())
+        .arg(button ? button->features.toInt() : -1)
+        .arg(option->rect.width())
+        .arg(option->rect.height());
 }
 
 // Fusion's frames whose lines and inside are each of one colour, as FrameByPieces needs.

@@ -36,6 +36,7 @@ public:
 
 private:
     static bool IsPlainFrame(PrimitiveElement element);
+    static QString PanelKey(const QStyleOption* option);
     static std::unique_ptr<QStyleOption> CopyOption(PrimitiveElement element, const QStyleOption* option);
     bool IsFusion() const;
     bool DrawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
