@@ -68,6 +68,79 @@ TEST(ProgramStyle, GroupBoxFramesAreFusionsOwnPixels) {
     }
 }
 
+// A group box's title, check box, frame and contents lie where Fusion puts them, asked again
+// and after a change of anything they depend on.
+TEST(ProgramStyle, GroupBoxPartsLieWhereFusionPutsThem) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    QGroupBox widget;
+    QFont large = widget.font();
+    large.setPointSizeF(large.pointSizeF() * 1.7);
+    const auto box = [&](const char* title, const std::function<void(QStyleOptionGroupBox&)>& change) {
+        QStyleOptionGroupBox option;
+        option.initFrom(&widget);
+        option.rect = QRect(0, 0, 300, 200);
+        option.text = QString::fromUtf8(title);
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.textAlignment = Qt::AlignLeft;
+        option.lineWidth = 1;
+        change(option);
+        return option;
+    };
+    const auto same = [](QStyleOptionGroupBox&) {};
+    const std::vector<std::pair<const char*, QStyleOptionGroupBox>> boxes = {
+        {"titled", box("Roof Bolts", same)},
+        {"again", box("Roof Bolts", same)},
+        {"other title", box("Cable Bolts", same)},
+        {"untitled", box("", same)},
+        {"checkable", box("Roof Bolts", [](auto& o) { o.subControls |= QStyle::SC_GroupBoxCheckBox; })},
+        {"checkable, untitled", box("", [](auto& o) { o.subControls |= QStyle::SC_GroupBoxCheckBox; })},
+        {"flat", box("Roof Bolts", [](auto& o) { o.features = QStyleOptionFrame::Flat; })},
+        {"centred", box("Roof Bolts", [](auto& o) { o.textAlignment = Qt::AlignHCenter; })},
+        {"right to left", box("Roof Bolts", [](auto& o) { o.direction = Qt::RightToLeft; })},
+        {"moved and smaller", box("Roof Bolts", [](auto& o) { o.rect = QRect(17, 40, 120, 60); })},
+        {"larger font", box("Roof Bolts", [&](auto& o) { o.fontMetrics = QFontMetrics(large); })},
+        {"titled once more", box("Roof Bolts", same)},
+    };
+    for (const auto& [name, option] : boxes)
+        for (const auto part : {QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxCheckBox, QStyle::SC_GroupBoxFrame,
+                                QStyle::SC_GroupBoxContents}) {
+            SCOPED_TRACE(testing::Message() << name << ", part " << part);
+            EXPECT_EQ(program.subControlRect(QStyle::CC_GroupBox, &option, part, &widget),
+                      fusion->subControlRect(QStyle::CC_GroupBox, &option, part, &widget));
+        }
+}
+
+// A group box repainted in part (behind a button pressed inside it) leaves out its title where
+// the repaint does not reach it: every part of the box must be Fusion's, title or not.
+TEST(ProgramStyle, GroupBoxesRepaintedInPartAreFusionsOwnPixels) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    const struct {
+        const char* title;
+        bool checkable;
+    } boxes[] = {{"Roof Bolts", false}, {"Roof Bolts", true}, {"", true}, {"", false}};
+    std::vector<QRect> regions = {{40, 100, 90, 28}, {0, 0, 320, 303}, {60, 10, 30, 30}};
+    for (int top = 0; top < 40; top += 3) regions.emplace_back(5, top, 120, 2);  // rows across the title
+    for (int left = 0; left < 140; left += 7) regions.emplace_back(left, 0, 3, 40);  // columns across it
+    for (const auto& b : boxes)
+        for (const QRect& region : regions) {
+            SCOPED_TRACE(testing::Message() << "'" << b.title << "'" << (b.checkable ? ", checkable" : "")
+                                            << ", region " << region.x() << "," << region.y() << " "
+                                            << region.width() << "x" << region.height());
+            const auto picture = [&](QStyle* style) {
+                QGroupBox box(QString::fromUtf8(b.title));
+                box.setStyle(style);
+                box.setCheckable(b.checkable);
+                box.resize(317, 303);
+                return box.grab(region).toImage();
+            };
+            EXPECT_EQ(picture(&program), picture(fusion.get()));
+        }
+}
+
 // Tab pages and plain frames are drawn from pieces of Fusion's own drawing: the pixels must be
 // the ones Fusion draws at every size, including sizes too small for the pieces.
 TEST(ProgramStyle, TabPagesAndPlainFramesAreFusionsOwnPixels) {

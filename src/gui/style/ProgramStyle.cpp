@@ -16,6 +16,7 @@
 #include "style/Artwork.h"
 #include "style/FrameByPieces.h"
 #include "style/PaintByBands.h"
+#include "style/PaintedArea.h"
 #include "style/PanelByColumns.h"
 #include "style/GroupBoxFrame.h"
 
@@ -71,6 +72,20 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                       const QWidget* widget) const {
+    const auto* box = control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(option) : nullptr;
+    if (box && (box->subControls & SC_GroupBoxLabel) && IsFusion()) {
+        // A repaint that does not reach the title (a button pressed inside the box) leaves it
+        // as it is: drawing it would lay its text out for nothing. The focus frame reaches 2
+        // pixels beyond the title's rectangle, and a glyph may overhang it.
+        constexpr int TitleSpare = 4;
+        const QRect title = subControlRect(control, box, SC_GroupBoxLabel, widget);
+        if (!title.adjusted(-TitleSpare, -TitleSpare, TitleSpare, TitleSpare).intersects(PaintedArea(*painter))) {
+            QStyleOptionGroupBox untitled(*box);
+            untitled.subControls &= ~SC_GroupBoxLabel;
+            QProxyStyle::drawComplexControl(control, &untitled, painter, widget);
+            return;
+        }
+    }
     const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
     if (bar && IsFusion()) {
         std::vector<QRect> ends;  // where Fusion draws the bar's slider and arrow buttons
@@ -124,6 +139,14 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
     if (item && !contentsSize.isValid() && IsFusion())
         return itemSizes_.Size(*item, [&] { return QProxyStyle::sizeFromContents(type, option, contentsSize, widget); });
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+}
+
+QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                   const QWidget* widget) const {
+    const auto* box = control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(option) : nullptr;
+    if (box && IsFusion())
+        return groupBoxPlaces_.Rect(*box, part, [&] { return QProxyStyle::subControlRect(control, option, part, widget); });
+    return QProxyStyle::subControlRect(control, option, part, widget);
 }
 
 // What Fusion's drawing of a button's panel depends on, as Fusion keys its own picture of it.

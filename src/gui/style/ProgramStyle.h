@@ -11,11 +11,13 @@
 // their lines from starting and waking the raster engine's threads; tall scroll bars, for the
 // same reason, are drawn in bands (style/PaintByBands.h).
 // Item views' cells are placed and sized with fewer layouts of their text
-// (style/ViewItemMeasures.h).
+// (style/ViewItemMeasures.h), group boxes' titles measured once for their places
+// (style/GroupBoxPlaces.h) and not drawn where a repaint does not reach them.
 #include <QProxyStyle>
 
 #include <memory>
 
+#include "style/GroupBoxPlaces.h"
 #include "style/ViewItemMeasures.h"
 
 class ProgramStyle final : public QProxyStyle {
@@ -33,6 +35,8 @@ public:
                          const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
                            const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget = nullptr) const override;
 
 private:
     static bool IsPlainFrame(PrimitiveElement element);
@@ -44,4 +48,5 @@ private:
     bool DrawViewItemTextOnce(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     mutable ViewItemSizes itemSizes_;
+    mutable GroupBoxPlaces groupBoxPlaces_;
 };
