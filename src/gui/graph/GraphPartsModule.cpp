@@ -1,8 +1,6 @@
 // The module's side of GraphParts: the graph window with its chart and its spreadsheet export.
-#include <QCursor>
-#include <QWindow>
-
 #include "graph/frmGraph.h"
+#include "services/CursorAhead.h"
 #include "services/GraphParts.h"
 
 namespace {
@@ -14,14 +12,8 @@ public:
         window.GraphInit(graphType);
         window.DrawCurve(points);
     }
-    void Prepare() override {
-        // The wait cursor the first graph shows while it is drawn, read from the cursor theme
-        // now: the platform keeps a cursor once made for any window, and a window never shown
-        // shows it to no one.
-        QWindow unseen;
-        unseen.create();
-        unseen.setCursor(Qt::WaitCursor);
-    }
+    // The wait cursor the first graph shows while it is drawn.
+    void Prepare() override { LoadCursorAhead(Qt::WaitCursor); }
 };
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "help/HelpPageFonts.h"
 #include "results/ReportFont.h"
 #include "services/AfterFirstFrame.h"
+#include "services/CursorAhead.h"
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
 #include "settings/OldExports.h"
@@ -121,6 +123,8 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     AfterFirstFrame(*window, [shown = window.get()] {
         WarmWindowFonts(*shown);
         shown->Help().LoadPartsAhead();
+        // The text pointer of every text box, in a turn of its own.
+        QTimer::singleShot(0, shown, [] { LoadCursorAhead(Qt::IBeamCursor); });
     });
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;
