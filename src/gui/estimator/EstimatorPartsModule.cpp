@@ -1,5 +1,6 @@
 // The module's side of EstimatorParts: the CMRR estimator with its location maps.
 #include "estimator/frmCMRREst.h"
+#include "services/AfterFirstFrame.h"
 #include "services/EstimatorParts.h"
 
 namespace {
@@ -7,17 +8,17 @@ namespace {
 class SvgEstimatorParts final : public EstimatorParts {
 public:
     void Run(AppState& app, ShellServices& shell, QWidget* parent) override {
-        frmCMRREst estimator(app, shell, parent, &mapAhead_);
+        frmCMRREst estimator(app, shell, parent, &ahead_);
+        // The caller's repaint (its button let go) after the estimator's first frame.
+        if (parent) UpdateAfterFirstFrame(estimator, *parent);
         estimator.exec();
-        mapAhead_ = {};  // one the window did not take, drawn with settings that since changed
+        ahead_ = {};  // a map the window did not take was drawn with settings that since changed
     }
-    void Prepare(const Document& doc) override {
-        // The map the window opens on costs more than the rest of its opening.
-        if (!mapAhead_.Started()) mapAhead_ = frmCMRREst::DrawMapAhead(doc);
-    }
+    // The map the window opens on costs more than the rest of its opening; its table most of the rest.
+    void Prepare(const Document& doc) override { frmCMRREst::ReadyAhead(ahead_, doc); }
 
 private:
-    MapPicture::Drawing mapAhead_;
+    frmCMRREst::Ahead ahead_;
 };
 
 }  // namespace

@@ -39,7 +39,7 @@ QString MapFile(int location) { return QStringLiteral(":/maps/location%1.svg").a
 
 }  // namespace
 
-frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent, MapPicture::Drawing* mapAhead)
+frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent, Ahead* ahead)
     : QDialog(parent), app_(app), shell_(shell), callerTitles_(shell.titles) {
     InitLocationMaps();
     setObjectName(QStringLiteral("frmCMRREst"));
@@ -48,7 +48,7 @@ frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent, Map
     setModal(true);
     // Opened first, so that the map it opens on can be drawn while the window is built.
     state_ = CMRREst::Open(app_.Doc, app_.Cat, shell_.history);
-    BuildWindow(mapAhead);
+    BuildWindow(ahead);
     // The estimator shows no titled message of its own; the caller's titles come back on closing.
     Utilities::SetMessageTitles(shell_.titles, 1);
     ShowState();
@@ -58,12 +58,16 @@ frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent, Map
 
 frmCMRREst::~frmCMRREst() = default;
 
-MapPicture::Drawing frmCMRREst::DrawMapAhead(const Document& doc) {
+void frmCMRREst::ReadyAhead(Ahead& ahead, const Document& doc) {
     InitLocationMaps();
-    return MapPicture::DrawAheadOfWindow(MapFile(CMRREst::OpeningLocation(doc)), QSize(PictureWidth, PictureHeight));
+    if (!ahead.map.Started())
+        ahead.map =
+            MapPicture::DrawAheadOfWindow(MapFile(CMRREst::OpeningLocation(doc)), QSize(PictureWidth, PictureHeight));
+    // A table's making connects its views to its model by their signals' names, which Qt looks up.
+    if (!ahead.grid) ahead.grid = std::make_unique<QTableWidget>();
 }
 
-void frmCMRREst::BuildWindow(MapPicture::Drawing* mapAhead) {
+void frmCMRREst::BuildWindow(Ahead* ahead) {
     auto* picturesBox = new QWidget(this);
     pictures_ = new QStackedWidget(picturesBox);
     pictures_->setFixedSize(PictureWidth, PictureHeight);
@@ -71,7 +75,7 @@ void frmCMRREst::BuildWindow(MapPicture::Drawing* mapAhead) {
         auto* picture = new MapPicture(MapFile(i), QSize(PictureWidth, PictureHeight), pictures_);
         picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         pictures_->addWidget(picture);
-        if (i == state_.Location) picture->DrawAhead(mapAhead);
+        if (i == state_.Location) picture->DrawAhead(ahead ? &ahead->map : nullptr);
     }
     (new QVBoxLayout(picturesBox))->addWidget(pictures_);
     picturesBox->layout()->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +93,8 @@ void frmCMRREst::BuildWindow(MapPicture::Drawing* mapAhead) {
     optLocation_ = new OptionButtonArray(buttons, 0, this);
     optLocation_->SetClickHandler([this](int index) { optLocation_Click(index); });
 
-    grid_ = new QTableWidget(this);
+    grid_ = ahead && ahead->grid ? ahead->grid.release() : new QTableWidget;
+    grid_->setParent(this);
     grid_->setObjectName(QStringLiteral("VSFlexGrid1"));
     gridControl_ = new GridControl(grid_);
     gridControl_->SetCols(3);

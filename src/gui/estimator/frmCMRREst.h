@@ -3,6 +3,7 @@
 // roof, and the roof rating tabulated for that pair goes back to the parameters dialog through
 // the document's CMRRRegionSel, CMRRRockTypeSel, CMRREstResult and CMRRManualRow.
 #include <QDialog>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -15,24 +16,29 @@ class GridControl;
 class OptionButtonArray;
 class QLabel;
 class QStackedWidget;
-class QTableWidget;
 
 class frmCMRREst final : public QDialog {
     Q_OBJECT
 public:
-    // Loads the window on the document's preselected location and row; the map it opens on is
-    // taken from MapAhead when that is it. Show it with exec(): OK writes the choice into the
-    // document; Cancel and the close box hand nothing back.
-    frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent = nullptr, MapPicture::Drawing* mapAhead = nullptr);
+    // What the window's opening would otherwise wait for, readied before the window is asked for.
+    struct Ahead {
+        MapPicture::Drawing map;             // the map it would open on, drawn on a worker thread
+        std::unique_ptr<QTableWidget> grid;  // its table, still empty: alike for every project
+    };
+
+    // Loads the window on the document's preselected location and row; it takes the table from
+    // Ahead, and the map it opens on when that is it. Show it with exec(): OK writes the choice
+    // into the document; Cancel and the close box hand nothing back.
+    frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent = nullptr, Ahead* ahead = nullptr);
     ~frmCMRREst() override;
 
-    // Starts drawing the map the window would open on for DOC, before the window is asked for.
-    static MapPicture::Drawing DrawMapAhead(const Document& doc);
+    // Readies what Ahead holds for DOC and the window's thread: the map started, the table made.
+    static void ReadyAhead(Ahead& ahead, const Document& doc);
 
     void done(int result) override;
 
 private:
-    void BuildWindow(MapPicture::Drawing* mapAhead);
+    void BuildWindow(Ahead* ahead);
     void optLocation_Click(int index);
     void VSFlexGrid1_Click(int row);
     // Shows the model's state: the location's picture and table, the current row, its CMRR.
