@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -106,7 +107,7 @@ TEST(CMRREstimatorWindow, TakesTheMapDrawnAheadForItsOpeningLocation) {
         EstimatorFixture f;
         f.app.Doc.CMRRRegionSel = c.drawnFor;
         frmCMRREst::Ahead ahead;
-        frmCMRREst::ReadyAhead(ahead, f.app.Doc);
+        frmCMRREst::ReadyAhead(ahead, f.app);
         const QTableWidget* gridAhead = ahead.grid.get();
         f.app.Doc.CMRRRegionSel = c.opensOn;
         frmCMRREst window(f.app, f.services, nullptr, &ahead);
@@ -124,12 +125,35 @@ TEST(CMRREstimatorWindow, BuiltFromWhatWasReadiedAheadLooksAsBuiltWithout) {
         f.app.Doc.CMRRRegionSel = location;
         f.app.Doc.CMRRRockTypeSel = 2;
         frmCMRREst::Ahead ahead;
-        frmCMRREst::ReadyAhead(ahead, f.app.Doc);
+        frmCMRREst::ReadyAhead(ahead, f.app);
         frmCMRREst readied(f.app, f.services, nullptr, &ahead);
         frmCMRREst plain(f.app, f.services);
         ASSERT_EQ(readied.size(), plain.size());
         EXPECT_TRUE(readied.grab().toImage() == plain.grab().toImage());
     }
+}
+
+// The table is wide enough for every location's rock types in the font it has, whichever fonts
+// windows opened before had.
+TEST(CMRREstimatorWindow, TableFitsEveryRockTypeInItsOwnFont) {
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 1.6);
+    for (const QFont& font : {normal, large, normal}) {
+        SCOPED_TRACE(font.pointSizeF());
+        QApplication::setFont(font);
+        EstimatorFixture f;
+        frmCMRREst window(f.app, f.services);
+        QTableWidget* grid = Grid(window);
+        const QFontMetrics metrics(grid->font());
+        int widest = 0;
+        for (int16_t location = 0; location < Catalogues::RegionCount; ++location)
+            for (const CMRREst::TableRow& row : CMRREst::Table(f.app.Cat, location))
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(row[1])));
+        EXPECT_GE(grid->minimumWidth(), widest + 2 * metrics.horizontalAdvance(QStringLiteral("000")));
+        EXPECT_LT(grid->minimumWidth(), widest + 2 * metrics.horizontalAdvance(QStringLiteral("000")) + 60);
+    }
+    QApplication::setFont(normal);
 }
 
 TEST(CMRREstimatorWindow, OKOnARowClickedHandsBackItsCMRR) {

@@ -15,7 +15,7 @@ public:
         ahead_ = {};  // a map the window did not take was drawn with settings that since changed
     }
     // The map the window opens on costs more than the rest of its opening; its table most of the rest.
-    void Prepare(const Document& doc) override { frmCMRREst::ReadyAhead(ahead_, doc); }
+    void Prepare(const AppState& app) override { frmCMRREst::ReadyAhead(ahead_, app); }
 
 private:
     frmCMRREst::Ahead ahead_;

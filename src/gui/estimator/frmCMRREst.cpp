@@ -1,5 +1,7 @@
 #include "estimator/frmCMRREst.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "controls/DialogButtons.h"
 #include "controls/GridControl.h"
@@ -37,6 +40,29 @@ constexpr int PictureHeight = 473;
 
 QString MapFile(int location) { return QStringLiteral(":/maps/location%1.svg").arg(location); }
 
+// The width of the widest rock type's name at any location in FONT. Measured once for a font
+// and names alike: the names are the catalogue's, the same all along.
+int WidestRockTypeName(const Catalogues& cat, const QFont& font) {
+    std::set<std::string> names;  // many rock types come up at several locations: each is measured once
+    for (int location = 0; location < Catalogues::RegionCount; ++location)
+        for (const CMRREst::TableRow& row : CMRREst::Table(cat, static_cast<int16_t>(location))) names.insert(row[1]);
+    struct Measured {
+        QFont font;
+        std::set<std::string> names;
+        int width;
+    };
+    static std::vector<Measured> measured;
+    for (const Measured& m : measured)
+        if (m.font == font && m.names == names) return m.width;
+    int widest = 0;
+    const QFontMetrics metrics(font);
+    for (const std::string& name : names)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(name)));
+    if (measured.size() >= 8) measured.clear();
+    measured.push_back({font, std::move(names), widest});
+    return widest;
+}
+
 }  // namespace
 
 frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent, Ahead* ahead)
@@ -58,13 +84,14 @@ frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent, Ahe
 
 frmCMRREst::~frmCMRREst() = default;
 
-void frmCMRREst::ReadyAhead(Ahead& ahead, const Document& doc) {
+void frmCMRREst::ReadyAhead(Ahead& ahead, const AppState& app) {
     InitLocationMaps();
     if (!ahead.map.Started())
-        ahead.map =
-            MapPicture::DrawAheadOfWindow(MapFile(CMRREst::OpeningLocation(doc)), QSize(PictureWidth, PictureHeight));
+        ahead.map = MapPicture::DrawAheadOfWindow(MapFile(CMRREst::OpeningLocation(app.Doc)),
+                                                  QSize(PictureWidth, PictureHeight));
     // A table's making connects its views to its model by their signals' names, which Qt looks up.
     if (!ahead.grid) ahead.grid = std::make_unique<QTableWidget>();
+    WidestRockTypeName(app.Cat, ahead.grid->font());
 }
 
 void frmCMRREst::BuildWindow(Ahead* ahead) {
@@ -107,13 +134,7 @@ void frmCMRREst::BuildWindow(Ahead* ahead) {
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    std::set<std::string> names;  // many rock types come up at several locations: each is measured once
-    for (int location = 0; location < Catalogues::RegionCount; ++location)
-        for (const CMRREst::TableRow& row : CMRREst::Table(app_.Cat, static_cast<int16_t>(location)))
-            names.insert(row[1]);
-    int widestName = 0;
-    for (const std::string& name : names)
-        widestName = std::max(widestName, grid_->fontMetrics().horizontalAdvance(QString::fromStdString(name)));
+    const int widestName = WidestRockTypeName(app_.Cat, grid_->font());
     const int numberWidth = grid_->fontMetrics().horizontalAdvance(QStringLiteral("000"));
     grid_->setMinimumWidth(widestName + 2 * numberWidth + 4 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
                            2 * grid_->frameWidth() + 24);

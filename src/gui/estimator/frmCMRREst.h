@@ -32,8 +32,9 @@ public:
     frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent = nullptr, Ahead* ahead = nullptr);
     ~frmCMRREst() override;
 
-    // Readies what Ahead holds for DOC and the window's thread: the map started, the table made.
-    static void ReadyAhead(Ahead& ahead, const Document& doc);
+    // Readies what Ahead holds for APP's document and the window's thread: the map started, the
+    // table made and the rock types' names measured.
+    static void ReadyAhead(Ahead& ahead, const AppState& app);
 
     void done(int result) override;
 

@@ -174,7 +174,7 @@ void frmQUILParm::PrepareEstimator() {
     QTimer::singleShot(0, this, [this] {
         // A module that cannot be loaded is told of when the button is clicked.
         if (!estimator_) estimator_ = LoadEstimatorPartsQuietly();
-        if (estimator_) estimator_->Prepare(app_.Doc);
+        if (estimator_) estimator_->Prepare(app_);
     });
 }
 

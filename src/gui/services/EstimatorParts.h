@@ -16,7 +16,7 @@ public:
     virtual void Run(AppState& app, ShellServices& shell, QWidget* parent) = 0;
     // Readies, while the user is about to ask for the estimator, what its opening would
     // otherwise wait for; nothing the user sees.
-    virtual void Prepare(const Document& doc) = 0;
+    virtual void Prepare(const AppState& app) = 0;
 };
 
 // The estimator parts, the module loaded on the first call; null after the user was told why,
