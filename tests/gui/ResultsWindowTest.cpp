@@ -37,7 +37,8 @@ TEST_F(ResultsWindowTest, OpensOnPageOneAndPages) {
     EXPECT_EQ(Shown(results), AsShown(app->Doc.OutBuf[1]));
     EXPECT_FALSE(next->isEnabled());
     EXPECT_TRUE(previous->isEnabled());
-    EXPECT_FALSE(Control<QListWidget>(results, "lstGraphs")->isVisible());
+    const auto* graphList = results->findChild<QListWidget*>(QStringLiteral("lstGraphs"));
+    EXPECT_TRUE(!graphList || !graphList->isVisible());
 
     QTest::mouseClick(previous, Qt::LeftButton);
     EXPECT_EQ(results->CurPage(), 0);
@@ -97,12 +98,17 @@ TEST_F(ResultsWindowTest, CancelledPrinterDialogPrintsNothingAndSaysSo) {
 TEST_F(ResultsWindowTest, GraphListOpensAGraphAndHidesAgain) {
     Start();
     frmResTxtPlt* results = OpenResults();
-    auto* list = Control<QListWidget>(results, "lstGraphs");
-    ASSERT_EQ(list->count(), 10);
-    EXPECT_EQ(list->item(4)->text(), "Rock Load vs Rock Load Height (Entries)");
     QPushButton* generate = Control(results, "cmdGraph");
     QTest::mouseClick(generate, Qt::LeftButton);
+    auto* list = Control<QListWidget>(results, "lstGraphs");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(4)->text(), "Rock Load vs Rock Load Height (Entries)");
     EXPECT_TRUE(list->isVisible());
+    // Tab goes from the report to the list, then to the buttons.
+    QWidget* afterReport = Control<QPlainTextEdit>(results, "RichTextBox1")->nextInFocusChain();
+    while (!(afterReport->focusPolicy() & Qt::TabFocus)) afterReport = afterReport->nextInFocusChain();
+    EXPECT_EQ(afterReport, list);
     QTest::mouseClick(generate, Qt::LeftButton);
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(Host().Graph(), nullptr);

@@ -53,25 +53,6 @@ frmResTxtPlt::frmResTxtPlt(MainWindowAccess& main, ResultsWindows& host) : QDial
     // just as a chosen graph's window opens.
     richTextBox1_->viewport()->setAttribute(Qt::WA_StaticContents);
 
-    lstGraphs_ = new QListWidget(this);
-    lstGraphs_->setObjectName(QStringLiteral("lstGraphs"));
-    // Its colour from a palette: a style sheet would bring the style sheet machinery to the
-    // window's first open.
-    QPalette listColours = lstGraphs_->palette();
-    listColours.setColor(QPalette::Base, QColor(255, 255, 192));
-    lstGraphs_->setPalette(listColours);
-    const auto& entries = DELK::GraphListEntries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entries[i]), lstGraphs_);
-        item->setData(Qt::UserRole, static_cast<int>(i));  // the graph type it opens
-    }
-    lstGraphs_->setFixedHeight(lstGraphs_->sizeHintForRow(0) * static_cast<int>(entries.size()) +
-                               2 * lstGraphs_->frameWidth() + 4);
-    lstGraphs_->setVisible(false);
-    connect(lstGraphs_, &QListWidget::itemClicked, this, [this] { lstGraphs_Click(); });
-    // Enter on an entry opens its graph; the list would pass the key on to OK as well.
-    lstGraphs_->installEventFilter(this);
-
     command4_ = Button(this, "Command4", "&Next Page");
     command5_ = Button(this, "Command5", "P&revious Page");
     auto* copyPage = Button(this, "Command2", "&Copy Page");
@@ -101,11 +82,10 @@ frmResTxtPlt::frmResTxtPlt(MainWindowAccess& main, ResultsWindows& host) : QDial
         buttons->addWidget(b);
     buttons->addStretch();
     for (QPushButton* b : {changeInput, help, ok}) buttons->addWidget(b);
-    auto* pages = new QVBoxLayout;
-    pages->addWidget(richTextBox1_, 1);
-    pages->addWidget(lstGraphs_);
+    pages_ = new QVBoxLayout;
+    pages_->addWidget(richTextBox1_, 1);  // the list of graphs comes below it when first asked for
     auto* row = new QHBoxLayout(this);
-    row->addLayout(pages, 1);
+    row->addLayout(pages_, 1);
     row->addLayout(buttons);
 
     // Wide enough for the widest report line, as tall as the screen allows.
@@ -207,13 +187,40 @@ void frmResTxtPlt::PrintPages(int16_t fromPage, int16_t toPage) {
     }
 }
 
+QListWidget* frmResTxtPlt::GraphList() {
+    if (lstGraphs_) return lstGraphs_;
+    lstGraphs_ = new QListWidget(this);
+    lstGraphs_->setObjectName(QStringLiteral("lstGraphs"));
+    // Its colour from a palette: a style sheet would bring the style sheet machinery to the
+    // window's first open.
+    QPalette listColours = lstGraphs_->palette();
+    listColours.setColor(QPalette::Base, QColor(255, 255, 192));
+    lstGraphs_->setPalette(listColours);
+    const auto& entries = DELK::GraphListEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entries[i]), lstGraphs_);
+        item->setData(Qt::UserRole, static_cast<int>(i));  // the graph type it opens
+    }
+    lstGraphs_->setFixedHeight(lstGraphs_->sizeHintForRow(0) * static_cast<int>(entries.size()) +
+                               2 * lstGraphs_->frameWidth() + 4);
+    lstGraphs_->setVisible(false);  // until the click that asked for it shows it
+    connect(lstGraphs_, &QListWidget::itemClicked, this, [this] { lstGraphs_Click(); });
+    // Enter on an entry opens its graph; the list would pass the key on to OK as well.
+    lstGraphs_->installEventFilter(this);
+
+    pages_->addWidget(lstGraphs_);
+    setTabOrder(richTextBox1_, lstGraphs_);
+    return lstGraphs_;
+}
+
 void frmResTxtPlt::cmdGraph_Click() {
-    lstGraphs_->setVisible(!lstGraphs_->isVisible());
-    if (lstGraphs_->isVisible()) host_.PrepareGraphs();
+    QListWidget* list = GraphList();
+    list->setVisible(!list->isVisible());
+    if (list->isVisible()) host_.PrepareGraphs();
 }
 
 void frmResTxtPlt::lstGraphs_Click() {
-    QListWidgetItem* item = lstGraphs_->currentItem();
+    QListWidgetItem* item = GraphList()->currentItem();
     if (!item || !item->isSelected()) return;
     const auto graphType = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
     lstGraphs_->setVisible(false);

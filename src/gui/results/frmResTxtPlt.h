@@ -9,6 +9,7 @@
 #include "design/ResultsPages.h"
 
 class QListWidget;
+class QVBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class MainWindowAccess;
@@ -47,6 +48,8 @@ protected:
 
 private:
     void ApplyPaging();
+    // The list of graphs, made when first asked for: it is out of sight until then.
+    QListWidget* GraphList();
 
     MainWindowAccess& main_;
     ResultsWindows& host_;
@@ -56,5 +59,6 @@ private:
     QPlainTextEdit* richTextBox1_ = nullptr;
     QPushButton* command4_ = nullptr;
     QPushButton* command5_ = nullptr;
+    QVBoxLayout* pages_ = nullptr;  // the report, and the list of graphs below it
     QListWidget* lstGraphs_ = nullptr;
 };
