@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -501,6 +502,37 @@ TEST(ParmsDialog, ResultsWritesThePagesFromTheDialogWithoutCommitting) {
 // The mouse over the estimator's button readies the estimator (its module and the map it opens
 // on, drawn ahead), once the dialog is on screen or, when it comes before, once the dialog is;
 // the estimator then opens on that map and hands back as it does unreadied.
+// After the first frame the pages out of sight are built one a turn of the event loop, so that
+// a key pressed meanwhile waits for one page at most; they count as built, bound to the
+// model, once the last is.
+TEST(ParmsDialog, PagesOutOfSightAreBuiltOneATurnAfterTheFirstFrame) {
+    ParmsDialogFixture f;
+    f.dialog = new frmQUILParm(f.app, f.services);
+    frmQUILParm& dialog = *f.dialog;
+    const auto pagesWithContents = [&] {
+        auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        int filled = 0;
+        for (int page = 1; page < tabs->count(); ++page)
+            if (auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page)); scroll && scroll->widget()) ++filled;
+        return filled;
+    };
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Each turn from the first frame on adds one page at most; the last one makes them built.
+    std::vector<int> filled = {pagesWithContents()};
+    for (int turn = 0; turn < 8 && !dialog.PagesBuilt(); ++turn) {
+        QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
+        filled.push_back(pagesWithContents());
+        EXPECT_LE(filled.back() - filled[filled.size() - 2], 1) << "turn " << turn;
+        if (filled.back() < 3) EXPECT_FALSE(dialog.PagesBuilt());
+    }
+    EXPECT_TRUE(dialog.PagesBuilt());
+    EXPECT_LE(filled.front(), 1);
+    // Bound: a box of the last page shows the project's value.
+    EXPECT_EQ(f.Edit("txtBoltLengthSecInter")->text().toStdString(),
+              ModelText(const_cast<Parms::ParmsControls&>(dialog.Controls()), "txtBoltLengthSecInter"));
+}
+
 TEST(ParmsDialog, EstimatorReadiedByTheMouseOverItsButtonOpensOnItsMap) {
     const auto hover = [](frmQUILParm& dialog) {
         QWidget* button = dialog.findChild<QWidget*>(QStringLiteral("cmdCMRR"));

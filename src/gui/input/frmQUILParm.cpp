@@ -102,10 +102,21 @@ void frmQUILParm::SetUpTextBoxes() {
     }
 }
 
+void frmQUILParm::BuildNextPage() {
+    // A key pressed meanwhile waits for one page's building, not for all three.
+    for (int page = 1; page <= 3; ++page) {
+        if (ParmsDialogPages::BuildPage(this, page)) {
+            QTimer::singleShot(0, this, &frmQUILParm::BuildNextPage);
+            return;
+        }
+    }
+    EnsurePagesBuilt();
+}
+
 void frmQUILParm::EnsurePagesBuilt() {
-    bool built = false;
-    for (int page = 1; page <= 3; ++page) built = ParmsDialogPages::BuildPage(this, page) || built;
-    if (!built) return;
+    for (int page = 1; page <= 3; ++page) ParmsDialogPages::BuildPage(this, page);
+    if (pagesBuilt_) return;
+    pagesBuilt_ = true;
     WidenForPages();
     SetUpTextBoxes();
     binding_->Attach();
@@ -145,17 +156,11 @@ void frmQUILParm::WidenForPages() {
     if (frameGeometry().left() < screen.left()) move(screen.left() + (geometry().left() - frameGeometry().left()), y());
 }
 
-bool frmQUILParm::PagesBuilt() const {
-    auto* tabs = findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    auto* last = tabs ? qobject_cast<QScrollArea*>(tabs->widget(3)) : nullptr;
-    return last && last->widget();
-}
-
 bool frmQUILParm::eventFilter(QObject* watched, QEvent* event) {
     // The other pages are built right after the first page is on screen.
     if (watched == this && event->type() == QEvent::Paint) {
         removeEventFilter(this);
-        QTimer::singleShot(0, this, &frmQUILParm::EnsurePagesBuilt);
+        QTimer::singleShot(0, this, &frmQUILParm::BuildNextPage);
     }
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::Enter) && watched->objectName() == u"cmdCMRR" &&
         static_cast<QWidget*>(watched)->isEnabled())

@@ -25,9 +25,10 @@ public:
 
     const Parms::ParmsControls& Controls() const { return c_; }
 
-    // Pages 1 to 3 are built once page 0 is on screen (or at once when they are needed).
+    // Pages 1 to 3 are built once page 0 is on screen, one a turn of the event loop (or at once
+    // when they are needed); then what needs them all follows, and they count as built.
     void EnsurePagesBuilt();
-    bool PagesBuilt() const;
+    bool PagesBuilt() const { return pagesBuilt_; }
 
     // The command buttons.
     void cmdresults_Click();  // Results
@@ -51,6 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildNextPage();  // the next page out of sight, or, once all are, what needs them
     void Form_Load();
     void Form_Unload();
     void ApplyCaptions();
@@ -79,6 +81,7 @@ private:
     Parms::ParmsControls c_;
     std::unique_ptr<ParmsBinding> binding_;
     std::unique_ptr<EstimatorParts> estimator_;  // loaded on the first need
+    bool pagesBuilt_ = false;
     bool estimatorPrepared_ = false;
     bool estimatorWanted_ = false;  // asked for before the dialog's first frame
     bool unloaded_ = false;
