@@ -2,17 +2,24 @@
 
 #include <QBackingStore>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+
+#include <iterator>
 
 #include "style/WindowCanvas.h"
 
 namespace {
 
-constexpr int Quarters = 4;  // glyphs are cached per quarter pixel of their horizontal position
+// Qt keeps a glyph's picture for where within a pixel the glyph starts, to a quarter pixel: a
+// start within a sixty-fourth of the next pixel counts as a place of its own. One of each.
+constexpr double Offsets[] = {0, 0.25, 0.5, 0.75, 63.0 / 64};
+constexpr int OffsetCount = int(std::size(Offsets));
 
 // What a font's size in pixels and its glyphs depend on, as the window draws.
 struct Drawing {
@@ -38,21 +45,33 @@ QImage Canvas(QSize size, const Drawing& drawing) {
     return WindowCanvas(size, drawing.format, drawing.ratio, drawing.dpiX, drawing.dpiY);
 }
 
-void DrawPrintable(const QFont& font, int quarter, const Drawing& drawing) {
+void DrawPrintable(const QFont& font, double offset, const Drawing& drawing) {
     QString printable;
     for (char16_t c = u' '; c <= u'~'; ++c) printable += QChar(c);
-    // The glyphs must fall within the image: a glyph clipped away may not be drawn at all.
+    // Laid out as text is, then each glyph placed on a cell of its own at the offset: in a line
+    // of text the glyphs after the first start wherever their advances take them.
     const QImage probe = Canvas(QSize(1, 1), drawing);
+    QTextLayout layout(printable, font, &probe);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
     const QFontMetrics metrics(font, &probe);
-    QImage image = Canvas(QSize(metrics.horizontalAdvance(printable) + 8, metrics.height() + 2), drawing);
+    const int cell = metrics.maxWidth() + 2;
+    // The glyphs must fall within the image: a glyph clipped away may not be drawn at all.
+    QImage image = Canvas(QSize(cell * int(printable.size()) + 8, metrics.height() + 2), drawing);
     QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(QPointF(1 + quarter / double(Quarters), metrics.ascent() + 1), printable);
+    for (QGlyphRun run : layout.glyphRuns()) {  // a run for each font that lends glyphs
+        QList<QPointF> places;
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+            places.append(QPointF(1 + double(i * cell) + offset, metrics.ascent() + 1));
+        run.setPositions(places);
+        painter.drawGlyphRun(QPointF(), run);
+    }
 }
 
 void WarmStep(QWidget& window, QList<QFont> fonts, Drawing drawing, int step) {
-    if (step >= fonts.size() * Quarters) return;
-    DrawPrintable(fonts[step / Quarters], step % Quarters, drawing);
+    if (step >= fonts.size() * OffsetCount) return;
+    DrawPrintable(fonts[step / OffsetCount], Offsets[step % OffsetCount], drawing);
     QTimer::singleShot(0, &window, [&window, fonts = std::move(fonts), drawing, step]() mutable {
         WarmStep(window, std::move(fonts), drawing, step + 1);
     });

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// Draws the printable ASCII characters in each font, at each quarter-pixel offset, into an
+// Draws the printable ASCII characters in each font, each at every offset Qt keeps, into an
 // image drawn as Window's own pictures are (their format, dots per inch and pixel ratio) and
 // then thrown away. One font at one offset a turn of the event loop (about a millisecond each),
 // so that a key pressed meanwhile waits for no more; the turns end with Window.
