@@ -1,5 +1,6 @@
 #include "services/FolderPicker.h"
 
+#include <QAbstractFileIconProvider>
 #include <QComboBox>
 #include <QEvent>
 #include <QDir>
@@ -17,6 +18,21 @@ QString WithFinalSlash(QString path) {
     if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
     return path;
 }
+
+// The folder list shows folders, by name. Its model asks the icon provider about every entry of
+// every folder it reads, files too: each file's type found from its contents and its icon looked
+// up in the icon theme by that type, most of the source viewer's first open, for files the list
+// never shows. Folders and drives keep the provider's own icons and types.
+class FolderIcons final : public QAbstractFileIconProvider {
+public:
+    using QAbstractFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        return info.isDir() ? QAbstractFileIconProvider::icon(info) : QIcon();
+    }
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QAbstractFileIconProvider::type(info) : QString();
+    }
+};
 }  // namespace
 
 FolderPicker::FolderPicker(const QString& driveLabel, const QString& folderLabel, QWidget* parent) : QWidget(parent) {
@@ -30,6 +46,8 @@ FolderPicker::FolderPicker(const QString& driveLabel, const QString& folderLabel
     connect(drive1_, &QComboBox::activated, this, [this] { Drive1_Change(); });
 
     model_ = new QFileSystemModel(this);
+    icons_ = std::make_unique<FolderIcons>();
+    model_->setIconProvider(icons_.get());
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     model_->setRootPath(QStringLiteral("/"));
     dir1_ = new QTreeView(this);
@@ -60,6 +78,10 @@ FolderPicker::FolderPicker(const QString& driveLabel, const QString& folderLabel
     column->addWidget(new QLabel(folderLabel, this));
     column->addWidget(dir1_, 1);
     current_ = QStringLiteral("/");
+}
+
+FolderPicker::~FolderPicker() {
+    delete model_;  // before the icon provider it asks
 }
 
 bool FolderPicker::ShowFolder(const QString& folder) {

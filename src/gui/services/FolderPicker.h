@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class QAbstractFileIconProvider;
 class QComboBox;
 class QFileSystemModel;
 class QModelIndex;
@@ -14,6 +17,7 @@ class FolderPicker final : public QWidget {
 public:
     // DriveLabel and FolderLabel caption the two lists.
     FolderPicker(const QString& driveLabel, const QString& folderLabel, QWidget* parent = nullptr);
+    ~FolderPicker() override;
 
     // Moves both lists to Folder; false, and the lists stay, when it is not a readable folder.
     bool ShowFolder(const QString& folder);
@@ -40,4 +44,5 @@ private:
     QComboBox* drive1_ = nullptr;
     QTreeView* dir1_ = nullptr;
     QFileSystemModel* model_ = nullptr;
+    std::unique_ptr<QAbstractFileIconProvider> icons_;  // the model's; goes after the model
 };
