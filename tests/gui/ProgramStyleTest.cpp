@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -34,6 +35,38 @@ TEST(ProgramStyle, OverflowButtonsCarryDrawnChevronsAndEverythingElseIsTheDeskto
         EXPECT_TRUE(inked);
     }
     EXPECT_FALSE(style.standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+}
+
+// Message box icons are Fusion's, looked up once for the icon theme in force and again in another.
+TEST(ProgramStyle, MessageBoxIconsAreFusionsOwnKeptForTheirTheme) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_TRUE(fusion);
+    ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    const QString theme = QIcon::themeName();
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const struct {
+        QString theme;
+        QStringList searchPaths;
+    } themes[] = {{theme, searchPaths},
+                  {QStringLiteral("Adwaita"), {QStringLiteral("/usr/share/icons")}},  // where installed
+                  {QStringLiteral("hicolor"), {QStringLiteral("/usr/share/icons")}},
+                  {QStringLiteral("Adwaita"), {QStringLiteral("/usr/share/icons")}}};
+    for (const auto& t : themes) {
+        SCOPED_TRACE(t.theme.toStdString());
+        QIcon::setThemeSearchPaths(t.searchPaths);
+        QIcon::setThemeName(t.theme);
+        for (const auto icon : {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
+                                QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion}) {
+            SCOPED_TRACE(int(icon));
+            const QIcon kept = program.standardIcon(icon);
+            const QIcon own = fusion->standardIcon(icon);
+            EXPECT_EQ(kept.name(), own.name());
+            EXPECT_EQ(kept.pixmap(32).toImage(), own.pixmap(32).toImage());
+            EXPECT_EQ(program.standardIcon(icon).cacheKey(), kept.cacheKey());
+        }
+    }
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 // Group box frames come from the program's copy of Fusion's frame picture: the pixels must be

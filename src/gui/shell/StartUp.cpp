@@ -10,7 +10,7 @@
 #include "help/HelpPageFonts.h"
 #include "results/ReportFont.h"
 #include "services/AfterFirstFrame.h"
-#include "services/CursorAhead.h"
+#include "services/ThemePicturesAhead.h"
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
 #include "settings/OldExports.h"
@@ -123,8 +123,9 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     AfterFirstFrame(*window, [shown = window.get()] {
         WarmWindowFonts(*shown);
         shown->Help().LoadPartsAhead();
-        // The text pointer of every text box, in a turn of its own.
+        // The text pointer of every text box, and the message boxes' icons, each in a turn of its own.
         QTimer::singleShot(0, shown, [] { LoadCursorAhead(Qt::IBeamCursor); });
+        QTimer::singleShot(0, shown, [] { LoadMessageBoxIconsAhead(); });
     });
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;

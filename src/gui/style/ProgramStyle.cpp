@@ -24,8 +24,11 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     switch (icon) {
         case SP_ToolBarHorizontalExtensionButton: return Artwork::ExtensionIcon(Qt::Horizontal);
         case SP_ToolBarVerticalExtensionButton: return Artwork::ExtensionIcon(Qt::Vertical);
-        default: return QProxyStyle::standardIcon(icon, option, widget);
+        default: break;
     }
+    if (KeptIcons::Kept(icon))
+        return keptIcons_.Icon(icon, [&] { return QProxyStyle::standardIcon(icon, option, widget); });
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 namespace {

@@ -12,12 +12,14 @@
 // same reason, are drawn in bands (style/PaintByBands.h).
 // Item views' cells are placed and sized with fewer layouts of their text
 // (style/ViewItemMeasures.h), group boxes' titles measured once for their places
-// (style/GroupBoxPlaces.h) and not drawn where a repaint does not reach them.
+// (style/GroupBoxPlaces.h) and not drawn where a repaint does not reach them. Message box icons
+// are looked up in the icon theme once (style/KeptIcons.h).
 #include <QProxyStyle>
 
 #include <memory>
 
 #include "style/GroupBoxPlaces.h"
+#include "style/KeptIcons.h"
 #include "style/ViewItemMeasures.h"
 
 class ProgramStyle final : public QProxyStyle {
@@ -49,4 +51,5 @@ private:
 
     mutable ViewItemSizes itemSizes_;
     mutable GroupBoxPlaces groupBoxPlaces_;
+    mutable KeptIcons keptIcons_;
 };
