@@ -14,6 +14,7 @@
 #include "MainWindowTestSupport.h"
 #include "VisibleWindow.h"
 #include "input/frmQUILParm.h"
+#include "tools/frmVORNCost.h"
 #include "shell/HistoryWindow.h"
 #include "text/FormCaption.h"
 #include "text/Utilities.h"
@@ -262,7 +263,7 @@ public:
 
 // The wait cursor shows while a project that may take long opens. A real project opens before
 // the pointer could change, faster than the cursor itself loads: neither its open at start nor
-// the parameters dialog that follows sets it.
+// the parameters dialog that follows sets it, nor the cost dialog, built as fast.
 TEST_F(MainWindowTest, WaitCursorOnlyWhileALargeProjectOpens) {
     Start();
     const std::string small = WriteProject("projects/small.QIL", "small");
@@ -282,6 +283,11 @@ TEST_F(MainWindowTest, WaitCursorOnlyWhileALargeProjectOpens) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(waits.seen);
     dialog->close();
+    window->mnuEditItem_Click(2);
+    auto* cost = window->findChild<frmVORNCost*>();
+    ASSERT_NE(cost, nullptr);
+    EXPECT_FALSE(waits.seen);
+    cost->close();
 
     ASSERT_TRUE(window->LoadProjFile(large, false));
     qApp->removeEventFilter(&waits);

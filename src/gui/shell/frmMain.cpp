@@ -547,11 +547,10 @@ void frmMain::mnuHelpItem_Click(int16_t index) {
 
 void frmMain::OpenCostDialog() {
     if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
-    setCursor(Qt::WaitCursor);
+    // Built without the wait cursor: in a few milliseconds, less than loading the cursor itself.
     // Results shows the cost page (report page 1) in the results window, modal.
     auto* cost = new frmVORNCost(app_, shell_, [this] { ResultsWindows::Of(*this).ShowResultsModal(); }, this);
     cost->setAttribute(Qt::WA_DeleteOnClose);
-    unsetCursor();
     holds_->HoldUntil(cost, &frmVORNCost::Closed, MainWindowHolds::Holder::InputDialog);
     connect(cost, &frmVORNCost::Closed, this, &frmMain::InputDialogUnloaded);
     cost->setEnabled(true);  // a window of its own stays usable beside its disabled owner
