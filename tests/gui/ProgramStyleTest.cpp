@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,10 +18,12 @@
 #include <QStyleFactory>
 
 #include <functional>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "style/KeptIcons.h"
 #include "style/ProgramStyle.h"
 
 TEST(ProgramStyle, OverflowButtonsCarryDrawnChevronsAndEverythingElseIsTheDesktopStyles) {
@@ -37,11 +40,17 @@ TEST(ProgramStyle, OverflowButtonsCarryDrawnChevronsAndEverythingElseIsTheDeskto
     EXPECT_FALSE(style.standardIcon(QStyle::SP_MessageBoxWarning).isNull());
 }
 
-// Message box icons are Fusion's, looked up once for the icon theme in force and again in another.
-TEST(ProgramStyle, MessageBoxIconsAreFusionsOwnKeptForTheirTheme) {
+// The standard icons the style keeps (message boxes, file dialogs, dialog buttons) are Fusion's,
+// looked up once for the icon theme in force and the direction asked for, and again for others.
+TEST(ProgramStyle, KeptIconsAreFusionsOwnForTheirThemeAndDirection) {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
     ASSERT_TRUE(fusion);
     ProgramStyle program(QStyleFactory::create(QStringLiteral("fusion")));
+    QWidget widget, dark;
+    QPalette night = dark.palette();
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) night.setColor(role, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) night.setColor(role, Qt::white);
+    dark.setPalette(night);
     const QString theme = QIcon::themeName();
     const QStringList searchPaths = QIcon::themeSearchPaths();
     const struct {
@@ -51,20 +60,34 @@ TEST(ProgramStyle, MessageBoxIconsAreFusionsOwnKeptForTheirTheme) {
                   {QStringLiteral("Adwaita"), {QStringLiteral("/usr/share/icons")}},  // where installed
                   {QStringLiteral("hicolor"), {QStringLiteral("/usr/share/icons")}},
                   {QStringLiteral("Adwaita"), {QStringLiteral("/usr/share/icons")}}};
+    QStyleOption leftToRight, rightToLeft;
+    leftToRight.direction = Qt::LeftToRight;
+    rightToLeft.direction = Qt::RightToLeft;
+    int kept = 0;
     for (const auto& t : themes) {
         SCOPED_TRACE(t.theme.toStdString());
         QIcon::setThemeSearchPaths(t.searchPaths);
         QIcon::setThemeName(t.theme);
-        for (const auto icon : {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
-                                QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion}) {
-            SCOPED_TRACE(int(icon));
-            const QIcon kept = program.standardIcon(icon);
-            const QIcon own = fusion->standardIcon(icon);
-            EXPECT_EQ(kept.name(), own.name());
-            EXPECT_EQ(kept.pixmap(32).toImage(), own.pixmap(32).toImage());
-            EXPECT_EQ(program.standardIcon(icon).cacheKey(), kept.cacheKey());
+        for (int i = 0; i <= int(QStyle::SP_LineEditClearButton); ++i) {
+            const auto icon = QStyle::StandardPixmap(i);
+            if (!KeptIcons::Kept(icon)) continue;
+            ++kept;
+            const QStyleOption* options[] = {nullptr, &leftToRight, &rightToLeft};
+            const QWidget* widgets[] = {nullptr, &widget, &dark};
+            for (const QStyleOption* option : options)
+                for (const QWidget* on : widgets) {
+                    SCOPED_TRACE(std::to_string(i) + (option ? option == &rightToLeft ? " right to left" : " left to right" : "") +
+                                 (on ? on == &dark ? " on a dark widget" : " on a widget" : ""));
+                    const QIcon mine = program.standardIcon(icon, option, on);
+                    const QIcon own = fusion->standardIcon(icon, option, on);
+                    EXPECT_EQ(mine.name(), own.name());
+                    for (const int size : {16, 32})
+                        EXPECT_EQ(mine.pixmap(size).toImage(), own.pixmap(size).toImage()) << size;
+                    EXPECT_EQ(program.standardIcon(icon, option, on).cacheKey(), mine.cacheKey());
+                }
         }
     }
+    EXPECT_GT(kept, 0);
     QIcon::setThemeName(theme);
     QIcon::setThemeSearchPaths(searchPaths);
 }

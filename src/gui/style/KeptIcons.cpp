@@ -1,11 +1,30 @@
 #include "style/KeptIcons.h"
 
 bool KeptIcons::Kept(QStyle::StandardPixmap icon) {
-    return icon == QStyle::SP_MessageBoxInformation || icon == QStyle::SP_MessageBoxWarning ||
-           icon == QStyle::SP_MessageBoxCritical || icon == QStyle::SP_MessageBoxQuestion;
+    switch (icon) {
+        case QStyle::SP_MessageBoxInformation:
+        case QStyle::SP_MessageBoxWarning:
+        case QStyle::SP_MessageBoxCritical:
+        case QStyle::SP_MessageBoxQuestion:
+        case QStyle::SP_ArrowBack:
+        case QStyle::SP_ArrowForward:
+        case QStyle::SP_FileDialogToParent:
+        case QStyle::SP_FileDialogNewFolder:
+        case QStyle::SP_FileDialogListView:
+        case QStyle::SP_FileDialogDetailedView:
+        case QStyle::SP_DialogOkButton:
+        case QStyle::SP_DialogCancelButton:
+        case QStyle::SP_DialogOpenButton:
+        case QStyle::SP_DialogSaveButton:
+        case QStyle::SP_DialogCloseButton:
+        case QStyle::SP_DialogHelpButton:
+        case QStyle::SP_DialogResetButton:
+        case QStyle::SP_DialogDiscardButton: return true;
+        default: return false;
+    }
 }
 
-QIcon KeptIcons::Icon(QStyle::StandardPixmap icon, const std::function<QIcon()>& lookUp) {
+QIcon KeptIcons::Icon(QStyle::StandardPixmap icon, Qt::LayoutDirection direction, const std::function<QIcon()>& lookUp) {
     if (theme_ != QIcon::themeName() || fallbackTheme_ != QIcon::fallbackThemeName() ||
         searchPaths_ != QIcon::themeSearchPaths()) {
         icons_.clear();
@@ -13,7 +32,8 @@ QIcon KeptIcons::Icon(QStyle::StandardPixmap icon, const std::function<QIcon()>&
         fallbackTheme_ = QIcon::fallbackThemeName();
         searchPaths_ = QIcon::themeSearchPaths();
     }
-    const auto kept = icons_.find(icon);
+    const auto key = std::make_pair(icon, direction);
+    const auto kept = icons_.find(key);
     if (kept != icons_.end()) return kept->second;
-    return icons_.emplace(icon, lookUp()).first->second;
+    return icons_.emplace(key, lookUp()).first->second;
 }

@@ -1,5 +1,7 @@
 #include "style/ProgramStyle.h"
 
+#include <QGuiApplication>
+
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
@@ -26,8 +28,12 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         case SP_ToolBarVerticalExtensionButton: return Artwork::ExtensionIcon(Qt::Vertical);
         default: break;
     }
-    if (KeptIcons::Kept(icon))
-        return keptIcons_.Icon(icon, [&] { return QProxyStyle::standardIcon(icon, option, widget); });
+    if (KeptIcons::Kept(icon)) {
+        // Where Qt reads the direction of an icon that points one way.
+        const Qt::LayoutDirection direction =
+            option ? option->direction : QGuiApplication::isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        return keptIcons_.Icon(icon, direction, [&] { return QProxyStyle::standardIcon(icon, option, widget); });
+    }
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
