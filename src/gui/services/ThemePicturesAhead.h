@@ -10,3 +10,8 @@ void LoadCursorAhead(Qt::CursorShape shape);
 // The message boxes' icons (information, warning, error, question) at their size, from the icon
 // theme: its index is read at the first icon, which the first message box would wait for.
 void LoadMessageBoxIconsAhead();
+
+// The file dialogs' icons (their buttons, folders, files and drives) and the dialog buttons':
+// the style reads its pictures of them, every size of each, when they are first asked for. The
+// style keeps them (style/KeptIcons.h), so that only the first file dialog would wait.
+void LoadDialogIconsAhead();

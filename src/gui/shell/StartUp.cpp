@@ -123,9 +123,11 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     AfterFirstFrame(*window, [shown = window.get()] {
         WarmWindowFonts(*shown);
         shown->Help().LoadPartsAhead();
-        // The text pointer of every text box, and the message boxes' icons, each in a turn of its own.
+        // The text pointer of every text box, the message boxes' icons and the file dialogs', each in
+        // a turn of its own.
         QTimer::singleShot(0, shown, [] { LoadCursorAhead(Qt::IBeamCursor); });
         QTimer::singleShot(0, shown, [] { LoadMessageBoxIconsAhead(); });
+        QTimer::singleShot(0, shown, [] { LoadDialogIconsAhead(); });
     });
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;

@@ -6,6 +6,22 @@ bool KeptIcons::Kept(QStyle::StandardPixmap icon) {
         case QStyle::SP_MessageBoxWarning:
         case QStyle::SP_MessageBoxCritical:
         case QStyle::SP_MessageBoxQuestion:
+        case QStyle::SP_DesktopIcon:
+        case QStyle::SP_TrashIcon:
+        case QStyle::SP_ComputerIcon:
+        case QStyle::SP_DriveFDIcon:
+        case QStyle::SP_DriveHDIcon:
+        case QStyle::SP_DriveCDIcon:
+        case QStyle::SP_DriveDVDIcon:
+        case QStyle::SP_DriveNetIcon:
+        case QStyle::SP_DirOpenIcon:
+        case QStyle::SP_DirClosedIcon:
+        case QStyle::SP_DirLinkIcon:
+        case QStyle::SP_DirLinkOpenIcon:
+        case QStyle::SP_FileIcon:
+        case QStyle::SP_FileLinkIcon:
+        case QStyle::SP_DirIcon:
+        case QStyle::SP_DirHomeIcon:
         case QStyle::SP_ArrowBack:
         case QStyle::SP_ArrowForward:
         case QStyle::SP_FileDialogToParent:
