@@ -3,15 +3,15 @@
 // takes longer than drawing most windows, and the platform and the style keep what they read.
 #include <Qt>
 
+class QObject;
+
 // A mouse pointer shape, from the cursor theme; the platform keeps a cursor once made for every
 // window after.
 void LoadCursorAhead(Qt::CursorShape shape);
 
-// The message boxes' icons (information, warning, error, question) at their size, from the icon
-// theme: its index is read at the first icon, which the first message box would wait for.
-void LoadMessageBoxIconsAhead();
-
-// The file dialogs' icons (their buttons, folders, files and drives) and the dialog buttons':
-// the style reads its pictures of them, every size of each, when they are first asked for. The
-// style keeps them (style/KeptIcons.h), so that only the first file dialog would wait.
-void LoadDialogIconsAhead();
+// The icons of message boxes (at their size), of file dialogs (their buttons, folders, files and
+// drives) and of dialog buttons, which the style keeps (style/KeptIcons.h): the icon theme's index
+// is read at the first, and the style's own pictures, every size of each, at every icon. One icon
+// a turn of the event loop while CONTEXT lives (1 to 7 ms each), so that a key pressed meanwhile
+// waits for no more.
+void LoadIconsAhead(QObject& context);

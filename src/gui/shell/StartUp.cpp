@@ -123,11 +123,9 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     AfterFirstFrame(*window, [shown = window.get()] {
         WarmWindowFonts(*shown);
         shown->Help().LoadPartsAhead();
-        // The text pointer of every text box, the message boxes' icons and the file dialogs', each in
-        // a turn of its own.
+        // The text pointer of every text box, in a turn of its own; then the dialogs' icons.
         QTimer::singleShot(0, shown, [] { LoadCursorAhead(Qt::IBeamCursor); });
-        QTimer::singleShot(0, shown, [] { LoadMessageBoxIconsAhead(); });
-        QTimer::singleShot(0, shown, [] { LoadDialogIconsAhead(); });
+        QTimer::singleShot(0, shown, [shown] { LoadIconsAhead(*shown); });
     });
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;
