@@ -68,9 +68,8 @@ TEST(ProgramStyle, KeptIconsAreFusionsOwnForTheirThemeAndDirection) {
         SCOPED_TRACE(t.theme.toStdString());
         QIcon::setThemeSearchPaths(t.searchPaths);
         QIcon::setThemeName(t.theme);
-        for (int i = 0; i <= int(QStyle::SP_LineEditClearButton); ++i) {
-            const auto icon = QStyle::StandardPixmap(i);
-            if (!KeptIcons::Kept(icon)) continue;
+        for (const auto icon : KeptIcons::All) {
+            const int i = int(icon);
             ++kept;
             const QStyleOption* options[] = {nullptr, &leftToRight, &rightToLeft};
             const QWidget* widgets[] = {nullptr, &widget, &dark};

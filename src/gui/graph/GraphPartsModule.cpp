@@ -1,6 +1,6 @@
 // The module's side of GraphParts: the graph window with its chart and its spreadsheet export.
 #include "graph/frmGraph.h"
-#include "services/ThemePicturesAhead.h"
+#include "services/CursorAhead.h"
 #include "services/GraphParts.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "help/HelpPageFonts.h"
 #include "results/ReportFont.h"
 #include "services/AfterFirstFrame.h"
-#include "services/ThemePicturesAhead.h"
+#include "services/CursorAhead.h"
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
 #include "settings/OldExports.h"
@@ -19,6 +19,7 @@
 #include "shell/frmMain.h"
 #include "style/FontNames.h"
 #include "style/GlyphWarmUp.h"
+#include "style/KeptIconsAhead.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
         shown->Help().LoadPartsAhead();
         // The text pointer of every text box, in a turn of its own; then the dialogs' icons.
         QTimer::singleShot(0, shown, [] { LoadCursorAhead(Qt::IBeamCursor); });
-        QTimer::singleShot(0, shown, [shown] { LoadIconsAhead(*shown); });
+        QTimer::singleShot(0, shown, [shown] { LoadKeptIconsAhead(*shown); });
     });
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;
