@@ -311,3 +311,47 @@ TEST_F(HelpTest, PagesAreSetInTheHelpFilesOwnStyleSheet) {
     EXPECT_EQ(format.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(format.foreground().color(), QColor(0x1f, 0x3b, 0x5a));
 }
+
+// A moment after the start the help window is made, hidden, and its contents page read; the first
+// F1 then opens the window as one made at the key: the page asked for, nothing to go Back to, the
+// page's entry current in the contents.
+struct AheadCase {
+    const char* name;
+    std::function<void(HelpMenu&)> ask;
+    const char* page;
+    const char* place;
+    int tab;
+};
+void PrintTo(const AheadCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpReadAheadTest : public HelpTest, public ::testing::WithParamInterface<AheadCase> {};
+
+TEST_P(HelpReadAheadTest, OpensAsAWindowMadeAtTheKey) {
+    const AheadCase& c = GetParam();
+    Start();
+    QTRY_VERIFY(Help() != nullptr && !Help()->CurrentUrl().isEmpty());
+    QTRY_VERIFY(!Help()->Engine().contentModel()->isCreatingContents());
+    EXPECT_FALSE(Help()->isVisible());
+    c.ask(window->Help());
+    EXPECT_TRUE(Help()->isVisible());
+    EXPECT_EQ(Help()->CurrentPage(), QLatin1String(c.page));
+    EXPECT_EQ(Help()->CurrentUrl().fragment(), QLatin1String(c.place));
+    EXPECT_EQ(Help()->Tabs()->currentIndex(), c.tab);
+    EXPECT_FALSE(Help()->BackAction()->isEnabled());
+    EXPECT_FALSE(Help()->ForwardAction()->isEnabled());
+    const QModelIndex current = Help()->Engine().contentWidget()->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(Help()->Engine().contentModel()->contentItemAt(current)->url().fileName(), QLatin1String(c.page));
+    EXPECT_FALSE(Help()->findChild<QTextBrowser*>()->toPlainText().isEmpty());
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Asks, HelpReadAheadTest,
+    ::testing::Values(AheadCase{"Contents", [](HelpMenu& help) { help.HelpShowContents(); }, "index.html", "", HelpWindow::ContentsTab},
+                      AheadCase{"Index", [](HelpMenu& help) { help.HelpShowIndex(); }, "index.html", "", HelpWindow::IndexTab},
+                      AheadCase{"DialogPage", [](HelpMenu& help) { help.HelpShowContext(frmSet::HelpContext); }, "settings.html", "",
+                                HelpWindow::ContentsTab},
+                      AheadCase{"PlaceOnAPage", [](HelpMenu& help) { help.HelpShowContext(1200); }, "file-menu.html", "open",
+                                HelpWindow::ContentsTab}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,8 +1,12 @@
 // Libraries loaded ahead of need are loaded when the loading ends; what cannot be loaded is
-// passed over without stopping the rest.
+// passed over without stopping the rest; what is to follow runs afterwards, in a turn of the
+// asking thread's event loop.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QObject>
+#include <QTest>
+#include <QThread>
 
 #include <dlfcn.h>
 
@@ -29,4 +33,15 @@ TEST(LibrariesAhead, WaitsForNothingWhenNotStarted) {
     ahead.Start({});
     ahead.Wait();
     ahead.Wait();
+}
+
+TEST(LibrariesAhead, ThenRunsOnTheToldsThreadInATurnOfItsEventLoop) {
+    QObject told;
+    QThread* ranOn = nullptr;
+    LibrariesAhead ahead;
+    ahead.Start({QByteArrayLiteral("/no/such/folder/libnothing.so")}, &told, [&] { ranOn = QThread::currentThread(); });
+    ahead.Wait();
+    EXPECT_EQ(ranOn, nullptr);  // not before the event loop's turn
+    QTRY_VERIFY(ranOn != nullptr);
+    EXPECT_EQ(ranOn, told.thread());
 }

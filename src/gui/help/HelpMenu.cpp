@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QTimer>
 
 #include "help/frmDisclaimer.h"
 #include "help/frmResource.h"
@@ -58,17 +59,36 @@ DocumentLauncher& HelpMenu::Launcher() {
     return *ownLauncher_;
 }
 
-void HelpMenu::LoadPartsAhead() { LoadHelpPartsAhead(ahead_); }
+void HelpMenu::LoadPartsAhead() {
+    LoadHelpPartsAhead(ahead_, *this, [this] { MakeWindowAhead(); });
+}
+
+QString HelpMenu::CollectionFile() const {
+    return QString::fromStdString(app_.Folders.DataTempFolder) + QStringLiteral("DELK.qhc");
+}
 
 HelpWindow* HelpMenu::EnsureWindow() {
     if (!window_) {
         ahead_.Wait();
         if (!parts_) parts_ = LoadHelpParts(shell_, app_.ProgramTitle);
         if (!parts_) return nullptr;
-        const QString collection = QString::fromStdString(app_.Folders.DataTempFolder) + QStringLiteral("DELK.qhc");
-        window_ = parts_->NewWindow(HelpFile(), collection);
+        window_ = parts_->NewWindow(HelpFile(), CollectionFile());
     }
     return window_;
+}
+
+void HelpMenu::MakeWindowAhead() {
+    if (window_) return;
+    if (!parts_) parts_ = LoadHelpPartsQuietly();
+    if (!parts_) return;
+    window_ = parts_->NewWindow(HelpFile(), CollectionFile());
+    if (!window_->Ready()) {
+        delete static_cast<QMainWindow*>(window_.data());
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (window_) parts_->ReadContentsAhead(*window_);
+    });
 }
 
 void HelpMenu::HelpShowContents() {

@@ -79,12 +79,7 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, engine_->contentWidget(),
             [this] { engine_->contentWidget()->expandToDepth(0); });
     // The contents follow the page on show.
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
-        QUrl page = url;
-        page.setFragment(QString());
-        const QModelIndex index = engine_->contentWidget()->indexOf(page);
-        if (index.isValid()) engine_->contentWidget()->setCurrentIndex(index);
-    });
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::FollowInContents);
 
     // Back and Forward over the pages seen, with the usual keys (Alt+Left, Alt+Right).
     auto* toolbar = addToolBar(QStringLiteral("Navigation"));
@@ -215,15 +210,38 @@ QUrl HelpWindow::PageUrl(const QString& page) const {
     return QUrl(QStringLiteral("qthelp://%1/%2/%3").arg(QLatin1String(Namespace), QLatin1String(VirtualFolder), page));
 }
 
+void HelpWindow::FollowInContents(const QUrl& url) {
+    QUrl page = url;
+    page.setFragment(QString());
+    const QModelIndex index = engine_->contentWidget()->indexOf(page);
+    if (index.isValid()) engine_->contentWidget()->setCurrentIndex(index);
+}
+
 void HelpWindow::Bring() {
+    // The contents may have come in since the page was read ahead.
+    if (readAhead_) FollowInContents(browser_->source());
+    readAhead_ = false;
     show();
     raise();
     activateWindow();
 }
 
 void HelpWindow::ShowPage(const QString& page) {
-    if (ready_) browser_->setSource(PageUrl(page));
+    if (ready_) {
+        const QUrl url = PageUrl(page);
+        if (!readAhead_ || url != browser_->source()) {
+            browser_->setSource(url);
+            // The page read ahead was never seen: no way Back to it.
+            if (readAhead_) browser_->clearHistory();
+        }
+    }
     Bring();
+}
+
+void HelpWindow::ReadContentsAhead() {
+    if (!ready_ || isVisible() || !browser_->source().isEmpty()) return;
+    browser_->setSource(PageUrl(QString::fromLatin1(HelpModule::ContentsPage)));
+    readAhead_ = true;
 }
 
 void HelpWindow::ShowContents() {

@@ -40,6 +40,10 @@ public:
     bool Ready() const { return ready_; }
 
     void ShowContents();
+    // The contents page read while the window is hidden and has shown no page: the first page
+    // shown then opens at once when it is that one, and otherwise as it would have without it
+    // (nothing to go Back to).
+    void ReadContentsAhead();
     void ShowIndex();
     // The page of a help context; the contents for a number without a page.
     void ShowContext(int context);
@@ -58,6 +62,8 @@ public:
 private:
     bool OpenHelpFile(const QString& helpFile);  // true when its pages can be read
     void Bring();
+    // The contents entry of the page at Url made current.
+    void FollowInContents(const QUrl& url);
     QUrl PageUrl(const QString& page) const;
     QWidget* BuildIndexTab();
     void FillIndexTab();
@@ -71,6 +77,7 @@ private:
     QAction* back_ = nullptr;
     QAction* forward_ = nullptr;
     bool ready_ = false;
+    bool readAhead_ = false;  // the page on show was read ahead and has not been shown
     // The search index is built once, when the search is first used; a search asked for
     // meanwhile runs when it is ready.
     bool indexed_ = false;
