@@ -13,6 +13,7 @@
 
 #include "controls/NumericInput.h"
 #include "controls/OptionButtonArray.h"
+#include "Eventually.h"
 #include "messages/HistoryModel.h"
 #include "ScriptedShell.h"
 #include "services/WindowServices.h"
@@ -167,11 +168,11 @@ TEST(NumericInput, WholeTextIsSelectedWhenTheBoxTakesTheFocus) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     first->setFocus();
     second->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(second->selectedText(), QStringLiteral("16384"));
+    ASSERT_EVENTUALLY(second->selectedText() == QStringLiteral("16384"));
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(2, 2));  // a click keeps focus: no change
     first->setFocus();
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(2, 2));
-    QTRY_COMPARE(second->selectedText(), QStringLiteral("16384"));
+    ASSERT_EVENTUALLY(second->selectedText() == QStringLiteral("16384"));
 
     first->setFocus();
     first->deselect();

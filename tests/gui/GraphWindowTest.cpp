@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "Eventually.h"
 #include "ResultsTestSupport.h"
 #include "ToolOutput.h"
 #include "text/NumberText.h"
@@ -210,7 +211,7 @@ TEST_F(ResultsWindowTest, TheMainWindowTakesInputAgainOnlyWhenTheResultsWindowHa
     frmGraph* graph = Host().ShowGraph(5);
     EXPECT_FALSE(window->isEnabled());
     graph->MenuItem("GraphFileItem", 4)->trigger();
-    QTRY_VERIFY(Host().Graph() == nullptr);
+    ASSERT_EVENTUALLY(Host().Graph() == nullptr);
     EXPECT_FALSE(window->isEnabled()) << "the results window is still open";
     results->close();
     EXPECT_TRUE(window->isEnabled());

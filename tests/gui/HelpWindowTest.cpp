@@ -22,6 +22,7 @@
 
 #include <functional>
 
+#include "Eventually.h"
 #include "help/HelpContexts.h"
 #include "help/HelpMenu.h"
 #include "helpwindow/HelpWindow.h"
@@ -73,7 +74,7 @@ TEST_F(HelpTest, MenuOpensContentsAndIndexAndClosingTheProgramClosesTheHelp) {
     EXPECT_EQ(Help()->Tabs()->currentIndex(), 0);
     Trigger("mnuHelpItem", 1);
     EXPECT_EQ(Help()->Tabs()->currentIndex(), 1);
-    QTRY_VERIFY(Help()->Engine().contentModel()->rowCount() > 0);
+    ASSERT_EVENTUALLY(Help()->Engine().contentModel()->rowCount() > 0);
     window->close();
     EXPECT_FALSE(Help()->isVisible());
 }
@@ -81,7 +82,7 @@ TEST_F(HelpTest, MenuOpensContentsAndIndexAndClosingTheProgramClosesTheHelp) {
 TEST_F(HelpTest, F1InTheMainWindowOpensTheContents) {
     Start();
     window->activateWindow();
-    QTRY_VERIFY(window->isActiveWindow());
+    ASSERT_EVENTUALLY(window->isActiveWindow());
     QTest::keyClick(window.get(), Qt::Key_F1);
     ASSERT_NE(Help(), nullptr);
     EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("index.html"));
@@ -134,7 +135,7 @@ TEST_F(HelpTest, F1OnAnOpenMenuItemOpensItsPage) {
     QMenu* file = window->findChild<QMenu*>(QStringLiteral("mnuFile"));
     ASSERT_NE(file, nullptr);
     file->popup(QPoint(0, 0));
-    QTRY_VERIFY(file->isVisible());
+    ASSERT_EVENTUALLY(file->isVisible());
     file->setActiveAction(window->MenuItem("mnuFileItem", 1));
     QTest::keyClick(file, Qt::Key_F1);
     ASSERT_NE(Help(), nullptr);
@@ -158,7 +159,7 @@ TEST_F(HelpTest, TheContentsAreCompleteAndOpenOnceRead) {
     ASSERT_NE(StartOnContents(), nullptr);
     QHelpContentModel* model = Help()->Engine().contentModel();
     QHelpContentWidget* contents = Help()->Engine().contentWidget();
-    QTRY_VERIFY(model->rowCount() > 0 && !model->isCreatingContents());
+    ASSERT_EVENTUALLY(model->rowCount() > 0 && !model->isCreatingContents());
     QStringList pages;
     std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
         for (int row = 0; row < model->rowCount(parent); ++row) {
@@ -174,7 +175,7 @@ TEST_F(HelpTest, TheContentsAreCompleteAndOpenOnceRead) {
     EXPECT_EQ(pages.size(), 24) << pages.join(' ').toStdString();
     for (const char* page : {"index.html", "keyboard.html", "roof-bolting-cost.html", "about.html"})
         EXPECT_TRUE(pages.contains(QLatin1String(page))) << page;
-    QTRY_VERIFY(!contents->testAttribute(Qt::WA_SetCursor));
+    ASSERT_EVENTUALLY(!contents->testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(Help()->Tabs()->widget(HelpWindow::ContentsTab), contents);
     // Nor is the search index built (nor its engine made) before the search is first in view.
     QTest::qWait(50);
@@ -199,9 +200,9 @@ TEST_F(HelpTest, TheIndexTabIsFilledWhenFirstShownAndOpensAPage) {
         EXPECT_EQ(Help()->Tabs()->currentIndex(), int(HelpWindow::IndexTab));
         EXPECT_TRUE(page->isAncestorOf(index));
         EXPECT_EQ(page->findChildren<QHelpIndexWidget*>().size(), 1);
-        QTRY_VERIFY(index->isVisible());
+        ASSERT_EVENTUALLY(index->isVisible());
         EXPECT_EQ(index->geometry(), page->rect());  // the list fills the tab as the tab's own page would
-        QTRY_VERIFY(Help()->Engine().indexModel()->rowCount() > 0);
+        ASSERT_EVENTUALLY(Help()->Engine().indexModel()->rowCount() > 0);
     }
     QHelpIndexModel* model = Help()->Engine().indexModel();
     const QModelIndex entry = model->match(model->index(0, 0), Qt::DisplayRole, QStringLiteral("CMRR"), 1,
@@ -217,7 +218,7 @@ TEST_F(HelpTest, TheIndexTabIsFilledWhenFirstShownAndOpensAPage) {
 TEST_F(HelpTest, OneClickOnAContentsEntryOpensItsPageAndBackAndForwardGoOverThePagesSeen) {
     ASSERT_NE(StartOnContents(), nullptr);
     QHelpContentWidget* contents = Help()->Engine().contentWidget();
-    QTRY_VERIFY(Help()->Engine().contentModel()->rowCount() > 1);
+    ASSERT_EVENTUALLY(Help()->Engine().contentModel()->rowCount() > 1);
     // The second top-level entry of the contents is the design method.
     const QModelIndex entry = Help()->Engine().contentModel()->index(1, 0);
     contents->scrollTo(entry);
@@ -247,12 +248,12 @@ TEST_F(HelpTest, TheSearchTabFindsThePagesThatHoldAWord) {
     QHelpSearchEngine* search = Help()->Engine().searchEngine();
     EXPECT_TRUE(page->isAncestorOf(search->queryWidget()));
     EXPECT_TRUE(page->isAncestorOf(search->resultWidget()));
-    QTRY_VERIFY(search->queryWidget()->isVisible() && search->resultWidget()->isVisible());
+    ASSERT_EVENTUALLY(search->queryWidget()->isVisible() && search->resultWidget()->isVisible());
     auto* input = search->queryWidget()->findChild<QLineEdit*>();
     ASSERT_NE(input, nullptr);
     input->setText(QStringLiteral("tangent"));
     QTest::keyClick(input, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(search->searchResultCount() > 0, 30000);
+    ASSERT_EVENTUALLY_WITHIN(search->searchResultCount() > 0, 30000);
     QStringList pages;
     for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
         pages << result.url().fileName();
@@ -329,8 +330,8 @@ class HelpReadAheadTest : public HelpTest, public ::testing::WithParamInterface<
 TEST_P(HelpReadAheadTest, OpensAsAWindowMadeAtTheKey) {
     const AheadCase& c = GetParam();
     Start();
-    QTRY_VERIFY(Help() != nullptr && !Help()->CurrentUrl().isEmpty());
-    QTRY_VERIFY(!Help()->Engine().contentModel()->isCreatingContents());
+    ASSERT_EVENTUALLY(Help() != nullptr && !Help()->CurrentUrl().isEmpty());
+    ASSERT_EVENTUALLY(!Help()->Engine().contentModel()->isCreatingContents());
     EXPECT_FALSE(Help()->isVisible());
     c.ask(window->Help());
     EXPECT_TRUE(Help()->isVisible());

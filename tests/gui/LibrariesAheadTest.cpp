@@ -10,6 +10,7 @@
 
 #include <dlfcn.h>
 
+#include "Eventually.h"
 #include "services/HelpParts.h"
 #include "services/LibrariesAhead.h"
 
@@ -42,6 +43,6 @@ TEST(LibrariesAhead, ThenRunsOnTheToldsThreadInATurnOfItsEventLoop) {
     ahead.Start({QByteArrayLiteral("/no/such/folder/libnothing.so")}, &told, [&] { ranOn = QThread::currentThread(); });
     ahead.Wait();
     EXPECT_EQ(ranOn, nullptr);  // not before the event loop's turn
-    QTRY_VERIFY(ranOn != nullptr);
+    ASSERT_EVENTUALLY(ranOn != nullptr);
     EXPECT_EQ(ranOn, told.thread());
 }

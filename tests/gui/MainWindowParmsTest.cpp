@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Eventually.h"
 #include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
 #include "VisibleWindow.h"
@@ -92,16 +93,16 @@ TEST_F(MainWindowTest, ResultsRunOpensTheResultsWindowAndChangeInputReturns) {
 
     // Change Input while the dialog is open only closes the results window.
     results->findChild<QPushButton*>(QStringLiteral("cmdChangeInput"))->click();
-    QTRY_VERIFY(ResultsWindows::Of(*window).Results() == nullptr);
+    ASSERT_EVENTUALLY(ResultsWindows::Of(*window).Results() == nullptr);
     EXPECT_EQ(OpenDialog(), dialog);
     // After the dialog closed, Change Input opens it again.
     dialog->findChild<QPushButton*>(QStringLiteral("cmdresults"))->click();
     results = ResultsWindows::Of(*window).Results();
     ASSERT_NE(results, nullptr);
     dialog->close();
-    QTRY_VERIFY(OpenDialog() == nullptr);
+    ASSERT_EVENTUALLY(OpenDialog() == nullptr);
     results->findChild<QPushButton*>(QStringLiteral("cmdChangeInput"))->click();
-    QTRY_VERIFY(ResultsWindows::Of(*window).Results() == nullptr);
+    ASSERT_EVENTUALLY(ResultsWindows::Of(*window).Results() == nullptr);
     frmQUILParm* reopened = OpenDialog();
     ASSERT_NE(reopened, nullptr);
     reopened->close();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "Eventually.h"
 #include "ResultsTestSupport.h"
 #include "ToolOutput.h"
 
@@ -50,7 +51,7 @@ TEST_F(ResultsWindowTest, OpensOnPageOneAndPages) {
 
     // OK closes the window and gives the main window its input back.
     QTest::mouseClick(Control(results, "Command1"), Qt::LeftButton);
-    QTRY_VERIFY(Host().Results() == nullptr);
+    ASSERT_EVENTUALLY(Host().Results() == nullptr);
     EXPECT_TRUE(window->isEnabled());
 }
 
@@ -247,7 +248,7 @@ TEST_F(ResultsWindowTest, EnterPressesTheFocusedButtonElseOK) {
     auto* box = Control<QPlainTextEdit>(results, "RichTextBox1");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
-    QTRY_VERIFY(Host().Results() == nullptr);
+    ASSERT_EVENTUALLY(Host().Results() == nullptr);
 }
 
 // Keyboard alone: Enter on an entry opens its graph once; it is not also taken by OK.
@@ -284,7 +285,7 @@ TEST_F(ResultsWindowTest, ChangeInputClosesAndReturnsToTheInputOnlyWhenItWasClos
         frmResTxtPlt* results = OpenResults();
         app->Doc.InputFormOpen = inputOpen;
         QTest::mouseClick(Control(results, "cmdChangeInput"), Qt::LeftButton);
-        QTRY_VERIFY(Host().Results() == nullptr);
+        ASSERT_EVENTUALLY(Host().Results() == nullptr);
         EXPECT_TRUE(window->isEnabled() || inputOpen == 0);  // the reopened input dialog may hold it
     }
 }
