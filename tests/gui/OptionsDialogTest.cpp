@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -23,8 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "Eventually.h"
 #include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
+#include "ModalDriver.h"
 #include "OptionsTestSupport.h"
 #include "options/frmVORNOpts.h"
 #include "ScriptedShell.h"
@@ -329,7 +332,7 @@ TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
 
     f.dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.dialog.get()));
-    QTRY_VERIFY(f.dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand")));
+    ASSERT_EVENTUALLY(f.dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand")));
     EXPECT_EQ(f.dialog->Tabs()->currentIndex(), 0);
     for (const Place& place : places) {
         QWidget* view = place.layout->itemAt(place.index)->widget();
@@ -471,6 +474,40 @@ TEST(OptionsWindow, Screenshots) {
     QTest::qWait(50);
     EXPECT_TRUE(f.dialog->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("options-edit.png"))));
     std::cout << "dialog size " << f.dialog->width() << "x" << f.dialog->height() << std::endl;
+}
+
+// The dialog is made while the Utilities menu is on the screen: choosing Options shows that one,
+// loaded with the options as they are then; a menu closed without it leaves no dialog behind.
+TEST_F(MainWindowTest, OptionsDialogMadeWhileItsMenuIsOpenIsTheOneShown) {
+    Start();
+    window->activateWindow();
+    QMenu* utilities = window->findChild<QMenu*>(QStringLiteral("mnuUtil"));
+    ASSERT_NE(utilities, nullptr);
+    for (const bool choose : {false, true}) {
+        SCOPED_TRACE(choose ? "Options chosen" : "menu closed");
+        utilities->popup(QPoint(0, 0));
+        ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() != nullptr);
+        frmVORNOpts* made = window->findChild<frmVORNOpts*>();
+        EXPECT_FALSE(made->isVisible());
+        if (!choose) {
+            utilities->hide();
+            ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() == nullptr);
+            continue;
+        }
+        app->Defaults.DefaultENGUnitWeight = 137.0f;  // changed since the dialog was made
+        frmVORNOpts* shown = nullptr;
+        QString weight;
+        WhenModalShown<frmVORNOpts>([&](frmVORNOpts& d) {
+            shown = &d;
+            weight = d.findChild<QLineEdit*>(QStringLiteral("txtUnitWeight_0"))->text();
+            d.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        });
+        utilities->setActiveAction(window->MenuItem("mnuUtilItem", 1));
+        QTest::keyClick(utilities, Qt::Key_Return);
+        EXPECT_EQ(shown, made);
+        EXPECT_EQ(weight, QStringLiteral("137"));
+        ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() == nullptr);
+    }
 }
 
 // The whole program: Utilities, Options... opens the dialog; a change stored with OK is there

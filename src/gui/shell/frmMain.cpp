@@ -36,6 +36,7 @@
 #include "services/UpdateParts.h"
 #include "shell/HistoryWindow.h"
 #include "shell/MainMenuItems.h"
+#include "shell/MenuDialogAhead.h"
 #include "style/Artwork.h"
 #include "text/FormCaption.h"
 #include "text/Utilities.h"
@@ -185,6 +186,8 @@ void frmMain::BuildMenus() {
         {7, "Co&py History &Window", {}, 4000},
     };
     addItems(utilMenu, "mnuUtilItem", utilItems, &frmMain::mnuUtilItem_Click);
+    optionsAhead_ = std::make_unique<MenuDialogAhead<frmVORNOpts>>(
+        *utilMenu, [this] { return std::make_unique<frmVORNOpts>(app_, shell_, this); });
 
     QMenu* helpMenu = makeMenu("mnuHelp", "&Help", 5000);
     const Item helpItems[] = {
@@ -493,9 +496,9 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
             break;
         }
         case UtilOptions: {
-            frmVORNOpts options(app_, shell_, this);
-            options.Form_Load();
-            options.exec();
+            const std::unique_ptr<frmVORNOpts> options = optionsAhead_->Take();
+            options->Form_Load();
+            options->exec();
             break;
         }
         case UtilUnitConversions: {

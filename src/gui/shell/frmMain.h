@@ -28,6 +28,9 @@ class QLabel;
 class QMenu;
 class PrintParts;
 class QToolBar;
+class frmVORNOpts;
+template <class Dialog>
+class MenuDialogAhead;
 class HelpMenu;
 class HistoryWindow;
 class LogoView;
@@ -178,5 +181,6 @@ private:
     bool closed_ = false;  // the window has closed: the program is ending
     MainWindowHolds* holds_ = nullptr;
     HelpMenu* help_ = nullptr;
+    std::unique_ptr<MenuDialogAhead<frmVORNOpts>> optionsAhead_;  // made while the Utilities menu is open
     QString openDialogPath_;  // the file last chosen in the Open dialog
 };

@@ -1,0 +1,41 @@
+#pragma once
+// A dialog that one item of a menu opens, made (hidden) once the menu is on the screen: choosing
+// the item then only loads and shows it. The dialog made ahead is dropped when the menu closes
+// without it, so it never outlives a change of font or style made elsewhere.
+#include <QMenu>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "services/AfterFirstFrame.h"
+
+template <class Dialog>
+class MenuDialogAhead {
+public:
+    using Make = std::function<std::unique_ptr<Dialog>()>;
+
+    // Menu must outlive this object (a member of the menu's window does).
+    MenuDialogAhead(QMenu& menu, Make make) : menu_(menu), make_(std::move(make)) {
+        QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this] {
+            AfterFirstFrame(menu_, [this] {
+                if (!made_ && menu_.isVisible()) made_ = make_();
+            });
+        });
+        // After the turn in which the chosen item took the dialog.
+        QObject::connect(&menu, &QMenu::aboutToHide, &menu,
+                         [this] { QTimer::singleShot(0, &menu_, [this] { made_.reset(); }); });
+    }
+    MenuDialogAhead(const MenuDialogAhead&) = delete;
+    MenuDialogAhead& operator=(const MenuDialogAhead&) = delete;
+
+    // The dialog made ahead, or a new one.
+    std::unique_ptr<Dialog> Take() { return made_ ? std::move(made_) : make_(); }
+    bool MadeAhead() const { return made_ != nullptr; }
+
+private:
+    QMenu& menu_;
+    Make make_;
+    std::unique_ptr<Dialog> made_;
+};
