@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "ModalDriver.h"
 #include "OptionsTestSupport.h"
 #include "options/frmVORNOpts.h"
+#include "options/OptionsDialog.h"
 #include "ScriptedShell.h"
 #include "settings/IniStartup.h"
 #include "TestFiles.h"
@@ -476,19 +478,44 @@ TEST(OptionsWindow, Screenshots) {
     std::cout << "dialog size " << f.dialog->width() << "x" << f.dialog->height() << std::endl;
 }
 
-// The dialog is made while the Utilities menu is on the screen: choosing Options shows that one,
-// loaded with the options as they are then; a menu closed without it leaves no dialog behind.
+// The dialog is made and laid out while the Utilities menu is on the screen, saying and logging
+// nothing: choosing Options shows that one, loaded with the options as they are then and looking
+// as a dialog made at the click does; a menu closed without it leaves no dialog behind.
+namespace {
+// The dialog's pictures, a page at a time.
+std::vector<QImage> EveryPage(frmVORNOpts& dialog) {
+    std::vector<QImage> pages;
+    for (int page = 0; page < dialog.Tabs()->count(); ++page) {
+        dialog.Tabs()->setCurrentIndex(page);
+        pages.push_back(dialog.grab().toImage());
+    }
+    return pages;
+}
+}  // namespace
+
 TEST_F(MainWindowTest, OptionsDialogMadeWhileItsMenuIsOpenIsTheOneShown) {
     Start();
+    LogHistory();
     window->activateWindow();
     QMenu* utilities = window->findChild<QMenu*>(QStringLiteral("mnuUtil"));
     ASSERT_NE(utilities, nullptr);
+    const auto editingLines = [this] {
+        const std::string text = app->HistoryText.Text();
+        int count = 0;
+        for (std::size_t at = text.find(Options::EditingHistoryLine); at != std::string::npos;
+             at = text.find(Options::EditingHistoryLine, at + 1))
+            ++count;
+        return count;
+    };
     for (const bool choose : {false, true}) {
         SCOPED_TRACE(choose ? "Options chosen" : "menu closed");
         utilities->popup(QPoint(0, 0));
         ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() != nullptr);
         frmVORNOpts* made = window->findChild<frmVORNOpts*>();
+        // Laid out: its captions are in.
+        ASSERT_EVENTUALLY(!made->findChild<QLabel*>(QStringLiteral("lblUnitWeight_0"))->text().isEmpty());
         EXPECT_FALSE(made->isVisible());
+        EXPECT_EQ(editingLines(), 0);
         if (!choose) {
             utilities->hide();
             ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() == nullptr);
@@ -497,16 +524,25 @@ TEST_F(MainWindowTest, OptionsDialogMadeWhileItsMenuIsOpenIsTheOneShown) {
         app->Defaults.DefaultENGUnitWeight = 137.0f;  // changed since the dialog was made
         frmVORNOpts* shown = nullptr;
         QString weight;
+        std::vector<QImage> pictures;
         WhenModalShown<frmVORNOpts>([&](frmVORNOpts& d) {
             shown = &d;
             weight = d.findChild<QLineEdit*>(QStringLiteral("txtUnitWeight_0"))->text();
+            pictures = EveryPage(d);
             d.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         });
         utilities->setActiveAction(window->MenuItem("mnuUtilItem", 1));
         QTest::keyClick(utilities, Qt::Key_Return);
         EXPECT_EQ(shown, made);
         EXPECT_EQ(weight, QStringLiteral("137"));
+        EXPECT_EQ(editingLines(), 1);
         ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() == nullptr);
+
+        frmVORNOpts atTheClick(*app, window->Shell(), window.get());
+        atTheClick.Form_Load();
+        atTheClick.show();
+        EXPECT_TRUE(EveryPage(atTheClick) == pictures);
+        atTheClick.reject();
     }
 }
 

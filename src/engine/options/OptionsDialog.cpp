@@ -21,6 +21,10 @@ OptionsControls LoadOptions(const Settings& s, const DesignDefaults& d, const Ca
                             Utilities::MessageTitles& titles, History& history) {
     Utilities::SetMessageTitles(titles, OptionsFormNo);
     history.AddHistory(EditingHistoryLine);
+    return ReadOptions(s, d, cat);
+}
+
+OptionsControls ReadOptions(const Settings& s, const DesignDefaults& d, const Catalogues& cat) {
     OptionsControls c;
     c.OKPressed = false;
     c.Check1 = s.ShowInputScreenOnLoad;

@@ -21,9 +21,13 @@ inline constexpr const char* EditingHistoryLine = "Editing DELK Options";
 inline constexpr const char* NotModifiedHistoryLine = "Options Not Modified";
 inline constexpr int16_t OptionsFormNo = 7;  // message titles "Program Options: ..."
 
-// The load: message titles of the dialog, its history line, and every control filled from the
-// settings, the defaults and a working copy of the catalogues; the English and metric editors
-// on their grade list, the Australian one on its UTS list; page 0 shown.
+// Every control filled from the settings, the defaults and a working copy of the catalogues; the
+// English and metric editors on their grade list, the Australian one on its UTS list; page 0
+// shown. Nothing else changes.
+OptionsControls ReadOptions(const Settings& s, const DesignDefaults& d, const Catalogues& cat);
+
+// The load: message titles of the dialog, its history line, and the controls as ReadOptions
+// fills them.
 OptionsControls LoadOptions(const Settings& s, const DesignDefaults& d, const Catalogues& cat,
                             Utilities::MessageTitles& titles, History& history);
 

@@ -333,17 +333,38 @@ void frmVORNOpts::Form_Load() {
     const CheckValue values[] = {c_.Check1, c_.Check2, c_.Check3, c_.chkOffice};
     for (int i = 0; i < 4; ++i) checks_[static_cast<std::size_t>(i)]->setChecked(values[i] == 1);
     for (int q = 0; q < QuantityCount; ++q)
-        for (int unit = 0; unit < 2; ++unit) {
+        for (int unit = 0; unit < 2; ++unit)
             boxes_[static_cast<std::size_t>(q)][static_cast<std::size_t>(unit)]->setText(
                 FromStd(c_.Defaults.Text[static_cast<std::size_t>(q)][static_cast<std::size_t>(unit)]));
-            labels_[static_cast<std::size_t>(q)][static_cast<std::size_t>(unit)]->setText(
-                FromStd(c_.Defaults.Caption[static_cast<std::size_t>(q)][static_cast<std::size_t>(unit)]));
-        }
+    ShowCaptions();
     for (QLineEdit* item : txtItem_) item->clear();
     Utilities::SetArrayIndex(shell_, *optStrength_, c_.optStrength);
     const int kinds[] = {KindGrade, KindGrade, KindUTS};
     for (int editor = 0; editor < EditorCount; ++editor)
         Utilities::SetArrayIndex(shell_, *boltKinds_[static_cast<std::size_t>(editor)], kinds[editor]);
+    FitGrids();
+    loading_ = false;
+    tabs_->SetTab(PageProgram);
+    SetTabStops();
+    FitDialog();
+}
+
+void frmVORNOpts::LayOutAhead() {
+    if (viewsMade_ || isVisible()) return;
+    c_ = ReadOptions(app_.Set, app_.Defaults, app_.Cat);
+    ShowCaptions();
+    FitGrids();
+    FitDialog();
+}
+
+void frmVORNOpts::ShowCaptions() {
+    for (int q = 0; q < QuantityCount; ++q)
+        for (int unit = 0; unit < 2; ++unit)
+            labels_[static_cast<std::size_t>(q)][static_cast<std::size_t>(unit)]->setText(
+                FromStd(c_.Defaults.Caption[static_cast<std::size_t>(q)][static_cast<std::size_t>(unit)]));
+}
+
+void frmVORNOpts::FitGrids() {
     for (int grid = 0; grid < GridCount; ++grid) {
         if (grids_[static_cast<std::size_t>(grid)]) {
             FitGrid(grid);
@@ -357,9 +378,9 @@ void frmVORNOpts::Form_Load() {
             standIn->setFixedSize(CatalogueGridView::FittedSize(*standIn, headers, GridColumnWidths(grid), CableGridRows(grid)));
         }
     }
-    loading_ = false;
-    tabs_->SetTab(PageProgram);
-    SetTabStops();
+}
+
+void frmVORNOpts::FitDialog() {
     // Every page's tab shows whole: the dialog grows to the tab row instead of scrolling it.
     tabs_->Widget()->setUsesScrollButtons(false);
     tabs_->Widget()->setElideMode(Qt::ElideNone);

@@ -32,6 +32,9 @@ public:
 
     // Fills every control from the settings, the defaults and the catalogues; page 0 shown.
     void Form_Load();
+    // Lays the hidden dialog out for the captions and catalogue grids as they are now, saying
+    // and logging nothing: Form_Load then finds the sizes done, unless they changed meanwhile.
+    void LayOutAhead();
 
     // The checks of OK with their messages and warnings; true when the dialog may store.
     bool CheckOptions();
@@ -81,6 +84,10 @@ private:
     void PutInPlace(QWidget* standIn, QWidget* view);
     // Column widths and size of a grid once its model is shown.
     void FitGrid(int grid);
+    // The parts of the load that the dialog's size depends on, then that size and place.
+    void ShowCaptions();
+    void FitGrids();
+    void FitDialog();
     static int CableGridRows(int grid);  // in view without scrolling
 
     AppState& app_;

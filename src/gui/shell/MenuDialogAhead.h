@@ -15,12 +15,20 @@ template <class Dialog>
 class MenuDialogAhead {
 public:
     using Make = std::function<std::unique_ptr<Dialog>()>;
+    using Then = std::function<void(Dialog&)>;
 
+    // Then, when given, goes on with the dialog made ahead in a turn of the event loop of its own.
     // Menu must outlive this object (a member of the menu's window does).
-    MenuDialogAhead(QMenu& menu, Make make) : menu_(menu), make_(std::move(make)) {
+    MenuDialogAhead(QMenu& menu, Make make, Then then = {})
+        : menu_(menu), make_(std::move(make)), then_(std::move(then)) {
         QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this] {
             AfterFirstFrame(menu_, [this] {
-                if (!made_ && menu_.isVisible()) made_ = make_();
+                if (made_ || !menu_.isVisible()) return;
+                made_ = make_();
+                if (!then_) return;
+                QTimer::singleShot(0, made_.get(), [this] {
+                    if (made_ && menu_.isVisible()) then_(*made_);
+                });
             });
         });
         // After the turn in which the chosen item took the dialog.
@@ -37,5 +45,6 @@ public:
 private:
     QMenu& menu_;
     Make make_;
+    Then then_;
     std::unique_ptr<Dialog> made_;
 };

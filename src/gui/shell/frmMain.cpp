@@ -187,7 +187,8 @@ void frmMain::BuildMenus() {
     };
     addItems(utilMenu, "mnuUtilItem", utilItems, &frmMain::mnuUtilItem_Click);
     optionsAhead_ = std::make_unique<MenuDialogAhead<frmVORNOpts>>(
-        *utilMenu, [this] { return std::make_unique<frmVORNOpts>(app_, shell_, this); });
+        *utilMenu, [this] { return std::make_unique<frmVORNOpts>(app_, shell_, this); },
+        [](frmVORNOpts& options) { options.LayOutAhead(); });
 
     QMenu* helpMenu = makeMenu("mnuHelp", "&Help", 5000);
     const Item helpItems[] = {
