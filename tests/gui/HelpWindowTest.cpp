@@ -319,6 +319,7 @@ TEST_F(HelpTest, PagesAreSetInTheHelpFilesOwnStyleSheet) {
 struct AheadCase {
     const char* name;
     std::function<void(HelpMenu&)> ask;
+    std::function<void(HelpWindow&)> askFresh;  // the same asked of a window made at the key
     const char* page;
     const char* place;
     int tab;
@@ -332,6 +333,8 @@ TEST_P(HelpReadAheadTest, OpensAsAWindowMadeAtTheKey) {
     Start();
     ASSERT_EVENTUALLY(Help() != nullptr && !Help()->CurrentUrl().isEmpty());
     ASSERT_EVENTUALLY(!Help()->Engine().contentModel()->isCreatingContents());
+    // Laid out too: the page has its width.
+    ASSERT_EVENTUALLY(Help()->findChild<QTextBrowser*>()->width() > Help()->width() / 2);
     EXPECT_FALSE(Help()->isVisible());
     c.ask(window->Help());
     EXPECT_TRUE(Help()->isVisible());
@@ -345,14 +348,27 @@ TEST_P(HelpReadAheadTest, OpensAsAWindowMadeAtTheKey) {
     EXPECT_EQ(Help()->Engine().contentModel()->contentItemAt(current)->url().fileName(), QLatin1String(c.page));
     EXPECT_FALSE(Help()->findChild<QTextBrowser*>()->toPlainText().isEmpty());
     EXPECT_TRUE(messages.Shown().empty());
+
+    // The page looks as in a window made at the key, pixel for pixel.
+    HelpWindow fresh(window->Help().HelpFile(), QString::fromStdString(Path("fresh/DELK.qhc")));
+    c.askFresh(fresh);
+    ASSERT_EQ(fresh.size(), Help()->size());
+    const QImage page = Help()->findChild<QTextBrowser*>()->grab().toImage();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(fresh.findChild<QTextBrowser*>()->grab().toImage() == page);
+    fresh.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Asks, HelpReadAheadTest,
-    ::testing::Values(AheadCase{"Contents", [](HelpMenu& help) { help.HelpShowContents(); }, "index.html", "", HelpWindow::ContentsTab},
-                      AheadCase{"Index", [](HelpMenu& help) { help.HelpShowIndex(); }, "index.html", "", HelpWindow::IndexTab},
-                      AheadCase{"DialogPage", [](HelpMenu& help) { help.HelpShowContext(frmSet::HelpContext); }, "settings.html", "",
+    ::testing::Values(AheadCase{"Contents", [](HelpMenu& help) { help.HelpShowContents(); },
+                                [](HelpWindow& help) { help.ShowContents(); }, "index.html", "", HelpWindow::ContentsTab},
+                      AheadCase{"Index", [](HelpMenu& help) { help.HelpShowIndex(); }, [](HelpWindow& help) { help.ShowIndex(); },
+                                "index.html", "", HelpWindow::IndexTab},
+                      AheadCase{"DialogPage", [](HelpMenu& help) { help.HelpShowContext(frmSet::HelpContext); },
+                                [](HelpWindow& help) { help.ShowContext(frmSet::HelpContext); }, "settings.html", "",
                                 HelpWindow::ContentsTab},
-                      AheadCase{"PlaceOnAPage", [](HelpMenu& help) { help.HelpShowContext(1200); }, "file-menu.html", "open",
+                      AheadCase{"PlaceOnAPage", [](HelpMenu& help) { help.HelpShowContext(1200); },
+                                [](HelpWindow& help) { help.ShowContext(1200); }, "file-menu.html", "open",
                                 HelpWindow::ContentsTab}),
     [](const auto& info) { return std::string(info.param.name); });

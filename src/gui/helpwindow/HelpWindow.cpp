@@ -11,11 +11,13 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QImage>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -242,6 +244,18 @@ void HelpWindow::ReadContentsAhead() {
     if (!ready_ || isVisible() || !browser_->source().isEmpty()) return;
     browser_->setSource(PageUrl(QString::fromLatin1(HelpModule::ContentsPage)));
     readAhead_ = true;
+    // Then the window laid out at its size, in a turn of its own: the page is laid out for its
+    // width before the window shows instead of as it shows.
+    QTimer::singleShot(0, this, [this] {
+        if (readAhead_ && !isVisible()) LayOutHidden();
+    });
+}
+
+void HelpWindow::LayOutHidden() {
+    // Rendering a hidden window lays it out and hands every widget its size, as showing it would;
+    // one pixel of it is drawn, and thrown away.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
 }
 
 void HelpWindow::ShowContents() {

@@ -40,9 +40,9 @@ public:
     bool Ready() const { return ready_; }
 
     void ShowContents();
-    // The contents page read while the window is hidden and has shown no page: the first page
-    // shown then opens at once when it is that one, and otherwise as it would have without it
-    // (nothing to go Back to).
+    // The contents page read while the window is hidden and has shown no page, then the window
+    // laid out for it: the first page shown then opens at once when it is that one, and
+    // otherwise as it would have without it (nothing to go Back to).
     void ReadContentsAhead();
     void ShowIndex();
     // The page of a help context; the contents for a number without a page.
@@ -62,6 +62,7 @@ public:
 private:
     bool OpenHelpFile(const QString& helpFile);  // true when its pages can be read
     void Bring();
+    void LayOutHidden();
     // The contents entry of the page at Url made current.
     void FollowInContents(const QUrl& url);
     QUrl PageUrl(const QString& page) const;
