@@ -1,16 +1,11 @@
 // Libraries loaded ahead of need are loaded when the loading ends; what cannot be loaded is
-// passed over without stopping the rest; what is to follow runs afterwards, in a turn of the
-// asking thread's event loop.
+// passed over without stopping the rest.
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QObject>
-#include <QTest>
-#include <QThread>
 
 #include <dlfcn.h>
 
-#include "Eventually.h"
 #include "services/HelpParts.h"
 #include "services/LibrariesAhead.h"
 
@@ -34,15 +29,4 @@ TEST(LibrariesAhead, WaitsForNothingWhenNotStarted) {
     ahead.Start({});
     ahead.Wait();
     ahead.Wait();
-}
-
-TEST(LibrariesAhead, ThenRunsOnTheToldsThreadInATurnOfItsEventLoop) {
-    QObject told;
-    QThread* ranOn = nullptr;
-    LibrariesAhead ahead;
-    ahead.Start({QByteArrayLiteral("/no/such/folder/libnothing.so")}, &told, [&] { ranOn = QThread::currentThread(); });
-    ahead.Wait();
-    EXPECT_EQ(ranOn, nullptr);  // not before the event loop's turn
-    ASSERT_EVENTUALLY(ranOn != nullptr);
-    EXPECT_EQ(ranOn, told.thread());
 }

@@ -59,9 +59,7 @@ DocumentLauncher& HelpMenu::Launcher() {
     return *ownLauncher_;
 }
 
-void HelpMenu::LoadPartsAhead() {
-    LoadHelpPartsAhead(ahead_, *this, [this] { MakeWindowAhead(); });
-}
+void HelpMenu::LoadPartsAhead() { LoadHelpPartsAhead(ahead_); }
 
 QString HelpMenu::CollectionFile() const {
     return QString::fromStdString(app_.Folders.DataTempFolder) + QStringLiteral("DELK.qhc");
@@ -79,6 +77,7 @@ HelpWindow* HelpMenu::EnsureWindow() {
 
 void HelpMenu::MakeWindowAhead() {
     if (window_) return;
+    ahead_.Wait();
     if (!parts_) parts_ = LoadHelpPartsQuietly();
     if (!parts_) return;
     window_ = parts_->NewWindow(HelpFile(), CollectionFile());

@@ -52,11 +52,13 @@ public:
     void ShowResourceFiles();
     void ShowAbout();
 
-    // Loads the help window's libraries on a thread of their own while the user works, then
-    // makes the window, hidden, and reads its contents page, each in a turn of the event loop of
-    // its own, so that the first F1 waits for none of them. Once; after the main window is on
-    // the screen.
+    // Loads the help window's libraries on a thread of their own while the user works, so that
+    // the first F1 does not wait for them. Once; after the main window is on the screen.
     void LoadPartsAhead();
+    // Makes the help window, hidden, then reads its contents page and lays it out, each in a turn
+    // of the event loop of its own, so that the first F1 only shows it. None is kept when the
+    // help cannot be read (F1 then makes one that says why). Once the libraries are in.
+    void MakeWindowAhead();
 
     // The help file: the shipped documents folder and HelpFileName.
     QString HelpFile() const;
@@ -76,9 +78,6 @@ protected:
 private:
     // The help window, made when first needed; null when the help module cannot be loaded.
     HelpWindow* EnsureWindow();
-    // The window made hidden before it is asked for; none when the help cannot be read (F1
-    // then makes one that says why).
-    void MakeWindowAhead();
     QString CollectionFile() const;
     DisclaimerAnswer AskDisclaimer();
 

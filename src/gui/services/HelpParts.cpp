@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 #include "services/LibrariesAhead.h"
 #include "services/ModuleLoader.h"
@@ -17,13 +16,9 @@ std::unique_ptr<HelpParts> LoadHelpParts(ShellServices& shell, const std::string
 
 std::unique_ptr<HelpParts> LoadHelpPartsQuietly() { return ModuleLoader::LoadQuietly(delk_helpwindow_create, "helpwindow"); }
 
-void LoadHelpPartsAhead(LibrariesAhead& ahead, QObject& told, std::function<void()> then) {
-    if (delk_helpwindow_create) {
-        QTimer::singleShot(0, &told, std::move(then));
-        return;
-    }
-    ahead.Start({QFile::encodeName(ModuleLoader::ModulePath("helpwindow")), QFile::encodeName(HelpDatabaseDriverFile())},
-                &told, std::move(then));
+void LoadHelpPartsAhead(LibrariesAhead& ahead) {
+    if (delk_helpwindow_create) return;
+    ahead.Start({QFile::encodeName(ModuleLoader::ModulePath("helpwindow")), QFile::encodeName(HelpDatabaseDriverFile())});
 }
 
 QString HelpDatabaseDriverFile() {

@@ -3,7 +3,6 @@
 // engine and its database driver (see ModuleLoader.h).
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,12 +28,10 @@ std::unique_ptr<HelpParts> LoadHelpParts(ShellServices& shell, const std::string
 std::unique_ptr<HelpParts> LoadHelpPartsQuietly();
 
 class LibrariesAhead;
-class QObject;
 
 // The help module's libraries, and the database driver the help engine reads its files with,
-// loaded by Ahead while the user works (nothing when the module's code is part of this binary);
-// then Then, in a turn of Told's event loop.
-void LoadHelpPartsAhead(LibrariesAhead& ahead, QObject& told, std::function<void()> then);
+// loaded by Ahead while the user works (nothing when the module's code is part of this binary).
+void LoadHelpPartsAhead(LibrariesAhead& ahead);
 
 // The database driver plugin the help engine loads: the first plugin folder's that holds it;
 // empty when none does.

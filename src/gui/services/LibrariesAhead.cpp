@@ -1,17 +1,13 @@
 #include "services/LibrariesAhead.h"
 
-#include <QMetaObject>
-#include <QObject>
-
 #include <dlfcn.h>
 
-void LibrariesAhead::Start(std::vector<QByteArray> files, QObject* told, std::function<void()> then) {
+void LibrariesAhead::Start(std::vector<QByteArray> files) {
     if (started_) return;
     started_ = true;
-    thread_ = std::thread([files = std::move(files), told, then = std::move(then)]() mutable {
+    thread_ = std::thread([files = std::move(files)] {
         for (const QByteArray& file : files)
             if (!file.isEmpty()) dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
-        if (told && then) QMetaObject::invokeMethod(told, std::move(then), Qt::QueuedConnection);
     });
 }
 

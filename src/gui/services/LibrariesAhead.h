@@ -4,11 +4,8 @@
 // bound, and the window it opens does not wait for the dynamic loader.
 #include <QByteArray>
 
-#include <functional>
 #include <thread>
 #include <vector>
-
-class QObject;
 
 class LibrariesAhead {
 public:
@@ -20,9 +17,7 @@ public:
     // Loads Files in their order (each with every symbol bound) and keeps them loaded for the
     // rest of the run. A file that is empty, missing or cannot be loaded is passed over without
     // a word: the part says so when it is asked for. Once: a second call does nothing.
-    // Then, when given, runs afterwards in a turn of Told's event loop; Told must outlive this
-    // object (as the object that holds it does).
-    void Start(std::vector<QByteArray> files, QObject* told = nullptr, std::function<void()> then = {});
+    void Start(std::vector<QByteArray> files);
     // Until the loading has ended (at once when none was started).
     void Wait();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include <QApplication>
@@ -46,13 +47,13 @@ std::vector<std::string> OldSettingsFiles(const StartUpOptions& options, const U
 
 // The fonts of the dialogs' texts (and, bold, of their group boxes' titles), of the report
 // pages and of the help pages, made ready for the first window that shows them.
-void WarmWindowFonts(QWidget& window) {
+void WarmWindowFonts(QWidget& window, std::function<void()> then) {
     QFont bold = QApplication::font();
     bold.setBold(true);
     QList<QFont> fonts = {QApplication::font(), bold, ReportFont()};
     for (const QFont& font : HelpPageFonts(QApplication::font()))
         if (!fonts.contains(font)) fonts.append(font);
-    WarmGlyphs(window, fonts);
+    WarmGlyphs(window, fonts, std::move(then));
 }
 
 }  // namespace
@@ -122,7 +123,9 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     if (options.show) window->show();
     window->CheckForUpdatesAfterFirstPaint();
     AfterFirstFrame(*window, [shown = window.get()] {
-        WarmWindowFonts(*shown);
+        // The help window is made once the help pages' fonts are ready: its page's layout then
+        // finds them so.
+        WarmWindowFonts(*shown, [shown] { shown->Help().MakeWindowAhead(); });
         shown->Help().LoadPartsAhead();
         // The text pointer of every text box, in a turn of its own; then the dialogs' icons.
         QTimer::singleShot(0, shown, [] { LoadCursorAhead(Qt::IBeamCursor); });

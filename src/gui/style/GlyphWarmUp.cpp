@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <iterator>
+#include <utility>
 
 #include "style/WindowCanvas.h"
 
@@ -69,14 +70,19 @@ void DrawPrintable(const QFont& font, double offset, const Drawing& drawing) {
     }
 }
 
-void WarmStep(QWidget& window, QList<QFont> fonts, Drawing drawing, int step) {
-    if (step >= fonts.size() * OffsetCount) return;
+void WarmStep(QWidget& window, QList<QFont> fonts, Drawing drawing, int step, std::function<void()> then) {
+    if (step >= fonts.size() * OffsetCount) {
+        if (then) then();
+        return;
+    }
     DrawPrintable(fonts[step / OffsetCount], Offsets[step % OffsetCount], drawing);
-    QTimer::singleShot(0, &window, [&window, fonts = std::move(fonts), drawing, step]() mutable {
-        WarmStep(window, std::move(fonts), drawing, step + 1);
+    QTimer::singleShot(0, &window, [&window, fonts = std::move(fonts), drawing, step, then = std::move(then)]() mutable {
+        WarmStep(window, std::move(fonts), drawing, step + 1, std::move(then));
     });
 }
 
 }  // namespace
 
-void WarmGlyphs(QWidget& window, const QList<QFont>& fonts) { WarmStep(window, fonts, DrawingOf(window), 0); }
+void WarmGlyphs(QWidget& window, const QList<QFont>& fonts, std::function<void()> then) {
+    WarmStep(window, fonts, DrawingOf(window), 0, std::move(then));
+}
