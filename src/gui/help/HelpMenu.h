@@ -57,7 +57,8 @@ public:
     void LoadPartsAhead();
     // Makes the help window, hidden, then reads its contents page and lays it out, each in a turn
     // of the event loop of its own, so that the first F1 only shows it. None is kept when the
-    // help cannot be read (F1 then makes one that says why). Once the libraries are in.
+    // help cannot be read (F1 then makes one that says why). Waits for the libraries when their
+    // thread is still loading them.
     void MakeWindowAhead();
 
     // The help file: the shipped documents folder and HelpFileName.
