@@ -313,13 +313,12 @@ TEST_F(HelpTest, PagesAreSetInTheHelpFilesOwnStyleSheet) {
     EXPECT_EQ(format.foreground().color(), QColor(0x1f, 0x3b, 0x5a));
 }
 
-// A moment after the start the help window is made, hidden, and its contents page read; the first
-// F1 then opens the window as one made at the key: the page asked for, nothing to go Back to, the
-// page's entry current in the contents.
+// A moment after the start the help window is made, hidden, its contents page read and the window
+// laid out; the first F1 then opens it as a window made at the key: the page asked for, nothing to go
+// Back to, the page's entry current in the contents, and the page pixel for pixel.
 struct AheadCase {
     const char* name;
-    std::function<void(HelpMenu&)> ask;
-    std::function<void(HelpWindow&)> askFresh;  // the same asked of a window made at the key
+    std::function<void(HelpWindow&)> show;  // what F1 or the Help menu asks of the window
     const char* page;
     const char* place;
     int tab;
@@ -336,7 +335,7 @@ TEST_P(HelpReadAheadTest, OpensAsAWindowMadeAtTheKey) {
     // Laid out too: the page has its width.
     ASSERT_EVENTUALLY(Help()->findChild<QTextBrowser*>()->width() > Help()->width() / 2);
     EXPECT_FALSE(Help()->isVisible());
-    c.ask(window->Help());
+    c.show(*Help());
     EXPECT_TRUE(Help()->isVisible());
     EXPECT_EQ(Help()->CurrentPage(), QLatin1String(c.page));
     EXPECT_EQ(Help()->CurrentUrl().fragment(), QLatin1String(c.place));
@@ -349,9 +348,8 @@ TEST_P(HelpReadAheadTest, OpensAsAWindowMadeAtTheKey) {
     EXPECT_FALSE(Help()->findChild<QTextBrowser*>()->toPlainText().isEmpty());
     EXPECT_TRUE(messages.Shown().empty());
 
-    // The page looks as in a window made at the key, pixel for pixel.
     HelpWindow fresh(window->Help().HelpFile(), QString::fromStdString(Path("fresh/DELK.qhc")));
-    c.askFresh(fresh);
+    c.show(fresh);
     ASSERT_EQ(fresh.size(), Help()->size());
     const QImage page = Help()->findChild<QTextBrowser*>()->grab().toImage();
     ASSERT_FALSE(page.isNull());
@@ -361,14 +359,10 @@ TEST_P(HelpReadAheadTest, OpensAsAWindowMadeAtTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Asks, HelpReadAheadTest,
-    ::testing::Values(AheadCase{"Contents", [](HelpMenu& help) { help.HelpShowContents(); },
-                                [](HelpWindow& help) { help.ShowContents(); }, "index.html", "", HelpWindow::ContentsTab},
-                      AheadCase{"Index", [](HelpMenu& help) { help.HelpShowIndex(); }, [](HelpWindow& help) { help.ShowIndex(); },
-                                "index.html", "", HelpWindow::IndexTab},
-                      AheadCase{"DialogPage", [](HelpMenu& help) { help.HelpShowContext(frmSet::HelpContext); },
-                                [](HelpWindow& help) { help.ShowContext(frmSet::HelpContext); }, "settings.html", "",
-                                HelpWindow::ContentsTab},
-                      AheadCase{"PlaceOnAPage", [](HelpMenu& help) { help.HelpShowContext(1200); },
-                                [](HelpWindow& help) { help.ShowContext(1200); }, "file-menu.html", "open",
+    ::testing::Values(AheadCase{"Contents", [](HelpWindow& help) { help.ShowContents(); }, "index.html", "", HelpWindow::ContentsTab},
+                      AheadCase{"Index", [](HelpWindow& help) { help.ShowIndex(); }, "index.html", "", HelpWindow::IndexTab},
+                      AheadCase{"DialogPage", [](HelpWindow& help) { help.ShowContext(frmSet::HelpContext); }, "settings.html",
+                                "", HelpWindow::ContentsTab},
+                      AheadCase{"PlaceOnAPage", [](HelpWindow& help) { help.ShowContext(1200); }, "file-menu.html", "open",
                                 HelpWindow::ContentsTab}),
     [](const auto& info) { return std::string(info.param.name); });

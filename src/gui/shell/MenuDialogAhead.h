@@ -17,9 +17,9 @@ public:
     using Make = std::function<std::unique_ptr<Dialog>()>;
     using Then = std::function<void(Dialog&)>;
 
-    // Then, when given, goes on with the dialog made ahead in a turn of the event loop of its own.
-    // Menu must outlive this object (a member of the menu's window does).
-    MenuDialogAhead(QMenu& menu, Make make, Then then = {})
+    // Then goes on with the dialog made ahead in a turn of the event loop of its own. Menu must
+    // outlive this object (a member of the menu's window does).
+    MenuDialogAhead(QMenu& menu, Make make, Then then)
         : menu_(menu), make_(std::move(make)), then_(std::move(then)) {
         drop_.setSingleShot(true);
         drop_.setInterval(DropAfterMs);
@@ -29,7 +29,6 @@ public:
             AfterFirstFrame(menu_, [this] {
                 if (made_ || !menu_.isVisible()) return;
                 made_ = make_();
-                if (!then_) return;
                 QTimer::singleShot(0, made_.get(), [this] {
                     if (made_ && menu_.isVisible()) then_(*made_);
                 });
