@@ -2,8 +2,9 @@
 // waits for its main window to be painted and settle, presses the keys that lead up to the
 // window, then the key that opens it, and times that key from its sending to the first frame
 // of a new window reaching the X server (an X DAMAGE report on a top-level window created after
-// the key). The program and a host of an empty dialog opened by the same key run in pairs,
-// alternating which starts first; the ratios are taken pair by pair.
+// the key, or made before it and shown only at it). The program and a host of an empty dialog
+// opened by the same key run in pairs, alternating which starts first; the ratios are taken
+// pair by pair.
 //
 //   first-open-pairs PAIRS "PREPARE" "HOST-PREPARE" "KEY" PROGRAM... -- HOST...
 //
@@ -86,8 +87,15 @@ public:
     }
     ~Display() { xcb_disconnect(connection_); }
 
-    // Windows created from now on are watched; the time of the first frame of any of them.
-    void Watch() { watching_ = true; }
+    // Windows created from now on are watched, and those made before but not yet shown (a
+    // program may make a window ahead and show it at the key); the time of the first frame of
+    // any of them.
+    void Watch() {
+        watching_ = true;
+        WatchUnmapped();
+    }
+    // A new process: its windows may reuse the numbers of the last one's.
+    void ForgetWindows() { watched_.clear(); }
     // With a caption, the first frame of a window whose caption starts with it.
     std::optional<Clock::time_point> FirstFrame(Clock::duration timeout, const std::string* caption = nullptr) {
         const Clock::time_point end = Clock::now() + timeout;
@@ -102,10 +110,7 @@ public:
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY && watching_) {
                 // Watched from its creation on: the window is mapped and painted only later.
-                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-                xcb_damage_create(connection_, xcb_generate_id(connection_), created->window,
-                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-                xcb_flush(connection_);
+                WatchWindow(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
             } else if (type == damageEvent_) {
                 const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
                 free(event);
@@ -190,6 +195,31 @@ private:
         return atom;
     }
 
+    // A window is watched before it is mapped: the damage of a window on show starts as the
+    // whole window, reported at once.
+    void WatchUnmapped() {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+        if (!tree) return;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        std::vector<xcb_get_window_attributes_cookie_t> asked;
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            asked.push_back(xcb_get_window_attributes(connection_, children[i]));
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(connection_, asked[i], nullptr);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED) WatchWindow(children[i]);
+            free(attributes);
+        }
+        free(tree);
+    }
+
+    // A window's first frame is reported once: the damage is never taken away, so its region
+    // stays non-empty and later frames report nothing.
+    void WatchWindow(xcb_window_t window) {
+        if (!watched_.insert(window).second) return;
+        xcb_damage_create(connection_, xcb_generate_id(connection_), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(connection_);
+    }
+
     void xcb_aux_sync() { free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
 
     void LoadKeyboard() {
@@ -221,6 +251,7 @@ private:
     uint8_t damageEvent_ = 0;
     bool watching_ = false;
     xcb_window_t painted_ = 0;
+    std::set<xcb_window_t> watched_;  // windows whose first frame is reported
     int minKey_ = 0;
     int perCode_ = 1;
     std::vector<xcb_keysym_t> symbols_;
@@ -265,6 +296,7 @@ struct Opened {
 std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& command,
                                     const std::vector<std::string>& prepare, const std::string& key,
                                     Opened& opened) {
+    display.ForgetWindows();
     display.Watch();
     const Clock::time_point launched = Clock::now();
     const pid_t pid = Start(command);
