@@ -1,6 +1,7 @@
 // The program's help: every context page in the compiled help, the contents, index and search,
 // Back and Forward, F1 in the windows, and the help closing with the main window.
 #include <QAction>
+#include <QBackingStore>
 #include <QDialog>
 #include <QHelpContentItem>
 #include <QHelpIndexModel>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -313,8 +315,8 @@ TEST_F(HelpTest, PagesAreSetInTheHelpFilesOwnStyleSheet) {
     EXPECT_EQ(format.foreground().color(), QColor(0x1f, 0x3b, 0x5a));
 }
 
-// A moment after the start the help window is made, hidden, its contents page read and the window
-// laid out; the first F1 then opens it as a window made at the key: the page asked for, nothing to go
+// A moment after the start the help window is made, hidden, its contents page read, the window
+// laid out and its surface on the screen made; the first F1 then opens it as a window made at the key: the page asked for, nothing to go
 // Back to, the page's entry current in the contents, and the page pixel for pixel.
 struct AheadCase {
     const char* name;
@@ -332,11 +334,16 @@ TEST_P(HelpReadAheadTest, OpensAsAWindowMadeAtTheKey) {
     Start();
     ASSERT_EVENTUALLY(Help() != nullptr && !Help()->CurrentUrl().isEmpty());
     ASSERT_EVENTUALLY(!Help()->Engine().contentModel()->isCreatingContents());
-    // Laid out too: the page has its width.
+    // Laid out too: the page has its width; and its surface on the screen made, at its size.
     ASSERT_EVENTUALLY(Help()->findChild<QTextBrowser*>()->width() > Help()->width() / 2);
+    ASSERT_EVENTUALLY(Help()->backingStore() && Help()->backingStore()->size() == Help()->size());
     EXPECT_FALSE(Help()->isVisible());
     c.show(*Help());
     EXPECT_TRUE(Help()->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
+    QTest::qWait(30);  // its paints done
+    EXPECT_EQ(Help()->screen()->grabWindow(Help()->winId()).toImage().convertToFormat(QImage::Format_RGB32),
+              Help()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(Help()->CurrentPage(), QLatin1String(c.page));
     EXPECT_EQ(Help()->CurrentUrl().fragment(), QLatin1String(c.place));
     EXPECT_EQ(Help()->Tabs()->currentIndex(), c.tab);

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -512,8 +513,9 @@ TEST_F(MainWindowTest, OptionsDialogMadeWhileItsMenuIsOpenIsTheOneShown) {
         utilities->popup(QPoint(0, 0));
         ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() != nullptr);
         frmVORNOpts* made = window->findChild<frmVORNOpts*>();
-        // Laid out: its captions are in.
+        // Laid out: its captions are in; and its surface on the screen made, at its size.
         ASSERT_EVENTUALLY(!made->findChild<QLabel*>(QStringLiteral("lblUnitWeight_0"))->text().isEmpty());
+        EXPECT_TRUE(made->backingStore() && made->backingStore()->size() == made->size());
         EXPECT_FALSE(made->isVisible());
         EXPECT_EQ(editingLines(), 0);
         if (!choose) {

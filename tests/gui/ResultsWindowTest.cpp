@@ -1,6 +1,9 @@
 // The results window: paging, copying, printing, the graph list, Change Input and a second
 // results run while it is open.
+#include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -232,6 +235,30 @@ TEST_F(ResultsWindowTest, AChosenGraphPaintsBeforeTheResultsWindowRepaints) {
     EXPECT_NE(std::find(paints.begin(), paints.end(), "report"), paints.end());
     const QImage shown = results->screen()->grabWindow(results->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, results->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// While the list of graphs shows, the graph window is made hidden with its surface on the screen
+// at its size; the graph chosen shows in it, on the screen as a fresh paint of it gives.
+TEST_F(ResultsWindowTest, TheGraphWindowMadeWhileTheListShowsIsTheOneShown) {
+    Start();
+    frmResTxtPlt* results = OpenResults();
+    results->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    results->cmdGraph_Click();
+    const auto spare = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* graph = qobject_cast<frmGraph*>(w)) return graph;
+        return static_cast<frmGraph*>(nullptr);
+    };
+    ASSERT_EVENTUALLY(spare() && spare()->backingStore() && spare()->backingStore()->size() == spare()->size());
+    frmGraph* made = spare();
+    EXPECT_FALSE(made->isVisible());
+    ChooseGraph(results, 1);
+    ASSERT_EQ(Host().Graph(), made);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(made));
+    QTest::qWait(50);  // its paints done
+    EXPECT_EQ(made->screen()->grabWindow(made->winId()).toImage().convertToFormat(QImage::Format_RGB32),
+              made->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // Keyboard alone: Enter presses the button that has the focus; elsewhere it presses OK.

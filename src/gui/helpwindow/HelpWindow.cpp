@@ -25,6 +25,7 @@
 #include "services/HelpParts.h"
 #include "services/HelpStyleSheet.h"
 #include "services/LibrariesAhead.h"
+#include "services/SurfaceAhead.h"
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
     setObjectName(QStringLiteral("HelpBrowser"));
@@ -245,9 +246,13 @@ void HelpWindow::ReadContentsAhead() {
     browser_->setSource(PageUrl(QString::fromLatin1(HelpModule::ContentsPage)));
     readAhead_ = true;
     // Then the window laid out at its size, in a turn of its own: the page is laid out for its
-    // width before the window shows instead of as it shows.
+    // width before the window shows instead of as it shows. Its surface on the screen last.
     QTimer::singleShot(0, this, [this] {
-        if (readAhead_ && !isVisible()) LayOutHidden();
+        if (!readAhead_ || isVisible()) return;
+        LayOutHidden();
+        QTimer::singleShot(0, this, [this] {
+            if (readAhead_) PrepareSurfaceAhead(*this);
+        });
     });
 }
 

@@ -17,6 +17,7 @@
 #include "services/MainWindowAccess.h"
 #include "services/MsgBoxLog.h"
 #include "services/ShellServices.h"
+#include "services/SurfaceAhead.h"
 
 ResultsWindows::ResultsWindows(MainWindowAccess& main)
     : QObject(&main.Window()), main_(main), opener_([](const QString& path) { return QtDocumentLauncher().OpenDocument(path); }) {
@@ -94,7 +95,12 @@ void ResultsWindows::PrepareGraphs() {
         graphParts_->Prepare();
         // The window next, apart, so that a key pressed meanwhile waits for less.
         QTimer::singleShot(0, this, [this] {
-            if (!graph_ && !spareGraph_ && graphParts_) spareGraph_ = graphParts_->NewWindow(main_, *this);
+            if (graph_ || spareGraph_ || !graphParts_) return;
+            spareGraph_ = graphParts_->NewWindow(main_, *this);
+            // Its surface on the screen in a turn of its own.
+            QTimer::singleShot(0, this, [this] {
+                if (spareGraph_) PrepareSurfaceAhead(*spareGraph_);
+            });
         });
     });
 }

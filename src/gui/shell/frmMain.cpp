@@ -33,6 +33,7 @@
 #include "services/MainWindowServices.h"
 #include "services/MsgBoxLog.h"
 #include "services/PrintParts.h"
+#include "services/SurfaceAhead.h"
 #include "services/UpdateParts.h"
 #include "shell/HistoryWindow.h"
 #include "shell/MainMenuItems.h"
@@ -188,7 +189,10 @@ void frmMain::BuildMenus() {
     addItems(utilMenu, "mnuUtilItem", utilItems, &frmMain::mnuUtilItem_Click);
     optionsAhead_ = std::make_unique<MenuDialogAhead<frmVORNOpts>>(
         *utilMenu, [this] { return std::make_unique<frmVORNOpts>(app_, shell_, this); },
-        [](frmVORNOpts& options) { options.LayOutAhead(); });
+        [](frmVORNOpts& options) {
+            options.LayOutAhead();
+            PrepareSurfaceAhead(options);
+        });
 
     QMenu* helpMenu = makeMenu("mnuHelp", "&Help", 5000);
     const Item helpItems[] = {
