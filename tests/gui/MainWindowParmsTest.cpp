@@ -1,6 +1,7 @@
 // The main window's way into the parameters dialog: the Input menu, the toolbar, File New and
 // Open with "show input screen on load", and the pages of a results run.
 #include <QApplication>
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "Eventually.h"
 #include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
+#include "parms/ParmsLoad.h"
 #include "VisibleWindow.h"
 #include "results/frmResTxtPlt.h"
 #include "results/ResultsWindows.h"
@@ -106,4 +108,52 @@ TEST_F(MainWindowTest, ResultsRunOpensTheResultsWindowAndChangeInputReturns) {
     frmQUILParm* reopened = OpenDialog();
     ASSERT_NE(reopened, nullptr);
     reopened->close();
+}
+
+// A moment after the start the parameters dialog is made, hidden, laid out and given its surface
+// on the screen, reading none of the project's values; the first Parameters shows that dialog,
+// loaded on the project open then (here one opened after the dialog was made, in the other unit
+// system), and it looks as a dialog made at the click does.
+TEST_F(MainWindowTest, TheParametersDialogMadeAheadIsLoadedOnTheProjectOpenWhenAskedFor) {
+    Start();
+    LogHistory();
+    const auto hidden = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<frmQUILParm*>(w); d && !d->isVisible()) return d;
+        return static_cast<frmQUILParm*>(nullptr);
+    };
+    ASSERT_EVENTUALLY(hidden() && hidden()->backingStore() && hidden()->backingStore()->size() == hidden()->size());
+    frmQUILParm* made = hidden();
+    EXPECT_EQ(app->Doc.InputFormOpen, 0);
+    EXPECT_FALSE(Contains(app->HistoryText.Text(), Parms::EditingHistoryLine));
+
+    Document metric;
+    DELK::FileNew(metric, DesignDefaults{}, app->Cat, 0, 0, DELK::FileNewAtStartUp, none_);
+    metric.UnitSystem = 1;
+    metric.ProjectParms.General.DepthofCover = 123.5f;
+    const std::string path = Path("projects/metric.rbp");
+    ASSERT_TRUE(DELK::FileSave(metric, path, none_).ok);
+    app->Set.ShowInputScreenOnLoad = 0;
+    ASSERT_TRUE(window->LoadProjFile(path));
+    ASSERT_EQ(app->Doc.UnitSystem, 1);
+
+    Trigger("mnuEditItem", 1);
+    ASSERT_EQ(OpenDialog(), made);
+    EXPECT_EQ(app->Doc.InputFormOpen, -1);
+    const auto depth = [](frmQUILParm* d) { return d->findChild<QLineEdit*>(QStringLiteral("txtDepthofCover"))->text(); };
+    EXPECT_EQ(depth(made), QStringLiteral("123.5"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(made));
+    ASSERT_EVENTUALLY(made->PagesBuilt());
+    const QImage ahead = made->grab().toImage();
+    made->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Trigger("mnuEditItem", 1);
+    frmQUILParm* atTheClick = OpenDialog();
+    ASSERT_NE(atTheClick, nullptr);
+    EXPECT_EQ(depth(atTheClick), QStringLiteral("123.5"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(atTheClick));
+    ASSERT_EVENTUALLY(atTheClick->PagesBuilt());
+    EXPECT_TRUE(atTheClick->grab().toImage() == ahead);
+    atTheClick->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "parms/ParmsWiring.h"
 #include "services/EstimatorParts.h"
 #include "services/MsgBoxLog.h"
+#include "services/SurfaceAhead.h"
 #include "services/WindowServices.h"
 
 namespace {
@@ -33,6 +35,35 @@ constexpr int16_t ParametersFormNo = 2;
 
 frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
     : QDialog(parent), app_(app), shell_(shell) {
+    Build();
+    Form_Load();
+}
+
+frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, Ahead) : QDialog(nullptr), app_(app), shell_(shell) {
+    Build();
+    QTimer::singleShot(0, this, [this] {
+        if (loaded_) return;
+        LayOutAhead();
+        QTimer::singleShot(0, this, [this] {
+            if (!loaded_) PrepareSurfaceAhead(*this);
+        });
+    });
+}
+
+void frmQUILParm::Load() {
+    if (!loaded_) Form_Load();
+}
+
+void frmQUILParm::LayOutAhead() {
+    ApplyCaptions();  // of the open project's unit system and strength basis, as the load sets them
+    FitToScreen();
+    // Rendering a hidden window lays it out and hands every widget its size, as showing it would;
+    // one pixel of it is drawn, and thrown away.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
+}
+
+void frmQUILParm::Build() {
     setObjectName(QStringLiteral("frmQUILParm"));
     setProperty("HelpContextID", 2200);  // F1 anywhere in the dialog opens its help page
     setWindowTitle(QStringLiteral("Parameters"));
@@ -62,8 +93,6 @@ frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
     button("cmdCMRR")->installEventFilter(this);
     button("Command2")->setDefault(true);
     button("cmdView")->setVisible(false);  // carries no action
-
-    Form_Load();
 }
 
 frmQUILParm::~frmQUILParm() {
@@ -75,6 +104,7 @@ frmQUILParm::~frmQUILParm() {
 // Opening and closing
 
 void frmQUILParm::Form_Load() {
+    loaded_ = true;
     Utilities::SetMessageTitles(shell_.titles, ParametersFormNo);
     Parms::ParmsOpening opening = Parms::OpenParms(app_.Doc, app_.Cat, shell_.history);
     c_ = std::move(opening.Controls);
@@ -83,11 +113,15 @@ void frmQUILParm::Form_Load() {
     for (const std::string& message : opening.Messages)
         Utilities::MsgBoxLog(shell_, message, MsgBox::OKOnly, shell_.titles.RangeErrorTitle);
 
-    // The size the pages are laid out for, within the screen; the pages scroll where it is smaller.
+    FitToScreen();
+    installEventFilter(this);
+}
+
+void frmQUILParm::FitToScreen() {
+    // The pages scroll where the screen is smaller.
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     resize(std::min(1120, screen.width() - 40), std::min(730, screen.height() - 60));
     Utilities::CenterForm(this);
-    installEventFilter(this);
 }
 
 void frmQUILParm::SetUpTextBoxes() {

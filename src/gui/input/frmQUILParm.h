@@ -21,7 +21,14 @@ public:
     // Loads the dialog on the open project (the opening's internal-error messages, if any, are
     // shown once the dialog is filled). Show it with show(); it deletes itself when it closes.
     frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent = nullptr);
+    // The dialog made ahead, hidden, before the user asks for it: built, then in turns of its own
+    // laid out at its size with the open project's captions and given its surface on the screen.
+    // It holds none of the project's values and logs nothing: Load() loads it as the other
+    // constructor does, on the project open then.
+    struct Ahead {};
+    frmQUILParm(AppState& app, ShellServices& shell, Ahead);
     ~frmQUILParm() override;
+    void Load();
 
     const Parms::ParmsControls& Controls() const { return c_; }
 
@@ -52,6 +59,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Build();
+    void LayOutAhead();
+    // The size the pages are laid out for, within the screen, centred on it.
+    void FitToScreen();
     void BuildNextPage();  // the next page out of sight, or, once all are, what needs them
     void Form_Load();
     void Form_Unload();
@@ -85,4 +96,5 @@ private:
     bool estimatorPrepared_ = false;
     bool estimatorWanted_ = false;  // asked for before the dialog's first frame
     bool unloaded_ = false;
+    bool loaded_ = false;
 };

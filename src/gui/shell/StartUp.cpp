@@ -123,9 +123,12 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     if (options.show) window->show();
     window->CheckForUpdatesAfterFirstPaint();
     AfterFirstFrame(*window, [shown = window.get()] {
-        // The help window is made once the help pages' fonts are ready: its page's layout then
-        // finds them so.
-        WarmWindowFonts(*shown, [shown] { shown->Help().MakeWindowAhead(); });
+        // The help window and the parameters dialog are made once the fonts are ready: their
+        // layouts then find them so.
+        WarmWindowFonts(*shown, [shown] {
+            shown->Help().MakeWindowAhead();
+            QTimer::singleShot(0, shown, [shown] { shown->MakeParametersDialogAhead(); });
+        });
         shown->Help().LoadPartsAhead();
         // The text pointer of every text box, in a turn of its own; then the dialogs' icons.
         QTimer::singleShot(0, shown, [] { LoadCursorAhead(Qt::IBeamCursor); });

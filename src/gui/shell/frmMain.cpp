@@ -473,7 +473,9 @@ void frmMain::OpenParametersDialog() {
     // Loaded without the wait cursor: the load builds the first page only (the others follow its
     // first frame) and takes a few milliseconds, less than loading the cursor itself; and a box
     // about the project's values that the load shows waits for the user, not the program.
-    auto* dialog = new frmQUILParm(app_, shell_);
+    frmQUILParm* dialog = parametersAhead_ ? parametersAhead_.release() : nullptr;
+    if (dialog) dialog->Load();
+    else dialog = new frmQUILParm(app_, shell_);
     holds_->HoldUntil(dialog, &frmQUILParm::unloaded, MainWindowHolds::Holder::InputDialog);
     connect(dialog, &frmQUILParm::unloaded, this, &frmMain::InputDialogUnloaded);
     connect(dialog, &frmQUILParm::projectFlagsChanged, this, &frmMain::SetFormCaption);
@@ -487,6 +489,11 @@ void frmMain::OpenParametersDialog() {
     // This window's repaint in its disabled look waits for the dialog's first frame.
     PaintAfterFirstFrame(*dialog, *this);
     dialog->show();
+}
+
+void frmMain::MakeParametersDialogAhead() {
+    if (parametersAhead_ || closed_ || app_.Doc.InputFormOpen != 0) return;
+    parametersAhead_ = std::make_unique<frmQUILParm>(app_, shell_, frmQUILParm::Ahead{});
 }
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
