@@ -352,3 +352,61 @@ TEST_F(ResultsWindowTest, TheCostRunShowsTheResultsWindowModallyOnPageOne) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(window->isEnabled());
 }
+
+// The entry the user is on in the list of graphs is drawn ahead in the hidden graph window,
+// leaving the program's graph settings as they are. Chosen, it shows as that graph drawn at the
+// key: the same settings written, the same pixels as the same graph drawn again in the window.
+// A graph drawn ahead that is no longer what the key would draw (the settings changed, another
+// entry chosen) is drawn afresh.
+TEST_F(ResultsWindowTest, AGraphDrawnAheadShowsAsTheGraphDrawnAtTheKey) {
+    const struct {
+        const char* name;
+        int onEntry;
+        int chosen;
+        bool settingsChanged;
+    } cases[] = {{"as drawn ahead", 3, 3, false}, {"the settings changed since", 3, 3, true}, {"another entry chosen", 3, 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        frmResTxtPlt* results = OpenResults();
+        results->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+        results->cmdGraph_Click();
+        auto* list = results->findChild<QListWidget*>(QStringLiteral("lstGraphs"));
+        list->setFocus();
+        list->setCurrentRow(c.onEntry);
+        const GraphSettings before = app->Graph;
+        const auto hiddenGraph = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* graph = qobject_cast<frmGraph*>(w); graph && !graph->isVisible()) return graph;
+            return static_cast<frmGraph*>(nullptr);
+        };
+        ASSERT_EVENTUALLY(hiddenGraph() && !hiddenGraph()->CurvePoints().empty());
+        frmGraph* made = hiddenGraph();
+        EXPECT_TRUE(app->Graph == before);  // drawn ahead from a copy
+        if (c.settingsChanged) {
+            app->Graph.GraphSetParams = 1;  // the settings as last used, not reset for each graph
+            app->Graph.SymbolSize = static_cast<int16_t>(app->Graph.SymbolSize + 4);
+            app->Graph.CurveColor[0] = 0x0000FF;  // red
+        }
+
+        list->setCurrentRow(c.chosen);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_EQ(Host().Graph(), made);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(made));
+        QTest::qWait(50);
+        EXPECT_EQ(made->CurrentGraph(), c.chosen);
+        const GraphSettings shown = app->Graph;
+        const QImage picture = made->grab().toImage();
+
+        Host().ShowGraph(static_cast<int16_t>(c.chosen));  // drawn again, in the window on show
+        QTest::qWait(50);
+        EXPECT_TRUE(app->Graph == shown);
+        EXPECT_TRUE(made->grab().toImage() == picture);
+        made->close();
+        results->close();
+        app->Doc.ProjSaved = FlagTrue;
+        window->close();
+        window.reset();
+    }
+}

@@ -22,6 +22,8 @@ struct GraphPoints {
     std::vector<float> X;
     std::vector<float> Y;
     std::string Message;  // why there is no curve; empty when the points were computed
+
+    bool operator==(const GraphPoints&) const = default;
 };
 
 // Computes graph GraphType (0 to 9) from the work copy, whose values are held in UnitSystem

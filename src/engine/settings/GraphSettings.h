@@ -33,6 +33,8 @@ struct GraphSettings {
     std::string DefaultGraphTitle;
     std::array<std::string, XTitleMax + 1> DefaultXAxisTitle{};
     std::array<std::string, YTitleMax + 1> DefaultYAxisTitle{};
+
+    bool operator==(const GraphSettings&) const = default;
 };
 
 namespace VORNUtils {

@@ -9,8 +9,12 @@ class ChartGraphParts final : public GraphParts {
 public:
     frmGraph* NewWindow(MainWindowAccess& main, GraphWindowHost& host) override { return new frmGraph(main, host); }
     void Draw(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) override {
+        if (window.TakeDrawnAhead(graphType, points)) return;
         window.GraphInit(graphType);
         window.DrawCurve(points);
+    }
+    void DrawAhead(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) override {
+        window.DrawAhead(graphType, points);
     }
     // The wait cursor the first graph shows while it is drawn.
     void Prepare() override { LoadCursorAhead(Qt::WaitCursor); }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -172,12 +173,45 @@ void frmGraph::GraphInit(int16_t graphType) {
     graphType_ = graphType;
     AppState& app = main_.State();
     VORNgraf::GraphInit(app.Graph, graphType, app.Doc.UnitSystem);
-    ApplyLook();
+    ApplyLook(app.Graph);
     initialised_ = true;
 }
 
-void frmGraph::ApplyLook() {
-    const VORNgraf::ChartLook look = VORNgraf::ChartLookFor(main_.State().Graph, graphType_);
+void frmGraph::DrawAhead(int16_t graphType, const DELK::GraphPoints& points) {
+    if (isVisible()) return;
+    drawnAhead_.reset();
+    const AppState& app = main_.State();
+    GraphSettings settings = app.Graph;
+    VORNgraf::GraphInit(settings, graphType, app.Doc.UnitSystem);
+    drawnAhead_ = DrawnAhead{graphType, points, settings};
+    graphType_ = graphType;
+    ApplyLook(settings);
+    DrawCurveWith(points, settings);
+    // Rendering a hidden window lays it out and hands every widget its size, as showing it
+    // would; one pixel of it is drawn, and thrown away.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
+}
+
+bool frmGraph::TakeDrawnAhead(int16_t graphType, const DELK::GraphPoints& points) {
+    if (!drawnAhead_ || isVisible()) return false;
+    const DrawnAhead drawn = std::move(*drawnAhead_);
+    drawnAhead_.reset();
+    AppState& app = main_.State();
+    GraphSettings settings = app.Graph;
+    VORNgraf::GraphInit(settings, graphType, app.Doc.UnitSystem);
+    // The chart is what the settings, the graph type and the points make of it.
+    if (drawn.graphType != graphType || !(drawn.points == points) || !(drawn.settings == settings)) return false;
+    settings.NumCurves = 1;  // the curve drawn
+    app.Graph = settings;
+    currentGraph_ = graphType;
+    graphType_ = graphType;
+    initialised_ = true;
+    return true;
+}
+
+void frmGraph::ApplyLook(const GraphSettings& g) {
+    const VORNgraf::ChartLook look = VORNgraf::ChartLookFor(g, graphType_);
     axisX_->setTitleText(FromStd(look.XTitle));
     axisY_->setTitleText(FromStd(look.YTitle));
     axisY_->setGridLineVisible(look.HorizontalGrid);
@@ -188,10 +222,14 @@ void frmGraph::ApplyLook() {
 }
 
 void frmGraph::DrawCurve(const DELK::GraphPoints& points) {
-    ClearGraph();
+    DrawCurveWith(points, main_.State().Graph);
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void frmGraph::DrawCurveWith(const DELK::GraphPoints& points, GraphSettings& g) {
+    RemoveSeries();
     // The point read-out spoke of the previous curve.
     for (QLabel* readout : {lblX_, lblSF_, lblCurve_}) readout->clear();
-    GraphSettings& g = main_.State().Graph;
     g.NumCurves = 1;
     line_ = new QLineSeries;
     symbols_ = new QScatterSeries;
@@ -205,27 +243,30 @@ void frmGraph::DrawCurve(const DELK::GraphPoints& points) {
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);
     }
-    ApplyCurveStyle();
+    ApplyCurveStyle(g);
     SetLegend(VORNgraf::LegendLabels(g, graphType_, VORNgraf::LegendSource::GraphWindow));
     FitAxes();
-    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 void frmGraph::ClearGraph() {
-    chart_->removeAllSeries();
-    line_ = nullptr;
-    symbols_ = nullptr;
+    RemoveSeries();
     main_.State().Graph.NumCurves = 0;
 }
 
-void frmGraph::ApplySymbolSize() {
-    symbolSize_ = main_.State().Graph.SymbolSize;
+void frmGraph::RemoveSeries() {
+    chart_->removeAllSeries();
+    line_ = nullptr;
+    symbols_ = nullptr;
+}
+
+void frmGraph::ApplySymbolSize(const GraphSettings& g) {
+    symbolSize_ = g.SymbolSize;
     if (symbols_) symbols_->setMarkerSize(symbolSize_ * SymbolPixels);
 }
 
-void frmGraph::ApplyCurveStyle() {
-    const VORNgraf::ChartLook look = VORNgraf::ChartLookFor(main_.State().Graph, graphType_);
-    ApplySymbolSize();
+void frmGraph::ApplyCurveStyle(const GraphSettings& g) {
+    const VORNgraf::ChartLook look = VORNgraf::ChartLookFor(g, graphType_);
+    ApplySymbolSize(g);
     if (!line_ || !symbols_) return;
     const QColor colour = WindowsColor(look.Color);
     QPen pen(colour);
@@ -311,11 +352,11 @@ void frmGraph::Form_Deactivate() {
 
 void frmGraph::ApplyOptions() {
     const GraphSettings& g = main_.State().Graph;
-    ApplySymbolSize();
-    ApplyLook();
+    ApplySymbolSize(g);
+    ApplyLook(g);
     if (g.CurveLegend == 1) {
         // The curve takes the new style, and carries one label.
-        ApplyCurveStyle();
+        ApplyCurveStyle(g);
         SetLegend(VORNgraf::LegendLabels(g, graphType_, VORNgraf::LegendSource::OptionsDialog));
     } else {
         SetLegend({});

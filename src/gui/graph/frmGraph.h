@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "services/WorkbookParts.h"
 #include "design/GraphData.h"
+#include "settings/GraphSettings.h"
 
 class QAction;
 class QChart;
@@ -36,6 +38,13 @@ public:
     void DrawCurve(const DELK::GraphPoints& points);
     // Removes the curve.
     void ClearGraph();
+    // While the window is hidden: the graph drawn and laid out ahead, as GraphInit and DrawCurve
+    // would draw it, from a copy of the program's graph settings, which stay as they are.
+    void DrawAhead(int16_t graphType, const DELK::GraphPoints& points);
+    // True when the window holds that graph drawn ahead exactly as GraphInit and DrawCurve would
+    // draw it now; the program's graph settings are then written as they write them. False, and
+    // the graph drawn ahead forgotten, otherwise: the caller draws it.
+    bool TakeDrawnAhead(int16_t graphType, const DELK::GraphPoints& points);
     // Copies the chart's header, titles, grid lines, legend and symbol size into the settings.
     void Form_Deactivate();
     // The graph options dialog's settings applied to the chart when that dialog closes.
@@ -64,9 +73,13 @@ protected:
 
 private:
     void BuildMenus();
-    void ApplyLook();
-    void ApplyCurveStyle();
-    void ApplySymbolSize();
+    // Each from the graph settings given (the program's own, or the copy a graph is drawn ahead
+    // from).
+    void ApplyLook(const GraphSettings& g);
+    void ApplyCurveStyle(const GraphSettings& g);
+    void ApplySymbolSize(const GraphSettings& g);
+    void DrawCurveWith(const DELK::GraphPoints& points, GraphSettings& g);
+    void RemoveSeries();
     void SetLegend(const std::vector<std::string>& labels);
     void FitAxes();
     void PrintGraph();
@@ -88,5 +101,13 @@ private:
     int16_t graphType_ = 0;
     int16_t symbolSize_ = 5;
     bool initialised_ = false;
+    // A graph drawn ahead: its type, its points and the settings it was drawn from once set up
+    // for its type (before its curve).
+    struct DrawnAhead {
+        int16_t graphType;
+        DELK::GraphPoints points;
+        GraphSettings settings;
+    };
+    std::optional<DrawnAhead> drawnAhead_;
     std::unique_ptr<WorkbookParts> workbook_;  // the spreadsheet writer, loaded on the first export
 };

@@ -97,11 +97,30 @@ void ResultsWindows::PrepareGraphs() {
         QTimer::singleShot(0, this, [this] {
             if (graph_ || spareGraph_ || !graphParts_) return;
             spareGraph_ = graphParts_->NewWindow(main_, *this);
-            // Its surface on the screen in a turn of its own.
+            // Its surface on the screen in a turn of its own; then the graph the user is on.
             QTimer::singleShot(0, this, [this] {
-                if (spareGraph_) PrepareSurfaceAhead(*spareGraph_);
+                if (!spareGraph_) return;
+                PrepareSurfaceAhead(*spareGraph_);
+                QueueDrawAhead();
             });
         });
+    });
+}
+
+void ResultsWindows::DrawAhead(int16_t graphType) {
+    aheadGraph_ = graphType;
+    QueueDrawAhead();
+}
+
+void ResultsWindows::QueueDrawAhead() {
+    // Entries passed over quickly cost one drawing, of the last.
+    if (aheadQueued_ || aheadGraph_ < 0 || !spareGraph_ || !graphParts_) return;
+    aheadQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        aheadQueued_ = false;
+        if (!spareGraph_ || spareGraph_->isVisible() || !graphParts_) return;
+        const Document& doc = main_.State().Doc;
+        graphParts_->DrawAhead(*spareGraph_, aheadGraph_, DELK::CalcGraphData(aheadGraph_, doc.WorkParms, doc.UnitSystem));
     });
 }
 
@@ -128,7 +147,7 @@ void ResultsWindows::PlaceBesideResults(QWidget& graph) const {
         if (const auto* list = results_->findChild<QListWidget*>(QStringLiteral("lstGraphs")); list && list->isVisible())
             listTop = list->mapToGlobal(QPoint(0, 0)).y();
         constexpr int gap = 12;  // room for a window frame not known before the first show
-            const QRect room(area.topLeft(), QPoint(buttonsLeft - gap, listTop - gap));
+        const QRect room(area.topLeft(), QPoint(buttonsLeft - gap, listTop - gap));
         size = size.boundedTo(room.size()).expandedTo(graph.minimumSize() + frame);
         graph.resize(size - frame);
         at = room.topLeft();

@@ -40,6 +40,10 @@ public:
     // window made (not shown), each once the events waiting are handled, so the graph the user
     // then chooses opens sooner.
     void PrepareGraphs();
+    // The list of graphs' entry the user is on: that graph is drawn ahead in the window made
+    // for it (once it is made), in a turn of its own once the events waiting are handled; the
+    // program's graph settings are left as they are until a graph is shown.
+    void DrawAhead(int16_t graphType);
 
     frmResTxtPlt* Results() const;
     frmGraph* Graph() const;
@@ -57,6 +61,7 @@ private:
     // Puts a newly opened graph window beside the results window, or where it leaves the
     // results window's buttons and list of graphs in sight.
     void PlaceBesideResults(QWidget& graph) const;
+    void QueueDrawAhead();
 
     MainWindowAccess& main_;
     QPointer<frmResTxtPlt> results_;
@@ -64,6 +69,8 @@ private:
     bool graphsPrepared_ = false;
     QPointer<frmGraph> graph_;
     QPointer<frmGraph> spareGraph_;  // made while the user chose, not shown yet
+    int16_t aheadGraph_ = -1;        // the graph to draw in it ahead; -1 none
+    bool aheadQueued_ = false;
     DesktopOpener opener_;
 };
 

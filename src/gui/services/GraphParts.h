@@ -28,8 +28,12 @@ class GraphParts {
 public:
     virtual ~GraphParts() = default;
     virtual frmGraph* NewWindow(MainWindowAccess& main, GraphWindowHost& host) = 0;
-    // Sets the window up for graph GraphType and draws Points.
+    // Sets the window up for graph GraphType and draws Points (or takes that graph drawn ahead,
+    // when it is exactly what this draw would draw).
     virtual void Draw(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) = 0;
+    // Draws graph GraphType in the hidden window ahead, the program's graph settings left as
+    // they are, so that a Draw of the same graph finds it done.
+    virtual void DrawAhead(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) = 0;
     // Readies, while the user is still choosing a graph, what the first graph would otherwise
     // wait for; nothing the user sees.
     virtual void Prepare() = 0;
