@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -38,6 +37,7 @@
 #include "services/MsgBoxLog.h"
 #include "services/PrintParts.h"
 #include "services/ShellServices.h"
+#include "services/WindowAhead.h"
 #include "settings/ChartLook.h"
 #include "text/NumberText.h"
 
@@ -187,10 +187,7 @@ void frmGraph::DrawAhead(int16_t graphType, const DELK::GraphPoints& points) {
     graphType_ = graphType;
     ApplyLook(settings);
     DrawCurveWith(points, settings);
-    // Rendering a hidden window lays it out and hands every widget its size, as showing it
-    // would; one pixel of it is drawn, and thrown away.
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
-    render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
+    LayOutAhead(*this);
 }
 
 bool frmGraph::TakeDrawnAhead(int16_t graphType, const DELK::GraphPoints& points) {

@@ -11,7 +11,6 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
-#include <QImage>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
@@ -25,7 +24,7 @@
 #include "services/HelpParts.h"
 #include "services/HelpStyleSheet.h"
 #include "services/LibrariesAhead.h"
-#include "services/SurfaceAhead.h"
+#include "services/WindowAhead.h"
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
     setObjectName(QStringLiteral("HelpBrowser"));
@@ -249,18 +248,11 @@ void HelpWindow::ReadContentsAhead() {
     // width before the window shows instead of as it shows. Its surface on the screen last.
     QTimer::singleShot(0, this, [this] {
         if (!readAhead_ || isVisible()) return;
-        LayOutHidden();
+        LayOutAhead(*this);
         QTimer::singleShot(0, this, [this] {
             if (readAhead_) PrepareSurfaceAhead(*this);
         });
     });
-}
-
-void HelpWindow::LayOutHidden() {
-    // Rendering a hidden window lays it out and hands every widget its size, as showing it would;
-    // one pixel of it is drawn, and thrown away.
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
-    render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
 }
 
 void HelpWindow::ShowContents() {

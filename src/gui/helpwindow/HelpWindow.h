@@ -62,7 +62,6 @@ public:
 private:
     bool OpenHelpFile(const QString& helpFile);  // true when its pages can be read
     void Bring();
-    void LayOutHidden();
     // The contents entry of the page at Url made current.
     void FollowInContents(const QUrl& url);
     QUrl PageUrl(const QString& page) const;

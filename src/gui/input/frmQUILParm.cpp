@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -24,7 +23,7 @@
 #include "parms/ParmsWiring.h"
 #include "services/EstimatorParts.h"
 #include "services/MsgBoxLog.h"
-#include "services/SurfaceAhead.h"
+#include "services/WindowAhead.h"
 #include "services/WindowServices.h"
 
 namespace {
@@ -57,10 +56,7 @@ void frmQUILParm::Load() {
 void frmQUILParm::LayOutAhead() {
     ApplyCaptions();  // of the open project's unit system and strength basis, as the load sets them
     FitToScreen();
-    // Rendering a hidden window lays it out and hands every widget its size, as showing it would;
-    // one pixel of it is drawn, and thrown away.
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
-    render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
+    ::LayOutAhead(*this);
 }
 
 void frmQUILParm::Build() {

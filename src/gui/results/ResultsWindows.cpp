@@ -17,7 +17,7 @@
 #include "services/MainWindowAccess.h"
 #include "services/MsgBoxLog.h"
 #include "services/ShellServices.h"
-#include "services/SurfaceAhead.h"
+#include "services/WindowAhead.h"
 
 ResultsWindows::ResultsWindows(MainWindowAccess& main)
     : QObject(&main.Window()), main_(main), opener_([](const QString& path) { return QtDocumentLauncher().OpenDocument(path); }) {

@@ -33,7 +33,7 @@
 #include "services/MainWindowServices.h"
 #include "services/MsgBoxLog.h"
 #include "services/PrintParts.h"
-#include "services/SurfaceAhead.h"
+#include "services/WindowAhead.h"
 #include "services/UpdateParts.h"
 #include "shell/HistoryWindow.h"
 #include "shell/MainMenuItems.h"

@@ -1,8 +1,17 @@
-#include "services/SurfaceAhead.h"
+#include "services/WindowAhead.h"
 
 #include <QBackingStore>
+#include <QImage>
 #include <QPainter>
 #include <QWidget>
+
+void LayOutAhead(QWidget& window) {
+    if (!window.isWindow() || window.isVisible()) return;
+    // Rendering a hidden window lays it out as showing it would; one pixel of it is drawn, and
+    // thrown away.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    window.render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
+}
 
 void PrepareSurfaceAhead(QWidget& window) {
     if (!window.isWindow() || window.isVisible()) return;

@@ -1,5 +1,5 @@
-// A hidden window given its surface ahead: its native window and painting memory are ready at
-// its size, and once shown it is on the screen exactly as a window shown without them.
+// A hidden window readied ahead: laid out at its size; given its native window and painting memory
+// at its size, and once shown on the screen exactly as a window shown without them.
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "services/SurfaceAhead.h"
+#include "services/WindowAhead.h"
 
 namespace {
 
@@ -42,7 +42,19 @@ QImage ShownOnScreen(QDialog& dialog) {
 
 }  // namespace
 
-TEST(SurfaceAhead, AHiddenWindowGetsItsNativeWindowAndMemoryAtItsSize) {
+TEST(WindowAhead, AHiddenWindowIsLaidOutAtItsSize) {
+    const auto dialog = SmallDialog();
+    auto* edit = dialog->findChild<QLineEdit*>();
+    LayOutAhead(*edit);  // not a window: nothing
+    EXPECT_LT(edit->width(), 200);
+    LayOutAhead(*dialog);
+    EXPECT_GT(edit->width(), 200);  // the column's width, within the dialog's margins
+    EXPECT_LE(edit->geometry().right(), 260);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowHandle(), nullptr);
+}
+
+TEST(WindowAhead, AHiddenWindowGetsItsNativeWindowAndMemoryAtItsSize) {
     const auto dialog = SmallDialog();
     ASSERT_EQ(dialog->windowHandle(), nullptr);
     PrepareSurfaceAhead(*dialog);
@@ -52,7 +64,7 @@ TEST(SurfaceAhead, AHiddenWindowGetsItsNativeWindowAndMemoryAtItsSize) {
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST(SurfaceAhead, LeavesAloneWhatIsNotAHiddenTopLevelWindow) {
+TEST(WindowAhead, LeavesAloneWhatIsNotAHiddenTopLevelWindow) {
     const auto dialog = SmallDialog();
     QWidget* label = dialog->findChild<QLabel*>();
     PrepareSurfaceAhead(*label);
@@ -61,7 +73,7 @@ TEST(SurfaceAhead, LeavesAloneWhatIsNotAHiddenTopLevelWindow) {
 }
 
 // What the window's memory was filled with ahead never shows: the first frame covers it whole.
-TEST(SurfaceAhead, TheWindowShowsAsOneShownWithoutIt) {
+TEST(WindowAhead, TheWindowShowsAsOneShownWithoutIt) {
     const auto plain = SmallDialog();
     const QImage expected = ShownOnScreen(*plain);
     plain->hide();
