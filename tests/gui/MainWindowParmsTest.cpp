@@ -124,8 +124,14 @@ TEST_F(MainWindowTest, TheParametersDialogMadeAheadIsLoadedOnTheProjectOpenWhenA
     };
     ASSERT_EVENTUALLY(hidden() && hidden()->backingStore() && hidden()->backingStore()->size() == hidden()->size());
     frmQUILParm* made = hidden();
+    const auto saved = app->Doc.ProjSaved;
     EXPECT_EQ(app->Doc.InputFormOpen, 0);
     EXPECT_FALSE(Contains(app->HistoryText.Text(), Parms::EditingHistoryLine));
+    // Not loaded, it has nothing to store: a close leaves it, and the project, as they were.
+    const float depthBefore = app->Doc.ProjectParms.General.DepthofCover;
+    EXPECT_FALSE(made->close());
+    EXPECT_EQ(app->Doc.ProjectParms.General.DepthofCover, depthBefore);
+    EXPECT_EQ(app->Doc.ProjSaved, saved);
 
     Document metric;
     DELK::FileNew(metric, DesignDefaults{}, app->Cat, 0, 0, DELK::FileNewAtStartUp, none_);

@@ -226,6 +226,12 @@ void frmQUILParm::Form_Unload() {
 }
 
 void frmQUILParm::closeEvent(QCloseEvent* event) {
+    // A dialog made ahead and not loaded holds none of the project's values: closing it would
+    // store its empty boxes in the project. It stays, hidden, for its load.
+    if (!loaded_) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }
