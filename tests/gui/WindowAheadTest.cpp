@@ -86,3 +86,24 @@ TEST(WindowAhead, TheWindowShowsAsOneShownWithoutIt) {
     ahead->setPalette(plain->palette());
     EXPECT_EQ(ShownOnScreen(*ahead), expected);
 }
+
+// The layout and the surface each come in a turn of their own, and only while still wanted (a
+// window shown or loaded meanwhile needs neither).
+TEST(WindowAhead, ReadyAheadLaysOutThenMakesTheSurfaceWhileWanted) {
+    const struct {
+        const char* name;
+        int wantedTurns;  // how many asks of Wanted answer yes
+        bool laidOut, surface;
+    } cases[] = {{"wanted throughout", 2, true, true}, {"not wanted once laid out", 1, true, false}, {"never wanted", 0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dialog = SmallDialog();
+        int asked = 0;
+        bool laidOut = false;
+        ReadyAhead(*dialog, [&] { return asked++ < c.wantedTurns; }, [&] { laidOut = true; });
+        EXPECT_FALSE(laidOut);  // not in this turn
+        QTest::qWait(20);
+        EXPECT_EQ(laidOut, c.laidOut);
+        EXPECT_EQ(dialog->windowHandle() != nullptr, c.surface);
+    }
+}

@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -244,15 +243,9 @@ void HelpWindow::ReadContentsAhead() {
     if (!ready_ || isVisible() || !browser_->source().isEmpty()) return;
     browser_->setSource(PageUrl(QString::fromLatin1(HelpModule::ContentsPage)));
     readAhead_ = true;
-    // Then the window laid out at its size, in a turn of its own: the page is laid out for its
-    // width before the window shows instead of as it shows. Its surface on the screen last.
-    QTimer::singleShot(0, this, [this] {
-        if (!readAhead_ || isVisible()) return;
-        LayOutAhead(*this);
-        QTimer::singleShot(0, this, [this] {
-            if (readAhead_) PrepareSurfaceAhead(*this);
-        });
-    });
+    // Then the window laid out at its size: the page is laid out for its width before the window
+    // shows instead of as it shows; and its surface on the screen.
+    ReadyAhead(*this, [this] { return readAhead_ && !isVisible(); });
 }
 
 void HelpWindow::ShowContents() {

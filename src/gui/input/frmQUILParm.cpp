@@ -40,23 +40,17 @@ frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
 
 frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, Ahead) : QDialog(nullptr), app_(app), shell_(shell) {
     Build();
-    QTimer::singleShot(0, this, [this] {
-        if (loaded_) return;
-        LayOutAhead();
-        QTimer::singleShot(0, this, [this] {
-            if (!loaded_) PrepareSurfaceAhead(*this);
-        });
-    });
+    ReadyAhead(*this, [this] { return !loaded_; }, [this] { LayOutWithCaptions(); });
 }
 
 void frmQUILParm::Load() {
     if (!loaded_) Form_Load();
 }
 
-void frmQUILParm::LayOutAhead() {
+void frmQUILParm::LayOutWithCaptions() {
     ApplyCaptions();  // of the open project's unit system and strength basis, as the load sets them
     FitToScreen();
-    ::LayOutAhead(*this);
+    LayOutAhead(*this);
 }
 
 void frmQUILParm::Build() {

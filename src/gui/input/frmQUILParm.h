@@ -60,7 +60,8 @@ protected:
 
 private:
     void Build();
-    void LayOutAhead();
+    // Laid out, hidden, at its size with the open project's captions.
+    void LayOutWithCaptions();
     // The size the pages are laid out for, within the screen, centred on it.
     void FitToScreen();
     void BuildNextPage();  // the next page out of sight, or, once all are, what needs them

@@ -3,7 +3,10 @@
 #include <QBackingStore>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 void LayOutAhead(QWidget& window) {
     if (!window.isWindow() || window.isVisible()) return;
@@ -27,4 +30,15 @@ void PrepareSurfaceAhead(QWidget& window) {
         painter.fillRect(all, window.palette().window());
     }
     store->endPaint();
+}
+
+void ReadyAhead(QWidget& window, std::function<bool()> wanted, std::function<void()> layOut) {
+    QTimer::singleShot(0, &window, [&window, wanted = std::move(wanted), layOut = std::move(layOut)] {
+        if (!wanted()) return;
+        if (layOut) layOut();
+        else LayOutAhead(window);
+        QTimer::singleShot(0, &window, [&window, wanted] {
+            if (wanted()) PrepareSurfaceAhead(window);
+        });
+    });
 }

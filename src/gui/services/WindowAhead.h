@@ -1,5 +1,7 @@
 #pragma once
 // A window made ahead, while hidden, readied for its first frame.
+#include <functional>
+
 class QWidget;
 
 // Lays the hidden top-level WINDOW out at its size, as showing it would: every widget gets its
@@ -13,3 +15,8 @@ void LayOutAhead(QWidget& window);
 // The memory (4 bytes a pixel) is the window's own from then on, as it is once shown. Nothing
 // for any other widget.
 void PrepareSurfaceAhead(QWidget& window);
+
+// Both, each in a turn of the event loop of its own after this one, and each only while WANTED
+// holds: the hidden WINDOW laid out (by LAYOUT when given, for a window that must first set what
+// its size depends on; by LayOutAhead otherwise), then its surface made.
+void ReadyAhead(QWidget& window, std::function<bool()> wanted, std::function<void()> layOut = {});
