@@ -1,12 +1,6 @@
 #include "style/GroupBoxFrame.h"
 
-#include <QColor>
 #include <QImage>
-#include <QPaintDevice>
-#include <QPainter>
-
-#include <algorithm>
-#include <iterator>
 
 #include <array>
 #include <cstdint>
@@ -51,8 +45,6 @@ constexpr std::array<uint32_t, Core * Core> CorePixels = {
 // A pixel of the whole picture to its place in the distinct ones.
 int CoreIndex(int at, int size) { return at < Border ? at : at >= size - Border ? at - (size - Core) : Border; }
 
-QColor CoreColour(int row, int column) { return QColor::fromRgba(CorePixels[row * Core + column]); }
-
 }  // namespace
 
 QPixmap Picture() {
@@ -62,47 +54,6 @@ QPixmap Picture() {
         for (int x = 0; x < Width; ++x) row[x] = CorePixels[CoreIndex(y, Height) * Core + CoreIndex(x, Width)];
     }
     return QPixmap::fromImage(picture);
-}
-
-bool Draw(QPainter* painter, const QRect& frame, const QPixmap& picture) {
-    // Smaller frames, where the corners meet, are left to the stretched picture; so are frames
-    // on a scaled painter, whose rows are not the device's.
-    if (frame.width() < Core || frame.height() < Core) return false;
-    if (painter->worldTransform().type() > QTransform::TxTranslate) return false;
-    if (painter->device() && painter->device()->devicePixelRatioF() != 1.0) return false;
-    // The corners and edges are the picture's pieces, placed and stretched as a border picture's
-    // are; the inside, one colour, is filled.
-    const qreal left = frame.left(), top = frame.top();
-    const qreal insideWidth = frame.width() - 2 * Border, insideHeight = frame.height() - 2 * Border;
-    const qreal right = left + Border + insideWidth, bottom = top + Border + insideHeight;
-    const qreal middleWidth = Width - 2 * Border, middleHeight = Height - 2 * Border;
-    const qreal sourceRight = Width - Border, sourceBottom = Height - Border;
-    const qreal scaleX = insideWidth / middleWidth, scaleY = insideHeight / middleHeight;
-    const qreal half = Border / 2.0, middleX = left + Border + insideWidth / 2, middleY = top + Border + insideHeight / 2;
-    using Fragment = QPainter::PixmapFragment;
-    const Fragment pieces[] = {
-        Fragment::create({left + half, top + half}, {0, 0, Border, Border}),
-        Fragment::create({middleX, top + half}, {Border, 0, middleWidth, Border}, scaleX, 1),
-        Fragment::create({right + half, top + half}, {sourceRight, 0, Border, Border}),
-        Fragment::create({left + half, middleY}, {0, Border, Border, middleHeight}, 1, scaleY),
-        Fragment::create({right + half, middleY}, {sourceRight, Border, Border, middleHeight}, 1, scaleY),
-        Fragment::create({left + half, bottom + half}, {0, sourceBottom, Border, Border}),
-        Fragment::create({middleX, bottom + half}, {Border, sourceBottom, middleWidth, Border}, scaleX, 1),
-        Fragment::create({right + half, bottom + half}, {sourceRight, sourceBottom, Border, Border}),
-    };
-    // In bands of rows too few for the raster engine to hand to its threads (see
-    // FrameByPieces.h): the edges are stretched pictures, whose pixels only the same stretched
-    // drawing gives, clipped to each band in turn.
-    constexpr int BandRows = 64;
-    for (int band = frame.top(); band <= frame.bottom(); band += BandRows) {
-        painter->save();
-        painter->setClipRect(QRect(frame.left(), band, frame.width(), std::min(BandRows, frame.bottom() + 1 - band)),
-                             Qt::IntersectClip);
-        painter->drawPixmapFragments(pieces, int(std::size(pieces)), picture);
-        painter->fillRect(QRectF(left + Border, top + Border, insideWidth, insideHeight), CoreColour(Border, Border));
-        painter->restore();
-    }
-    return true;
 }
 
 }  // namespace GroupBoxFrame
