@@ -5,11 +5,6 @@
 #include "text/ByteWords.h"
 #include "text/CrLfEnds.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#define PLAIN_LINES_SIXTEENS 1
-#endif
-
 namespace Utilities {
 
 namespace {
@@ -87,7 +82,7 @@ PlainLines FinishByBytes(std::string_view text, std::size_t i, PlainLines run, T
 // bytes; the CR flag of the word before's last byte is carried into the first byte's.
 // firstLone stays 0 until a lone end is found (a run never starts with a line end), and is set
 // to the run's size at the end when none was.
-PlainLines ScanPlainLinesByWords(std::string_view text) {
+PlainLines ScanPlainLines(std::string_view text) {
     PlainLines run;
     const char* const b = text.data();
     const std::size_t n = text.size();
@@ -144,99 +139,6 @@ PlainLines ScanPlainLinesByWords(std::string_view text) {
     tally.ascii = (high & ByteWords::Highs) == 0;
     return FinishByBytes(text, i, run, tally);
 }
-
-#ifdef PLAIN_LINES_SIXTEENS
-
-// The same sixteen bytes at a time, each kind of byte flagged in a vector and in a mask of
-// sixteen bits; the flags of line ends are counted in the vector's byte lanes.
-PlainLines ScanPlainLines(std::string_view text) {
-    PlainLines run;
-    const char* const b = text.data();
-    const std::size_t n = text.size();
-    if (n == 0 || NeedsALook(b[0])) return run;
-    const __m128i crs = _mm_set1_epi8('\r');
-    const __m128i lfs = _mm_set1_epi8('\n');
-    const __m128i upToCr = _mm_set1_epi8('\r' + 1);
-    const __m128i upToHash = _mm_set1_epi8('#' + 1);
-    const __m128i zero = _mm_setzero_si128();
-    Tally tally;
-    __m128i high = zero;
-    __m128i crPrevious = zero;  // the CR flags of the sixteen bytes before
-    __m128i endLanes = zero;
-    __m128i loneLanes = zero;
-    unsigned added = 0;
-    const auto fold = [&]() {
-        const auto sum = [&zero](__m128i lanes) {
-            const __m128i pairs = _mm_sad_epu8(lanes, zero);
-            return static_cast<std::size_t>(_mm_cvtsi128_si64(pairs)) +
-                   static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(pairs, pairs)));
-        };
-        tally.lineEnds += sum(endLanes);
-        tally.loneEnds += sum(loneLanes);
-        endLanes = loneLanes = zero;
-        added = 0;
-    };
-    std::size_t i = 0;
-    for (; i + 16 < n; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-        high = _mm_or_si128(high, bytes);
-        // Read as signed, the bytes up to CR are those below CR + 1 and those of 0x80 and up.
-        if (_mm_movemask_epi8(_mm_cmplt_epi8(bytes, upToCr)) == 0) {
-            crPrevious = zero;
-            continue;
-        }
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 1));
-        const __m128i cr = _mm_cmpeq_epi8(bytes, crs);
-        const __m128i lf = _mm_cmpeq_epi8(bytes, lfs);
-        const __m128i lfNext = _mm_cmpeq_epi8(next, lfs);
-        const __m128i crBeforeEach = _mm_or_si128(_mm_slli_si128(cr, 1), _mm_srli_si128(crPrevious, 15));
-        crPrevious = cr;
-        const __m128i crEnd = _mm_andnot_si128(lfNext, cr);
-        const __m128i endFlags = _mm_or_si128(lf, crEnd);
-        const __m128i loneFlags = _mm_or_si128(_mm_andnot_si128(crBeforeEach, lf), crEnd);
-        const unsigned end = static_cast<unsigned>(_mm_movemask_epi8(endFlags));
-        const unsigned lone = static_cast<unsigned>(_mm_movemask_epi8(loneFlags));
-        const unsigned crMask = static_cast<unsigned>(_mm_movemask_epi8(cr));
-        const unsigned lfMask = static_cast<unsigned>(_mm_movemask_epi8(lf));
-        const unsigned crBeforeMask = static_cast<unsigned>(_mm_movemask_epi8(crBeforeEach));
-        // Bytes up to '#' read as unsigned: below '#' + 1 as signed, and not of 0x80 and up.
-        const unsigned nextNeedsALook = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(next, upToHash))) &
-                                        ~static_cast<unsigned>(_mm_movemask_epi8(next));
-        const unsigned look = end & nextNeedsALook;
-        if (lone != 0 && run.firstLone == 0) run.firstLone = i + static_cast<std::size_t>(__builtin_ctz(lone));
-        // Only the first line end's line can be longer than sixteen bytes.
-        const unsigned endStarts = crMask | (lfMask & ~crBeforeMask);
-        const unsigned first = endStarts != 0 ? static_cast<unsigned>(__builtin_ctz(endStarts)) : 16;
-        const bool firstLineFromBefore = first < 16 && (end & ((1u << first) - 1)) == 0;
-        if (look != 0) {
-            const unsigned k = static_cast<unsigned>(__builtin_ctz(look));
-            if (firstLineFromBefore && first <= k) Measure(run, tally, i + first);
-            endLanes = _mm_sub_epi8(endLanes, endFlags);
-            loneLanes = _mm_sub_epi8(loneLanes, loneFlags);
-            fold();
-            // The ends after the k-th byte are not the run's.
-            const unsigned after = k == 15 ? 0 : ~((2u << k) - 1) & 0xFFFF;
-            tally.lineEnds -= static_cast<std::size_t>(__builtin_popcount(end & after));
-            tally.loneEnds -= static_cast<std::size_t>(__builtin_popcount(lone & after));
-            tally.ascii = _mm_movemask_epi8(high) == 0;
-            return Ended(run, tally, i + k + 1);
-        }
-        endLanes = _mm_sub_epi8(endLanes, endFlags);
-        loneLanes = _mm_sub_epi8(loneLanes, loneFlags);
-        if (++added == 255) fold();
-        if (firstLineFromBefore) Measure(run, tally, i + first);
-        if (end != 0) tally.lineStart = i + 31 - static_cast<std::size_t>(__builtin_clz(end)) + 1;
-    }
-    fold();
-    tally.ascii = _mm_movemask_epi8(high) == 0;
-    return FinishByBytes(text, i, run, tally);
-}
-
-#else
-
-PlainLines ScanPlainLines(std::string_view text) { return ScanPlainLinesByWords(text); }
-
-#endif
 
 void AppendWithCrLfEnds(std::string& out, std::string_view text, const PlainLines& plain,
                         const std::function<void(std::size_t copied)>& copied) {

@@ -18,9 +18,9 @@ struct PlainLines {
     std::size_t lineEnds = 0;  // its lines
     std::size_t loneEnds = 0;  // its line ends that are a lone CR or LF
     std::size_t firstLone = 0; // the offset of the first of them (bytes when there is none)
-    // The bytes of its longest line without the line end; exact for a line longer than 15
-    // bytes (lines within sixteen bytes looked at together are not measured, and may be longer
-    // than this).
+    // The bytes of its longest line without the line end; exact for a line longer than 7
+    // bytes (lines within the eight bytes looked at together are not measured, and may be
+    // longer than this).
     std::size_t longestLine = 0;
     bool ascii = true;         // every byte of the run is ASCII
 };
@@ -28,9 +28,6 @@ struct PlainLines {
 // The longest such run at the start of Text, which starts at the start of a line. A line that
 // the text ends in without a line end is not part of it.
 PlainLines ScanPlainLines(std::string_view text);
-// The same eight bytes at a time, as on a processor without vectors of sixteen bytes; its
-// longest line is exact for a line longer than 7 bytes.
-PlainLines ScanPlainLinesByWords(std::string_view text);
 
 // Appends the run of whole lines that ScanPlainLines found at the start of Text, with each lone
 // CR or LF made a CR LF; a CR LF stays. Out grows by no more than it keeps, so a description

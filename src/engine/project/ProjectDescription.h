@@ -66,7 +66,7 @@ bool ReadDescription(const std::vector<std::string>& lines, std::size_t& next, s
 // The same on the lines of a file's bytes, each kept line brought to UTF-8 as
 // TextEncoding::LineToUtf8 does; linesRead grows by the number of lines taken. LongestLine,
 // when given, is set to the bytes of the description's longest line (exact when it is longer
-// than 15 bytes; when all are shorter, it is less than 16).
+// than 7 bytes; when all are shorter, it is less than 8).
 // DoneWith, when given, is handed the bytes of the text read so far, a megabyte or more at a
 // time, each once: they are not looked at again.
 bool ReadDescription(LineSplitter& lines, std::string& description, std::size_t& linesRead,

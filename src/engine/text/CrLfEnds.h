@@ -6,14 +6,11 @@
 namespace CrLfEnds {
 
 // Writes the Length bytes at In to Out with each lone CR and each lone LF made a CR LF (a CR
-// LF stays as it is) and returns the bytes written. Before is the byte before In and After the
+// LF stays as it is) and returns the bytes written, eight bytes at a time. Before is the byte before In and After the
 // byte after it, '\0' where there is none: a CR before joins an LF that In starts with, an LF
 // after joins a CR that In ends with. Out holds Length bytes and one more for each lone end.
 std::size_t Copy(const char* in, std::size_t length, char before, char after, char* out);
 
 // The same a byte at a time: what Copy must give, and the way it takes a few bytes.
 std::size_t CopyByBytes(const char* in, std::size_t length, char before, char after, char* out);
-// The same eight bytes at a time: Copy's way on a processor without a byte shuffle.
-std::size_t CopyByWords(const char* in, std::size_t length, char before, char after, char* out);
-
 }  // namespace CrLfEnds

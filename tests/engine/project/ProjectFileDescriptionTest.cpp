@@ -294,26 +294,18 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
         }
         const ReadByLines expected = ReadLineByLine(block);
         const Utilities::PlainLines runOneByOne = PlainLinesOneByOne(block);
-        // Lines shorter than the bytes a scan looks at together are not measured.
-        const struct {
-            const char* name;
-            Utilities::PlainLines run;
-            std::size_t unmeasured;
-        } scans[] = {{"sixteen bytes at a time", Utilities::ScanPlainLines(block), 15},
-                     {"a word at a time", Utilities::ScanPlainLinesByWords(block), 7}};
-        for (const auto& scan : scans) {
-            const Utilities::PlainLines& run = scan.run;
-            ASSERT_EQ(run.bytes, runOneByOne.bytes) << scan.name << ", round " << round;
-            ASSERT_EQ(run.lineEnds, runOneByOne.lineEnds) << scan.name << ", round " << round;
-            ASSERT_EQ(run.loneEnds, runOneByOne.loneEnds) << scan.name << ", round " << round;
-            ASSERT_EQ(run.firstLone, runOneByOne.firstLone) << scan.name << ", round " << round;
-            ASSERT_EQ(std::max(run.longestLine, scan.unmeasured), std::max(runOneByOne.longestLine, scan.unmeasured))
-                << scan.name << ", round " << round;
-            // A run with a byte that is not ASCII is never taken for ASCII (a byte past the run
-            // may make an ASCII run look otherwise, which costs only a needless check).
-            if (!runOneByOne.ascii) {
-                ASSERT_FALSE(run.ascii) << scan.name << ", round " << round;
-            }
+        // Lines within the eight bytes the scan looks at together are not measured.
+        constexpr std::size_t unmeasured = 7;
+        const Utilities::PlainLines run = Utilities::ScanPlainLines(block);
+        ASSERT_EQ(run.bytes, runOneByOne.bytes) << round;
+        ASSERT_EQ(run.lineEnds, runOneByOne.lineEnds) << round;
+        ASSERT_EQ(run.loneEnds, runOneByOne.loneEnds) << round;
+        ASSERT_EQ(run.firstLone, runOneByOne.firstLone) << round;
+        ASSERT_EQ(std::max(run.longestLine, unmeasured), std::max(runOneByOne.longestLine, unmeasured)) << round;
+        // A run with a byte that is not ASCII is never taken for ASCII (a byte past the run may
+        // make an ASCII run look otherwise, which costs only a needless check).
+        if (!runOneByOne.ascii) {
+            ASSERT_FALSE(run.ascii) << round;
         }
         Utilities::LineSplitter lines(block);
         std::string description = "old";
@@ -324,7 +316,7 @@ TEST(ReadDescription, FileBytesReadAsLineByLine) {
         ASSERT_EQ(linesRead, expected.linesRead) << round;
         std::size_t longestExpected = 0;
         for (const std::string& line : LinesByteByByte(description)) longestExpected = std::max(longestExpected, line.size());
-        ASSERT_EQ(std::max<std::size_t>(longestLine, 15), std::max<std::size_t>(longestExpected, 15)) << round;
+        ASSERT_EQ(std::max(longestLine, unmeasured), std::max(longestExpected, unmeasured)) << round;
         if (expected.ended) {
             ASSERT_EQ(lines.Next().value_or("(none)"), "45") << round;
         }

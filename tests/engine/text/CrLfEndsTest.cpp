@@ -8,18 +8,12 @@
 
 namespace {
 
-using CopyFunction = std::size_t (*)(const char*, std::size_t, char, char, char*);
-
 // Texts of every length up to a few dozen bytes and some of hundreds, made of pieces that put
-// line ends of every kind (and bytes that are not ASCII) at every offset of the eight and
-// sixteen bytes the copies take at a time, with a CR or LF or neither on either side.
-TEST(CrLfEnds, EveryWayGivesWhatTheByteByByteCopyGives) {
+// line ends of every kind (and bytes that are not ASCII) at every offset of the eight bytes the
+// copy takes at a time, with a CR or LF or neither on either side.
+TEST(CrLfEnds, CopyGivesWhatTheByteByByteCopyGives) {
     const std::vector<std::string> pieces = {"x", "ab", "\r", "\n", "\r\n", "\n\r", "\r\r", "\n\n", "\xC3\xA9", "\t", "    ",
                                              "abcdefghij"};
-    const struct {
-        const char* name;
-        CopyFunction copy;
-    } ways[] = {{"Copy", CrLfEnds::Copy}, {"CopyByWords", CrLfEnds::CopyByWords}};
     const char sides[] = {'\0', '\r', '\n', 'x'};
     std::mt19937 random(13);
     for (int round = 0; round < 20000; ++round) {
@@ -30,12 +24,10 @@ TEST(CrLfEnds, EveryWayGivesWhatTheByteByByteCopyGives) {
         const char after = sides[random() % 4];
         std::string expected(2 * text.size(), '?');
         expected.resize(CrLfEnds::CopyByBytes(text.data(), text.size(), before, after, expected.data()));
-        for (const auto& way : ways) {
-            // Out is exactly as large as the result: a write past it is caught by the sanitizers.
-            std::vector<char> out(expected.size());
-            const std::size_t written = way.copy(text.data(), text.size(), before, after, out.data());
-            ASSERT_EQ(std::string(out.data(), written), expected) << way.name << ", round " << round;
-        }
+        // Out is exactly as large as the result: a write past it is caught by the sanitizers.
+        std::vector<char> out(expected.size());
+        const std::size_t written = CrLfEnds::Copy(text.data(), text.size(), before, after, out.data());
+        ASSERT_EQ(std::string(out.data(), written), expected) << "round " << round;
     }
 }
 
