@@ -43,13 +43,9 @@
 #include "options/frmVORNOpts.h"
 #include "project/Defaults.h"
 #include "SampleProjects.h"
+#include "ScreenSize.h"
 
 namespace {
-
-bool ScreenIs1366By768() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->geometry() == QRect(0, 0, 1366, 768);
-}
 
 // The frame a window takes once shown, which it did not have when it was centred.
 constexpr int FrameSlack = 8;
@@ -73,7 +69,7 @@ void ExpectOnScreen(QWidget& window, const char* name, bool centred = true) {
 }  // namespace
 
 TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
-    if (!ScreenIs1366By768()) GTEST_SKIP() << "run on a 1366 x 768 screen (ctest -R gui.on_screen)";
+    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
     TestFiles::ScratchFolder dir("on-screen");
     AppState app;
     UseScratchFolders(app, dir);
@@ -123,7 +119,7 @@ TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
 // On this screen the parameters dialog's pages need no horizontal scrolling: a page that is a
 // few pixels wider than its room scrolls for nothing.
 TEST(DialogsOnScreen, ParameterPagesNeedNoSidewaysScrolling) {
-    if (!ScreenIs1366By768()) GTEST_SKIP() << "run on a 1366 x 768 screen (ctest -R gui.on_screen)";
+    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
     for (const int16_t unitSystem : {0, 1}) {
         ParmsDialogFixture f(SampleProjects::DialogExample(), unitSystem);
         frmQUILParm& dialog = f.Open();
@@ -143,7 +139,7 @@ TEST(DialogsOnScreen, ParameterPagesNeedNoSidewaysScrolling) {
 class DialogsOnScreenOfMain : public ResultsWindowTest {};
 
 TEST_F(DialogsOnScreenOfMain, ResultsGraphAndGraphOptionsLieOnA1366By768Screen) {
-    if (!ScreenIs1366By768()) GTEST_SKIP() << "run on a 1366 x 768 screen (ctest -R gui.on_screen)";
+    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
     Start();
     ExpectOnScreen(*window, "main window");
     window->show();

@@ -40,6 +40,7 @@
 #include "services/MainWindowHolds.h"
 #include "shell/frmMain.h"
 #include "shell/StartUp.h"
+#include "ScreenSize.h"
 #include "TestFiles.h"
 #include "VisibleWindow.h"
 #include "text/FormCaption.h"
@@ -449,6 +450,7 @@ std::string RunExerciser(unsigned seed, int steps) {
 class GuiExerciser : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(GuiExerciser, EveryRuleHoldsAfterEveryStep) {
+    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
     const std::string fault = RunExerciser(GetParam(), 600);
     EXPECT_TRUE(fault.empty()) << fault;
 }
@@ -462,6 +464,7 @@ TEST(GuiExerciserByHand, ByHand) {
     const char* seed = std::getenv("DELK_EXERCISER_SEED");
     const char* steps = std::getenv("DELK_EXERCISER_STEPS");
     if (!seed || !steps) GTEST_SKIP() << "set DELK_EXERCISER_SEED and DELK_EXERCISER_STEPS to run";
+    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
     const std::string fault =
         RunExerciser(static_cast<unsigned>(std::strtoul(seed, nullptr, 10)), std::atoi(steps));
     EXPECT_TRUE(fault.empty()) << fault;
