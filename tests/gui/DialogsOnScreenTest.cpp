@@ -54,7 +54,7 @@ constexpr int FrameSlack = 8;
 // Centred, that it is centred with the size it is shown with.
 void ExpectOnScreen(QWidget& window, const char* name, bool centred = true) {
     window.show();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << name;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = window.frameGeometry();
     EXPECT_TRUE(screen.contains(frame)) << name << " lies at " << frame.x() << "," << frame.y() << " size "
@@ -126,7 +126,7 @@ TEST(DialogsOnScreen, ParameterPagesNeedNoSidewaysScrolling) {
         auto* tabs = f.Find<QTabWidget>("SSTab1");
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
-            QTest::qWait(10);
+            QCoreApplication::sendPostedEvents();  // the page's layout requests
             auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page));
             ASSERT_NE(scroll, nullptr);
             EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
@@ -158,7 +158,8 @@ TEST_F(DialogsOnScreenOfMain, ResultsGraphAndGraphOptionsLieOnA1366By768Screen) 
     }
     // With DELK_SCREENSHOT_DIR set, the screen as a person sees it: results, then the graph.
     if (const QString folder = qEnvironmentVariable("DELK_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(graph));
+        QApplication::processEvents();
         QImage screen(1366, 768, QImage::Format_RGB32);
         screen.fill(Qt::darkGray);
         QPainter painter(&screen);

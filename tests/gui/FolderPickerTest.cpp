@@ -43,8 +43,7 @@ TEST(FolderPicker, FoldersKeepTheModelsOwnIconsAndTypes) {
             if (signal.value(0).toString() == top + QStringLiteral("/project")) return true;
         return false;
     };
-    for (int i = 0; i < 400 && !read(); ++i) QTest::qWait(5);
-    ASSERT_TRUE(read());
+    ASSERT_TRUE(QTest::qWaitFor(read, 5000));
     EXPECT_EQ(model->rowCount(model->index(top + QStringLiteral("/project"))), 1);  // the folder, not the file
 
     const QAbstractFileIconProvider ordinary;

@@ -1,4 +1,5 @@
 // File New, Open, Save and Save As through the menus, with their dialogs answered by script.
+#include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -124,10 +125,11 @@ TEST_F(MainWindowTest, SaveOverAFileChangedElsewhereAsksFirst) {
     Trigger("mnuFileItem", 1);
     app->Doc.ProjTitle = "ours";
     app->Doc.ProjSaved = FlagFalse;
-    ::usleep(20000);  // a clock tick, so that the other program's write has a time of its own
     std::string theirs = TestFiles::ReadBytes(path);
     theirs.replace(theirs.find("before"), 6, "theirs");
     TestFiles::WriteBytes(path, theirs);
+    // The other program's write a second later, as the clock may not have moved since the open.
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
 
     messages.Answer(MsgBox::ResultNo);
     Trigger("mnuFileItem", 2);

@@ -467,14 +467,14 @@ TEST(OptionsWindow, Screenshots) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.dialog.get()));
     for (int page = 0; page < 4; ++page) {
         f.dialog->Tabs()->setCurrentIndex(page);
-        QTest::qWait(50);
+        QApplication::processEvents();
         const QString path = QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("options-page%1.png").arg(page));
         EXPECT_TRUE(f.dialog->grab().save(path));
     }
     QTableWidget* grid = f.Grid("VSFlexGridStand");
     grid->setCurrentCell(2, 1);
     QTest::keyClick(grid, Qt::Key_F2);
-    QTest::qWait(50);
+    QApplication::processEvents();  // the edit box is shown at the key
     EXPECT_TRUE(f.dialog->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("options-edit.png"))));
     std::cout << "dialog size " << f.dialog->width() << "x" << f.dialog->height() << std::endl;
 }

@@ -41,8 +41,7 @@ struct ParmsDialogFixture : ScriptedShell {
         dialog->show();
         QApplication::setActiveWindow(dialog);
         // The pages beyond the first are built once the first is on screen.
-        for (int i = 0; i < 500 && !dialog->PagesBuilt(); ++i) QTest::qWait(5);
-        EXPECT_TRUE(dialog->PagesBuilt());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return dialog->PagesBuilt(); }, 5000));
         return *dialog;
     }
 
