@@ -524,7 +524,9 @@ TEST(ParmsDialog, PagesOutOfSightAreBuiltOneATurnAfterTheFirstFrame) {
         QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
         filled.push_back(pagesWithContents());
         EXPECT_LE(filled.back() - filled[filled.size() - 2], 1) << "turn " << turn;
-        if (filled.back() < 3) EXPECT_FALSE(dialog.PagesBuilt());
+        if (filled.back() < 3) {
+            EXPECT_FALSE(dialog.PagesBuilt());
+        }
     }
     EXPECT_TRUE(dialog.PagesBuilt());
     EXPECT_LE(filled.front(), 1);
