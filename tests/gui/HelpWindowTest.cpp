@@ -179,8 +179,10 @@ TEST_F(HelpTest, TheContentsAreCompleteAndOpenOnceRead) {
         EXPECT_TRUE(pages.contains(QLatin1String(page))) << page;
     ASSERT_EVENTUALLY(!contents->testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(Help()->Tabs()->widget(HelpWindow::ContentsTab), contents);
-    // Nor is the search index built (nor its engine made) before the search is first in view.
-    QTest::qWait(50);
+    // Nor is the search index built (nor its engine made) before the search is first in view,
+    // once every event waiting is handled.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Help()->Engine().findChild<QHelpSearchEngine*>(), nullptr);
 }
 

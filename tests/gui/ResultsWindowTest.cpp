@@ -174,10 +174,11 @@ TEST_F(ResultsWindowTest, TheReportOnScreenAfterTheListShowsAndHidesIsAFreshPain
     // The window as it is on the screen, once every paint the change asked for is done, against
     // the whole window painted afresh.
     auto expectFresh = [&] {
-        QTest::qWait(30);
-        const QImage shown =
-            results->screen()->grabWindow(results->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown, results->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        const auto shown = [&] {
+            return results->screen()->grabWindow(results->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto fresh = [&] { return results->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == fresh(); }, 5000));
     };
     enum Scroll { Top, HalfWay, End };
     const struct {

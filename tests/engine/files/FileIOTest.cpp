@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -341,9 +342,9 @@ TEST(FileIO, StampsTellAChangedFile) {
     EXPECT_EQ(read.stamp, written.stamp);
     EXPECT_EQ(read.stamp.size, 5u);
 
-    // Rewritten where it stands with the same length, a clock tick later.
-    ::usleep(20000);
+    // Rewritten where it stands with the same length, a second later.
     TestFiles::WriteBytes(file, "other");
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
     EXPECT_NE(FileIO::StampOf(file), written.stamp);
     EXPECT_NE(FileIO::WriteFileAtomically(file, "first").stamp, written.stamp) << "a new file";
     EXPECT_FALSE(FileIO::StampOf((dir.path / "missing").string()).known);

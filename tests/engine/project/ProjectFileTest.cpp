@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <csignal>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -269,7 +270,9 @@ TEST(ProjectFileSave, FailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(result.errorNumber, FileIO::DiskFull) << hardLinked;
         EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
         EXPECT_EQ(ReadBytes(path), oldBytes) << hardLinked;
-        if (hardLinked) EXPECT_EQ(ReadBytes(twin), oldBytes);
+        if (hardLinked) {
+            EXPECT_EQ(ReadBytes(twin), oldBytes);
+        }
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), hardLinked ? 2 : 1)
             << "no temporary file is left behind";
     }
@@ -350,11 +353,12 @@ TEST(ProjectFileSave, ChangedSinceOpenedTellsAnotherProgramsChange) {
         ASSERT_TRUE(context.Open(doc, path).ok);
         const std::string change = c.change;
         std::string target = path;
-        ::usleep(20000);  // a clock tick, so that a rewrite has a new time
         if (change == "rewritten") {
             std::string bytes = ReadBytes(path);
             bytes[bytes.find("Fixture")] = 'f';
             WriteBytes(path, bytes);
+            // A second later: the clock may not have moved since the open.
+            fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
         } else if (change == "replaced") {
             WriteBytes(folder.File("new.qil"), ReadBytes(path));
             fs::rename(folder.File("new.qil"), path);
