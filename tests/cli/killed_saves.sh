@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Kills `delk-report --save-as` at random moments while it saves over one name of a
-# hard-linked project, and checks every name afterwards: the saved name holds its old content
-# or the new one, whole, and the other name its old content. Exit 1 on the first name that
-# holds anything else. Run by hand at full size:
+# Kills `delk-report --save-as` at random moments while it saves over a project with one name
+# (replaced by a rename) and over one name of a hard-linked project (written where it stands),
+# and checks afterwards that nothing was lost: the project holds its old content or the new
+# one, whole, or, for a save killed while it wrote in place, the copy of the old content it
+# keeps beside the file holds that content whole; a hard-linked project's other name holds
+# what the saved name holds. Exit 1 when any round lost content. Run by hand at full size:
 #   tests/cli/killed_saves.sh build/src/app/delk-report 200 20
 # Arguments: DELK_REPORT [KILLS (default 20)] [MEGABYTES of each project (default 2)] [WORK folder]
 set -euo pipefail
+shopt -s nullglob
 report="$(realpath "$1")"
 kills="${2:-20}"
 megabytes="${3:-2}"
@@ -13,7 +16,7 @@ work="${4:-$(mktemp -d)}"
 fixture="$(cd "$(dirname "$0")/../data/reports" && pwd)/english_yield.qil"
 mkdir -p "$work"
 cd "$work"
-rm -f ./*.qil ./.~*
+rm -f ./*.qil ./.~* ./.~delk-kept-*
 
 # Two projects of the given size, told apart by their descriptions (lines of 59 letters, so the
 # re-flow on save keeps them), and what a whole save of each writes.
@@ -36,33 +39,41 @@ start=$(date +%s%N)
 "$report" --record-results --save-as timing.qil a.qil > /dev/null
 span_us=$(( ($(date +%s%N) - start) / 1000 * 12 / 10 ))
 
-cp whole-a.qil project.qil
-mixed=0 twin_changed=0 kept_old=0 saved_new=0
-for ((i = 1; i <= kills; i++)); do
-  rm -f twin.qil
-  ln project.qil twin.qil
-  cp project.qil old.qil
-  if cmp -s old.qil whole-a.qil; then source=b.qil; else source=a.qil; fi
-  "$report" --record-results --save-as project.qil "$source" > /dev/null 2>&1 &
-  pid=$!
-  sleep "$(printf "0.%06d" $(( (RANDOM * 32768 + RANDOM) % span_us )))"
-  kill -9 "$pid" 2> /dev/null || true
-  wait "$pid" 2> /dev/null || true
-  if cmp -s project.qil old.qil; then
-    kept_old=$((kept_old + 1))
-  elif cmp -s project.qil "whole-$source"; then
-    saved_new=$((saved_new + 1))
-  else
-    mixed=$((mixed + 1))
-    echo "kill $i: project.qil holds neither the old nor the new project" >&2
-  fi
-  if ! cmp -s twin.qil old.qil; then
-    twin_changed=$((twin_changed + 1))
-    echo "kill $i: the other name no longer holds the old project" >&2
-  fi
-  # Start each round from a whole project.
-  if ! cmp -s project.qil old.qil && ! cmp -s project.qil "whole-$source"; then cp old.qil project.qil; fi
+failed=0
+for kind in plain hard-linked; do
+  cp whole-a.qil project.qil
+  mixed=0 twin_differs=0 kept_old=0 saved_new=0 kept_copy=0
+  for ((i = 1; i <= kills; i++)); do
+    rm -f twin.qil ./.~delk-kept-*
+    if [ "$kind" = hard-linked ]; then ln project.qil twin.qil; fi
+    cp project.qil old.qil
+    if cmp -s old.qil whole-a.qil; then source=b.qil; else source=a.qil; fi
+    "$report" --record-results --save-as project.qil "$source" > /dev/null 2>&1 &
+    pid=$!
+    sleep "$(printf "0.%06d" $(( (RANDOM * 32768 + RANDOM) % span_us )))"
+    kill -9 "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+    copies=(./.~delk-kept-*-project.qil)
+    if cmp -s project.qil old.qil; then
+      kept_old=$((kept_old + 1))
+    elif cmp -s project.qil "whole-$source"; then
+      saved_new=$((saved_new + 1))
+    elif [ "$kind" = hard-linked ] && [ ${#copies[@]} -eq 1 ] && cmp -s "${copies[0]}" old.qil; then
+      kept_copy=$((kept_copy + 1))
+    else
+      mixed=$((mixed + 1))
+      echo "$kind, kill $i: project.qil holds neither the old nor the new project, and no copy keeps the old" >&2
+    fi
+    if [ "$kind" = hard-linked ] && ! cmp -s twin.qil project.qil; then
+      twin_differs=$((twin_differs + 1))
+      echo "$kind, kill $i: the other name no longer holds what the saved name holds" >&2
+    fi
+    # Start each round from a whole project.
+    if ! cmp -s project.qil old.qil && ! cmp -s project.qil "whole-$source"; then cp old.qil project.qil; fi
+  done
+  echo "$kills kills of saves of a $kind ${megabytes} MB project: old content kept $kept_old," \
+       "new content whole $saved_new, killed while written in place with the old content kept whole" \
+       "beside it $kept_copy, mixed $mixed, other name different $twin_differs"
+  if [ "$mixed" -ne 0 ] || [ "$twin_differs" -ne 0 ]; then failed=1; fi
 done
-echo "$kills kills of saves of a hard-linked ${megabytes} MB project: old content kept $kept_old," \
-     "new content whole $saved_new, mixed $mixed, other name changed $twin_changed"
-[ "$mixed" -eq 0 ] && [ "$twin_changed" -eq 0 ]
+[ "$failed" -eq 0 ]

@@ -36,9 +36,11 @@ struct Result {
 };
 
 struct WriteResult : Result {
-    FileStamp stamp;  // of the file written, when ok
-    // The other names (hard links) the replaced file had: they keep its previous content.
-    std::uint64_t otherNamesKept = 0;
+    FileStamp stamp;  // of the content written, when ok
+    // Written where the file stands rather than renamed into place (see WriteFileAtomically),
+    // and why, for the history: "it has 2 other names (hard links)".
+    bool inPlace = false;
+    std::string inPlaceReason;
 };
 
 struct ReadResult : Result {
@@ -73,20 +75,44 @@ Result ReadFileInBlocks(const std::string& path, std::size_t limit,
 // what is made of it never stand whole in memory together.
 void ReleasePages(char* begin, std::size_t size);
 
-// Writes to an unnamed temporary file beside the target and renames it over the target, so
-// the old file stays whole on any failure, and a kill at any moment leaves the old content or
-// the new one under the target's name. A save that is killed leaves no temporary file: the
-// file has no name while it is written, and a temporary of this target that a killed save did
-// leave (where the file system has no unnamed files, or killed in the instant between naming
-// and renaming) is removed by the next save of the same file. A symbolic link is written
-// through: the file it names gets the new content. A target that is not a regular file is
-// refused (PathFileAccessError). A hard-linked file is replaced the same way: only the saved
-// name gets the new content, its other names keep the old one (otherNamesKept says how many),
-// because rewriting the shared file in place could leave a mix of both under every name. The
-// new file keeps the old one's permissions; a target that is read-only or not writable for
-// this user is refused (PermissionDenied). Bytes longer than Limit, which the program's own
-// read of that kind of file would refuse, are refused before anything is touched
-// (PathFileAccessError, the message naming the limit).
+// Saves bytes under path so that a failure, a full disk or a crash never loses the old content.
+// A symbolic link is written through: the file it names gets the new content. A target that is
+// not a regular file is refused (PathFileAccessError), and so is a file that is read-only or not
+// writable for this user (PermissionDenied), and bytes longer than Limit, which the program's
+// own read of that kind of file would refuse (PathFileAccessError, the message naming the
+// limit), all before anything is touched.
+//
+// Where the new file can be the same file in every respect the user sees, it is written beside
+// the target (unnamed while it is written, where the file system allows) and renamed over it:
+// a kill at any moment leaves the old content or the new one under the name. That is so for a
+// new file (created as any program creates one: the umask and the folder's default ACL decide
+// its rights) and for a file with one name whose owner, group, mode, ACL and extended
+// attributes the new file takes on, in a folder this user may write.
+//
+// Otherwise (hard links, another user's file, a folder this user may not write, a bind-mounted
+// file, attributes that cannot be given to a new file) the file is written where it stands, so
+// that it stays the same file under every name. The old content is first copied to a file
+// beside it (or, where the folder is not this user's to write, to the program's folder of kept
+// copies, see KeptCopiesFolder) and removed once the new content is whole on disk: a crash
+// while the file is written leaves that copy, never a loss. A write that fails puts the old
+// content back. The result says that it was written in place and why.
+//
+// Temporaries carry a mark of this program and of the target in their name (whatever the
+// target's length); a save removes those of its target that a killed save left, and only those:
+// regular files of this user's that no save under way holds.
 WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes, std::size_t limit = MaxReadBytes);
+
+// Writes bytes as a new file under path, which must be free: a file that is there is never
+// replaced (PathFileAccessError). The file is created with Mode less the umask, whole or not
+// at all.
+WriteResult WriteNewFile(const std::string& path, const std::string& bytes, unsigned mode,
+                         std::size_t limit = MaxReadBytes);
+
+// The name every temporary of a save of target starts with, folder included.
+std::string SaveTemporaryPrefix(const std::string& target);
+
+// Where copies of old content go when they cannot lie beside the file written in place:
+// $XDG_STATE_HOME/delk/kept, or ~/.local/state/delk/kept.
+std::string KeptCopiesFolder();
 
 }  // namespace FileIO

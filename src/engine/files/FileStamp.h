@@ -1,23 +1,37 @@
 #pragma once
-// What identifies one version of a file on disk: which file it is and its size and time of
-// last change. Two stamps that differ mean the file was replaced or written in between.
+// What one version of a file holds: its size and a hash of its bytes. Two stamps that differ
+// mean the content differs; a file rewritten with the same bytes, or only touched, keeps its
+// stamp, and a change of the same size whose time of change was put back does not.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace FileIO {
 
 struct FileStamp {
     bool known = false;  // false: no file was looked at (or it was not there)
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
     std::uint64_t size = 0;
-    std::int64_t modifiedSeconds = 0;
-    std::int64_t modifiedNanoseconds = 0;
+    std::uint64_t contentHash = 0;
 
     bool operator==(const FileStamp&) const = default;
 };
 
-// The stamp of the file a path names (links followed); not known when there is none.
+// A hash of bytes handed over in any number of pieces (64-bit FNV-1a): the same bytes give the
+// same value however they are split.
+class ContentHash {
+public:
+    void Add(std::string_view bytes);
+    std::uint64_t Value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037ull;
+};
+
+// The stamp of these bytes.
+FileStamp StampOfBytes(std::string_view bytes);
+
+// The stamp of the file a path names (links followed), read in blocks whatever its size; not
+// known when there is none or it cannot be read.
 FileStamp StampOf(const std::string& path);
 
 }  // namespace FileIO

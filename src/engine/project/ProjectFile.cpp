@@ -371,11 +371,8 @@ ProjectFileResult FileSave(Document& doc, const std::string& path, History& hist
     doc.ProjSaved = FlagTrue;
     ProjectFileResult result;
     result.ok = true;
-    if (written.otherNamesKept > 0) {
-        result.note = "Saved as a new file: the " + std::to_string(written.otherNamesKept) + " other name" +
-                      (written.otherNamesKept == 1 ? "" : "s") + " (hard link" +
-                      (written.otherNamesKept == 1 ? "" : "s") + ") of \"" + path + "\" keep" +
-                      (written.otherNamesKept == 1 ? "s" : "") + " the previous content.";
+    if (written.inPlace) {
+        result.note = "Written where it stands, as " + written.inPlaceReason + ": " + path;
         history.AddHistory(result.note);
     }
     return result;

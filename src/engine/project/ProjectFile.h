@@ -68,12 +68,14 @@ std::string ProjectFileText(const Document& doc);
 // doc.ProjFileName is path, doc.ProjFileStamp that of the new file and doc.ProjSaved is 255;
 // on failure doc is unchanged. A file that would not open again is not written: a record
 // holding an infinity or not-a-number, which has no number text (error 6), or a text larger
-// than the largest project file the program reads (error 75). When path had other names
-// (hard links), they keep the previous content: the result's note and a history line say so.
+// than the largest project file the program reads (error 75). A file that a rename would
+// change (hard links, another user's file, ...) is written where it stands (FileIO::
+// WriteFileAtomically): the result's note and a history line say so and why.
 ProjectFileResult FileSave(Document& doc, const std::string& path, History& history);
 
 // True when path is the open project's file and what is on disk there is no longer what this
-// program last read or wrote (another program changed or replaced it). A file that is gone,
+// program last read or wrote (another program changed or replaced it): the content is compared,
+// so a touch or the same bytes written again is no change, and a change is one whatever its time. A file that is gone,
 // or a project with no file read or written, has nothing to lose and gives false.
 bool ChangedSinceOpened(const Document& doc, const std::string& path);
 

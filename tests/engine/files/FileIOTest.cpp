@@ -274,29 +274,6 @@ TEST(FileIO, SaveRefusesTargetsThatAreNotRegularFiles) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
 }
 
-// A save replaces the name it was given; the other names of a hard-linked file keep the old
-// content whole (a rewrite in place could leave a mix under every name), and the result says
-// how many there are.
-TEST(FileIO, SaveOfAHardLinkedFileLeavesItsOtherNamesTheOldContent) {
-    TempFolder dir;
-    const fs::path file = dir.path / "project.qil";
-    const fs::path twin = dir.path / "twin.qil";
-    const fs::path triplet = dir.path / "triplet.qil";
-    TestFiles::WriteBytes(file, "old content that is longer");
-    fs::create_hard_link(file, twin);
-    fs::create_hard_link(file, triplet);
-    const auto r = FileIO::WriteFileAtomically(file.string(), "new");
-    ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(r.otherNamesKept, 2u);
-    EXPECT_EQ(ReadBytes(file), "new");
-    EXPECT_EQ(ReadBytes(twin), "old content that is longer");
-    EXPECT_EQ(ReadBytes(triplet), "old content that is longer");
-    EXPECT_EQ(fs::hard_link_count(file), 1u);
-    EXPECT_EQ(fs::hard_link_count(twin), 2u);
-    // A file with one name has no others to tell about.
-    EXPECT_EQ(FileIO::WriteFileAtomically(file.string(), "newer").otherNamesKept, 0u);
-}
-
 // A text the program's own read of that kind of file would refuse is not written at all.
 TEST(FileIO, SaveLargerThanTheReadLimitIsRefusedBeforeAnythingIsTouched) {
     TempFolder dir;
@@ -330,8 +307,8 @@ TEST(FileIO, SaveLargerThanTheReadLimitIsRefusedBeforeAnythingIsTouched) {
     EXPECT_FALSE(fs::exists(dir.path / "big.qil"));
 }
 
-// The stamp of a read or a write is that of the file now under the name, and it changes when
-// the file is written again or replaced.
+// The stamp of a read or a write is that of the content now under the name, and it changes
+// when the content does.
 TEST(FileIO, StampsTellAChangedFile) {
     TempFolder dir;
     const std::string file = (dir.path / "project.qil").string();
@@ -342,36 +319,14 @@ TEST(FileIO, StampsTellAChangedFile) {
     EXPECT_EQ(read.stamp, written.stamp);
     EXPECT_EQ(read.stamp.size, 5u);
 
-    // Rewritten where it stands with the same length, a second later.
     TestFiles::WriteBytes(file, "other");
-    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
     EXPECT_NE(FileIO::StampOf(file), written.stamp);
-    EXPECT_NE(FileIO::WriteFileAtomically(file, "first").stamp, written.stamp) << "a new file";
+    EXPECT_EQ(FileIO::WriteFileAtomically(file, "first").stamp, written.stamp) << "the same content again";
     EXPECT_FALSE(FileIO::StampOf((dir.path / "missing").string()).known);
     EXPECT_FALSE(FileIO::ReadFile((dir.path / "missing").string()).stamp.known);
 }
 
 // ---- temporary files ------------------------------------------------------------------------
-
-// A temporary file that a killed save left beside the target is removed by the next save of
-// that file; one a save under way holds (locked), and those of other files, stay.
-TEST(FileIO, SaveRemovesStaleTemporariesOfItsTarget) {
-    TempFolder dir;
-    const fs::path file = dir.path / "project.qil";
-    const fs::path stale = dir.path / ".~project.qil.Ab12Cd";
-    const fs::path inUse = dir.path / ".~project.qil.Ef34Gh";
-    const fs::path other = dir.path / ".~other.qil.Ij56Kl";
-    const fs::path notOurs = dir.path / ".~project.qil.toolong";
-    for (const auto& p : {stale, inUse, other, notOurs}) TestFiles::WriteBytes(p, "left behind");
-    const int held = ::open(inUse.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "saved").ok);
-    ::close(held);
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(inUse));
-    EXPECT_TRUE(fs::exists(other));
-    EXPECT_TRUE(fs::exists(notOurs));
-}
 
 // A save killed at any moment leaves the old or the new file whole, and once the next save of
 // the file ran, nothing else beside it.
@@ -401,9 +356,10 @@ TEST(FileIO, KilledSaveLeavesNoTemporaryFile) {
     }
 }
 
-// A save of a hard-linked file killed at any moment leaves the old or the new content under
-// the saved name and the old content under the other name: never a mix of both.
-TEST(FileIO, KilledSaveOfAHardLinkedFileLeavesEveryNameWhole) {
+// A save of a hard-linked file is written in place: killed at any moment, it leaves the old or
+// the new content under both names, or, killed while it wrote, a copy of the old content whole
+// beside them. Nothing is lost.
+TEST(FileIO, KilledSaveOfAHardLinkedFileLosesNothing) {
     TempFolder dir;
     const fs::path file = dir.path / "project.qil";
     const fs::path twin = dir.path / "twin.qil";
@@ -411,7 +367,7 @@ TEST(FileIO, KilledSaveOfAHardLinkedFileLeavesEveryNameWhole) {
     const std::string first(4 * 1024 * 1024, 'a');
     const std::string second(3 * 1024 * 1024, 'b');
     for (int run = 0; run < 20; ++run) {
-        fs::remove(twin);
+        for (const auto& entry : fs::directory_iterator(dir.path)) fs::remove(entry.path());
         TestFiles::WriteBytes(file, original);
         fs::create_hard_link(file, twin);
         const pid_t child = ::fork();
@@ -425,7 +381,16 @@ TEST(FileIO, KilledSaveOfAHardLinkedFileLeavesEveryNameWhole) {
         int status = 0;
         ::waitpid(child, &status, 0);
         const std::string bytes = ReadBytes(file);
-        EXPECT_TRUE(bytes == original || bytes == first || bytes == second) << "run " << run;
-        EXPECT_TRUE(ReadBytes(twin) == original) << "run " << run;
+        EXPECT_EQ(ReadBytes(twin), bytes) << "run " << run << ": one file under both names";
+        const bool whole = bytes == original || bytes == first || bytes == second;
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(dir.path)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(".~delk-kept-", 0) == 0) kept.push_back(ReadBytes(entry.path()));
+        }
+        if (!whole) {
+            ASSERT_EQ(kept.size(), 1u) << "run " << run;
+            EXPECT_TRUE(kept[0] == original || kept[0] == first || kept[0] == second) << "run " << run;
+        }
     }
 }

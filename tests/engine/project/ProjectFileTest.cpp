@@ -2,6 +2,7 @@
 // save or open leaves behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -280,23 +281,22 @@ TEST(ProjectFileSave, FailedWriteLeavesTheOldFileWhole) {
 
 // Saving one name of a hard-linked project gives that name the new file; the history and the
 // result tell that the other names keep the previous content.
-TEST(ProjectFileSave, OtherNamesOfAHardLinkedFileAreNamedInTheHistory) {
+TEST(ProjectFileSave, HardLinkedFileIsWrittenWhereItStandsAndTheHistorySaysSo) {
     ScratchFolder folder;
     const std::string path = folder.File("linked.qil");
-    const std::string oldBytes = ReadBytes(Fixture("DELK_105.qil"));
-    WriteBytes(path, oldBytes);
+    WriteBytes(path, ReadBytes(Fixture("DELK_105.qil")));
     fs::create_hard_link(path, folder.File("twin.qil"));
     OpenContext context;
     Document doc = context.NewProject();
     const auto result = DELK::FileSave(doc, path, context.history);
     ASSERT_TRUE(result.ok) << result.message;
-    const std::string note =
-        "Saved as a new file: the 1 other name (hard link) of \"" + path + "\" keeps the previous content.";
+    const std::string note = "Written where it stands, as it has 1 other name (hard link): " + path;
     EXPECT_EQ(result.note, note);
     EXPECT_EQ(context.history.lines, (std::vector<std::string>{"Saving: " + path, note}));
-    EXPECT_EQ(ReadBytes(folder.File("twin.qil")), oldBytes);
+    EXPECT_EQ(ReadBytes(folder.File("twin.qil")), DELK::ProjectFileText(doc));
     EXPECT_EQ(ReadBytes(path), DELK::ProjectFileText(doc));
-    // Saved again, the file has one name and nothing to tell.
+    // With one name again, the file is replaced as usual and there is nothing to tell.
+    fs::remove(folder.File("twin.qil"));
     EXPECT_EQ(DELK::FileSave(doc, path, context.history).note, "");
 }
 
@@ -340,8 +340,9 @@ TEST(ProjectFileSave, ChangedSinceOpenedTellsAnotherProgramsChange) {
         const char* change;
         bool changed;
     } cases[] = {
-        {"nothing", false}, {"rewritten", true}, {"replaced", true}, {"removed", false},
-        {"saved here", false}, {"other target", false},
+        {"nothing", false}, {"rewritten", true}, {"rewritten, its time put back", true},
+        {"touched", false}, {"the same bytes written again", false}, {"replaced by another file", true},
+        {"replaced by the same bytes", false}, {"removed", false}, {"saved here", false}, {"other target", false},
     };
     for (const auto& c : cases) {
         ScratchFolder folder;
@@ -353,14 +354,25 @@ TEST(ProjectFileSave, ChangedSinceOpenedTellsAnotherProgramsChange) {
         ASSERT_TRUE(context.Open(doc, path).ok);
         const std::string change = c.change;
         std::string target = path;
-        if (change == "rewritten") {
+        const auto rewrite = [&path] {
             std::string bytes = ReadBytes(path);
             bytes[bytes.find("Fixture")] = 'f';
-            WriteBytes(path, bytes);
-            // A second later: the clock may not have moved since the open.
-            fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
-        } else if (change == "replaced") {
-            WriteBytes(folder.File("new.qil"), ReadBytes(path));
+            return bytes;
+        };
+        struct stat opened {};
+        ::stat(path.c_str(), &opened);
+        if (change == "rewritten") {
+            WriteBytes(path, rewrite());
+        } else if (change == "rewritten, its time put back") {
+            WriteBytes(path, rewrite());
+            const struct timespec times[2] = {opened.st_atim, opened.st_mtim};
+            ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+        } else if (change == "touched") {
+            ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+        } else if (change == "the same bytes written again") {
+            WriteBytes(path, ReadBytes(path));
+        } else if (change == "replaced by another file" || change == "replaced by the same bytes") {
+            WriteBytes(folder.File("new.qil"), change == "replaced by another file" ? rewrite() : ReadBytes(path));
             fs::rename(folder.File("new.qil"), path);
         } else if (change == "removed") {
             fs::remove(path);

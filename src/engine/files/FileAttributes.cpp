@@ -1,0 +1,90 @@
+#include "files/FileAttributes.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+namespace FileIO::Detail {
+
+namespace {
+
+// The names of a file's extended attributes (as many as this user may see); none where the
+// file system has none. False when they cannot be listed.
+template <typename List>
+bool AttributeNames(List list, std::vector<std::string>& names) {
+    names.clear();
+    for (;;) {
+        const ssize_t size = list(nullptr, 0);
+        if (size < 0) return errno == ENOTSUP;
+        std::string buffer(static_cast<std::size_t>(size), '\0');
+        const ssize_t n = list(buffer.data(), buffer.size());
+        if (n < 0 && errno == ERANGE) continue;  // grew meanwhile
+        if (n < 0) return false;
+        for (std::size_t at = 0; at < static_cast<std::size_t>(n);) {
+            const std::size_t end = buffer.find('\0', at);
+            names.push_back(buffer.substr(at, end - at));
+            at = end + 1;
+        }
+        return true;
+    }
+}
+
+bool AttributeValue(const std::string& file, const std::string& name, std::string& value) {
+    for (;;) {
+        const ssize_t size = ::getxattr(file.c_str(), name.c_str(), nullptr, 0);
+        if (size < 0) return false;
+        value.assign(static_cast<std::size_t>(size), '\0');
+        const ssize_t n = ::getxattr(file.c_str(), name.c_str(), value.data(), value.size());
+        if (n < 0 && errno == ERANGE) continue;
+        if (n < 0) return false;
+        value.resize(static_cast<std::size_t>(n));
+        return true;
+    }
+}
+
+bool CopyAttributes(int fd, const std::string& target) {
+    std::vector<std::string> theirs;
+    std::vector<std::string> mine;
+    if (!AttributeNames([&](char* b, std::size_t n) { return ::listxattr(target.c_str(), b, n); }, theirs) ||
+        !AttributeNames([&](char* b, std::size_t n) { return ::flistxattr(fd, b, n); }, mine))
+        return false;
+    // A new file may have been given some of its own (the folder's default ACL, a label).
+    for (const auto& name : mine) {
+        if (std::find(theirs.begin(), theirs.end(), name) == theirs.end() && ::fremovexattr(fd, name.c_str()) != 0)
+            return false;
+    }
+    std::string value;
+    for (const auto& name : theirs) {
+        if (!AttributeValue(target, name, value) ||
+            ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TakeOnAttributes(int fd, const std::string& target, const struct stat& old, std::string& why) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return false;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        why = now.st_uid != old.st_uid ? "it belongs to another user" : "its group is not one of this user's";
+        return false;
+    }
+    if (!CopyAttributes(fd, target)) {
+        why = "its extended attributes or ACL cannot be given to a new file";
+        return false;
+    }
+    // Last: a change of owner clears set-id bits, and the mode sets the ACL mask as it was.
+    const mode_t mode = old.st_mode & 07777;
+    if (::fchmod(fd, mode) != 0 || ::fstat(fd, &now) != 0 || (now.st_mode & 07777) != mode ||
+        now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+        why = "its mode cannot be given to a new file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace FileIO::Detail

@@ -1,0 +1,14 @@
+#pragma once
+// What makes a new file the same file as an old one in every respect the user sees, apart from
+// its content: owner, group, mode, ACL and the other extended attributes.
+#include <string>
+#include <sys/stat.h>
+
+namespace FileIO::Detail {
+
+// Gives the open new file Fd the owner, group, mode and extended attributes (ACL included) of
+// the file at Target, which Old describes, and takes from it any attribute Target lacks. False,
+// with Why ("it belongs to another user"), when the new file cannot be made the same.
+bool TakeOnAttributes(int fd, const std::string& target, const struct stat& old, std::string& why);
+
+}  // namespace FileIO::Detail

@@ -1,0 +1,28 @@
+#pragma once
+// The failures of reads and saves as results with the program's error numbers and a message
+// naming the file, and the path pieces both sides use. For the files room's own use.
+#include <cstddef>
+#include <string>
+
+#include "files/FileIO.h"
+
+namespace FileIO::Detail {
+
+// The failure an errno stands for; Reading tells a missing file (53) from a missing folder (76).
+// A loop of symbolic links says so.
+Result Failure(int error, bool reading, const std::string& path);
+
+// A file the program will not read or write, with the reason in the message (error 75).
+Result Refused(const std::string& path, const std::string& reason);
+
+Result NotRegular(const std::string& path);
+Result TooLarge(const std::string& path, std::size_t limit);
+Result TooLargeToWrite(const std::string& path, std::size_t size, std::size_t limit);
+
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
+// Writes all bytes at Offset (a retried short write goes on where it stopped); false with errno.
+bool WriteAllAt(int fd, const char* bytes, std::size_t size, long long offset);
+
+}  // namespace FileIO::Detail

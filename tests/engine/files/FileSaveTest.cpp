@@ -1,0 +1,378 @@
+// Saves keep the file what it was: its owner, group, mode, ACL and extended attributes, every
+// name it has, and the files beside it that are not the program's own.
+#include "files/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <utime.h>
+#include <vector>
+
+#include "TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
+
+struct TempFolder : TestFiles::ScratchFolder {
+    TempFolder() : ScratchFolder("filesave") {}
+};
+
+// Ids of users and groups that need no account: the kernel takes any number.
+constexpr uid_t OwnerA = 41001;
+constexpr uid_t UserB = 41002;
+constexpr uid_t Someone = 41003;
+constexpr gid_t Shared = 41010;
+
+bool IsRoot() { return ::geteuid() == 0; }
+
+// Runs Body in a child process as User with Groups; true when the body returned true.
+bool RunAs(uid_t user, std::vector<gid_t> groups, const std::function<bool()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        bool ok = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(groups.empty() ? user : groups[0]) == 0 &&
+                  ::setuid(user) == 0;
+        ::_exit(ok && body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct Ownership {
+    uid_t user;
+    gid_t group;
+    mode_t mode;
+    nlink_t links;
+    bool operator==(const Ownership&) const = default;
+};
+
+Ownership OwnershipOf(const fs::path& file) {
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink};
+}
+
+std::string Attribute(const fs::path& file, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t n = ::getxattr(file.c_str(), name, value.data(), value.size());
+    value.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    return value;
+}
+
+// The bytes of a POSIX access ACL: owner rw, Someone rw, group r, mask rw, others none.
+std::string AclWithSomeone() {
+    std::string acl;
+    const auto put32 = [&acl](std::uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+        acl.append(reinterpret_cast<const char*>(&tag), 2);
+        acl.append(reinterpret_cast<const char*>(&perm), 2);
+        put32(id);
+    };
+    put32(2);                          // version
+    entry(0x01, 6, 0xffffffff);        // user::rw
+    entry(0x02, 6, Someone);           // user:someone:rw
+    entry(0x04, 4, 0xffffffff);        // group::r
+    entry(0x10, 6, 0xffffffff);        // mask::rw
+    entry(0x20, 0, 0xffffffff);        // other::-
+    return acl;
+}
+
+std::vector<std::string> NamesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// ---- the user's own files beside the saved one ----------------------------------------------
+
+// Files that merely look like temporaries stay; only a left-over temporary of a save of this
+// program, of this file, owned by this user and held by no save under way, is removed.
+TEST(FileSave, RemovesOnlyItsOwnLeftOverTemporaries) {
+    TempFolder dir;
+    const fs::path file = dir.path / "p.qil";
+    WriteBytes(file, "old");
+    const std::vector<std::string> users = {".~p.qil.backup", ".~p.qil.Ab12Cd", ".~p.qil.draft1", "p.qil~"};
+    for (const auto& name : users) WriteBytes(dir.path / name, "notes");
+    const std::string ours = FileIO::SaveTemporaryPrefix(file.string()) + "Zz9Yx8";
+    WriteBytes(ours, "left by a killed save");
+    const std::string otherFiles = FileIO::SaveTemporaryPrefix((dir.path / "other.qil").string()) + "Zz9Yx8";
+    WriteBytes(otherFiles, "left by a killed save of another file");
+
+    ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok);
+    for (const auto& name : users) EXPECT_EQ(ReadBytes(dir.path / name), "notes") << name;
+    EXPECT_FALSE(fs::exists(ours));
+    EXPECT_TRUE(fs::exists(otherFiles));
+    EXPECT_EQ(ReadBytes(file), "new");
+}
+
+// ---- what the file is -----------------------------------------------------------------------
+
+// The superuser's save keeps the owner and group of a user's file.
+TEST(FileSave, KeepsOwnerAndGroupWhenTheSuperuserSaves) {
+    if (!IsRoot()) GTEST_SKIP() << "needs root to give the file another owner";
+    TempFolder dir;
+    const fs::path file = dir.path / "team.qil";
+    WriteBytes(file, "old");
+    ASSERT_EQ(::chown(file.c_str(), OwnerA, Shared), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    const auto r = FileIO::WriteFileAtomically(file.string(), "new");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(OwnershipOf(file), (Ownership{OwnerA, Shared, 0640, 1}));
+}
+
+// A member of the file's group saves another user's group-writable file in a group-writable
+// folder: the file stays its owner's, in its group, with its mode.
+TEST(FileSave, AnotherUsersFileStaysTheirs) {
+    if (!IsRoot()) GTEST_SKIP() << "needs root to act as two users";
+    TempFolder dir;
+    const fs::path folder = dir.path / "team";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), OwnerA, Shared), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+    ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
+    const fs::path file = folder / "team.qil";
+    WriteBytes(file, "written by A");
+    ASSERT_EQ(::chown(file.c_str(), OwnerA, Shared), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+
+    EXPECT_TRUE(RunAs(UserB, {Shared}, [&] { return FileIO::WriteFileAtomically(file.string(), "saved by B").ok; }));
+    EXPECT_EQ(ReadBytes(file), "saved by B");
+    EXPECT_EQ(OwnershipOf(file), (Ownership{OwnerA, Shared, 0660, 1}));
+    EXPECT_TRUE(RunAs(OwnerA, {Shared}, [&] { return FileIO::ReadFile(file.string()).ok; })) << "A reads it still";
+}
+
+// ACL entries and extended attributes stay as they were, whether the save renames or not.
+TEST(FileSave, KeepsAclEntriesAndExtendedAttributes) {
+    TempFolder dir;
+    const fs::path file = dir.path / "project.qil";
+    WriteBytes(file, "old");
+    const std::string acl = AclWithSomeone();
+    if (::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+    if (::setxattr(file.c_str(), "user.reviewed", "yes", 3, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user attributes: " << std::strerror(errno);
+    const Ownership before = OwnershipOf(file);
+    const std::string aclBefore = Attribute(file, "system.posix_acl_access");
+
+    const auto r = FileIO::WriteFileAtomically(file.string(), "new");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(Attribute(file, "system.posix_acl_access"), aclBefore);
+    EXPECT_EQ(Attribute(file, "user.reviewed"), "yes");
+    EXPECT_EQ(OwnershipOf(file), before) << "the mask is not widened";
+}
+
+// A hard-linked file is written where it stands: every name holds the new content and it stays
+// one file.
+TEST(FileSave, EveryNameOfAHardLinkedFileGetsTheNewContent) {
+    TempFolder dir;
+    const fs::path file = dir.path / "project.qil";
+    const fs::path twin = dir.path / "twin.qil";
+    WriteBytes(file, "old content that is longer");
+    fs::create_hard_link(file, twin);
+    const auto r = FileIO::WriteFileAtomically(file.string(), "new");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(r.inPlace);
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(ReadBytes(twin), "new");
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{"project.qil", "twin.qil"})) << "no copy left";
+}
+
+// ---- new files and the umask ----------------------------------------------------------------
+
+TEST(FileSave, NewFilesFollowTheUmask) {
+    TempFolder dir;
+    const struct {
+        mode_t umask;
+        mode_t mode;
+    } cases[] = {{077, 0600}, {022, 0644}, {002, 0664}};
+    for (const auto& c : cases) {
+        const mode_t old = ::umask(c.umask);
+        const fs::path file = dir.path / ("new-" + std::to_string(c.umask) + ".qil");
+        const auto r = FileIO::WriteFileAtomically(file.string(), "new");
+        ::umask(old);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(OwnershipOf(file).mode, c.mode) << "umask " << c.umask;
+    }
+}
+
+// A new file never replaces one that is there, and is no more open than asked.
+TEST(FileSave, NewFileWritesOnlyAFreeName) {
+    TempFolder dir;
+    const fs::path file = dir.path / "DELK.INI.bak";
+    const auto made = FileIO::WriteNewFile(file.string(), "first", 0600);
+    ASSERT_TRUE(made.ok) << made.message;
+    EXPECT_EQ(OwnershipOf(file).mode, 0600u);
+    const auto again = FileIO::WriteNewFile(file.string(), "second", 0600);
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(ReadBytes(file), "first");
+    EXPECT_EQ(NamesIn(dir.path), std::vector<std::string>{"DELK.INI.bak"});
+}
+
+// ---- files the user may write ---------------------------------------------------------------
+
+TEST(FileSave, WritableFilesAreSavedWhereTheFolderIsNotTheUsers) {
+    if (!IsRoot()) GTEST_SKIP() << "needs root to act as another user";
+    TempFolder dir;
+    ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
+    // A file of B's in a folder B may not write.
+    const fs::path locked = dir.path / "locked";
+    fs::create_directory(locked);
+    ASSERT_EQ(::chmod(locked.c_str(), 0755), 0);
+    const fs::path own = locked / "own.qil";
+    WriteBytes(own, "old");
+    ASSERT_EQ(::chown(own.c_str(), UserB, UserB), 0);
+    // Another user's 0666 file in a sticky folder.
+    const fs::path sticky = dir.path / "sticky";
+    fs::create_directory(sticky);
+    ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+    const fs::path others = sticky / "others.qil";
+    WriteBytes(others, "old");
+    ASSERT_EQ(::chown(others.c_str(), OwnerA, OwnerA), 0);
+    ASSERT_EQ(::chmod(others.c_str(), 0666), 0);
+    // Copies of the old content that cannot lie beside the file go to the user's own folder.
+    const fs::path home = dir.path / "home";
+    fs::create_directory(home);
+    ASSERT_EQ(::chown(home.c_str(), UserB, UserB), 0);
+
+    for (const fs::path& file : {own, others}) {
+        const Ownership before = OwnershipOf(file);
+        std::string message;
+        EXPECT_TRUE(RunAs(UserB, {}, [&] {
+            ::setenv("HOME", home.c_str(), 1);
+            ::unsetenv("XDG_STATE_HOME");
+            return FileIO::WriteFileAtomically(file.string(), "new").ok;
+        })) << file;
+        EXPECT_EQ(ReadBytes(file), "new") << file;
+        EXPECT_EQ(OwnershipOf(file), before) << file;
+    }
+    EXPECT_EQ(NamesIn(sticky), std::vector<std::string>{"others.qil"});
+}
+
+TEST(FileSave, BindMountedFileIsSaved) {
+    if (!IsRoot()) GTEST_SKIP() << "needs root to mount";
+    TempFolder dir;
+    const fs::path source = dir.path / "source.qil";
+    const fs::path mounted = dir.path / "mounted.qil";
+    WriteBytes(source, "old");
+    WriteBytes(mounted, "");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(source.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            ::_exit(2);
+        ::_exit(FileIO::WriteFileAtomically(mounted.string(), "new").ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no bind mount here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadBytes(source), "new");
+}
+
+// ---- names and the system -------------------------------------------------------------------
+
+TEST(FileSave, NamesUpToTheLongestTheSystemTakesAreSaved) {
+    TempFolder dir;
+    for (const std::size_t length : {std::size_t{246}, std::size_t{247}, std::size_t{255}}) {
+        const fs::path file = dir.path / (std::string(length - 4, 'n') + ".qil");
+        for (const char* bytes : {"first", "second"}) {
+            const auto r = FileIO::WriteFileAtomically(file.string(), bytes);
+            EXPECT_TRUE(r.ok) << length << ": " << r.message;
+            EXPECT_EQ(ReadBytes(file), bytes) << length;
+        }
+    }
+}
+
+TEST(FileSave, LoopOfLinksIsToldAsSuch) {
+    TempFolder dir;
+    fs::create_symlink(dir.path / "loop-b", dir.path / "loop-a");
+    fs::create_symlink(dir.path / "loop-a", dir.path / "loop-b");
+    const std::string loop = (dir.path / "loop-a").string();
+    for (const auto& message : {FileIO::WriteFileAtomically(loop, "x").message, FileIO::ReadFile(loop).message}) {
+        EXPECT_NE(message.find("loop of symbolic links"), std::string::npos) << message;
+        EXPECT_NE(message.find(loop), std::string::npos) << message;
+    }
+}
+
+// Without /proc, as a user who may not name an unnamed file otherwise, saves still work, and
+// saves running at once on one folder never remove each other's temporaries.
+TEST(FileSave, SavesWorkWithoutProcAndSideBySide) {
+    if (!IsRoot()) GTEST_SKIP() << "needs root to unmount /proc in a namespace of its own";
+    TempFolder dir;
+    ASSERT_EQ(::chown(dir.path.c_str(), UserB, UserB), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::umount2("/proc", MNT_DETACH) != 0)
+            ::_exit(2);
+        if (::setgid(UserB) != 0 || ::setuid(UserB) != 0) ::_exit(3);
+        std::vector<pid_t> savers;
+        for (int s = 0; s < 4; ++s) {
+            const pid_t saver = ::fork();
+            if (saver == 0) {
+                const std::string file = (dir.path / ("p" + std::to_string(s % 2) + ".qil")).string();
+                for (int i = 0; i < 150; ++i)
+                    if (!FileIO::WriteFileAtomically(file, std::string(1000 + i, 'a' + s)).ok) ::_exit(1);
+                ::_exit(0);
+            }
+            savers.push_back(saver);
+        }
+        int failed = 0;
+        for (const pid_t saver : savers) {
+            int status = 0;
+            ::waitpid(saver, &status, 0);
+            failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        ::_exit(failed ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot unmount /proc here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{"p0.qil", "p1.qil"}));
+}
+
+// ---- what was read or written last ----------------------------------------------------------
+
+// A stamp tells a change of content, however the file's time of change was left, and only that.
+TEST(FileSave, StampsCompareContent) {
+    TempFolder dir;
+    const fs::path file = dir.path / "project.qil";
+    const auto written = FileIO::WriteFileAtomically(file.string(), "first");
+    ASSERT_TRUE(written.ok);
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+
+    // Same size, time of change put back.
+    WriteBytes(file, "other");
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    EXPECT_NE(FileIO::StampOf(file.string()), written.stamp);
+
+    // Touched only, or the same bytes written again: no change.
+    WriteBytes(file, "first");
+    ASSERT_EQ(::utime(file.c_str(), nullptr), 0);
+    EXPECT_EQ(FileIO::StampOf(file.string()), written.stamp);
+    EXPECT_EQ(FileIO::ReadFile(file.string()).stamp, written.stamp);
+}
