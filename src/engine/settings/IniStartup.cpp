@@ -1,5 +1,7 @@
 #include "settings/IniStartup.h"
 
+#include <sys/stat.h>
+
 #include "files/FileIO.h"
 #include "settings/DesignDefaultsIni.h"
 
@@ -30,11 +32,38 @@ void ReadEverything(const UtilINI::IniFile& ini, const SettingsEnvironment& env,
 
 const std::string BuiltInInUse = "; the built-in settings are in use";
 
+// Keeps Bytes, the settings file's content, under the first free backup name (or one holding
+// them already), no more open than the settings file itself.
+FileIO::WriteResult KeepAside(const std::string& iniPath, const std::string& bytes, std::string& kept) {
+    struct stat st {};
+    const unsigned mode = ::stat(iniPath.c_str(), &st) == 0 ? (st.st_mode & 0666) : 0666;
+    FileIO::WriteResult written;
+    for (const auto& backup : DELK::IniBackupPaths(iniPath)) {
+        const auto there = FileIO::ReadFile(backup, {UtilINI::MaxIniBytes, {}});
+        if (there.ok && there.bytes == bytes) {
+            kept = backup;
+            return {};
+        }
+        written = FileIO::WriteNewFile(backup, bytes, mode, UtilINI::MaxIniBytes);
+        if (written.ok) {
+            kept = backup;
+            return written;
+        }
+    }
+    return written;
+}
+
 }  // namespace
 
 namespace DELK {
 
-std::string IniBackupPath(const std::string& iniPath) { return iniPath + ".bak"; }
+std::vector<std::string> IniBackupPaths(const std::string& iniPath) {
+    std::vector<std::string> paths{iniPath + ".bak"};
+    for (int n = 2; n <= 9; ++n) paths.push_back(iniPath + ".bak." + std::to_string(n));
+    return paths;
+}
+
+std::string IniBackupPath(const std::string& iniPath) { return IniBackupPaths(iniPath).front(); }
 
 IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history) {
@@ -51,8 +80,8 @@ IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnviro
             ReadEverything(ini, env, s, g, d, c);
             return result;
         }
-        const auto backup = IniBackupPath(iniPath);
-        const auto kept = FileIO::WriteFileAtomically(backup, existing.bytes);
+        std::string backup;
+        const auto kept = KeepAside(iniPath, existing.bytes, backup);
         if (kept.ok) {
             result.outcome = IniStartOutcome::Replaced;
             result.backupPath = backup;

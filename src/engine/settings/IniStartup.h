@@ -3,6 +3,7 @@
 // when missing, replaced (the old one kept beside it) when another build wrote it, and read
 // into the settings, the graph settings, the design defaults and the catalogues.
 #include <string>
+#include <vector>
 
 #include "messages/History.h"
 #include "project/Catalogues.h"
@@ -13,7 +14,7 @@
 enum class IniStartOutcome {
     Loaded,     // a file of this build was read; it is left as it was
     Created,    // there was no file: one was written from the built-in values and read back
-    Replaced,   // another build's file was kept as BackupPath and a new one written
+    Replaced,   // another build's file was kept as backupPath and a new one written
     NotWritten, // the new file could not be written: the built-in values are in use
     NotRead,    // the file exists but cannot be read, or cannot be backed up: it is left
                 // alone and the built-in values are in use
@@ -27,7 +28,12 @@ struct IniStartResult {
 
 namespace DELK {
 
-// The path of another build's settings file once it is kept aside.
+// The names another build's settings file may be kept aside under, in the order they are
+// tried: iniPath + ".bak", then ".bak.2" to ".bak.9". A backup that is there is never
+// replaced: the next free name is taken, or the one that already holds the same bytes.
+std::vector<std::string> IniBackupPaths(const std::string& iniPath);
+
+// The first of them.
 std::string IniBackupPath(const std::string& iniPath);
 
 // Expects every struct to hold its start-up values (NewFileSettings, SetStartupGraphSettings,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 #include "RecordingHistory.h"
@@ -160,6 +161,7 @@ TEST_F(IniStartup, AFileOfAnotherBuildIsReplacedAndKeptAside) {
     };
     for (const auto& c : cases) {
         const std::string old = std::string(c.versionLines) + "[Settings]\r\nShowDisclaim=0\r\n";
+        fs::remove(DELK::IniBackupPath(ini.string()));
         WriteBytes(ini, old);
         StartState st(dir);
         const auto r = st.Open(ini);
@@ -201,12 +203,48 @@ TEST_F(IniStartup, AFileThatCannotBeReadOrKeptAsideIsLeftAlone) {
     // Another build's file is not replaced when its backup cannot be written.
     const std::string old = "[Version]\r\nINIFileVersion=201020\r\n";
     WriteBytes(ini, old);
-    fs::create_directory(DELK::IniBackupPath(ini.string()));
+    for (const auto& backup : DELK::IniBackupPaths(ini.string())) fs::create_directory(backup);
     StartState other(dir);
     r = other.Open(ini);
     EXPECT_EQ(r.outcome, IniStartOutcome::NotRead);
     EXPECT_EQ(ReadBytes(ini), old);
     ExpectFirstStartValues(other);
+}
+
+// A backup that is there holds earlier settings: it stays, and the file replaced now is kept
+// under the next free name, no more open than it was (and as the umask allows).
+TEST_F(IniStartup, AnEarlierBackupIsNeverReplaced) {
+    const std::string earlier = "[Version]\r\nINIFileVersion=201030\r\n[Settings]\r\nShowDisclaim=0\r\n";
+    const std::string damaged = "\x01\x02 damaged \xff";
+    const std::string backup = DELK::IniBackupPath(ini.string());
+    WriteBytes(backup, earlier);
+    WriteBytes(ini, damaged);
+    fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write);
+    const mode_t umask = ::umask(022);
+    StartState st(dir);
+    const auto r = st.Open(ini);
+    ::umask(umask);
+    EXPECT_EQ(r.outcome, IniStartOutcome::Replaced);
+    EXPECT_EQ(ReadBytes(backup), earlier);
+    EXPECT_EQ(r.backupPath, ini.string() + ".bak.2");
+    EXPECT_EQ(ReadBytes(r.backupPath), damaged);
+    EXPECT_EQ(fs::status(r.backupPath).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    // The same file again is not kept twice.
+    WriteBytes(ini, damaged);
+    StartState again(dir);
+    EXPECT_EQ(again.Open(ini).backupPath, ini.string() + ".bak.2");
+    EXPECT_FALSE(fs::exists(ini.string() + ".bak.3"));
+}
+
+// The first settings file is as open as the umask lets a new file be.
+TEST_F(IniStartup, TheFirstFileFollowsTheUmask) {
+    const mode_t umask = ::umask(077);
+    StartState st(dir);
+    const auto r = st.Open(ini);
+    ::umask(umask);
+    EXPECT_EQ(r.outcome, IniStartOutcome::Created);
+    EXPECT_EQ(fs::status(ini).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(IniStartup, EditedStandingSupportsSurviveARestart) {
