@@ -7,6 +7,12 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+namespace {
+
+constexpr qint64 ReadBufferBytes = 1024 * 1024;
+
+}  // namespace
+
 FileDownload::FileDownload(QNetworkAccessManager& network, int timeoutMs, QObject* parent)
     : QObject(parent), network_(network), timeoutMs_(timeoutMs) {}
 
@@ -50,6 +56,9 @@ bool FileDownload::Start(const QString& url, const QString& fileName, qint64 max
     request.setHeader(QNetworkRequest::UserAgentHeader, QCoreApplication::applicationName());
     request.setTransferTimeout(timeoutMs_);
     reply_ = network_.get(request);
+    // The network layer holds at most this much of the body until it is written: a server
+    // faster than the disk waits, rather than the body piling up in memory.
+    reply_->setReadBufferSize(ReadBufferBytes);
     connect(reply_, &QNetworkReply::readyRead, this, &FileDownload::OnReadyRead);
     connect(reply_, &QNetworkReply::finished, this, &FileDownload::OnFinished);
     connect(reply_, &QNetworkReply::redirected, this, &FileDownload::OnRedirected);

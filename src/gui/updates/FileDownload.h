@@ -1,6 +1,6 @@
 #pragma once
 // One download from an address to a file, in the background. The body is written to the file
-// as it arrives; a transfer that does not deliver the whole body with status 200 (a network
+// as it arrives, and no more than a megabyte of it waits in memory; a transfer that does not deliver the whole body with status 200 (a network
 // error, a time-out, another status, a body shorter than announced, a failed write) is a
 // failure, and the partial file is deleted. So is one that passes its size limit or the length
 // the server announced, one the user cancels, and one whose address or a redirect leaves the
