@@ -31,6 +31,47 @@ TEST_F(UpdateStartUpTest, SameVersionOnlyLogs) {
     ASSERT_TRUE(CheckOver());
     EXPECT_TRUE(Contains(app->HistoryText.Text(), "Server/Current: 1034/1034"));
     EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(VersionFilePath())) << "the temporary folder keeps nothing";
+}
+
+// A version of thousands of digits is no version of this program: nothing is offered.
+TEST_F(UpdateStartUpTest, AbsurdVersionIsNotOffered) {
+    OfferVersion(std::string(5000, '9'));
+    StartShown();
+    ASSERT_TRUE(CheckOver());
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(window->StartUpUpdateDialog(), nullptr);
+}
+
+// The offer accepted, a package that does not arrive whole and verified is never looked for to
+// install: the box says why it failed.
+TEST_F(UpdateStartUpTest, FailedDownloadTellsItsReason) {
+    const struct {
+        std::string name;
+        std::string lastBox;  // a part of it
+    } cases[] = {
+        {"cut off", "DELK1035.deb not downloaded: network error: "},
+        {"redirected elsewhere", "not downloaded: the address is not an https address of the update location"},
+        {"another checksum", "does not match the checksum published"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OfferVersion("1035", c.name == "cut off" ? LocalHttpServer::Delivery::CutOff : LocalHttpServer::Delivery::Whole);
+        if (c.name == "redirected elsewhere")
+            server.Redirect(QStringLiteral("DELK1035.deb"), "http://127.0.0.1:1/updates/DELK1035.deb");
+        if (c.name == "another checksum")
+            server.Serve(QStringLiteral("DELK1035.deb"), {200, QByteArray("!<arch>\nsomething else")});
+        messages.Answer(MsgBox::ResultYes);  // the offer
+        messages.Answer(MsgBox::ResultOK);   // why it failed
+        StartShown();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return messages.Shown().size() >= 2u && !window->StartUpUpdateDialog()->Busy(); }, 10000));
+        QApplication::processEvents();
+        ASSERT_EQ(messages.Shown().size(), 2u) << messages.Shown().back().text;
+        EXPECT_NE(messages.Shown()[1].text.find(c.lastBox), std::string::npos) << messages.Shown()[1].text;
+        EXPECT_TRUE(opened.isEmpty());
+        window.reset();
+        messages.Reset();
+    }
 }
 
 TEST_F(UpdateStartUpTest, NumbersNotTextsAtStartUp) {
@@ -139,7 +180,7 @@ TEST_F(UpdateStartUpTest, HelpProgramUpdatesBringsTheOpenDialogForward) {
     // The offer accepted, but the package arrives cut off: the dialog stays open, modeless.
     OfferVersion("1035", LocalHttpServer::Delivery::CutOff);
     messages.Answer(MsgBox::ResultYes);  // the offer
-    messages.Answer(MsgBox::ResultOK);   // the package not found
+    messages.Answer(MsgBox::ResultOK);   // why the package did not arrive
     StartShown();
     ASSERT_TRUE(QTest::qWaitFor([this] { return messages.Shown().size() == 2u; }, 10000));
     QPointer<frmUpdate> open = window->StartUpUpdateDialog();

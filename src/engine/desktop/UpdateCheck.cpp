@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/FileIO.h"
 #include "text/Utilities.h"
 
 namespace UpdateCheck {
@@ -123,8 +124,17 @@ VersionFile ReadVersionFile(std::string_view content) {
     return file;
 }
 
+VersionFile TakeVersionFile(const std::string& path) {
+    FileIO::ReadOptions options;
+    options.limit = static_cast<std::size_t>(MaxVersionFileBytes);
+    const std::string content = FileIO::ReadFile(path, options).bytes;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return ReadVersionFile(content);
+}
+
 bool IsVersionText(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !text.empty() && text.size() <= MaxVersionDigits && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 Verdict CompareVersions(std::string_view server, std::string_view current) {

@@ -2,6 +2,7 @@
 // The rules of the update check that need no network: reading the version file, comparing its
 // version with the running one, naming the installer package, judging a finished transfer and
 // deciding whether a downloaded package may be handed over.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,7 +47,15 @@ struct VersionFile {
 // are dropped; a field in double quotes is taken without them.
 VersionFile ReadVersionFile(std::string_view content);
 
-// True for a non-empty text of digits only: the compact form of a version (1034).
+// The most digits a version text may have: the compact form of this program's versions has
+// four, and a text far longer (a hostile or broken server's) is no version of it.
+inline constexpr std::size_t MaxVersionDigits = 9;
+
+// Reads the downloaded version file at Path (ReadVersionFile) and removes it: the temporary
+// folder keeps nothing of the check. A missing or unreadable file reads as an empty one.
+VersionFile TakeVersionFile(const std::string& path);
+
+// True for a text of 1 to MaxVersionDigits digits only: the compact form of a version (1034).
 bool IsVersionText(std::string_view text);
 
 enum class Verdict {
@@ -56,7 +65,7 @@ enum class Verdict {
 };
 
 // Compares two version texts as whole numbers (999 is older than 1034; leading zeros do not
-// count). A server text that is not digits only is Invalid.
+// count). A server text that is not a version text (IsVersionText) is Invalid.
 Verdict CompareVersions(std::string_view server, std::string_view current);
 
 // The whole judgement of a version file: a newer version must carry a well-formed checksum,

@@ -61,6 +61,10 @@ std::string DownloadCompleted(std::string_view path) { return "Download complete
 
 std::string UpdateFileNotFound(std::string_view path) { return "Update file: " + std::string(path) + " not found"; }
 
+std::string UpdateFileNotDownloaded(std::string_view what, std::string_view reason) {
+    return "Update file: " + std::string(what) + " not downloaded: " + std::string(reason);
+}
+
 std::string ClosingToInstall() {
     return "DELK will now close to install the new update. The desktop's software installer may ask for your "
            "password to install the new version. ";

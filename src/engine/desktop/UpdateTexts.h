@@ -46,6 +46,9 @@ inline constexpr const char* TransferCancelled = "Cancelled";
 std::string StartUpOffer();
 std::string DownloadCompleted(std::string_view path);
 std::string UpdateFileNotFound(std::string_view path);
+// A transfer of the start-up update that failed, with the reason the network layer gave
+// ("the server sent more than 8192 bytes"): "Update file: " & what & " not downloaded: " & reason.
+std::string UpdateFileNotDownloaded(std::string_view what, std::string_view reason);
 std::string ClosingToInstall();
 // A package whose checksum differs from the version file's (or that has none to compare).
 std::string ChecksumRefused(std::string_view path);

@@ -9,7 +9,6 @@
 
 #include "desktop/UpdateCheck.h"
 #include "desktop/UpdateTexts.h"
-#include "files/FileIO.h"
 #include "messages/MessageStyles.h"
 #include "services/AfterFirstFrame.h"
 #include "services/UpdateParts.h"
@@ -43,8 +42,8 @@ void frmMain::CheckForUpdates() {
 }
 
 void frmMain::CompareServerVersion() {
-    const UpdateCheck::VersionFile file = UpdateCheck::ReadVersionFile(
-        FileIO::ReadFile(app_.Folders.UserTempFolder + UpdateCheck::VersionFileName).bytes);
+    const UpdateCheck::VersionFile file =
+        UpdateCheck::TakeVersionFile(app_.Folders.UserTempFolder + UpdateCheck::VersionFileName);
     app_.HistoryText.AddHistory(UpdateTexts::StartUpHistoryLine(file.versionText));
     if (UpdateCheck::Assess(file, Utilities::GetVersionString(false)) != UpdateCheck::Verdict::Newer) return;
     MessageBoxRequest offer;  // shown directly, not logged

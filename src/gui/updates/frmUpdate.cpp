@@ -14,7 +14,6 @@
 
 #include "desktop/UpdateCheck.h"
 #include "desktop/UpdateTexts.h"
-#include "files/FileIO.h"
 #include "messages/MessageStyles.h"
 #include "services/MsgBoxLog.h"
 #include "services/WindowServices.h"
@@ -215,10 +214,12 @@ void frmUpdate::cmdCheck_Click(std::function<void()> then) {
     const QString target = FromStd(app_.Folders.UserTempFolder + UpdateCheck::VersionFileName);
     lblbytes_->clear();
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(download_.get(), &FileDownload::finished, this, [this, connection, finish](bool ok) {
+    *connection = connect(download_.get(), &FileDownload::finished, this, [this, connection, finish, url](bool ok) {
         disconnect(*connection);
         SetBusy(false);
         if (!ok) {
+            if (!cancelled_)
+                autoFailure_ = UpdateTexts::UpdateFileNotDownloaded(url.toStdString(), download_->Failure().toStdString());
             ShowLastVersion(QString::fromLatin1(cancelled_ ? UpdateTexts::TransferCancelled : UpdateTexts::ConnectionFailed));
             finish();
             return;
@@ -234,9 +235,8 @@ void frmUpdate::cmdCheck_Click(std::function<void()> then) {
 }
 
 void frmUpdate::CompareVersions(std::function<void()> then) {
-    const std::string content =
-        FileIO::ReadFile(app_.Folders.UserTempFolder + UpdateCheck::VersionFileName).bytes;
-    const UpdateCheck::VersionFile file = UpdateCheck::ReadVersionFile(content);
+    const UpdateCheck::VersionFile file =
+        UpdateCheck::TakeVersionFile(app_.Folders.UserTempFolder + UpdateCheck::VersionFileName);
     const UpdateCheck::Verdict verdict = UpdateCheck::Assess(file, Utilities::GetVersionString(false));
     ShowLastVersion(lblLastVer_->text());
     if (verdict == UpdateCheck::Verdict::Invalid) {
@@ -294,7 +294,11 @@ void frmUpdate::Download(bool showMessage, std::function<void(bool)> done) {
                               if (!ok)
                                   lblbytes_->setText(QString::fromLatin1(cancelled_ ? UpdateTexts::TransferCancelled
                                                                                     : UpdateTexts::DownloadFailed));
+                              if (!ok && !cancelled_)
+                                  autoFailure_ = UpdateTexts::UpdateFileNotDownloaded(
+                                      path.toStdString(), download_->Failure().toStdString());
                               if (ok) ok = PackageVerified(path);
+                              packageReady_ = ok;
                               if (ok && showMessage)
                                   Utilities::MsgBoxLog(shell_, UpdateTexts::DownloadCompleted(path.toStdString()),
                                                        MsgBox::OKOnly);
@@ -334,8 +338,17 @@ void frmUpdate::cmdInstall_Click() {
 
 void frmUpdate::RunAutoUpdate() {
     autoUpdate_ = true;
+    packageReady_ = false;
+    autoFailure_.clear();
     cmdCheck_Click([this] {
-        if (!cancelled_) cmdInstall_Click();
+        // Installed only when the package arrived whole and verified; a transfer that failed
+        // says why (a refused checksum, a version that is no newer or no version at all have
+        // said so in their own boxes).
+        if (packageReady_) {
+            cmdInstall_Click();
+        } else if (!cancelled_ && !autoFailure_.empty()) {
+            Utilities::MsgBoxLog(shell_, autoFailure_, MsgBox::OKOnly + MsgBox::Exclamation);
+        }
         autoUpdate_ = false;
     });
 }

@@ -85,4 +85,8 @@ private:
     bool installAllowed_ = false;
     bool unloaded_ = false;
     bool cancelled_ = false;  // the last check or download was cancelled
+    // The start-up update: whether its package arrived whole and verified, and otherwise why a
+    // transfer failed (empty when it did not, or when a box said why already).
+    bool packageReady_ = false;
+    std::string autoFailure_;
 };

@@ -57,12 +57,15 @@ TEST(UpdateCompare, NumbersNotTexts) {
         {"1033", "1034", Verdict::NotNewer},  {"999", "1034", Verdict::NotNewer},
         {"10340", "1034", Verdict::Newer},    {"01035", "1034", Verdict::Newer},
         {"001034", "1034", Verdict::NotNewer}, {"2000", "1034", Verdict::Newer},
-        {"99999999999999999999999", "1034", Verdict::Newer},
+        {"999999999", "1034", Verdict::Newer},
+        // Not a version of this program: more digits than any could have.
+        {"1000000000", "1034", Verdict::Invalid}, {"99999999999999999999999", "1034", Verdict::Invalid},
         {"", "1034", Verdict::Invalid},       {"1.0.35", "1034", Verdict::Invalid},
         {"<!DOCTYPE html>", "1034", Verdict::Invalid}, {"1035a", "1034", Verdict::Invalid},
         {"-1035", "1034", Verdict::Invalid},  {"10 35", "1034", Verdict::Invalid},
     };
     for (const auto& c : cases) EXPECT_EQ(CompareVersions(c.server, c.current), c.verdict) << c.server;
+    EXPECT_EQ(CompareVersions(std::string(5000, '9'), "1034"), Verdict::Invalid);
 }
 
 TEST(UpdateCompare, ANewerVersionNeedsAChecksum) {
