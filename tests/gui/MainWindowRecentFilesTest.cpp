@@ -100,3 +100,21 @@ TEST_F(MainWindowRecentTest, TheSaveBeforeAnOpenLeavesTheListToTheOpen) {
     EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{p[2], p[1], p[0], p[3]}));
     EXPECT_EQ(Entries(app->Set.FileMenu), RecentCaptions());
 }
+
+// A settings file at its limit cannot take a new entry: the user is told the entry is not kept,
+// and the file stays as it was.
+TEST_F(MainWindowRecentTest, AnEntryTheSettingsFileCannotTakeIsTold) {
+    Start();
+    app->Set.ShowInputScreenOnLoad = 0;
+    const std::string project = WriteProject("projects/a.QIL", "a");
+    std::string ini = TestFiles::ReadBytes(IniPath());
+    ini += "[Notes]\r\nText=" + std::string(UtilINI::MaxIniBytes - ini.size() - 40, 'n') + "\r\n";
+    TestFiles::WriteBytes(IniPath(), ini);
+    messages.Answer(MsgBox::ResultOK);
+    Open(project);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text.rfind("\"" + project + "\" was not added to the recent files for the next start: "
+                                             "the settings file could not be written (Path/File access error: ", 0), 0u)
+        << messages.Shown()[0].text;
+    EXPECT_EQ(TestFiles::ReadBytes(IniPath()), ini);
+}

@@ -57,6 +57,37 @@ TEST_F(MainWindowTest, ASettingsFileAtTheOldPlaceMovesOnceWithAHistoryLine) {
     EXPECT_EQ(app->HistoryText.Text().find("moved"), std::string::npos);
 }
 
+// A settings file replaced or left unread at start is told in a box, not only in the history.
+TEST_F(MainWindowTest, ASettingsFileReplacedOrNotReadIsTold) {
+    const struct {
+        const char* name;
+        bool folder;  // a folder stands where the file should be: it cannot be read
+        std::string text;
+    } cases[] = {
+        {"another version", false, "Settings file of another version replaced; the old file was kept as " + IniPath() + ".bak."},
+        {"not readable", true, "Settings file could not be read (Path/File access error: " + IniPath() +
+                                   "); the built-in settings are in use."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(Path("conf/brindlecap"));
+        if (c.folder) {
+            std::filesystem::create_directory(IniPath());
+        } else {
+            TestFiles::WriteBytes(IniPath(), "[Version]\r\nINIFileVersion=201020\r\n");
+        }
+        messages.Answer(MsgBox::ResultOK);
+        Start();
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text, c.text);
+        EXPECT_EQ(messages.Shown()[0].style, MsgBox::OKOnly + MsgBox::Exclamation);
+        window->close();
+        window.reset();
+        messages.Reset();
+        std::filesystem::remove_all(Path("conf/brindlecap"));
+    }
+}
+
 TEST_F(MainWindowTest, ExportsOlderThanAWeekAreRemovedAtStart) {
     const std::filesystem::path exports = Path("cache/brindlecap/Exports");
     std::filesystem::create_directories(exports);

@@ -65,6 +65,11 @@ std::vector<std::string> IniBackupPaths(const std::string& iniPath) {
 
 std::string IniBackupPath(const std::string& iniPath) { return IniBackupPaths(iniPath).front(); }
 
+std::string IniStartNotice(const IniStartResult& result) {
+    if (result.outcome == IniStartOutcome::Loaded || result.outcome == IniStartOutcome::Created) return {};
+    return result.message + ".";
+}
+
 IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history) {
     IniStartResult result;

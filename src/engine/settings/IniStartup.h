@@ -36,6 +36,11 @@ std::vector<std::string> IniBackupPaths(const std::string& iniPath);
 // The first of them.
 std::string IniBackupPath(const std::string& iniPath);
 
+// What the user is told at start about the settings file: empty for Loaded and Created, else
+// the outcome's message as a sentence (the file replaced and where the old one was kept, or why
+// the built-in settings are in use).
+std::string IniStartNotice(const IniStartResult& result);
+
 // Expects every struct to hold its start-up values (NewFileSettings, SetStartupGraphSettings,
 // a new DesignDefaults, InitCatalogues). A new file receives [Version], every settings section
 // and the design defaults and bolt and cable lists, in that order; then the values are read

@@ -1,5 +1,7 @@
 #include "settings/RecentFiles.h"
 
+#include "files/FileIO.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -94,6 +96,12 @@ UpdateOutcome UpdateRecentFiles(RecentFileList& list, RecentMenu& menu, std::str
     list.LastFileMode[0] = projFileMode;
     menu.separatorVisible = true;
     return UpdateOutcome::Added;
+}
+
+std::string EntryNotKeptNotice(std::string_view path, int errorNumber, std::string_view reason) {
+    if (errorNumber != FileIO::PathFileAccessError) return {};
+    return "\"" + std::string(path) + "\" was not added to the recent files for the next start: the settings file "
+           "could not be written (" + std::string(reason) + ").";
 }
 
 std::string GetRecentFile(const RecentFileList& list, int16_t index) {

@@ -45,6 +45,12 @@ enum class UpdateOutcome {
 UpdateOutcome UpdateRecentFiles(RecentFileList& list, RecentMenu& menu, std::string_view projFileName,
                                 int16_t projFileMode, bool keepFileNames, bool shortRecentFiles);
 
+// What the user is told when the list with Path on top could not be written to the settings
+// file because the file refused it (it would pass the settings file's limit, or it is not a
+// regular file; Reason names which): the entry is not kept for the next start. Empty for any
+// other failure (a settings file that is read-only keeps the list quietly as it was).
+std::string EntryNotKeptNotice(std::string_view path, int errorNumber, std::string_view reason);
+
 // The path of entry Index (1 to MaxLastFiles); empty for any other index.
 std::string GetRecentFile(const RecentFileList& list, int16_t index);
 

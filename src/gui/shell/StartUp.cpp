@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "help/HelpPageFonts.h"
+#include "messages/MessageStyles.h"
 #include "results/ReportFont.h"
 #include "services/AfterFirstFrame.h"
 #include "services/CursorAhead.h"
@@ -77,7 +78,7 @@ std::string CommandLineProjectPath(const std::string& commandLine) {
     return p.lexically_normal().string();
 }
 
-void PrepareProgramState(AppState& app, const StartUpOptions& options) {
+std::string PrepareProgramState(AppState& app, const StartUpOptions& options) {
     app.ProgramName = options.programName;
     app.Folders = FindFolders(options);
     if (!options.appFolder.empty()) app.Folders.AppFolder = Utilities::WithFinalSlash(options.appFolder);
@@ -109,11 +110,12 @@ void PrepareProgramState(AppState& app, const StartUpOptions& options) {
     app.HistoryText.SetMaxDisplaySize(app.Set.MaxDisplaySize);
     if (!moved.empty()) app.HistoryText.AddHistory(moved);
     if (!opened.message.empty()) app.HistoryText.AddHistory(opened.message);
+    return DELK::IniStartNotice(opened);
 }
 
 std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, FileDialogService& dialogs,
                                       const StartUpOptions& options) {
-    PrepareProgramState(app, options);
+    const std::string settingsNotice = PrepareProgramState(app, options);
     auto window = std::make_unique<frmMain>(app, messages, dialogs);
     if (options.disclaimer) window->Help().SetDisclaimerPresenter(options.disclaimer);
     if (options.launcher) window->Help().SetLauncher(options.launcher);
@@ -121,6 +123,13 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     if (window->Ended()) return nullptr;
     window->FileNew(DELK::FileNewAtStartUp);
     if (options.show) window->show();
+    if (!settingsNotice.empty()) {
+        MessageBoxRequest notice;  // shown directly: the history has its line already
+        notice.text = settingsNotice;
+        notice.style = MsgBox::OKOnly + MsgBox::Exclamation;
+        notice.title = app.ProgramTitle;
+        messages.Show(notice);
+    }
     window->CheckForUpdatesAfterFirstPaint();
     AfterFirstFrame(*window, [shown = window.get()] {
         // The help window and the parameters dialog are made once the fonts are ready: their

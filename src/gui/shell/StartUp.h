@@ -40,8 +40,9 @@ struct StartUpOptions {
 // The update location this build was configured with (empty addresses when none).
 UpdateCheck::UpdateLocation BuildUpdateLocation();
 
-// Everything before the main window exists (the settings file read included).
-void PrepareProgramState(AppState& app, const StartUpOptions& options);
+// Everything before the main window exists (the settings file read included). Returns what the
+// user is to be told about the settings file once the window is up (empty: nothing).
+std::string PrepareProgramState(AppState& app, const StartUpOptions& options);
 
 // The whole start-up. The window is shown (unless options.show is false) and any project
 // named by the settings or the command line is open when this returns. Nothing when the user

@@ -68,7 +68,13 @@ void frmMain::UpdateRecentFiles() {
                                                          app_.Doc.ProjFileMode, app_.Set.KeepFileNames == 1,
                                                          app_.Set.ShortRecentFiles == 1);
     RefreshRecentFileMenu();
-    if (outcome == RecentFiles::UpdateOutcome::Added) SaveRecentFileSection();
+    if (outcome != RecentFiles::UpdateOutcome::Added) return;
+    // Told once, when the entry is added; the save at the end tries again without a word.
+    const auto saved = DELK::SaveSettings(SettingsSectionFileMenu, app_.IniFile, app_.Set, app_.Graph, app_.HistoryText);
+    if (saved.ok) return;
+    const std::string notice =
+        RecentFiles::EntryNotKeptNotice(app_.Set.FileMenu.LastFileLong[0], saved.errorNumber, saved.message);
+    if (!notice.empty()) Utilities::MsgBoxLog(shell_, notice, MsgBox::OKOnly + MsgBox::Exclamation);
 }
 
 void frmMain::SaveRecentFileSection() {
