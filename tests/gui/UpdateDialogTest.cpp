@@ -435,5 +435,7 @@ TEST_F(UpdateTest, ClosingWritesTheSettingsSection) {
         dialog.reset();
         window->close();
         window.reset();
+        // A file of one section, without its version, would be replaced (and that told) at the next start.
+        std::filesystem::remove(IniPath());
     }
 }

@@ -15,12 +15,6 @@ namespace {
 
 using namespace Detail;
 
-ReadResult ReadFailure(const Result& failure) {
-    ReadResult r;
-    static_cast<Result&>(r) = failure;
-    return r;
-}
-
 // Opens a regular file of at most Limit bytes for reading. Looked at before it is opened
 // (opening a FIFO or a device may wait, or do something) and again once open (another file
 // may have been swapped in meanwhile); St then describes the open file.
@@ -59,7 +53,7 @@ std::string ErrorText(int errorNumber) {
 ReadResult ReadFile(const std::string& path, const ReadOptions& options) {
     struct stat st {};
     int fd = -1;
-    if (const Result opened = OpenRegular(path, options.limit, fd, st); !opened.ok) return ReadFailure(opened);
+    if (const Result opened = OpenRegular(path, options.limit, fd, st); !opened.ok) return Failed<ReadResult>(opened);
     ReadResult r;
     // Room for the file and one byte more, which tells a file that grew since it was looked at;
     // the reads fill that room and never grow the buffer past it unless the file did grow.

@@ -16,11 +16,7 @@ namespace {
 
 using namespace Detail;
 
-WriteResult WriteFailure(const Result& failure) {
-    WriteResult r;
-    static_cast<Result&>(r) = failure;
-    return r;
-}
+WriteResult WriteFailure(const Result& failure) { return Failed<WriteResult>(failure); }
 
 WriteResult Written(const std::string& bytes) {
     WriteResult r;
