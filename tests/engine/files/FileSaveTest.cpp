@@ -11,7 +11,9 @@
 #include <grp.h>
 #include <sched.h>
 #include <string>
+#include <csignal>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -198,6 +200,28 @@ TEST(FileSave, EveryNameOfAHardLinkedFileGetsTheNewContent) {
     EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{"project.qil", "twin.qil"})) << "no copy left";
 }
 
+// A write in place that fails part-way (here the file size limit of the process) puts the old
+// content back and leaves no copy behind.
+TEST(FileSave, FailedWriteInPlacePutsTheOldContentBack) {
+    TempFolder dir;
+    const fs::path file = dir.path / "project.qil";
+    WriteBytes(file, "old content");
+    fs::create_hard_link(file, dir.path / "twin.qil");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const auto r = FileIO::WriteFileAtomically(file.string(), std::string(100000, 'n'));
+        ::_exit(!r.ok && r.errorNumber == FileIO::DiskFull ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save fails with Disk full";
+    EXPECT_EQ(ReadBytes(file), "old content");
+    EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{"project.qil", "twin.qil"}));
+}
+
 // ---- new files and the umask ----------------------------------------------------------------
 
 TEST(FileSave, NewFilesFollowTheUmask) {
@@ -267,6 +291,7 @@ TEST(FileSave, WritableFilesAreSavedWhereTheFolderIsNotTheUsers) {
         EXPECT_EQ(OwnershipOf(file), before) << file;
     }
     EXPECT_EQ(NamesIn(sticky), std::vector<std::string>{"others.qil"});
+    EXPECT_TRUE(fs::is_empty(home / ".local/state/delk/kept")) << "the copies were kept there, and removed";
 }
 
 TEST(FileSave, BindMountedFileIsSaved) {
