@@ -251,6 +251,48 @@ TEST(ParmsDialog, ValidationFailureShowsItsMessageAndFocusesItsControl) {
     }
 }
 
+// A box left half typed on a page that is then switched off, or hidden by its page's mode,
+// does not stop OK or Results: its section is not checked, and it is stored as it reads.
+TEST(ParmsDialog, BoxesOutOfUseDoNotStopOkOrResults) {
+    const struct {
+        const char* box;
+        const char* switchOff;
+    } cases[] = {
+        {"txtCableLengthSecEntry", "chkSecondSupEntries"},
+        {"txtCableLengthSecEntry", "chkSecEntries(0)"},
+        {"txtTrussNumberSecInter", "chkSecondSupInter"},
+        {"txtBoltsperRowPrimary", "chkPrimSupport"},
+        {"txtCableCapacitySecEntry", "optCableCapModeSecEntry(0)"},
+    };
+    for (const auto& k : cases) {
+        for (const char* command : {"Command2", "cmdresults"}) {
+            ParmsDialogFixture f;
+            f.Open();
+            QSignalSpy results(f.dialog.data(), &frmQUILParm::resultsReady);
+            QSignalSpy unloaded(f.dialog.data(), &frmQUILParm::unloaded);
+            f.Type(k.box, ".");
+            f.Click(k.switchOff);
+            EXPECT_FALSE(f.Find(k.box)->isEnabled() && f.Find(k.box)->isVisibleTo(f.dialog)) << k.box;
+            f.Click(command);
+            EXPECT_EQ(f.boxes.Shown().size(), 0u) << k.box << " " << k.switchOff << " " << command
+                                                   << (f.boxes.Shown().empty() ? "" : ": " + f.boxes.Shown()[0].text);
+            if (std::string(command) == "Command2") {
+                EXPECT_EQ(unloaded.count(), 1) << k.box << " " << k.switchOff;
+            } else {
+                EXPECT_EQ(results.count(), 1) << k.box << " " << k.switchOff;
+            }
+        }
+    }
+    // The lone point reaches the record as the 0 it reads.
+    ParmsDialogFixture f;
+    f.Open();
+    f.Type("txtCableLengthSecEntry", ".");
+    f.Click("chkSecondSupEntries");
+    f.Click("Command2");
+    EXPECT_EQ(f.app.Doc.ProjectParms.SecEntry.CableLengthSecEntry, 0.0f);
+    EXPECT_EQ(f.app.Doc.ProjectParms.General.SecondSupEntries, 0);
+}
+
 TEST(ParmsDialog, ComboTextTypedByHandIsNotASelection) {
     ParmsDialogFixture f;
     f.Open();

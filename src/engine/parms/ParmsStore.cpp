@@ -7,7 +7,8 @@ namespace Parms {
 
 namespace {
 
-// Validation has refused any number that does not fit; what still cannot be held stores 0.
+// Validation has refused any number that does not fit in a field it checks; what still cannot
+// be held (in a field switched off or out of its mode) stores 0.
 float Number(const std::string& text) { return NumberText::ToFloat(NumberText::Val(text)).value_or(0.0f); }
 float Number(const ComboBox& combo) { return Number(combo.Text); }
 // A read-out caption; "--", "---" and an empty caption read as 0.

@@ -1,12 +1,14 @@
 #include "parms/ParmsValidation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "parms/ParmsFields.h"
+#include "parms/ParmsModes.h"
 #include "text/NumberText.h"
 #include "text/NumericBoxText.h"
 #include "text/UnitLabels.h"
@@ -362,13 +364,45 @@ std::string FocusOf(std::string_view field, const ParmsControls& c) {
     return std::string(field);
 }
 
-// Every stored number, whether or not its section is checked, must be a whole number (a
-// blank box reads as 0, as the checks above have it) and fit its field; one that is not is a
-// range error of that field, with the field's own message. A section that has
-// already failed is left to that message (one message per section); nothing is stored while
-// any failure stands.
+// Whether a field's page, and its support system, is switched on, as the checks above ask.
+bool SwitchedOn(const ParmsControls& c, const NumericField& field) {
+    const auto system = [&](const std::array<CheckValue, 4>& systems) {
+        return field.SubPage < 0 || Ticked(systems[static_cast<std::size_t>(field.SubPage)]);
+    };
+    switch (field.Page) {
+        case 1: return Ticked(c.chkPrimSupport);
+        case 2: return Ticked(c.chkSecondSupEntries) && system(c.chkSecEntries);
+        case 3: return Ticked(c.chkSecondSupInter) && system(c.chkSecInter);
+        default: return true;
+    }
+}
+
+// Whether the input modes of a field's page put it in use, as the checks above ask: a list or
+// box that the modes hide or disable is not checked.
+bool InMode(const NumericField& field, const InputModes& m) {
+    const std::string_view name = field.Name;
+    const BoltSourceModes& bolt = field.Page == 1 ? m.Primary : field.Page == 2 ? m.Entry : m.Inter;
+    const CableModes& cable = field.Page == 2 ? m.CableEntry : m.CableInter;
+    if (name.starts_with("cmbBoltDiameter")) return bolt.ManualShown && bolt.DiameterListShown;
+    if (name.starts_with("txtBoltDiameter")) return bolt.ManualShown && !bolt.DiameterListShown;
+    if (name.starts_with("cmbBoltGrade")) return bolt.ManualShown && bolt.GradeListShown;
+    if (name.starts_with("txtBoltGrade")) return bolt.ManualShown && !bolt.GradeListShown;
+    if (name.starts_with("cmbCableDiam")) return cable.DiameterListEnabled;
+    if (name.starts_with("cmbCableCapacity")) return cable.CapacityListShown;
+    if (name.starts_with("txtCableCapacity")) return cable.CapacityBoxShown;
+    return true;
+}
+
+// Every stored number that the checks above judge must be a whole number (a blank box reads
+// as 0, as the checks have it) and fit its field; one that is not is a range error of that
+// field, with the field's own message. A section that has already failed is left to that
+// message (one message per section); nothing is stored while any failure stands. A field
+// the checks leave alone (its section or system switched off, or out of its page's mode) is
+// not checked: the user cannot reach it to mend it, and it is stored as its text reads.
 void CheckStorable(const ParmsControls& c, int16_t us, std::vector<ParmsFailure>& out) {
+    const InputModes modes = ModesOf(c);
     for (const NumericField& field : StoredNumericFields()) {
+        if (!SwitchedOn(c, field) || !InMode(field, modes)) continue;
         const std::string& text = field.Text(c);
         if (Utilities::ReadsWhole(text) && !TooLarge(Num(text))) continue;
         const bool sectionReported = std::any_of(out.begin(), out.end(), [&](const ParmsFailure& f) {

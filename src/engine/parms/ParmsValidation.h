@@ -20,9 +20,11 @@ struct ParmsFailure {
 };
 
 // The failures in the order the dialog shows them; empty when every switched-on section
-// passes. A number too large to be stored (as a 32-bit float) fails as a range error of its
-// field with that field's own message: inside a checked section through the field's check, and
-// for any other stored field through a closing check, so that storing can never overflow.
+// passes. A number too large to be stored (as a 32-bit float), or a text that is not a whole
+// number, fails as a range error of its field with that field's own message, for every field
+// the checks judge. A field they leave alone (its section or support system switched off, or
+// hidden by its page's input mode) is never checked: it is stored as its text reads, and a
+// number too large for it as 0.
 std::vector<ParmsFailure> CheckParms(const ParmsControls& c, int16_t unitSystem);
 
 }  // namespace Parms

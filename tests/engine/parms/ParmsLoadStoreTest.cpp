@@ -149,6 +149,23 @@ TEST(ParmsStore, NumbersAreTheLeadingNumberOfTheText) {
     EXPECT_EQ(stored.General.CMRRRockType, 6);
 }
 
+// Boxes the validation leaves alone (a section switched off) reach the record as they read: a
+// lone point or a bare exponent is its leading number, and what no float can hold is 0.
+TEST(ParmsStore, BoxesLeftUncheckedStoreTheirLeadingNumber) {
+    const struct {
+        const char* typed;
+        float stored;
+    } cases[] = {{".", 0.0f}, {"-.", 0.0f}, {"2e", 2.0f}, {"16.", 16.0f}, {"1e39", 0.0f}, {"-1e39", 0.0f}};
+    for (const auto& t : cases) {
+        ParmsControls c = ParmsTest::EnglishControls();
+        c.txtCableLengthSecEntry = t.typed;
+        ProjectRecord stored;
+        stored.SecEntry.CableLengthSecEntry = 7;
+        TransferControls(c, 0, 0, stored);
+        EXPECT_EQ(stored.SecEntry.CableLengthSecEntry, t.stored) << t.typed;
+    }
+}
+
 TEST(ParmsStore, StandingSupportNameComesFromTheChosenSource) {
     ParmsControls c = ParmsTest::EnglishControls();
     c.cmbSupportTypeSecEntry.Text = "Wood Post (6in)";

@@ -2,10 +2,12 @@
 // outside its limit, the page and field of each failure, and the order of several failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ParmsTestSupport.h"
@@ -368,35 +370,67 @@ const Case Cases[] = {
          c.txtCableNumberSecInter = "0";
      },
      {}},
-    // A number too large to be stored fails even where no check of its section runs, as a
-    // range error of its field with the field's own message.
+    // A box its section checks is read whole: a lone point is no number, and a number too
+    // large to be stored fails, as a range error of its field with the field's own message,
+    // even where no check of the section names it.
+    {"LonePointInACheckedLength", false, [](ParmsControls& c) { c.txtCableLengthSecEntry = "."; },
+     {{"Invalid cable length", 2, 0, "txtCableLengthSecEntry"}}},
+    {"LonePointInACheckedAngle", false, [](ParmsControls& c) { c.txtRockFallAngle = "."; },
+     {{"Invalid roof fall angle", 2, -1, "txtRockFallAngle"}}},
+    {"TooLargeInAComboInUse", false,
+     [](ParmsControls& c) {
+         c.optCableCapModeSecInter = 0;
+         c.cmbCableDiamSecInter.ListIndex = 0;
+         c.cmbCableDiamSecInter.Text = "9e38";
+     },
+     {{"Cable Diameter not Selected from Available Options", 3, 0, "cmbCableDiamSecInter"}}},
+    // A box its section leaves alone (switched off, or hidden by the page's mode) is not
+    // checked at all: the user could not reach it to mend it.
+    {"LonePointInASectionSwitchedOff", false,
+     [](ParmsControls& c) {
+         c.chkSecondSupEntries = 0;
+         c.txtCableLengthSecEntry = ".";
+     },
+     {}},
+    {"LonePointInASystemSwitchedOff", false,
+     [](ParmsControls& c) {
+         c.chkSecInter[0] = 0;
+         c.txtCableLengthSecInter = ".";
+     },
+     {}},
+    {"LonePointInACapacityBoxHiddenByTheCableMode", false,
+     [](ParmsControls& c) {
+         c.optCableCapModeSecEntry = 0;
+         c.cmbCableDiamSecEntry.ListIndex = 0;
+         c.txtCableCapacitySecEntry = ".";
+     },
+     {}},
     {"TooLargeInASwitchedOffSection", false,
      [](ParmsControls& c) {
          c.chkPrimSupport = 0;
          c.txtBoltDiameterPrimary = " 1e39";
      },
-     {{"Invalid bolt diameter. Maximum value = 1", 1, -1, "txtBoltDiameterPrimary"}}},
-    {"TooLargeInAnUncheckedCombo", false, [](ParmsControls& c) { c.cmbCableDiamSecInter.Text = "9e38"; },
-     {{"Cable Diameter not Selected from Available Options", 3, 0, "cmbCableDiamSecInter"}}},
+     {}},
+    {"TooLargeInAHiddenCombo", false, [](ParmsControls& c) { c.cmbCableDiamSecInter.Text = "9e38"; }, {}},
     {"TooLargeMetricBoltLengthOfASystemSwitchedOff", true,
      [](ParmsControls& c) {
          c.chkSecEntries[2] = 0;
          c.txtBoltLengthSecEntry = "1e39";
      },
-     {{"Invalid actual bolt length. Maximum length allowed is 3.3 (m)", 2, 2, "txtBoltLengthSecEntry"}}},
+     {}},
     {"TooLargeHiddenManualGradeUnderTheTable", false,
      [](ParmsControls& c) {
          c.optBoltOptionsSecInter = 0;
          c.txtBoltGradeSecInter = "1e39";
      },
-     {{"Invalid roof bolt grade", 3, 2, "txtBoltGradeSecInter"}}},
+     {}},
     {"TooLargeCapacityOfACatalogueSupportSwitchedOff", false,
      [](ParmsControls& c) {
          c.chkSecondSupEntries = 0;
          c.optSupportTypeSecEntry = 0;
          c.txtSupportCapSecEntry = "1e39";
      },
-     {{"Invalid standing support capacity", 2, 3, "cmbSupportTypeSecEntry"}}},
+     {}},
     {"TooLargeReportedOnceByItsOwnCheck", false, [](ParmsControls& c) { c.txtTrussSpacingSecEntry = "1e39"; },
      {{"Invalid truss spacing", 2, 1, "txtTrussSpacingSecEntry"}}},
     {"TooLargeSupportCapacityReportedOnceOnItsList", false,
@@ -406,9 +440,8 @@ const Case Cases[] = {
          c.txtSupportCapSecEntry = "1e39";
      },
      {{"Invalid standing support capacity", 2, 3, "cmbSupportTypeSecEntry"}}},
-    {"OneOverflowMessagePerSwitchedOffSection", false,
+    {"OneOverflowMessagePerSection", false,
      [](ParmsControls& c) {
-         c.chkSecondSupInter = 0;
          c.txtTrussCapacitySecInter = "1e39";
          c.txtTrussNumberSecInter = "1e40";
          c.txtSupportCapSecInter = "5e38";
@@ -449,48 +482,125 @@ TEST_P(CheckParmsCase, ReportsEachFailingSectionInOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, CheckParmsCase, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Every stored field of a switched-off section that holds a number too large to store gets a
-// message of the dialog's own, naming the field, on the field's page.
-TEST(CheckParmsOverflow, EveryStoredFieldHasItsOwnMessage) {
+// The same valid controls with every choice of a page in one of its modes: bolts and cable
+// capacities typed (AllValid), picked from their lists, or cables given by their diameter.
+std::vector<ParmsControls> EveryMode(bool metric) {
+    ParmsControls typed = AllValid(metric);
+    ParmsControls listed = typed;
+    for (OptionIndex* option : {&listed.optBoltDiameterPrimary, &listed.optBoltGradePrimary,
+                                &listed.optBoltDiameterSecEntry, &listed.optBoltGradeSecEntry,
+                                &listed.optBoltDiameterSecInter, &listed.optBoltGradeSecInter,
+                                &listed.optCableCapacitySecEntry, &listed.optCableCapacitySecInter})
+        *option = 0;
+    for (ComboBox* list : {&listed.cmbBoltDiameterPrimary, &listed.cmbBoltGradePrimary,
+                           &listed.cmbBoltDiameterSecEntry, &listed.cmbBoltGradeSecEntry,
+                           &listed.cmbBoltDiameterSecInter, &listed.cmbBoltGradeSecInter,
+                           &listed.cmbCableCapacitySecEntry, &listed.cmbCableCapacitySecInter})
+        list->ListIndex = 0;
+    ParmsControls byDiameter = typed;
+    byDiameter.optCableCapModeSecEntry = byDiameter.optCableCapModeSecInter = 0;
+    byDiameter.cmbCableDiamSecEntry.ListIndex = byDiameter.cmbCableDiamSecInter.ListIndex = 0;
+    return {typed, listed, byDiameter};
+}
+
+bool IsFieldMessage(const std::string& m) {
+    return m.starts_with("Invalid ") || m.find(" not Selected ") != std::string::npos ||
+           m.find(" NOT selected ") != std::string::npos;
+}
+
+// Every stored field, in a mode that has it in use, refuses what cannot be stored or is not a
+// number read whole, with a message of the dialog's own naming the field, on the field's page.
+// Each field is in use in one mode at least, and is left alone in the others.
+void ExpectEveryFieldInUseRefuses(const char* text, bool checkFocus) {
     for (const bool metric : {false, true}) {
-        for (const NumericField& field : StoredNumericFields()) {
-            if (field.Page == 0) continue;  // the General checks always run and catch it themselves
-            ParmsControls c = AllValid(metric);
-            c.chkPrimSupport = 0;
-            c.chkSecondSupEntries = 0;
-            c.chkSecondSupInter = 0;
-            const_cast<std::string&>(field.Text(c)) = "1e39";  // the accessor reads c, which is ours
-            const std::vector<ParmsFailure> failures = CheckParms(c, metric ? 1 : 0);
-            ASSERT_EQ(failures.size(), 1u) << field.Name;
-            EXPECT_TRUE(failures[0].Message.starts_with("Invalid ") || failures[0].Message.find(" not Selected ") !=
-                                                                          std::string::npos ||
-                        failures[0].Message.find(" NOT selected ") != std::string::npos)
-                << field.Name << ": " << failures[0].Message;
-            EXPECT_EQ(failures[0].Message.find("outside"), std::string::npos) << field.Name;
-            EXPECT_EQ(failures[0].Page, field.Page) << field.Name;
-            EXPECT_EQ(failures[0].SubPage, field.SubPage) << field.Name;
-            EXPECT_EQ(failures[0].Focus, field.Name) << field.Name;
+        std::vector<std::string_view> refused;
+        for (const ParmsControls& mode : EveryMode(metric)) {
+            for (const NumericField& field : StoredNumericFields()) {
+                ParmsControls c = mode;
+                const_cast<std::string&>(field.Text(c)) = text;  // the accessor reads c, which is ours
+                const std::vector<ParmsFailure> failures = CheckParms(c, metric ? 1 : 0);
+                if (failures.empty()) continue;  // out of this mode
+                refused.push_back(field.Name);
+                ASSERT_EQ(failures.size(), 1u) << field.Name << " " << text;
+                EXPECT_TRUE(IsFieldMessage(failures[0].Message)) << field.Name << ": " << failures[0].Message;
+                EXPECT_EQ(failures[0].Message.find("outside"), std::string::npos) << field.Name;
+                EXPECT_EQ(failures[0].Page, field.Page) << field.Name;
+                EXPECT_EQ(failures[0].SubPage, field.SubPage) << field.Name;
+                // (A General field may fail an earlier check that names another field.)
+                if (checkFocus && field.Page != 0) {
+                    EXPECT_EQ(failures[0].Focus, field.Name) << field.Name;
+                }
+            }
         }
+        for (const NumericField& field : StoredNumericFields())
+            EXPECT_NE(std::find(refused.begin(), refused.end(), field.Name), refused.end())
+                << field.Name << " " << text << " never refused";
     }
 }
 
+TEST(CheckParmsOverflow, EveryStoredFieldInUseHasItsOwnMessage) { ExpectEveryFieldInUseRefuses("1e39", true); }
+
 // A box is read whole: text that is only a number at its start ("1,250" is not 1) is refused
 // with the box's own message, on its page, whichever section it sits in.
-TEST(CheckParmsWholeNumbers, EveryStoredFieldRefusesTextThatIsNotANumber) {
-    for (const bool metric : {false, true}) {
-        for (const NumericField& field : StoredNumericFields()) {
-            for (const char* text : {"1,250", "40(0", "5x", "2e"}) {
-                ParmsControls c = AllValid(metric);
-                const_cast<std::string&>(field.Text(c)) = text;  // the accessor reads c, which is ours
-                const std::vector<ParmsFailure> failures = CheckParms(c, metric ? 1 : 0);
-                ASSERT_EQ(failures.size(), 1u) << field.Name << " " << text;
-                const std::string& m = failures[0].Message;
-                EXPECT_TRUE(m.starts_with("Invalid ") || m.find(" not Selected ") != std::string::npos ||
-                            m.find(" NOT selected ") != std::string::npos)
-                    << field.Name << ": " << m;
-                EXPECT_EQ(failures[0].Page, field.Page) << field.Name;
-                EXPECT_EQ(failures[0].SubPage, field.SubPage) << field.Name;
+TEST(CheckParmsWholeNumbers, EveryStoredFieldInUseRefusesTextThatIsNotANumber) {
+    for (const char* text : {"1,250", "40(0", "5x", "2e"}) ExpectEveryFieldInUseRefuses(text, false);
+}
+
+// What a switched-off section, a switched-off support system or a page's mode leaves out of
+// use is never checked, whatever its box holds.
+TEST(CheckParmsLeftAlone, FieldsOutOfUseAreNotChecked) {
+    const auto onPage = [](int16_t page, int16_t subPage = -2) {
+        return [=](const NumericField& f) { return f.Page == page && (subPage == -2 || f.SubPage == subPage); };
+    };
+    const auto named = [](std::vector<std::string_view> names) {
+        return [=](const NumericField& f) { return std::find(names.begin(), names.end(), f.Name) != names.end(); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(ParmsControls&)> change;
+        std::function<bool(const NumericField&)> leftAlone;
+    } cases[] = {
+        {"PrimaryOff", [](ParmsControls& c) { c.chkPrimSupport = 0; }, onPage(1)},
+        {"EntriesOff", [](ParmsControls& c) { c.chkSecondSupEntries = 0; }, onPage(2)},
+        {"IntersectionsOff", [](ParmsControls& c) { c.chkSecondSupInter = 2; }, onPage(3)},
+        {"EntryCablesOff", [](ParmsControls& c) { c.chkSecEntries[0] = 0; }, onPage(2, 0)},
+        {"EntryStandingSupportsOff", [](ParmsControls& c) { c.chkSecEntries[3] = 0; }, onPage(2, 3)},
+        {"IntersectionTrussesOff", [](ParmsControls& c) { c.chkSecInter[1] = 0; }, onPage(3, 1)},
+        {"IntersectionRoofBoltsOff", [](ParmsControls& c) { c.chkSecInter[2] = 0; }, onPage(3, 2)},
+        {"BoltsFromTheTable",
+         [](ParmsControls& c) { c.optBoltOptionsPrimary = c.optBoltOptionsSecEntry = c.optBoltOptionsSecInter = 0; },
+         named({"cmbBoltDiameterPrimary", "txtBoltDiameterPrimary", "cmbBoltGradePrimary", "txtBoltGradePrimary",
+                "cmbBoltDiameterSecEntry", "txtBoltDiameterSecEntry", "cmbBoltGradeSecEntry", "txtBoltGradeSecEntry",
+                "cmbBoltDiameterSecInter", "txtBoltDiameterSecInter", "cmbBoltGradeSecInter",
+                "txtBoltGradeSecInter"})},
+        {"TypedBoltsAndCapacities", [](ParmsControls&) {},
+         named({"cmbBoltDiameterPrimary", "cmbBoltGradePrimary", "cmbBoltDiameterSecEntry", "cmbBoltGradeSecEntry",
+                "cmbBoltDiameterSecInter", "cmbBoltGradeSecInter", "cmbCableDiamSecEntry", "cmbCableCapacitySecEntry",
+                "cmbCableDiamSecInter", "cmbCableCapacitySecInter"})},
+        {"CablesByDiameter",
+         [](ParmsControls& c) {
+             c.optCableCapModeSecEntry = c.optCableCapModeSecInter = 0;
+             c.cmbCableDiamSecEntry.ListIndex = c.cmbCableDiamSecInter.ListIndex = 0;
+         },
+         named({"cmbCableCapacitySecEntry", "txtCableCapacitySecEntry", "cmbCableCapacitySecInter",
+                "txtCableCapacitySecInter"})},
+    };
+    for (const auto& k : cases) {
+        for (const bool metric : {false, true}) {
+            ParmsControls base = AllValid(metric);
+            k.change(base);
+            ASSERT_TRUE(CheckParms(base, metric ? 1 : 0).empty()) << k.name;
+            int alone = 0;
+            for (const NumericField& field : StoredNumericFields()) {
+                if (!k.leftAlone(field)) continue;
+                ++alone;
+                for (const char* text : {".", "-.", "", "1e39", "-1e39", "2e", "1,250", "abc"}) {
+                    ParmsControls c = base;
+                    const_cast<std::string&>(field.Text(c)) = text;  // the accessor reads c, which is ours
+                    EXPECT_TRUE(CheckParms(c, metric ? 1 : 0).empty()) << k.name << ": " << field.Name << " " << text;
+                }
             }
+            EXPECT_GT(alone, 0) << k.name;
         }
     }
 }
