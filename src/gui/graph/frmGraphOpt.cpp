@@ -69,18 +69,24 @@ frmGraphOpt::frmGraphOpt(MainWindowAccess& main, frmGraph& graph) : QDialog(&gra
     auto* editors = new QGroupBox(QStringLiteral("Basic Formatting Parameters"), this);
     auto* grid = new QGridLayout(editors);
     text1_ = TitleBox(editors, QStringLiteral("Text1"));
-    grid->addWidget(new QLabel(QStringLiteral("Graph Title"), editors), 0, 0);
+    // Each caption is the buddy of the box beside it: a screen reader names the box by it.
+    const auto caption = [editors](const char* text, QWidget* box) {
+        auto* label = new QLabel(QString::fromLatin1(text), editors);
+        label->setBuddy(box);
+        return label;
+    };
+    grid->addWidget(caption("Graph Title", text1_), 0, 0);
     grid->addWidget(text1_, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("X-axis Title"), editors), 1, 0);
     for (int i = 0; i <= GraphSettings::XTitleMax; ++i) {
         text2_[i] = TitleBox(editors, QStringLiteral("Text2(%1)").arg(i));
         grid->addWidget(text2_[i], 1 + i % 5, 1 + i / 5);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Y-axis Title"), editors), 6, 0);
+    grid->addWidget(caption("X-axis Title", text2_[0]), 1, 0);
     for (int j = 0; j <= GraphSettings::YTitleMax; ++j) {
         text3_[j] = TitleBox(editors, QStringLiteral("Text3(%1)").arg(j));
         grid->addWidget(text3_[j], 6 + j, 1);
     }
+    grid->addWidget(caption("Y-axis Title", text3_[0]), 6, 0);
 
     combo1_ = ListWithTyping(editors, "Combo1", VORNgraf::GridStyleItems);
     combo2_ = ListWithTyping(editors, "Combo2", VORNgraf::GraphStyleItems);
@@ -94,6 +100,7 @@ frmGraphOpt::frmGraphOpt(MainWindowAccess& main, frmGraph& graph) : QDialog(&gra
     label1_ = new QLabel(QStringLiteral("Symbol Size"), editors);
     label1_->setObjectName(QStringLiteral("Label1"));
     txtSS_ = new QLineEdit(editors);
+    label1_->setBuddy(hScroll1_);  // the size is set on the bar; the box beside it shows it
     txtSS_->setObjectName(QStringLiteral("txtSS"));
     txtSS_->setReadOnly(true);
     txtSS_->setMaximumWidth(40);

@@ -64,10 +64,12 @@ QComboBox* Combo(const char* name) {
     return combo;
 }
 
-// A labelled row; a label with an object name is one whose caption the opening completes.
+// A labelled row; a label with an object name is one whose caption the opening completes. The
+// caption is the field's buddy: a screen reader names the field by it.
 void Row(QFormLayout* form, const char* labelName, const char* caption, QWidget* field) {
     auto* label = new OneLineLabel(QString::fromLatin1(caption));
     if (labelName) label->setObjectName(Name(labelName));
+    label->setBuddy(field);
     form->addRow(label, field);
 }
 
@@ -151,8 +153,11 @@ QWidget* GeneralPage() {
     auto* cmrr = Frame("fraCMRR", "Coal Mine Roof Rating");
     auto* cmrrRow = new QHBoxLayout(cmrr);
     cmrrRow->addWidget(Named(new QCheckBox(QStringLiteral("CMRR manual setting ")), "chkCMRRManual"));
-    cmrrRow->addWidget(new OneLineLabel(QStringLiteral("CMRR")));
-    cmrrRow->addWidget(Edit("txtCMRR"));
+    auto* cmrrCaption = new OneLineLabel(QStringLiteral("CMRR"));
+    QLineEdit* cmrrBox = Edit("txtCMRR");
+    cmrrCaption->setBuddy(cmrrBox);
+    cmrrRow->addWidget(cmrrCaption);
+    cmrrRow->addWidget(cmrrBox);
     cmrrRow->addWidget(Named(new QPushButton(QStringLiteral("CMRR Estimator")), "cmdCMRR"));
     for (const char* hidden : {"txtRegion", "txtOption"}) {
         QLineEdit* edit = Edit(hidden);
@@ -308,6 +313,7 @@ QGroupBox* OutputFrame(const char* side, int number) {
         if (r.label) label->setObjectName(QString::fromLatin1(r.label) + s + n);
         auto* readout = Readout("");
         readout->setObjectName(QString::fromLatin1(r.readout) + s + n);
+        label->setBuddy(readout);
         form->addRow(label, readout);
     }
     return output;

@@ -79,10 +79,15 @@ frmSet::frmSet(AppState& app, ShellServices& shell, FileDialogService& dialogs, 
         text1_->setCursorPosition(cursor);
     });
     text1_->setText(Q(form.FileExtension));
-    data->addWidget(new QLabel(QStringLiteral("Path:"), frame2), 0, 0);
+    // Each caption is its box's buddy: a screen reader names the box by it.
+    auto* pathCaption = new QLabel(QStringLiteral("Path:"), frame2);
+    pathCaption->setBuddy(text2_);
+    data->addWidget(pathCaption, 0, 0);
     data->addWidget(text2_, 0, 1, 1, 2);
     data->addWidget(cmdSetPath, 1, 2, Qt::AlignRight);
-    data->addWidget(new QLabel(QStringLiteral("Default extension for data files:"), frame2), 1, 0);
+    auto* extensionCaption = new QLabel(QStringLiteral("Default extension for data files:"), frame2);
+    extensionCaption->setBuddy(text1_);
+    data->addWidget(extensionCaption, 1, 0);
     data->addWidget(text1_, 1, 1, Qt::AlignLeft);
     data->setColumnStretch(1, 1);
 
@@ -107,7 +112,9 @@ frmSet::frmSet(AppState& app, ShellServices& shell, FileDialogService& dialogs, 
     chkCopyExamples_ = AddCheck("chkCopyExamples", "Copy example files", form.CopyExampleFiles);
     misc->addWidget(chkDispHist_, 0, 0, 1, 2);
     auto* sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(new QLabel(QStringLiteral("Size of command history window (chars)"), frame3));
+    auto* sizeCaption = new QLabel(QStringLiteral("Size of command history window (chars)"), frame3);
+    sizeCaption->setBuddy(text3_);
+    sizeRow->addWidget(sizeCaption);
     sizeRow->addWidget(text3_);
     sizeRow->addStretch();
     sizeRow->addWidget(command5_);
@@ -128,7 +135,9 @@ frmSet::frmSet(AppState& app, ShellServices& shell, FileDialogService& dialogs, 
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
     auto* cmdSetDefault = new QPushButton(QStringLiteral("Reset Default"), frame4);
     cmdSetDefault->setObjectName(QStringLiteral("cmdSetDefault"));
-    viewer->addWidget(new QLabel(QStringLiteral("Viewer spec:"), frame4));
+    auto* viewerCaption = new QLabel(QStringLiteral("Viewer spec:"), frame4);
+    viewerCaption->setBuddy(text4_);
+    viewer->addWidget(viewerCaption);
     viewer->addWidget(text4_, 1);
     viewer->addWidget(cmdSelect);
     viewer->addWidget(cmdSetDefault);

@@ -73,9 +73,14 @@ FolderPicker::FolderPicker(const QString& driveLabel, const QString& folderLabel
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new QLabel(driveLabel, this));
+    // Each caption is its list's buddy: a screen reader names the list by it.
+    auto* driveCaption = new QLabel(driveLabel, this);
+    driveCaption->setBuddy(drive1_);
+    auto* folderCaption = new QLabel(folderLabel, this);
+    folderCaption->setBuddy(dir1_);
+    column->addWidget(driveCaption);
     column->addWidget(drive1_);
-    column->addWidget(new QLabel(folderLabel, this));
+    column->addWidget(folderCaption);
     column->addWidget(dir1_, 1);
     current_ = QStringLiteral("/");
 }

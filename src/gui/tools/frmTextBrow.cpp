@@ -100,10 +100,15 @@ frmTextBrow::frmTextBrow(AppState& app, ShellServices& shell, DocumentLauncher& 
     auto* lists = new QVBoxLayout(picker);
     lists->setContentsMargins(0, 0, 0, 0);
     lists->addWidget(lists_, 3);
-    lists->addWidget(new QLabel(QStringLiteral("Select File:"), picker));
+    // Each caption is its list's or box's buddy: a screen reader names them by it.
+    auto* fileCaption = new QLabel(QStringLiteral("Select File:"), picker);
+    fileCaption->setBuddy(file1_);
+    lists->addWidget(fileCaption);
     lists->addWidget(file1_, 2);
     auto* patternRow = new QHBoxLayout;
-    patternRow->addWidget(new QLabel(QStringLiteral("Pattern:"), picker));
+    auto* patternCaption = new QLabel(QStringLiteral("Pattern:"), picker);
+    patternCaption->setBuddy(text2_);
+    patternRow->addWidget(patternCaption);
     patternRow->addWidget(text2_, 1);
     lists->addLayout(patternRow);
 

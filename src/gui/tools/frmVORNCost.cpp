@@ -139,7 +139,9 @@ QLineEdit* frmVORNCost::AddCalculated(QGridLayout* grid, const char* name, const
     edit->setBackgroundRole(QPalette::Window);
     edit->setFrame(false);
     const int row = grid->rowCount();
-    grid->addWidget(new QLabel(FromStd(label), grid->parentWidget()), row, 0);
+    auto* caption = new QLabel(FromStd(label), grid->parentWidget());
+    caption->setBuddy(edit);  // a screen reader names the box by its caption
+    grid->addWidget(caption, row, 0);
     grid->addWidget(edit, row, 1);
     return edit;
 }
