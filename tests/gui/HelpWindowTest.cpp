@@ -32,6 +32,8 @@
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
 #include "options/frmSet.h"
+#include "options/frmVORNOpts.h"
+#include "shell/MainMenuItems.h"
 #include "services/HelpStyleSheet.h"
 
 namespace {
@@ -113,6 +115,48 @@ TEST_F(HelpTest, F1InADialogOpensItsPage) {
     ASSERT_NE(Help(), nullptr);
     EXPECT_TRUE(Help()->isVisible());
     EXPECT_EQ(Help()->CurrentPage(), QStringLiteral("settings.html"));
+}
+
+// Help asked for from a modal dialog is usable while the dialog is open: it comes to the front
+// and takes the mouse and the keys (through the window system, as a user's do), so that its
+// pages can be read and changed; the dialog is still there afterwards.
+// The second time round the help is on show already when the dialog opens.
+TEST_F(HelpTest, HelpFromAModalDialogIsUsableWhileTheDialogIsOpen) {
+    Start();
+    for (int time = 0; time < 2; ++time) {
+        bool reached = false;
+        WhenModalShown<frmVORNOpts>([&](frmVORNOpts& dialog) {
+            struct Closer {
+                QDialog& d;
+                ~Closer() { d.reject(); }
+            } closer{dialog};
+            QWidget* field = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+            QTest::keyClick(field, Qt::Key_F1);
+            HelpWindow* help = Help();
+            ASSERT_NE(help, nullptr);
+            ASSERT_TRUE(help->isVisible());
+            ASSERT_EVENTUALLY(QApplication::activeWindow() == help);
+            EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+
+            // A click on a contents entry opens its page.
+            QHelpContentWidget* contents = help->Engine().contentWidget();
+            ASSERT_EVENTUALLY(help->Engine().contentModel()->rowCount() > 1);
+            const QModelIndex entry = help->Engine().contentModel()->index(1, 0);
+            contents->scrollTo(entry);
+            const QString before = help->CurrentPage();
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                              contents->viewport()->mapTo(help, contents->visualRect(entry).center()));
+            EXPECT_EQ(help->CurrentPage().toStdString(), "design-method.html");
+            // And Back, from the keyboard, goes to the page before.
+            QTest::keyClick(help->windowHandle(), Qt::Key_Left, Qt::AltModifier);
+            EXPECT_EQ(help->CurrentPage().toStdString(), before.toStdString());
+            EXPECT_TRUE(dialog.isVisible());
+            reached = true;
+        });
+        Trigger("mnuUtilItem", MainMenuItems::UtilOptions);
+        EXPECT_TRUE(reached) << time;
+        EXPECT_TRUE(Help()->isVisible()) << time;
+    }
 }
 
 TEST_F(HelpTest, F1InTheParametersDialogOpensItsPage) {

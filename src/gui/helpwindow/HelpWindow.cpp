@@ -1,6 +1,7 @@
 #include "helpwindow/HelpWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QTextLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "help/HelpContexts.h"
 #include "services/HelpParts.h"
@@ -222,6 +224,7 @@ void HelpWindow::Bring() {
     // The contents may have come in since the page was read ahead.
     if (readAhead_) FollowInContents(browser_->source());
     readAhead_ = false;
+    StayUsableOverModalDialog();
     show();
     raise();
     activateWindow();
@@ -268,6 +271,15 @@ void HelpWindow::ShowContext(int context) {
         return;
     }
     ShowPage(QString::fromStdString(page));
+}
+
+void HelpWindow::StayUsableOverModalDialog() {
+    // A modal dialog blocks every window but its own: the help asked for while one is open is
+    // made the dialog's, so that it can be read, scrolled and moved about over the dialog.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this) return;
+    winId();  // the window system's window, to hang on the dialog's
+    windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
 }
 
 QUrl HelpWindow::CurrentUrl() const { return browser_->source(); }

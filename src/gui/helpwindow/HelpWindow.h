@@ -62,6 +62,8 @@ public:
 private:
     bool OpenHelpFile(const QString& helpFile);  // true when its pages can be read
     void Bring();
+    // Made the active modal dialog's own, when one is open, so that the dialog does not block it.
+    void StayUsableOverModalDialog();
     // The contents entry of the page at Url made current.
     void FollowInContents(const QUrl& url);
     QUrl PageUrl(const QString& page) const;
