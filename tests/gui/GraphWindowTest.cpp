@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <QValueAxis>
 
@@ -21,7 +22,58 @@ QValueAxis* Axis(frmGraph* graph, Qt::Orientation orientation) {
     return qobject_cast<QValueAxis*>(graph->ChartView()->chart()->axes(orientation).value(0));
 }
 
+// The graph window's frame, title bar included, lies on the screen and is what is placed:
+// beside the results window (on its right or left, tops level) or, with no room there, in the
+// screen's top left corner.
+void ExpectPlacedByItsFrame(const QWidget& graph, const QWidget& results) {
+    const QRect frame = graph.frameGeometry();
+    const QRect beside = results.frameGeometry();
+    const QRect area = graph.screen()->availableGeometry();
+    const bool right = frame.left() == beside.right() + 1 && frame.top() == beside.top();
+    const bool left = frame.right() + 1 == beside.left() && frame.top() == beside.top();
+    const bool corner = frame.topLeft() == area.topLeft();
+    EXPECT_TRUE(right || left || corner) << "frame at " << frame.x() << "," << frame.y() << ", results at "
+                                         << beside.x() << "," << beside.y() << " to " << beside.right();
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_NE(frame, graph.geometry()) << "the window has a frame to place";
+}
+
 }  // namespace
+
+// The first graph window of a run is placed by its frame, whether it was made while the list of
+// graphs showed (its native window made before it is placed) or at the key.
+class GraphPlacementTest : public ResultsWindowTest {
+protected:
+    void ExpectFirstGraphPlacedByItsFrame(bool fromTheList) {
+        Start();
+        frmResTxtPlt* results = OpenResults();
+        results->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+        if (fromTheList) {
+            results->cmdGraph_Click();
+            const auto made = [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* g = qobject_cast<frmGraph*>(w); g && g->testAttribute(Qt::WA_WState_Created)) return true;
+                return false;
+            };
+            ASSERT_EVENTUALLY(made());
+            auto* list = results->findChild<QListWidget*>(QStringLiteral("lstGraphs"));
+            ASSERT_NE(list, nullptr);
+            list->setFocus();
+            list->setCurrentRow(1);
+            QTest::keyClick(list, Qt::Key_Return);  // as a user chooses it
+        } else {
+            Host().ShowGraph(3);
+        }
+        frmGraph* graph = Host().Graph();
+        ASSERT_NE(graph, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(graph));
+        ExpectPlacedByItsFrame(*graph, *results);
+    }
+};
+
+TEST_F(GraphPlacementTest, MadeWhileTheListShowed) { ExpectFirstGraphPlacedByItsFrame(true); }
+TEST_F(GraphPlacementTest, MadeAtTheKey) { ExpectFirstGraphPlacedByItsFrame(false); }
 
 TEST_F(ResultsWindowTest, EveryGraphDrawsItsPointsInOneReusedWindow) {
     Start();

@@ -177,7 +177,7 @@ void frmQUILParm::WidenForPages() {
     const int grow = std::min(shortfall, room);
     if (grow <= 0) return;
     setGeometry(geometry().adjusted(-grow / 2, 0, grow - grow / 2, 0));
-    if (frameGeometry().left() < screen.left()) move(screen.left() + (geometry().left() - frameGeometry().left()), y());
+    if (frameGeometry().left() < screen.left()) Utilities::MoveFrameTo(*this, QPoint(screen.left(), frameGeometry().top()));
 }
 
 bool frmQUILParm::eventFilter(QObject* watched, QEvent* event) {

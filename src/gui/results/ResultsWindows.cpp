@@ -17,6 +17,7 @@
 #include "services/MainWindowAccess.h"
 #include "services/MsgBoxLog.h"
 #include "services/ShellServices.h"
+#include "services/WindowServices.h"
 #include "services/WindowAhead.h"
 
 ResultsWindows::ResultsWindows(MainWindowAccess& main)
@@ -154,7 +155,7 @@ void ResultsWindows::PlaceBesideResults(QWidget& graph) const {
     }
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    graph.move(at + (graph.geometry().topLeft() - graph.frameGeometry().topLeft()));
+    Utilities::MoveFrameTo(graph, at);
 }
 
 frmResTxtPlt* ShowResults(MainWindowAccess& main) {

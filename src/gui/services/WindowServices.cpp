@@ -5,11 +5,17 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include "parms/InputChecks.h"
 #include "services/MsgBoxLog.h"
 
 namespace Utilities {
+
+void MoveFrameTo(QWidget& window, QPoint topLeft) {
+    window.move(topLeft);  // the frame's place, as a move keeps it for the window's first show
+    if (QWindow* native = window.windowHandle()) native->setFramePosition(topLeft);
+}
 
 void CenterForm(QWidget* window) {
     if (!window) return;
@@ -24,7 +30,7 @@ void CenterForm(QWidget* window) {
     if (fitted != window->size()) window->resize(fitted);
     const QSize size = window->frameGeometry().size();
     const WindowPosition position = CenteredPosition(area.width(), area.height(), size.width(), size.height());
-    window->move(area.x() + static_cast<int>(position.left), area.y() + static_cast<int>(position.top));
+    MoveFrameTo(*window, QPoint(area.x() + static_cast<int>(position.left), area.y() + static_cast<int>(position.top)));
 }
 
 bool CheckRange(ShellServices& services, std::string_view text, double lo, double hi, std::string_view fieldName) {

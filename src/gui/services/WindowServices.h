@@ -1,12 +1,18 @@
 #pragma once
-// Small services of the dialogs: centring a window, the range check with its message, and an
-// image of the active window on the clipboard.
+// Small services of the dialogs: placing and centring a window, the range check with its
+// message, and an image of the active window on the clipboard.
 #include <QWidget>
 #include <string_view>
 
 #include "services/ShellServices.h"
 
 namespace Utilities {
+
+// Puts a window's frame, its title bar included, with its top left corner at TopLeft on the
+// screen. Before a window's first show the window system has not told the size of its frame; a
+// move alone would then put the window's inside there once its native window is made (as for a
+// window made ahead), and its title bar above it, off a screen whose top it was put at.
+void MoveFrameTo(QWidget& window, QPoint topLeft);
 
 // Centres the window on its screen's usable area; on an axis where it does not fit it starts
 // at the area's edge instead of off screen.
