@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -206,6 +207,29 @@ TEST(CenterForm, PlacesTheWindowInTheMiddleOfTheScreen) {
     wide.resize(area.width() + 200, 300);
     Utilities::CenterForm(&wide);
     EXPECT_EQ(wide.frameGeometry().left(), area.x());
+}
+
+// A window centred before its first show is centred with the frame it is about to have (that of
+// the windows on the screen), and one too tall for the screen fits on it, frame and all.
+TEST(CenterForm, CentresTheFrameTheWindowWillHave) {
+    QWidget shown;
+    shown.resize(200, 100);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    if (shown.frameGeometry().size() == shown.size()) GTEST_SKIP() << "windows have no frame on this platform";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int height : {300, area.height() + 100}) {
+        QWidget window;
+        window.resize(400, height);
+        Utilities::CenterForm(&window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = window.frameGeometry();
+        EXPECT_NE(frame, window.geometry());
+        EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << height;
+        EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << height;
+        EXPECT_TRUE(area.contains(frame)) << height;
+    }
 }
 
 TEST(CaptureWindowToClipboard, PutsTheActiveWindowOnTheClipboardAndSaysSo) {

@@ -131,8 +131,8 @@ void ResultsWindows::PlaceBesideResults(QWidget& graph) const {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QRect beside = results_->frameGeometry();
-    const QSize frame = graph.frameGeometry().size() - graph.size();
-    QSize size = graph.frameGeometry().size();
+    const QSize frame = Utilities::FrameExtent(graph);
+    QSize size = graph.size() + frame;
     QPoint at;
     if (beside.right() + size.width() < area.right()) {
         at = QPoint(beside.right() + 1, beside.top());  // on its right

@@ -17,6 +17,18 @@ void MoveFrameTo(QWidget& window, QPoint topLeft) {
     if (QWindow* native = window.windowHandle()) native->setFramePosition(topLeft);
 }
 
+QSize FrameExtent(const QWidget& window) {
+    const QSize own = window.frameGeometry().size() - window.size();
+    if (own != QSize(0, 0) || window.isVisible()) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible() || other->windowFlags() & Qt::FramelessWindowHint) continue;
+        if (other->windowType() != Qt::Window && other->windowType() != Qt::Dialog) continue;
+        const QSize frame = other->frameGeometry().size() - other->size();
+        if (frame != QSize(0, 0)) return frame;
+    }
+    return own;
+}
+
 void CenterForm(QWidget* window) {
     if (!window) return;
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -25,10 +37,10 @@ void CenterForm(QWidget* window) {
     // A window not sized yet takes its size on first show: take it now, so that the size that
     // is centred is the one shown, and keep it within the screen.
     if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize frame = FrameExtent(*window);
     const QSize fitted = window->size().boundedTo(area.size() - frame).expandedTo(window->minimumSize());
     if (fitted != window->size()) window->resize(fitted);
-    const QSize size = window->frameGeometry().size();
+    const QSize size = window->size() + frame;
     const WindowPosition position = CenteredPosition(area.width(), area.height(), size.width(), size.height());
     MoveFrameTo(*window, QPoint(area.x() + static_cast<int>(position.left), area.y() + static_cast<int>(position.top)));
 }

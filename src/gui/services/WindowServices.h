@@ -14,7 +14,12 @@ namespace Utilities {
 // window made ahead), and its title bar above it, off a screen whose top it was put at.
 void MoveFrameTo(QWidget& window, QPoint topLeft);
 
-// Centres the window on its screen's usable area; on an axis where it does not fit it starts
+// The room a window's frame takes beyond the window itself: its own once it has one, else,
+// before its first show, that of a window on the screen (the window manager frames the
+// program's windows alike), else none.
+QSize FrameExtent(const QWidget& window);
+
+// Centres the window, with its frame, on its screen's usable area; on an axis where it does not fit it starts
 // at the area's edge instead of off screen.
 void CenterForm(QWidget* window);
 
