@@ -40,8 +40,7 @@
 #include "design/InputEcho.h"
 #include "design/ResultsRun.h"
 #include "messages/History.h"
-#include "parms/ParmsCommands.h"
-#include "parms/ParmsLoad.h"
+#include "parms/ProjectPages.h"
 #include "project/Catalogues.h"
 #include "project/Defaults.h"
 #include "project/Document.h"
@@ -255,22 +254,31 @@ int main(int argc, char** argv)
     // For the same reason page 0 is built without the description, which is written out from
     // the project's own text between the page's parts rather than copied into the page.
     std::string description = std::exchange(doc.ProjDescription, {});
+    std::string page0;
+    std::string page1;
+    ProjectRecord work;
     if (parsed->recordResults) {
         const DELK::ResultsRunOutcome run = DELK::RunResults(doc, doc.ProjectParms, catalogues, moduleHeader);
         if (!run.ok) {
             std::cerr << run.message << '\n';
             return 1;
         }
+        page0 = std::move(doc.OutBuf[0]);
+        page1 = std::move(doc.OutBuf[1]);
+        work = doc.WorkParms;
     } else {
-        Parms::ParmsOpening dialog = Parms::OpenParms(doc, catalogues, history);
-        for (const std::string& message : dialog.Messages) std::cerr << message << '\n';
-        const Parms::ResultsOutcome results = Parms::PressResults(dialog.Controls, doc, catalogues, moduleHeader);
-        for (const Parms::ParmsFailure& failure : results.Failures) std::cerr << failure.Message << '\n';
-        if (!results.Failures.empty()) return 3;
-        if (!results.PagesWritten) {
-            std::cerr << results.Message << '\n';
+        // The pages of the project as it stands, as Print and the windows make them.
+        Parms::ProjectPages pages = Parms::MakeProjectPages(doc, catalogues, moduleHeader);
+        for (const std::string& message : pages.LoadMessages) std::cerr << message << '\n';
+        for (const Parms::ParmsFailure& failure : pages.Refusals) std::cerr << failure.Message << '\n';
+        if (!pages.Refusals.empty()) return 3;
+        if (!pages.RunFailure.empty()) {
+            std::cerr << pages.RunFailure << '\n';
             return 1;
         }
+        page0 = std::move(pages.InputEcho);
+        page1 = std::move(pages.Design);
+        work = std::move(pages.Work);
     }
 
     if (parsed->saveAs) {
@@ -283,7 +291,7 @@ int main(int argc, char** argv)
     }
 
     if (parsed->graph) {
-        const DELK::GraphPoints points = DELK::CalcGraphData(*parsed->graph, doc.WorkParms, doc.UnitSystem);
+        const DELK::GraphPoints points = DELK::CalcGraphData(*parsed->graph, work, doc.UnitSystem);
         if (!points.Message.empty()) std::cerr << points.Message << '\n';
         for (int32_t i = 0; i < points.GraphPointCount; ++i)
             Write(NumberText::FloatText(points.X[i]) + "," + NumberText::FloatText(points.Y[i]) + "\r\n");
@@ -294,13 +302,13 @@ int main(int argc, char** argv)
         // As the run re-flows the project's own: a description read stands re-flowed but for
         // its last line end when its lines are short, which reading it told.
         Utilities::ReformatReadDescription(description, opened.descriptionLongestLine);
-        const std::string_view page = doc.OutBuf[0];
+        const std::string_view page = page0;
         const std::size_t at = DELK::InputEchoDescriptionAt(doc, catalogues, moduleHeader);
         Write(page.substr(0, at));
         Write(description);
         Write(page.substr(at));
     }
     if (parsed->pages == Pages::All) Write("\f\r\n");
-    if (parsed->pages != Pages::Echo) Write(doc.OutBuf[1]);
+    if (parsed->pages != Pages::Echo) Write(page1);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
