@@ -19,6 +19,7 @@
 #include "services/ShellServices.h"
 #include "services/WindowServices.h"
 #include "services/WindowAhead.h"
+#include "parms/ProjectPages.h"
 
 ResultsWindows::ResultsWindows(MainWindowAccess& main)
     : QObject(&main.Window()), main_(main), opener_([](const QString& path) { return QtDocumentLauncher().OpenDocument(path); }) {
@@ -46,6 +47,7 @@ frmResTxtPlt* ResultsWindows::ShowResults() {
     } else {
         results_ = new frmResTxtPlt(main_, *this);
     }
+    RedrawGraph();
     results_->show();
     results_->raise();
     results_->activateWindow();
@@ -58,6 +60,7 @@ void ResultsWindows::ShowResultsModal() {
     } else {
         results_ = new frmResTxtPlt(main_, *this);
     }
+    RedrawGraph();
     results_->exec();
 }
 
@@ -72,6 +75,10 @@ frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
         spareGraph_ = nullptr;
     }
     graphParts_->Draw(*graph_, graphType, points);
+    // Over a modal results window (the cost dialog's) the graph is that window's own, so that it
+    // comes in front of it and takes input; it closes with it.
+    if (results_ && results_->isModal() && results_->isVisible() && graph_->parentWidget() != results_.data())
+        graph_->setParent(results_, graph_->windowFlags());
     if (opening) {
         PlaceBesideResults(*graph_);
         // The results window's repaint (its list of graphs just hid) after the graph's first frame.
@@ -83,6 +90,35 @@ frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
     if (!points.Message.empty())
         Utilities::MsgBoxLog(main_.Shell(), points.Message, MsgBox::OKOnly + MsgBox::Exclamation);
     return graph_;
+}
+
+void ResultsWindows::RedrawGraph() {
+    if (!graph_ || !graph_->isVisible() || !graphParts_) return;
+    const Document& doc = main_.State().Doc;
+    const int16_t graphType = graph_->CurrentGraph();
+    graphParts_->Draw(*graph_, graphType, DELK::CalcGraphData(graphType, doc.WorkParms, doc.UnitSystem));
+}
+
+void ResultsWindows::FollowProject() {
+    const bool resultsShown = results_ && results_->isVisible();
+    const bool graphShown = graph_ && graph_->isVisible();
+    if (!resultsShown && !graphShown) return;
+    AppState& app = main_.State();
+    const Parms::ProjectPages pages = Parms::MakeProjectPages(app.Doc, app.Cat, app.Set.PrintModuleHeader);
+    if (!pages.Made()) {
+        CloseForNewProject();
+        Utilities::MsgBoxLog(main_.Shell(), "The results are closed. " + Parms::DesignNotMadeMessage(pages),
+                             MsgBox::OKOnly + MsgBox::Exclamation);
+        return;
+    }
+    Parms::TakeProjectPages(app.Doc, pages);
+    if (resultsShown) results_->ShowNewPages();
+    RedrawGraph();
+}
+
+void ResultsWindows::CloseForNewProject() {
+    if (graph_) static_cast<QWidget*>(graph_.data())->close();
+    if (results_) results_->close();
 }
 
 void ResultsWindows::PrepareGraphs() {

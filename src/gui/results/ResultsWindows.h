@@ -36,6 +36,13 @@ public:
     // reused; a graph without points opens on empty axes and says why. Null when the graph
     // module cannot be loaded (the user was told).
     frmGraph* ShowGraph(int16_t graphType);
+    // The project changed under the windows (an input dialog closed): a results or graph window
+    // on show takes the pages of the project as it stands; when its values fail their checks,
+    // both close and the user is told why.
+    void FollowProject();
+    // Another project replaced the open one (new, open, conversion): the results and graph
+    // windows close, since they describe a project that is gone.
+    void CloseForNewProject();
     // The list of graphs is on show: the graph module is loaded, the first graph readied and its
     // window made (not shown), each once the events waiting are handled, so the graph the user
     // then chooses opens sooner.
@@ -62,6 +69,8 @@ private:
     // results window's buttons and list of graphs in sight.
     void PlaceBesideResults(QWidget& graph) const;
     void QueueDrawAhead();
+    // A graph window on show draws its graph again from the work copy the pages on show came from.
+    void RedrawGraph();
 
     MainWindowAccess& main_;
     QPointer<frmResTxtPlt> results_;

@@ -22,6 +22,7 @@
 #include "input/frmQUILParm.h"
 #include "input/frmVORNDesc.h"
 #include "messages/MessageStyles.h"
+#include "messages/MessageTitles.h"
 #include "options/frmSet.h"
 #include "options/frmVORNOpts.h"
 #include "project/ProjectFile.h"
@@ -335,6 +336,7 @@ void frmMain::mnuFileItem_Click(int16_t index) {
         case FileItemNew:
             // Unsaved changes are never dropped without asking.
             if (!AskToSaveBeforeReplacing(ReplacedBy::New)) return;
+            ResultsWindows::Of(*this).CloseForNewProject();
             FileNew(DELK::FileNewFromMenu);
             SetFormCaption();
             if (app_.Set.ShowInputScreenOnLoad == 1) mnuEditItem_Click(1);
@@ -360,6 +362,7 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             break;
         }
         case FileItemPrint: {
+            Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
             if (!ProjectEmptyGoOn()) return;
             PrintParts* printing = Printing();
             if (!printing) return;
@@ -371,9 +374,10 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             break;
         }
         case FileItemPreview:
+            // Its print failures are the main window's, titled plainly.
+            Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
             if (!ProjectEmptyGoOn()) return;
-            LoadOutBuf0(0);
-            ShowPreview(app_.Doc.OutBuf[0]);
+            ShowPreview(PagesOfTheProject().InputEcho);
             break;
         case FileItemViewSource: {
             frmTextBrow viewer(app_, shell_, help_->Launcher(), {}, this);
@@ -400,16 +404,27 @@ PrintParts* frmMain::Printing() {
 }
 
 bool frmMain::PrintReport() {
+    Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
     PrintParts* printing = Printing();
     if (!printing) return false;
-    LoadOutBuf0(0);
+    const Parms::ProjectPages pages = PagesOfTheProject();
+    std::vector<std::string> sent{pages.InputEcho};
+    if (pages.Made()) sent.push_back(pages.Design);
+    else Utilities::MsgBoxLog(shell_, Parms::DesignNotMadeMessage(pages), MsgBox::OKOnly + MsgBox::Exclamation);
     for (;;) {
         setCursor(Qt::WaitCursor);
-        const PrintResult printed = printing->PrintPages(app_.ProgramName, {app_.Doc.OutBuf[0], app_.Doc.OutBuf[1]});
+        const PrintResult printed = printing->PrintPages(app_.ProgramName, sent);
         unsetCursor();
         if (printed.ok) return true;
         if (ErrorTail(printed.errorNumber) != 0) return false;
     }
+}
+
+Parms::ProjectPages frmMain::PagesOfTheProject() {
+    LoadOutBuf0(0);  // the description re-flowed in place, as page 0 always re-flows it
+    Parms::ProjectPages pages = Parms::MakeProjectPages(app_.Doc, app_.Cat, app_.Set.PrintModuleHeader);
+    app_.Doc.OutBuf[0] = pages.InputEcho;
+    return pages;
 }
 
 void frmMain::LoadOutBuf0(int16_t mode) {
@@ -455,6 +470,7 @@ void frmMain::mnuEditItem_Click(int16_t index) {
             description.exec();
             // A changed unit system or strength basis renames the project "Untitled".
             if (description.Stored()) SetFormCaption();
+            ResultsWindows::Of(*this).FollowProject();
             nextForm = description.NextFormPressed();
         }
         if (nextForm) mnuEditItem_Click(EditItemParameters);
@@ -465,6 +481,7 @@ void frmMain::mnuEditItem_Click(int16_t index) {
 
 void frmMain::InputDialogUnloaded() {
     SetFormCaption();
+    ResultsWindows::Of(*this).FollowProject();
     if (TakesCommands()) activateWindow();
 }
 
@@ -522,8 +539,11 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
             if (const auto refusal = Convert::RefusalMessage(app_.Doc)) {
                 Utilities::MsgBoxLog(shell_, *refusal, MsgBox::OKOnly);
             } else {
+                const int16_t units = app_.Doc.UnitSystem;
                 frmConvert convert(app_, shell_, this);
                 convert.exec();
+                // The converted project replaces the open one.
+                if (app_.Doc.UnitSystem != units) ResultsWindows::Of(*this).CloseForNewProject();
                 SetFormCaption();
             }
             break;
@@ -564,7 +584,11 @@ void frmMain::OpenCostDialog() {
     if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
     // Built without the wait cursor: in a few milliseconds, less than loading the cursor itself.
     // Results shows the cost page (report page 1) in the results window, modal.
-    auto* cost = new frmVORNCost(app_, shell_, [this] { ResultsWindows::Of(*this).ShowResultsModal(); }, this);
+    auto* cost = new frmVORNCost(app_, shell_, [this] {
+        // Beside the cost page, the input echo and the graphs of the project as it stands.
+        Parms::TakeProjectInputs(app_.Doc, Parms::MakeProjectPages(app_.Doc, app_.Cat, app_.Set.PrintModuleHeader));
+        ResultsWindows::Of(*this).ShowResultsModal();
+    }, this);
     cost->setAttribute(Qt::WA_DeleteOnClose);
     holds_->HoldUntil(cost, &frmVORNCost::Closed, MainWindowHolds::Holder::InputDialog);
     connect(cost, &frmVORNCost::Closed, this, &frmMain::InputDialogUnloaded);

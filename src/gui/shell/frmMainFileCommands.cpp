@@ -12,6 +12,7 @@
 #include "messages/MessageStyles.h"
 #include "messages/MessageTitles.h"
 #include "project/ProjectFile.h"
+#include "results/ResultsWindows.h"
 #include "services/ErrorTail.h"
 #include "services/MsgBoxLog.h"
 #include "shell/MainMenuItems.h"
@@ -20,10 +21,6 @@
 using namespace MainMenuItems;
 
 namespace {
-
-// The main window's file commands title their boxes plainly ("Error"), whatever dialog last set
-// the titles: a file's failure is not a parameters dialog's.
-constexpr int16_t MainWindowTitles = 0;
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -126,6 +123,8 @@ bool frmMain::LoadProjFile(const std::string& path, bool showInputScreen) {
     Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
     app_.Doc.PrevProjFileName = app_.Doc.ProjFileName;
     if (!AskToSaveBeforeReplacing(ReplacedBy::Open)) return false;
+    // Whether it is read or not, the project on show is gone.
+    ResultsWindows::Of(*this).CloseForNewProject();
     // The wait cursor only where the open may take long enough for it to be seen: loading it
     // the first time (the cursor theme's pictures) takes longer than a real project's open.
     const bool mayTakeLong = DELK::OpenMayTakeLong(path);

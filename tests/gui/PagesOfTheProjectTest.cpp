@@ -1,0 +1,176 @@
+// Every page and graph the program shows, previews, prints or copies belongs to the project as
+// it stands: never to a results run of other values or of another project.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include "RecordingPrinter.h"
+#include "VisibleWindow.h"
+#include "ResultsTestSupport.h"
+#include "design/GraphData.h"
+#include "input/frmQUILParm.h"
+#include "parms/ProjectPages.h"
+#include "project/ProjectFile.h"
+#include "results/frmPreview.h"
+#include "tools/frmVORNCost.h"
+
+namespace {
+
+class PagesOfTheProject : public ResultsWindowTest {
+protected:
+    void StartRecording() {
+        Start();
+        window->SetPrintPartsLoader([this] { return std::make_unique<RecordingPrinter>(jobs); });
+    }
+
+    // A saved project of Record under Name, opened as File, Open does.
+    void OpenProject(const std::string& name, const ProjectRecord& record, int16_t units = 0) {
+        Document doc;
+        NullHistory none;
+        DELK::FileNew(doc, DesignDefaults{}, app->Cat, units, 0, DELK::FileNewAtStartUp, none);
+        doc.ProjectParms = record;
+        doc.ProjTitle = name;
+        const std::string path = Path(name + ".QIL");
+        ASSERT_TRUE(DELK::FileSave(doc, path, none).ok);
+        app->Set.ShowInputScreenOnLoad = 0;
+        ASSERT_TRUE(window->LoadProjFile(path));
+    }
+
+    Parms::ProjectPages Expected() const { return Parms::MakeProjectPages(app->Doc, app->Cat, app->Set.PrintModuleHeader); }
+
+    // What a results run of other values leaves behind: its pages and its work copy.
+    void LeaveAStaleRun() {
+        ProjectRecord other = app->Doc.ProjectParms;
+        other.General.DepthofCover = 2000;
+        Document run = app->Doc;
+        ASSERT_TRUE(DELK::RunResults(run, other, app->Cat, 0).ok);
+        app->Doc.OutBuf = run.OutBuf;
+        app->Doc.WorkParms = run.WorkParms;
+        app->Doc.MaxOutPage = 1;
+    }
+
+    std::shared_ptr<RecordingPrinter::Jobs> jobs = std::make_shared<RecordingPrinter::Jobs>();
+};
+
+TEST_F(PagesOfTheProject, PrintAndPreviewMakeBothPagesFromTheProjectNotFromTheLastRun) {
+    StartRecording();
+    OpenProject("A", SampleProjects::EnglishExample());
+    LeaveAStaleRun();
+    const Parms::ProjectPages expected = Expected();
+    ASSERT_TRUE(expected.Made());
+
+    dialogs.printerAnswers = {true};
+    Trigger("mnuFileItem", 6);
+    window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+    std::string previewed;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        previewed = preview->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"))->toPlainText().toStdString();
+        preview->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        preview->accept();
+    });
+    Trigger("mnuFileItem", 7);
+
+    const std::vector<std::string> both{expected.InputEcho, expected.Design};
+    ASSERT_EQ(jobs->size(), 3u);
+    EXPECT_EQ((*jobs)[0], both) << "File, Print";
+    EXPECT_EQ((*jobs)[1], both) << "the toolbar's print button";
+    EXPECT_EQ((*jobs)[2], std::vector<std::string>{expected.InputEcho}) << "Print in the preview";
+    EXPECT_EQ(previewed, AsShown(expected.InputEcho));
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(PagesOfTheProject, APageOneThatCannotBeMadeIsNotPrintedAndTheUserIsToldWhy) {
+    StartRecording();
+    ProjectRecord refused = SampleProjects::EnglishExample();
+    refused.General.CMRR = 0;
+    OpenProject("Refused", refused);
+    LeaveAStaleRun();
+    dialogs.printerAnswers = {true};
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuFileItem", 6);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text,
+              "Page 1, the design calculations, is left out: the project's values fail their checks.\r\nInvalid CMRR");
+    ASSERT_EQ(jobs->size(), 1u);
+    EXPECT_EQ((*jobs)[0], std::vector<std::string>{Expected().InputEcho});
+}
+
+TEST_F(PagesOfTheProject, CostResultsShowThisProjectsInputEchoAndGraphsInFrontOfTheModalWindow) {
+    StartRecording();
+    OpenProject("A", SampleProjects::EnglishExample());
+    LeaveAStaleRun();  // another project's run, as far as these pages go
+    app->Doc.OutBuf[0] = "PAGE 0 OF ANOTHER PROJECT\r\n";
+    const Parms::ProjectPages expected = Expected();
+
+    window->mnuEditItem_Click(2);
+    auto* cost = VisibleWindow<frmVORNCost>();
+    ASSERT_NE(cost, nullptr);
+    std::string page0;
+    std::vector<QPointF> curve;
+    DELK::GraphPoints points = DELK::CalcGraphData(2, expected.Work, app->Doc.UnitSystem);
+    bool inFront = false;
+    QTimer::singleShot(0, [&] {
+        auto* results = qobject_cast<frmResTxtPlt*>(QApplication::activeModalWidget());
+        ASSERT_NE(results, nullptr);
+        Control(results, "Command5")->click();
+        page0 = Shown(results);
+        frmGraph* graph = Host().ShowGraph(2);
+        ASSERT_NE(graph, nullptr);
+        curve = graph->CurvePoints();
+        // Qt lets a window take input over a modal one only when it is that window's own.
+        inFront = graph->parentWidget() == results && graph->isVisible();
+        results->accept();
+    });
+    Control(cost, "cmdresults")->click();
+    EXPECT_EQ(page0, AsShown(expected.InputEcho));
+    ASSERT_EQ(curve.size(), static_cast<std::size_t>(points.GraphPointCount));
+    for (int i = 0; i < points.GraphPointCount; ++i) EXPECT_EQ(curve[i], QPointF(points.X[i], points.Y[i])) << i;
+    EXPECT_TRUE(inFront) << "the graph window opened behind the modal results window";
+    Control(cost, "Command1")->click();
+}
+
+TEST_F(PagesOfTheProject, AResultsWindowFollowsTheProjectWhenTheParametersDialogCloses) {
+    StartRecording();
+    OpenProject("A", SampleProjects::EnglishExample());
+    window->mnuEditItem_Click(1);
+    auto* parms = VisibleWindow<frmQUILParm>();
+    ASSERT_NE(parms, nullptr);
+    auto* depth = parms->findChild<QLineEdit*>(QStringLiteral("txtDepthofCover"));
+    depth->setText(QStringLiteral("2000"));
+    Control(parms, "cmdresults")->click();
+    frmResTxtPlt* results = Host().Results();
+    ASSERT_NE(results, nullptr);
+    frmGraph* graph = Host().ShowGraph(2);
+    ASSERT_NE(graph, nullptr);
+    Control(parms, "Command1")->click();  // Cancel: the project keeps its own depth
+
+    const Parms::ProjectPages expected = Expected();
+    EXPECT_EQ(Shown(results), AsShown(expected.Design));
+    const DELK::GraphPoints points = DELK::CalcGraphData(2, expected.Work, app->Doc.UnitSystem);
+    ASSERT_EQ(graph->CurvePoints().size(), static_cast<std::size_t>(points.GraphPointCount));
+    EXPECT_EQ(graph->CurvePoints().front(), QPointF(points.X[0], points.Y[0]));
+    results->close();
+}
+
+TEST_F(PagesOfTheProject, AGraphWindowClosesWhenAnotherProjectReplacesItsOwn) {
+    StartRecording();
+    OpenProject("A", SampleProjects::EnglishExample());
+    RunResults(app->Doc.ProjectParms);
+    frmResTxtPlt* results = ShowResults(*window);
+    QPointer<frmGraph> graph = Host().ShowGraph(2);
+    ASSERT_TRUE(graph);
+    results->close();
+    ASSERT_TRUE(graph->isVisible());
+    OpenProject("B", SampleProjects::EnglishExample(), 1);
+    EXPECT_TRUE(!graph || !graph->isVisible()) << "the graph of project A stayed on screen";
+}
+
+}  // namespace
