@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "MainWindowTestSupport.h"
+#include "messages/MessageTitles.h"
 #include "results/frmPreview.h"
 #include "services/PrintParts.h"
 #include "ToolOutput.h"
@@ -53,7 +54,7 @@ TEST_F(MainWindowTest, PrintWritesBothPagesThroughThePrinterDialog) {
     Start();
     app->Doc.ProjEmpty = FlagFalse;
     app->Doc.ProjTitle = "Printed project";
-    app->Doc.OutBuf[1] = "DESIGN PAGE LINE\r\n";
+    app->Doc.OutBuf[1] = "A PAGE OF AN EARLIER RUN\r\n";
     const std::string pdf = Path("print.pdf");
     dialogs.printerPdfFile = QString::fromStdString(pdf);
     dialogs.printerAnswers.push_back(true);
@@ -61,14 +62,15 @@ TEST_F(MainWindowTest, PrintWritesBothPagesThroughThePrinterDialog) {
     ASSERT_EQ(dialogs.printerRequests, std::vector<bool>{false});
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 0u);
-    // Page 0 rebuilt from the project, then page 1, under the running header.
+    // Page 0 and page 1 made from the project, under the running header.
     EXPECT_NE(app->Doc.OutBuf[0].find("[GEOLOGY PARAMETERS]"), std::string::npos);
     if (const auto text = PdfText(pdf)) {
         EXPECT_NE(text->find("DELK Version: 1.0.34"), std::string::npos);
         EXPECT_NE(text->find("Printed project"), std::string::npos);
         EXPECT_NE(text->find("[GEOLOGY PARAMETERS]"), std::string::npos);
+        EXPECT_EQ(text->find("A PAGE OF AN EARLIER RUN"), std::string::npos);
         const auto echo = text->find("[GEOLOGY PARAMETERS]");
-        const auto design = text->find("DESIGN PAGE LINE");
+        const auto design = text->find("[DELK CALCULATIONS]");
         ASSERT_NE(design, std::string::npos);
         EXPECT_LT(echo, design);
     }
@@ -108,6 +110,24 @@ TEST_F(MainWindowTest, PrintFailureIsReportedNotSwallowed) {
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_NE(messages.Shown()[0].text.find("Error occurred: "), std::string::npos);
     EXPECT_TRUE(window->isVisible());
+}
+
+// The preview is the main window's: its print failure is titled as the main window's are, not
+// with the titles the parameters dialog left in force.
+TEST_F(MainWindowTest, PrintFailureFromThePreviewIsTitledAsTheMainWindowsBoxes) {
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    dialogs.printerPdfFile = QString::fromStdString(Path("no folder/x.pdf"));
+    dialogs.printerAnswers.push_back(true);
+    Trigger("mnuFileItem", 5);
+    Utilities::SetMessageTitles(window->Shell().titles, 2);  // as the parameters dialog leaves them
+    messages.Answer(MsgBox::ResultCancel);
+    ASSERT_TRUE(WithPreview(*window, [](frmPreview& preview) {
+        preview.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    }));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_NE(messages.Shown()[0].text.find("Error occurred: "), std::string::npos);
+    EXPECT_EQ(messages.Shown()[0].title, "Error");
 }
 
 TEST_F(MainWindowTest, PreviewShowsPageZeroCopiesAndPrintsIt) {

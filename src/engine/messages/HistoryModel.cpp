@@ -9,17 +9,29 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 void HistoryModel::AddHistory(std::string_view line) {
     if (displayHistoryWin_ == 1) {
-        // A text has no more characters than bytes, so the count is needed only near the limit.
-        if (static_cast<long long>(text_.size()) >= maxDisplaySize_ &&
-            static_cast<long long>(Utilities::CharLength(text_)) >= maxDisplaySize_)
-            TrimToLastTwoLines();
-        lineNo_ = lineNo_ >= MaxLineNo ? int16_t{1} : static_cast<int16_t>(lineNo_ + 1);
-        text_ += NumberText::IntText(lineNo_);
-        text_ += ". ";
-        text_ += line;
-        text_ += kLineEnd;
+        // Each line of a message of several lines gets its own number.
+        for (;;) {
+            const std::size_t end = line.find('\n');
+            std::string_view part = line.substr(0, end);
+            if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
+            AddNumberedLine(part);
+            if (end == std::string_view::npos) break;
+            line.remove_prefix(end + 1);
+        }
     }
     Notify();
+}
+
+void HistoryModel::AddNumberedLine(std::string_view line) {
+    // A text has no more characters than bytes, so the count is needed only near the limit.
+    if (static_cast<long long>(text_.size()) >= maxDisplaySize_ &&
+        static_cast<long long>(Utilities::CharLength(text_)) >= maxDisplaySize_)
+        TrimToLastTwoLines();
+    lineNo_ = lineNo_ >= MaxLineNo ? int16_t{1} : static_cast<int16_t>(lineNo_ + 1);
+    text_ += NumberText::IntText(lineNo_);
+    text_ += ". ";
+    text_ += line;
+    text_ += kLineEnd;
 }
 
 void HistoryModel::Clear() {

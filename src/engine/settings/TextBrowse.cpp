@@ -38,7 +38,7 @@ std::string ViewerStoredText(std::string_view shown) {
 }
 
 std::string ShellFailedMessage(std::string_view externalEditor, std::string_view file) {
-    return "Shell operation failed. Check status of External Viewer: " + std::string(externalEditor) + "\r\n" +
+    return "Shell operation failed. Check status of External Viewer: " + ViewerShownText(externalEditor) + "\r\n" +
            std::string(file);
 }
 

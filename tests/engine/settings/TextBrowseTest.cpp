@@ -25,8 +25,13 @@ TEST(TextBrowse, PatternFileAndViewer) {
         EXPECT_EQ(launch.desktopDefault, c.desktop) << c.setting;
         EXPECT_EQ(launch.program, c.program) << c.setting;
     }
+    // The viewer as the settings dialog names it.
     EXPECT_EQ(ShellFailedMessage("xyz", "/tmp/u/a b.txt"),
               "Shell operation failed. Check status of External Viewer: xyz\r\n/tmp/u/a b.txt");
+    EXPECT_EQ(ShellFailedMessage("Notepad.exe", "/t/a"),
+              "Shell operation failed. Check status of External Viewer: Desktop default viewer\r\n/t/a");
+    EXPECT_EQ(ShellFailedMessage("", "/t/a"),
+              "Shell operation failed. Check status of External Viewer: Desktop default viewer\r\n/t/a");
 }
 
 // The settings dialog names the desktop's default viewer as such; the settings file keeps the
