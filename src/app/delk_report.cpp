@@ -189,9 +189,10 @@ int PrintCostPage(Document& doc, History& history)
 
 // The File Conversion dialog's Convert on the opened project; with saveAs then File, Save As.
 // The exit status when that is all, nothing when the converted project's pages follow.
-std::optional<int> ConvertProject(Document& doc, const std::optional<std::string>& saveAs, History& history)
+std::optional<int> ConvertProject(Document& doc, const Catalogues& catalogues, const std::optional<std::string>& saveAs,
+                                  History& history)
 {
-    const std::string message = Convert::PressConvert(doc, Convert::OfferedTarget(doc.UnitSystem));
+    const std::string message = Convert::PressConvert(doc, Convert::OfferedTarget(doc.UnitSystem), catalogues);
     if (message != Convert::CompletedMessage) {
         std::cerr << message << '\n';
         return 1;
@@ -204,6 +205,13 @@ std::optional<int> ConvertProject(Document& doc, const std::optional<std::string
         return 1;
     }
     if (!saved.note.empty()) std::cerr << saved.note << '\n';
+    // Saved as converted; what the user is still to choose is said, as the program says it.
+    const Parms::ProjectPages pages = Parms::MakeProjectPages(doc, catalogues, 0);
+    if (!pages.Refusals.empty()) {
+        std::string note = Parms::ConvertedChoicesMessage(pages);
+        for (std::size_t at = note.find("\r\n"); at != std::string::npos; at = note.find("\r\n", at)) note.erase(at, 1);
+        std::cerr << note << '\n';
+    }
     Write(convertedName + "\n");
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
@@ -244,7 +252,7 @@ int main(int argc, char** argv)
 
     if (parsed->cost) return PrintCostPage(doc, history);
     if (parsed->convert)
-        if (const std::optional<int> done = ConvertProject(doc, parsed->saveAs, history)) return *done;
+        if (const std::optional<int> done = ConvertProject(doc, catalogues, parsed->saveAs, history)) return *done;
 
     const int16_t moduleHeader = parsed->moduleHeader ? 1 : 0;
     // The dialog's opening may adjust the record: a copy saves the project as read. Kept only

@@ -42,3 +42,23 @@ if(NOT rc EQUAL 1 OR NOT err STREQUAL "Error in the Conversion Procedure. Call t
   message(FATAL_ERROR "overflow: exit ${rc}, messages '${err}'")
 endif()
 expect_nothing_printed("${WORK}/overflow.out" "overflow")
+
+# A converted project keeps its standard choices where the other unit system's lists hold the
+# same items (the 26.4 ton cable is the 235 kN one), so it passes its own checks; a choice that
+# list lacks (grade 75 ksi is 517 MPa, not the listed 520) is named at the conversion.
+foreach(case "only_cable;0;-" "english_yield;3;Roof bolt grade NOT selected from available options")
+  list(GET case 0 name)
+  list(GET case 1 expected)
+  list(GET case 2 named)
+  run_report("${WORK}/${name}.name.out" rc err --convert --save-as "${WORK}/${name}.metric.qil" "${DATA}/reports/${name}.qil")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name}: conversion exit ${rc}: ${err}")
+  endif()
+  if(NOT named STREQUAL "-" AND NOT err MATCHES "choose them in Input, Parameters.\n${named}")
+    message(FATAL_ERROR "${name}: the conversion did not name '${named}': '${err}'")
+  endif()
+  run_report("${WORK}/${name}.page1.out" rc err --page 1 "${WORK}/${name}.metric.qil")
+  if(NOT rc EQUAL expected)
+    message(FATAL_ERROR "${name}: converted project's page 1: exit ${rc}, expected ${expected}: ${err}")
+  endif()
+endforeach()

@@ -39,11 +39,22 @@ ProjectPages MakeProjectPages(Document doc, Catalogues cat, int16_t printModuleH
     return pages;
 }
 
-std::string DesignNotMadeMessage(const ProjectPages& pages) {
-    std::string message = "Page 1, the design calculations, is left out: the project's values fail their checks.";
+namespace {
+
+std::string WithReasons(std::string message, const ProjectPages& pages) {
     for (const ParmsFailure& refusal : pages.Refusals) message += "\r\n" + refusal.Message;
     if (!pages.RunFailure.empty()) message += "\r\n" + pages.RunFailure;
     return message;
+}
+
+}  // namespace
+
+std::string DesignNotMadeMessage(const ProjectPages& pages) {
+    return WithReasons("Page 1, the design calculations, is left out: the project's values fail their checks.", pages);
+}
+
+std::string ConvertedChoicesMessage(const ProjectPages& pages) {
+    return WithReasons("The converted project's values fail their checks: choose them in Input, Parameters.", pages);
 }
 
 void TakeProjectPages(Document& doc, const ProjectPages& pages) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "project/Units.h"
 #include "text/NumberText.h"
@@ -128,7 +130,94 @@ double RoundDecimals(double v, int decimals) {
     return NumberText::RoundHalfEven(v * scale) / scale;
 }
 
+// A field chosen from a standard list, and the list of the unit system it is in.
+struct Choice {
+    FieldRef field;
+    Kind kind;
+    enum class ListOf { BoltDiameter, BoltGrade, CableDiameter, CableCapacity } list;
+    int toMetricDecimals;  // as the conversion rounds the field
+};
+
+constexpr Choice Choices[] = {
+    {At<P, &PrimaryParms::BoltDiameterStdPrimary>, Kind::Diameter, Choice::ListOf::BoltDiameter, 2},
+    {At<E, &SecEntryParms::BoltDiameterStdSecEntry>, Kind::Diameter, Choice::ListOf::BoltDiameter, 2},
+    {At<I, &SecInterParms::BoltDiameterStdSecInter>, Kind::Diameter, Choice::ListOf::BoltDiameter, 2},
+    {At<P, &PrimaryParms::BoltGradeStdPrimary>, Kind::Strength, Choice::ListOf::BoltGrade, 0},
+    {At<E, &SecEntryParms::BoltGradeStdSecEntry>, Kind::Strength, Choice::ListOf::BoltGrade, 0},
+    {At<I, &SecInterParms::BoltGradeStdSecInter>, Kind::Strength, Choice::ListOf::BoltGrade, 0},
+    {At<E, &SecEntryParms::CableDiamSecEntry>, Kind::Diameter, Choice::ListOf::CableDiameter, 2},
+    {At<I, &SecInterParms::CableDiamSecInter>, Kind::Diameter, Choice::ListOf::CableDiameter, 2},
+    {At<E, &SecEntryParms::CableCapacityStdSecEntry>, Kind::Capacity, Choice::ListOf::CableCapacity, 1},
+    {At<I, &SecInterParms::CableCapacityStdSecInter>, Kind::Capacity, Choice::ListOf::CableCapacity, 2},
+};
+
+// The entries of the list the parameters dialog offers for a choice in the given units.
+std::span<const float> ListFor(Choice::ListOf list, const Catalogues& c, bool english, int16_t gradeBasis) {
+    const auto entries = [](const Catalogues::List& l, int16_t last) {
+        return std::span<const float>(l.data(), static_cast<std::size_t>(LastUsableIndex(last, Catalogues::ListCapacity) + 1));
+    };
+    switch (list) {
+        case Choice::ListOf::BoltDiameter:
+            return english ? entries(c.BoltDiamENG, c.BoltDiamIndexENG) : entries(c.BoltDiamMET, c.BoltDiamIndexMET);
+        case Choice::ListOf::BoltGrade:
+            if (gradeBasis != 0)
+                return english ? entries(c.BoltUTSENG, c.BoltUTSIndexENG) : entries(c.BoltUTSMET, c.BoltUTSIndexMET);
+            return english ? entries(c.BoltGradeENG, c.BoltGradeIndexENG) : entries(c.BoltGradeMET, c.BoltGradeIndexMET);
+        case Choice::ListOf::CableDiameter:
+            return english ? entries(c.CableDiamENG, c.CableIndexENG) : entries(c.CableDiamMET, c.CableIndexMET);
+        case Choice::ListOf::CableCapacity:
+            return english ? entries(c.CableCapENG, c.CableIndexENG) : entries(c.CableCapMET, c.CableIndexMET);
+    }
+    return {};
+}
+
 }  // namespace
+
+// A metric project gives its cables by capacity: an English cable chosen by its diameter is the
+// cable of that row of the English lists, and its standard capacity is that row's.
+void CableByDiameterToCapacity(int16_t& mode, int16_t& option, float diameter, float& capacity, const Catalogues& c) {
+    if (mode != 0) return;
+    const int last = LastUsableIndex(c.CableIndexENG, Catalogues::ListCapacity);
+    for (int row = 0; row <= last; ++row) {
+        if (c.CableDiamENG[static_cast<std::size_t>(row)] != diameter) continue;
+        capacity = c.CableCapENG[static_cast<std::size_t>(row)];
+        mode = 1;
+        option = 0;
+        return;
+    }
+}
+
+void MatchCatalogueChoices(Document& doc, const ProjectRecord& before, const Catalogues& cat) {
+    const bool english = doc.UnitSystem != 1;
+    ProjectRecord original = before;
+    ProjectRecord source = before;
+    if (!english) {
+        SecEntryParms& e = source.SecEntry;
+        SecInterParms& x = source.SecInter;
+        CableByDiameterToCapacity(e.CableCapModeSecEntry, e.CableCapacityOptSecEntry, e.CableDiamSecEntry,
+                                  e.CableCapacityStdSecEntry, cat);
+        CableByDiameterToCapacity(x.CableCapModeSecInter, x.CableCapacityOptSecInter, x.CableDiamSecInter,
+                                  x.CableCapacityStdSecInter, cat);
+        for (auto [from, to] : {std::pair{&e.CableCapModeSecEntry, &doc.ProjectParms.SecEntry.CableCapModeSecEntry},
+                                std::pair{&e.CableCapacityOptSecEntry, &doc.ProjectParms.SecEntry.CableCapacityOptSecEntry},
+                                std::pair{&x.CableCapModeSecInter, &doc.ProjectParms.SecInter.CableCapModeSecInter},
+                                std::pair{&x.CableCapacityOptSecInter, &doc.ProjectParms.SecInter.CableCapacityOptSecInter}})
+            *to = *from;
+    }
+    for (const Choice& choice : Choices) {
+        const double exact = english ? ToEnglish(choice.kind, choice.field(source)) : ToMetric(choice.kind, choice.field(source));
+        const float* nearest = nullptr;
+        for (const float& entry : ListFor(choice.list, cat, english, doc.GradeBasis))
+            if (!nearest || std::abs(entry - exact) < std::abs(*nearest - exact)) nearest = &entry;
+        if (nearest && std::abs(*nearest - exact) <= 0.005 * std::abs(exact)) {
+            choice.field(doc.ProjectParms) = *nearest;
+        } else if (!english && choice.field(source) != choice.field(original)) {
+            // A cable's capacity taken from its diameter's row, converted as the field converts.
+            if (const auto held = NumberText::ToFloat(RoundDecimals(exact, choice.toMetricDecimals)))
+                choice.field(doc.ProjectParms) = *held;
+        }
+    }
+}
 
 std::string ConvertedProjectName(std::string_view projFileName, int16_t targetUnits) {
     const std::size_t slash = projFileName.find_last_of('/');

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "messages/History.h"
+#include "project/Catalogues.h"
 #include "project/Document.h"
 
 namespace Convert {
@@ -23,7 +24,9 @@ std::optional<std::string> RefusalMessage(const Document& doc);
 // The target the dialog offers: always the other unit system.
 int16_t OfferedTarget(int16_t unitSystem);
 
-// Convert: runs the conversion to `target` and returns the message the dialog shows.
-std::string PressConvert(Document& doc, int16_t target);
+// Convert: runs the conversion to `target`, keeps the project's choices from the standard lists
+// where the new lists hold the same items (MatchCatalogueChoices), and returns the message the
+// dialog shows.
+std::string PressConvert(Document& doc, int16_t target, const Catalogues& catalogues);
 
 }  // namespace Convert

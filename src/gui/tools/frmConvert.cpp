@@ -67,7 +67,7 @@ frmConvert::frmConvert(AppState& app, ShellServices& shell, QWidget* parent)
 
 void frmConvert::Command2_Click() {
     const int16_t target = static_cast<int16_t>(Utilities::GetArrayIndex(*option1_));
-    const std::string message = Convert::PressConvert(app_.Doc, target);
+    const std::string message = Convert::PressConvert(app_.Doc, target, app_.Cat);
     Utilities::MsgBoxLog(shell_, message, MsgBox::OKOnly);
     accept();
 }

@@ -32,11 +32,11 @@ TEST(ConvertDialog, OffersTheOtherSystemAndReportsTheOutcome) {
     Document doc;
     doc.ProjectParms = SampleProjects::EnglishExample();
     doc.ProjFileName = "/p/A.QIL";
-    EXPECT_EQ(PressConvert(doc, OfferedTarget(doc.UnitSystem)), CompletedMessage);
+    EXPECT_EQ(PressConvert(doc, OfferedTarget(doc.UnitSystem), SampleProjects::BuiltInCatalogues()), CompletedMessage);
     EXPECT_EQ(doc.ProjFileName, "/p/Metric_A.QIL");
 
     doc.ProjectParms.General.DepthofCover = 3e38f;
-    EXPECT_EQ(PressConvert(doc, OfferedTarget(doc.UnitSystem)), FailedMessage);
+    EXPECT_EQ(PressConvert(doc, OfferedTarget(doc.UnitSystem), SampleProjects::BuiltInCatalogues()), FailedMessage);
     EXPECT_EQ(doc.UnitSystem, 1);
     EXPECT_EQ(doc.ProjFileName, "/p/Metric_A.QIL");
 }
