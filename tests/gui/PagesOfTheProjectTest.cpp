@@ -1,6 +1,7 @@
 // Every page and graph the program shows, previews, prints or copies belongs to the project as
 // it stands: never to a results run of other values or of another project.
 #include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -171,6 +172,35 @@ TEST_F(PagesOfTheProject, AGraphWindowClosesWhenAnotherProjectReplacesItsOwn) {
     ASSERT_TRUE(graph->isVisible());
     OpenProject("B", SampleProjects::EnglishExample(), 1);
     EXPECT_TRUE(!graph || !graph->isVisible()) << "the graph of project A stayed on screen";
+}
+
+TEST_F(PagesOfTheProject, AConvertedProjectClosesTheOldGraphAndNamesTheChoicesLeftToTheUser) {
+    StartRecording();
+    ProjectRecord grade75 = SampleProjects::EnglishExample();
+    grade75.General.PrimSupport = 1;
+    grade75.Primary.BoltOptionsPrimary = 1;
+    grade75.Primary.BoltGradeOptPrimary = 0;
+    grade75.Primary.BoltGradeStdPrimary = 75;  // 517 MPa: the metric list holds 520
+    OpenProject("A", grade75);
+    ASSERT_TRUE(Expected().Made());
+    RunResults(app->Doc.ProjectParms);
+    ShowResults(*window)->close();
+    QPointer<frmGraph> graph = Host().ShowGraph(2);
+    ASSERT_TRUE(graph);
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    messages.Answer(MsgBox::ResultOK);
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuUtilItem", 3);
+    ASSERT_EQ(app->Doc.UnitSystem, 1);
+    EXPECT_TRUE(!graph || !graph->isVisible()) << "the graph of the English project stayed on screen";
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[1].text,
+              "The converted project's values fail their checks: choose them in Input, Parameters.\r\n"
+              "Roof bolt grade NOT selected from available options");
 }
 
 }  // namespace
