@@ -1,13 +1,17 @@
 // The program used as a restless user would: long seeded random sequences of menu commands,
 // toolbar buttons, dialogs opened and closed every way, Results, graphs, Change Input, saves and
 // Exit, with every message box and file dialog answered at random. After every step the rules
-// that keep projects apart are checked; a failure prints the seed and the steps.
+// that keep projects apart are checked, and every page and graph on screen, previewed or sent to
+// the printer is compared with what the engine makes from the project as it stands (or, while
+// the parameters dialog is open, from the values of its last Results); a failure prints the seed
+// and the steps.
 //
 // A longer run by hand: DELK_EXERCISER_SEED=N DELK_EXERCISER_STEPS=M gui_tests --gtest_filter=GuiExerciser.ByHand
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +23,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,11 +33,17 @@
 #include <string>
 #include <vector>
 
+#include "design/BoltingCost.h"
+#include "design/GraphData.h"
+#include "design/ResultsPages.h"
+#include "design/ResultsRun.h"
 #include "graph/frmGraph.h"
 #include "input/frmQUILParm.h"
 #include "input/frmVORNDesc.h"
 #include "messages/History.h"
+#include "parms/ProjectPages.h"
 #include "project/ProjectFile.h"
+#include "results/frmPreview.h"
 #include "results/frmResTxtPlt.h"
 #include "results/ResultsWindows.h"
 #include "services/AppState.h"
@@ -40,6 +52,7 @@
 #include "services/MainWindowHolds.h"
 #include "shell/frmMain.h"
 #include "shell/StartUp.h"
+#include "RecordingPrinter.h"
 #include "ScreenSize.h"
 #include "TestFiles.h"
 #include "VisibleWindow.h"
@@ -83,7 +96,7 @@ private:
 };
 
 // Open picks a project of the scratch folder, Save As an existing or a new name; either may be
-// cancelled. The printer dialog is always cancelled.
+// cancelled. The printer dialog prints (to the recording printer) or is cancelled.
 class RandomFileDialogs final : public FileDialogService {
 public:
     RandomFileDialogs(Random& random, fs::path folder) : random_(random), folder_(std::move(folder)) {}
@@ -103,7 +116,11 @@ public:
         log.push_back("file dialog -> " + chosen.filename().string());
         return QString::fromStdString(chosen.string());
     }
-    bool ChoosePrinter(QWidget*, PrintParts&, bool) override { return false; }
+    bool ChoosePrinter(QWidget*, PrintParts&, bool) override {
+        const bool chosen = Pick(random_, 3) != 0;
+        log.push_back(std::string("printer dialog -> ") + (chosen ? "print" : "cancel"));
+        return chosen;
+    }
     std::vector<std::string> log;
 
 private:
@@ -124,12 +141,17 @@ void PressKey(QWidget* window, Qt::Key key) {
 // that will not close after many tries is rejected.
 class ModalCloser {
 public:
+    // Looks at a modal window before it is acted on; may act on it itself (true), as a user
+    // would through what the window offers beyond its buttons.
+    using Look = std::function<bool(QWidget& modal)>;
+
     explicit ModalCloser(Random& random) : random_(random) {
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
     }
     void Start() { timer_.start(); }
     void Stop() { timer_.stop(); }
+    void SetLook(Look look) { look_ = std::move(look); }
     std::vector<std::string> log;
 
 private:
@@ -140,6 +162,7 @@ private:
         last_ = modal;
         const std::string name = modal->objectName().toStdString();
         if (std::getenv("DELK_EXERCISER_TRACE")) std::fprintf(stderr, "  modal %s (%s)\n", name.c_str(), modal->metaObject()->className());
+        if (look_ && look_(*modal)) return;
         if (tries_ > 40) {
             QPointer<QWidget> target(modal);
             QTimer::singleShot(0, [target] {
@@ -176,6 +199,7 @@ private:
     }
 
     Random& random_;
+    Look look_;
     QTimer timer_;
     QWidget* last_ = nullptr;
     int tries_ = 0;
@@ -200,6 +224,7 @@ public:
         options_.screenFontName = "DejaVu Sans";
         options_.disclaimer = [this] { return DisclaimerAnswer{Pick(random_, 4) != 0, false}; };
         options_.launcher = &launcher_;
+        closer_.SetLook([this](QWidget& modal) { return LookAtModal(modal); });
     }
 
     ~Exerciser() {
@@ -226,7 +251,8 @@ public:
                 for (const auto& line : *log) journal_.push_back("    " + line);
                 log->clear();
             }
-            if (const std::string fault = Check(before); !fault.empty()) return Report(fault);
+            CheckPages("after the step");
+            if (const std::string fault = Check(before) + pageFaults_; !fault.empty()) return Report(fault);
             if (!window_->isVisible()) Restart();  // the program ended: start it again
         }
         return {};
@@ -250,6 +276,7 @@ private:
             return Restart();
         }
         ResultsWindows::Of(*window_).SetDesktopOpener([](const QString&) { return false; });
+        window_->SetPrintPartsLoader([this] { return std::make_unique<RecordingPrinter>(jobs_); });
         journal_.push_back("start");
     }
 
@@ -279,6 +306,7 @@ private:
             struct Item { const char* menu; int index; };
             static const Item items[] = {
                 {"mnuFileItem", 0}, {"mnuFileItem", 1}, {"mnuFileItem", 1}, {"mnuFileItem", 2}, {"mnuFileItem", 3},
+                {"mnuFileItem", 6},
                 {"mnuFileItem", 7}, {"mnuFileItem", 9}, {"mnuFileItem", 11}, {"mnuEditItem", 0}, {"mnuEditItem", 1},
                 {"mnuEditItem", 1}, {"mnuEditItem", 2}, {"mnuUtilItem", 0}, {"mnuUtilItem", 1}, {"mnuUtilItem", 2},
                 {"mnuUtilItem", 3}, {"mnuHelpItem", 6}, {"mnuHelpItem", 10}, {"mnuFileArray", 1}, {"mnuFileArray", 2},
@@ -299,7 +327,8 @@ private:
         if (frmQUILParm* parms = VisibleWindow<frmQUILParm>()) AddDialogSteps(choices, parms, "parameters", true);
         if (frmVORNCost* cost = VisibleWindow<frmVORNCost>()) AddDialogSteps(choices, cost, "cost", false);
         if (frmResTxtPlt* results = VisibleWindow<frmResTxtPlt>()) {
-            for (const char* name : {"Command1", "cmdChangeInput", "Command4", "Command5"})
+            for (const char* name : {"Command1", "cmdChangeInput", "Command4", "Command5", "Command2", "Command3",
+                                      "Command6", "Command7"})
                 choices.push_back({std::string("results ") + name, [results, name] { Button(results, name)->click(); }});
             choices.push_back({"results close box", [results] { results->close(); }});
             choices.push_back({"results Esc", [results] { PressKey(results, Qt::Key_Escape); }});
@@ -346,6 +375,96 @@ private:
                                box->selectAll();
                                QTest::keyClicks(box, QString::fromStdString(digits));
                            }});
+    }
+
+    // A modal window about to be acted on: its pages checked; over the cost dialog's results
+    // window, now and then a graph asked for, as its list of graphs would.
+    bool LookAtModal(QWidget& modal) {
+        if (!window_) return false;
+        CheckPages("in " + modal.objectName().toStdString());
+        auto* results = qobject_cast<frmResTxtPlt*>(&modal);
+        if (!results || Pick(random_, 5) != 0) return false;
+        const int graphType = Pick(random_, 10);
+        closer_.log.push_back("  modal frmResTxtPlt: graph " + std::to_string(graphType));
+        QPointer<frmResTxtPlt> target(results);
+        QTimer::singleShot(0, [this, target, graphType] {
+            if (!target || !target->isVisible()) return;
+            frmGraph* graph = ResultsWindows::Of(*window_).ShowGraph(static_cast<int16_t>(graphType));
+            if (graph && static_cast<QWidget*>(graph)->parentWidget() != target.data())
+                pageFaults_ += "the graph window opened behind the modal results window. ";
+        });
+        return true;
+    }
+
+    static std::string AsShown(const std::string& page) {
+        std::string shown;
+        for (char c : page)
+            if (c != '\r') shown += c;
+        return shown;
+    }
+
+    static std::string BoxText(QWidget* window) {
+        return window->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"))->toPlainText().toStdString();
+    }
+
+    // Every page and graph on screen, and every print job sent since the last look, against the
+    // pages the engine makes: from the project as it stands; with the cost dialog open, its
+    // input echo and graphs the same and page 1 the cost page of its last Results; with the
+    // parameters dialog open, from the values of its last Results (the work copy).
+    void CheckPages(const std::string& when) {
+        frmResTxtPlt* results = VisibleWindow<frmResTxtPlt>();
+        frmGraph* graph = VisibleWindow<frmGraph>();
+        frmPreview* preview = VisibleWindow<frmPreview>();
+        if (!results && !graph && !preview && jobs_->empty()) return;
+        std::ostringstream fault;
+        const Document& doc = app_->Doc;
+        const int16_t header = app_->Set.PrintModuleHeader;
+        const Parms::ProjectPages project = Parms::MakeProjectPages(doc, app_->Cat, header);
+        const bool costOpen = VisibleWindow<frmVORNCost>() != nullptr;
+        const bool parmsOpen = VisibleWindow<frmQUILParm>() != nullptr;
+        std::optional<std::array<std::string, 2>> pages;
+        ProjectRecord graphFrom = project.Work;
+        if (costOpen) {
+            pages = {project.InputEcho, DELK::BoltingCostPage(DELK::ComputeBoltingCost(doc.WorkParms.Cost))};
+        } else if (parmsOpen) {
+            Document run = doc;
+            const ProjectRecord work = doc.WorkParms;
+            if (DELK::RunResults(run, work, app_->Cat, header).ok) pages = {run.OutBuf[0], run.OutBuf[1]};
+            graphFrom = work;
+        } else if (project.Made()) {
+            pages = {project.InputEcho, project.Design};
+        }
+        std::vector<std::vector<std::string>> printable{{project.InputEcho}};
+        if (project.Made()) printable.push_back({project.InputEcho, project.Design});
+
+        if (results) {
+            const int16_t page = results->CurPage();
+            if (!pages) fault << "the results window is open on values that fail their checks. ";
+            else if (page < 0 || page > 1 || BoxText(results) != AsShown((*pages)[page]))
+                fault << "the results window's page " << page << " is not the one the engine makes. ";
+            if (pages) {
+                printable.push_back({(*pages)[page < 0 || page > 1 ? 0 : page]});
+                printable.push_back({(*pages)[0] + (*pages)[1]});
+            }
+        }
+        if (graph) {
+            if (!costOpen && !parmsOpen && !project.Made()) {
+                fault << "a graph window is open on values that fail their checks. ";
+            } else {
+                const DELK::GraphPoints points = DELK::CalcGraphData(graph->CurrentGraph(), graphFrom, doc.UnitSystem);
+                std::vector<QPointF> expected;
+                for (int32_t i = 0; i < points.GraphPointCount; ++i) expected.emplace_back(points.X[i], points.Y[i]);
+                if (graph->CurvePoints() != expected)
+                    fault << "graph " << graph->CurrentGraph() << " does not show the points the engine makes. ";
+            }
+        }
+        if (preview && BoxText(preview) != AsShown(project.InputEcho))
+            fault << "the print preview is not page 0 of the project. ";
+        for (const auto& job : *jobs_)
+            if (std::find(printable.begin(), printable.end(), job) == printable.end())
+                fault << "a print job of " << job.size() << " page(s) is not what the engine makes. ";
+        jobs_->clear();
+        if (!fault.str().empty()) pageFaults_ += when + ": " + fault.str();
     }
 
     void CloseModeless() {
@@ -437,6 +556,8 @@ private:
     std::unique_ptr<AppState> app_;
     std::unique_ptr<frmMain> window_;
     std::vector<std::string> journal_;
+    std::shared_ptr<RecordingPrinter::Jobs> jobs_ = std::make_shared<RecordingPrinter::Jobs>();
+    std::string pageFaults_;  // found while a step ran
 };
 
 std::string RunExerciser(unsigned seed, int steps) {
