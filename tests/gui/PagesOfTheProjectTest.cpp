@@ -161,6 +161,29 @@ TEST_F(PagesOfTheProject, AResultsWindowFollowsTheProjectWhenTheParametersDialog
     results->close();
 }
 
+TEST_F(PagesOfTheProject, ResultsOfValuesTheProjectDoesNotKeepCloseWithTheReasonWhenItsOwnFail) {
+    StartRecording();
+    ProjectRecord refused = SampleProjects::EnglishExample();
+    refused.General.CMRR = 0;
+    OpenProject("Refused", refused);
+    window->mnuEditItem_Click(1);
+    auto* parms = VisibleWindow<frmQUILParm>();
+    ASSERT_NE(parms, nullptr);
+    parms->findChild<QLineEdit*>(QStringLiteral("txtCMRR"))->setText(QStringLiteral("45"));
+    Control(parms, "cmdresults")->click();
+    QPointer<frmResTxtPlt> results = Host().Results();
+    QPointer<frmGraph> graph = Host().ShowGraph(2);
+    ASSERT_TRUE(results && graph);
+    messages.Answer(MsgBox::ResultOK);
+    Control(parms, "Command1")->click();  // Cancel: the project keeps its CMRR of 0
+    EXPECT_TRUE(!results || !results->isVisible());
+    EXPECT_TRUE(!graph || !graph->isVisible());
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().back().text,
+              "The results on show are closed: the project's values fail their checks.\r\nInvalid CMRR");
+    EXPECT_TRUE(window->TakesCommands());
+}
+
 TEST_F(PagesOfTheProject, AGraphWindowClosesWhenAnotherProjectReplacesItsOwn) {
     StartRecording();
     OpenProject("A", SampleProjects::EnglishExample());

@@ -53,6 +53,10 @@ std::string DesignNotMadeMessage(const ProjectPages& pages) {
     return WithReasons("Page 1, the design calculations, is left out: the project's values fail their checks.", pages);
 }
 
+std::string ResultsClosedMessage(const ProjectPages& pages) {
+    return WithReasons("The results on show are closed: the project's values fail their checks.", pages);
+}
+
 std::string ConvertedChoicesMessage(const ProjectPages& pages) {
     return WithReasons("The converted project's values fail their checks: choose them in Input, Parameters.", pages);
 }

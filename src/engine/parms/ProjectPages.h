@@ -31,6 +31,9 @@ ProjectPages MakeProjectPages(Document doc, Catalogues cat, int16_t printModuleH
 // Why page 1 is left out of a print: its checks' messages, one a line.
 std::string DesignNotMadeMessage(const ProjectPages& pages);
 
+// Why the results and graph windows on show closed when the project changed under them.
+std::string ResultsClosedMessage(const ProjectPages& pages);
+
 // After a unit conversion whose project fails its checks (a standard choice that the new unit
 // system's lists do not hold): what the user is to choose in the parameters dialog.
 std::string ConvertedChoicesMessage(const ProjectPages& pages);

@@ -107,7 +107,7 @@ void ResultsWindows::FollowProject() {
     const Parms::ProjectPages pages = Parms::MakeProjectPages(app.Doc, app.Cat, app.Set.PrintModuleHeader);
     if (!pages.Made()) {
         CloseForNewProject();
-        Utilities::MsgBoxLog(main_.Shell(), "The results are closed. " + Parms::DesignNotMadeMessage(pages),
+        Utilities::MsgBoxLog(main_.Shell(), Parms::ResultsClosedMessage(pages),
                              MsgBox::OKOnly + MsgBox::Exclamation);
         return;
     }

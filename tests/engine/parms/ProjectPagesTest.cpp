@@ -63,6 +63,8 @@ TEST(ProjectPages, ValuesThatFailTheirChecksGivePageZeroAndTheReasons) {
     EXPECT_EQ(pages.InputEcho, echo.OutBuf[0]);
     EXPECT_EQ(DesignNotMadeMessage(pages),
               "Page 1, the design calculations, is left out: the project's values fail their checks.\r\nInvalid CMRR");
+    EXPECT_EQ(ResultsClosedMessage(pages),
+              "The results on show are closed: the project's values fail their checks.\r\nInvalid CMRR");
 }
 
 TEST(ProjectPages, TakenTheyReplaceThePagesAndTheWorkCopyButNotTheProject) {
