@@ -438,6 +438,8 @@ private:
         if (project.Made()) printable.push_back({project.InputEcho, project.Design});
 
         if (results) {
+            ++counts_.resultsPages;
+            if (costOpen) ++counts_.modalResults;
             const int16_t page = results->CurPage();
             if (!pages) fault << "the results window is open on values that fail their checks. ";
             else if (page < 0 || page > 1 || BoxText(results) != AsShown((*pages)[page]))
@@ -448,6 +450,7 @@ private:
             }
         }
         if (graph) {
+            ++counts_.graphs;
             if (!costOpen && !parmsOpen && !project.Made()) {
                 fault << "a graph window is open on values that fail their checks. ";
             } else {
@@ -458,6 +461,8 @@ private:
                     fault << "graph " << graph->CurrentGraph() << " does not show the points the engine makes. ";
             }
         }
+        if (preview) ++counts_.previews;
+        counts_.printJobs += static_cast<long>(jobs_->size());
         if (preview && BoxText(preview) != AsShown(project.InputEcho))
             fault << "the print preview is not page 0 of the project. ";
         for (const auto& job : *jobs_)
@@ -558,12 +563,27 @@ private:
     std::vector<std::string> journal_;
     std::shared_ptr<RecordingPrinter::Jobs> jobs_ = std::make_shared<RecordingPrinter::Jobs>();
     std::string pageFaults_;  // found while a step ran
+    // How often the page rule had something to compare, for a run by hand to tell.
+    struct Counts {
+        long resultsPages = 0, graphs = 0, previews = 0, printJobs = 0, modalResults = 0;
+    } counts_;
+
+public:
+    std::string Seen() const {
+        std::ostringstream out;
+        out << counts_.resultsPages << " results pages (" << counts_.modalResults << " over the cost dialog), "
+            << counts_.graphs << " graphs, " << counts_.previews << " previews and " << counts_.printJobs
+            << " print jobs compared";
+        return out.str();
+    }
 };
 
-std::string RunExerciser(unsigned seed, int steps) {
+std::string RunExerciser(unsigned seed, int steps, std::string* seen = nullptr) {
     TestFiles::ScratchFolder folder("exerciser");
     Exerciser exerciser(seed, folder.path);
-    return exerciser.Run(steps);
+    std::string fault = exerciser.Run(steps);
+    if (seen) *seen = exerciser.Seen();
+    return fault;
 }
 
 }  // namespace
@@ -586,7 +606,9 @@ TEST(GuiExerciserByHand, ByHand) {
     const char* steps = std::getenv("DELK_EXERCISER_STEPS");
     if (!seed || !steps) GTEST_SKIP() << "set DELK_EXERCISER_SEED and DELK_EXERCISER_STEPS to run";
     if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
+    std::string seen;
     const std::string fault =
-        RunExerciser(static_cast<unsigned>(std::strtoul(seed, nullptr, 10)), std::atoi(steps));
+        RunExerciser(static_cast<unsigned>(std::strtoul(seed, nullptr, 10)), std::atoi(steps), &seen);
+    std::printf("seed %s, %s steps: %s\n", seed, steps, seen.c_str());
     EXPECT_TRUE(fault.empty()) << fault;
 }
