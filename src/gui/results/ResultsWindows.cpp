@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "graph/frmGraph.h"
+#include "parms/ProjectPages.h"
 #include "results/frmResTxtPlt.h"
 #include "services/AfterFirstFrame.h"
 #include "services/AppState.h"
@@ -19,7 +20,6 @@
 #include "services/ShellServices.h"
 #include "services/WindowServices.h"
 #include "services/WindowAhead.h"
-#include "parms/ProjectPages.h"
 
 ResultsWindows::ResultsWindows(MainWindowAccess& main)
     : QObject(&main.Window()), main_(main), opener_([](const QString& path) { return QtDocumentLauncher().OpenDocument(path); }) {
