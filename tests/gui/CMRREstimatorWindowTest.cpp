@@ -90,49 +90,6 @@ TEST(CMRREstimatorWindow, OpensOnUtahsManualSettingRow) {
     });
 }
 
-// The map drawn before the window was asked for is the window's when it is the map the window
-// opens on; the table made before is the window's whatever the location.
-TEST(CMRREstimatorWindow, TakesTheMapDrawnAheadForItsOpeningLocation) {
-    const struct {
-        int16_t drawnFor, opensOn;
-        bool taken;
-    } cases[] = {
-        {4, 4, true},
-        {2, 4, false},
-        {9, 0, true},  // an unknown stored location opens on the first
-        {9, 1, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.drawnFor) + " -> " + std::to_string(c.opensOn));
-        EstimatorFixture f;
-        f.app.Doc.CMRRRegionSel = c.drawnFor;
-        frmCMRREst::Ahead ahead;
-        frmCMRREst::ReadyAhead(ahead, f.app);
-        const QTableWidget* gridAhead = ahead.grid.get();
-        f.app.Doc.CMRRRegionSel = c.opensOn;
-        frmCMRREst window(f.app, f.services, nullptr, &ahead);
-        EXPECT_EQ(ahead.map.Started(), !c.taken);
-        EXPECT_EQ(ahead.grid, nullptr);
-        EXPECT_EQ(Grid(window), gridAhead);
-    }
-}
-
-// A window built from what was readied ahead is the window built without it, pixel for pixel.
-TEST(CMRREstimatorWindow, BuiltFromWhatWasReadiedAheadLooksAsBuiltWithout) {
-    for (const int16_t location : {0, 3}) {
-        SCOPED_TRACE(location);
-        EstimatorFixture f;
-        f.app.Doc.CMRRRegionSel = location;
-        f.app.Doc.CMRRRockTypeSel = 2;
-        frmCMRREst::Ahead ahead;
-        frmCMRREst::ReadyAhead(ahead, f.app);
-        frmCMRREst readied(f.app, f.services, nullptr, &ahead);
-        frmCMRREst plain(f.app, f.services);
-        ASSERT_EQ(readied.size(), plain.size());
-        EXPECT_TRUE(readied.grab().toImage() == plain.grab().toImage());
-    }
-}
-
 // The table is wide enough for every location's rock types in the font it has, whichever fonts
 // windows opened before had.
 TEST(CMRREstimatorWindow, TableFitsEveryRockTypeInItsOwnFont) {

@@ -326,56 +326,6 @@ TEST_F(MainWindowTest, WaitCursorOnlyWhileALargeProjectOpens) {
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the pointer is back to the default";
 }
 
-namespace {
-
-// The windows in the order of their first paint.
-class FirstPaints final : public QObject {
-public:
-    std::vector<std::string> windows;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->isWindow()) {
-            const std::string name = widget->objectName().toStdString();
-            if (std::find(windows.begin(), windows.end(), name) == windows.end()) windows.push_back(name);
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
-// Started on a project with the input screen on, the parameters dialog's first frame is what the
-// user waits for: the main window paints right after it. A dialog closed before its first paint
-// lets the main window paint all the same.
-TEST_F(MainWindowTest, ParametersDialogAtStartPaintsBeforeTheMainWindow) {
-    Start();
-    const std::string project = WriteProject("projects/start.QIL", "start");
-    window->close();
-    window.reset();
-    PrepareSettings([](Settings& s) { s.ShowInputScreenOnLoad = 1; });
-    options.commandLine = project;
-    for (const bool closedAtOnce : {false, true}) {
-        SCOPED_TRACE(closedAtOnce);
-        FirstPaints paints;
-        qApp->installEventFilter(&paints);
-        Start();
-        auto* dialog = VisibleWindow<frmQUILParm>();
-        ASSERT_NE(dialog, nullptr);
-        if (closedAtOnce) dialog->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return std::find(paints.windows.begin(), paints.windows.end(), "frmMain") != paints.windows.end();
-        }));
-        qApp->removeEventFilter(&paints);
-        EXPECT_TRUE(window->updatesEnabled());
-        if (!closedAtOnce) {
-            EXPECT_EQ(paints.windows, (std::vector<std::string>{"frmQUILParm", "frmMain"}));
-            dialog->close();
-        }
-        window->close();
-        window.reset();
-    }
-}
-
 TEST_F(MainWindowTest, LastFileSettingWithAnEmptyListOpensNothing) {
     PrepareSettings([](Settings& s) { s.LoadLastInputFile = 1; });
     Start();

@@ -28,10 +28,3 @@ TEST(ModuleLoader, FailureBoxIsLoggedToTheHistory) {
               std::string::npos)
         << shell.history.Text();
 }
-
-// Loading ahead of need asks nothing of the shell, so it can show no box: the user hears of a
-// missing module when the part is asked for.
-TEST(ModuleLoader, QuietLoadOfAMissingModuleGivesNothing) {
-    struct Parts {};
-    EXPECT_EQ(ModuleLoader::LoadQuietly<Parts>(nullptr, "not_there"), nullptr);
-}

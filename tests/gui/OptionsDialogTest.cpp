@@ -310,9 +310,9 @@ TEST(OptionsWindow, UnpairedGradeAndUtsListsAreRefusedOnTheirPage) {
     EXPECT_EQ(f.app.Cat.BoltUTSMET[6], 900.0f);
 }
 
-// The bolt lists and the catalogue grids are made after the dialog's first frame: their
-// stand-ins gave the layout the same hints, so nothing moves, and the views show the model.
-TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
+// The bolt lists and the catalogue grids are made when a page is first chosen: their stand-ins
+// gave the layout the same hints, so nothing moves, and the views show the model.
+TEST(OptionsWindow, ViewsMadeWhenAPageIsChosenTakeTheirStandInsPlaces) {
     OptionsFixture f(false);
     EXPECT_FALSE(f.dialog->findChild<QListWidget*>(QStringLiteral("lstBoltGrade_0")));
     EXPECT_FALSE(f.dialog->findChild<QTableWidget*>());
@@ -335,8 +335,10 @@ TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
 
     f.dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.dialog.get()));
-    ASSERT_EVENTUALLY(f.dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand")));
-    EXPECT_EQ(f.dialog->Tabs()->currentIndex(), 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.dialog->findChild<QTableWidget*>()) << "made before a page asked for it";
+    f.dialog->Tabs()->setCurrentIndex(3);
+    ASSERT_TRUE(f.dialog->findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand")));
     for (const Place& place : places) {
         QWidget* view = place.layout->itemAt(place.index)->widget();
         ASSERT_TRUE(qobject_cast<QAbstractItemView*>(view));
@@ -349,8 +351,11 @@ TEST(OptionsWindow, ViewsMadeAfterTheFirstFrameTakeTheirStandInsPlaces) {
     EXPECT_EQ(f.dialog->sizeHint(), hint);
     EXPECT_EQ(f.dialog->minimumSizeHint(), minimumHint);
 
-    // They show what views made with the dialog's load show.
+    // They show what views made with the dialog's load show, on the same page.
     OptionsFixture made;
+    made.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(made.dialog.get()));
+    made.dialog->Tabs()->setCurrentIndex(3);
     const auto texts = [](QAbstractItemView* view) {
         QStringList all;
         const QAbstractItemModel* model = view->model();
@@ -477,75 +482,6 @@ TEST(OptionsWindow, Screenshots) {
     QApplication::processEvents();  // the edit box is shown at the key
     EXPECT_TRUE(f.dialog->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("options-edit.png"))));
     std::cout << "dialog size " << f.dialog->width() << "x" << f.dialog->height() << std::endl;
-}
-
-// The dialog is made and laid out while the Utilities menu is on the screen, saying and logging
-// nothing: choosing Options shows that one, loaded with the options as they are then and looking
-// as a dialog made at the click does; a menu closed without it leaves no dialog behind.
-namespace {
-// The dialog's pictures, a page at a time.
-std::vector<QImage> EveryPage(frmVORNOpts& dialog) {
-    std::vector<QImage> pages;
-    for (int page = 0; page < dialog.Tabs()->count(); ++page) {
-        dialog.Tabs()->setCurrentIndex(page);
-        pages.push_back(dialog.grab().toImage());
-    }
-    return pages;
-}
-}  // namespace
-
-TEST_F(MainWindowTest, OptionsDialogMadeWhileItsMenuIsOpenIsTheOneShown) {
-    Start();
-    LogHistory();
-    window->activateWindow();
-    QMenu* utilities = window->findChild<QMenu*>(QStringLiteral("mnuUtil"));
-    ASSERT_NE(utilities, nullptr);
-    const auto editingLines = [this] {
-        const std::string text = app->HistoryText.Text();
-        int count = 0;
-        for (std::size_t at = text.find(Options::EditingHistoryLine); at != std::string::npos;
-             at = text.find(Options::EditingHistoryLine, at + 1))
-            ++count;
-        return count;
-    };
-    for (const bool choose : {false, true}) {
-        SCOPED_TRACE(choose ? "Options chosen" : "menu closed");
-        utilities->popup(QPoint(0, 0));
-        ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() != nullptr);
-        frmVORNOpts* made = window->findChild<frmVORNOpts*>();
-        // Laid out: its captions are in; and its surface on the screen made, at its size.
-        ASSERT_EVENTUALLY(!made->findChild<QLabel*>(QStringLiteral("lblUnitWeight_0"))->text().isEmpty());
-        EXPECT_TRUE(made->backingStore() && made->backingStore()->size() == made->size());
-        EXPECT_FALSE(made->isVisible());
-        EXPECT_EQ(editingLines(), 0);
-        if (!choose) {
-            utilities->hide();
-            ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() == nullptr);
-            continue;
-        }
-        app->Defaults.DefaultENGUnitWeight = 137.0f;  // changed since the dialog was made
-        frmVORNOpts* shown = nullptr;
-        QString weight;
-        std::vector<QImage> pictures;
-        WhenModalShown<frmVORNOpts>([&](frmVORNOpts& d) {
-            shown = &d;
-            weight = d.findChild<QLineEdit*>(QStringLiteral("txtUnitWeight_0"))->text();
-            pictures = EveryPage(d);
-            d.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        });
-        utilities->setActiveAction(window->MenuItem("mnuUtilItem", 1));
-        QTest::keyClick(utilities, Qt::Key_Return);
-        EXPECT_EQ(shown, made);
-        EXPECT_EQ(weight, QStringLiteral("137"));
-        EXPECT_EQ(editingLines(), 1);
-        ASSERT_EVENTUALLY(window->findChild<frmVORNOpts*>() == nullptr);
-
-        frmVORNOpts atTheClick(*app, window->Shell(), window.get());
-        atTheClick.Form_Load();
-        atTheClick.show();
-        EXPECT_TRUE(EveryPage(atTheClick) == pictures);
-        atTheClick.reject();
-    }
 }
 
 // The whole program: Utilities, Options... opens the dialog; a change stored with OK is there

@@ -22,7 +22,7 @@ struct OptionsFixture {
     AppState app;
     std::unique_ptr<frmVORNOpts> dialog;
 
-    // MakeViews false: the bolt lists and the catalogue grids wait for the first frame.
+    // MakeViews false: the bolt lists and the catalogue grids wait for a page to be chosen.
     explicit OptionsFixture(bool makeViews = true) {
         app.IniFile = folder.File("DELK.INI");
         DELK::InitCatalogues(app.Cat);
@@ -34,7 +34,7 @@ struct OptionsFixture {
         shell.history.SetDisplayHistoryWin(1);
         dialog = std::make_unique<frmVORNOpts>(app, shell.services);
         dialog->Form_Load();
-        if (makeViews) dialog->MakeViews();  // as after the first frame of a dialog on screen
+        if (makeViews) dialog->MakeViews();  // as when a page is chosen
     }
 
     template <class T = QWidget>

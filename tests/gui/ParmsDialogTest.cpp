@@ -541,9 +541,6 @@ TEST(ParmsDialog, ResultsWritesThePagesFromTheDialogWithoutCommitting) {
     EXPECT_TRUE(f.HistoryHas("Project Parameters Not Modified"));
 }
 
-// The mouse over the estimator's button readies the estimator (its module and the map it opens
-// on, drawn ahead), once the dialog is on screen or, when it comes before, once the dialog is;
-// the estimator then opens on that map and hands back as it does unreadied.
 // After the first frame the pages out of sight are built one a turn of the event loop, so that
 // a key pressed meanwhile waits for one page at most; they count as built, bound to the
 // model, once the last is.
@@ -577,36 +574,24 @@ TEST(ParmsDialog, PagesOutOfSightAreBuiltOneATurnAfterTheFirstFrame) {
               ModelText(const_cast<Parms::ParmsControls&>(dialog.Controls()), "txtBoltLengthSecInter"));
 }
 
-TEST(ParmsDialog, EstimatorReadiedByTheMouseOverItsButtonOpensOnItsMap) {
-    const auto hover = [](frmQUILParm& dialog) {
-        QWidget* button = dialog.findChild<QWidget*>(QStringLiteral("cmdCMRR"));
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
-        QApplication::sendEvent(button, &enter);
-    };
-    for (const bool onScreen : {true, false}) {
-        SCOPED_TRACE(onScreen ? "on screen" : "before the first frame");
-        ParmsDialogFixture f;
-        f.app.Doc.ProjectParms.General.CMRRManual = 0;
-        f.app.Doc.CMRRRegionSel = 2;
-        f.app.Doc.CMRRRockTypeSel = 3;
-        if (onScreen) {
-            f.Open();
-            hover(*f.dialog);
-        } else {
-            f.Open(hover);
-        }
-        QApplication::processEvents();
-        QTimer::singleShot(0, [] {
-            QWidget* estimator = QApplication::activeModalWidget();
-            ASSERT_NE(estimator, nullptr);
-            EXPECT_EQ(estimator->findChild<QStackedWidget*>()->currentWidget()->objectName(), "Picture1_2");
-            estimator->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
-        });
-        f.Click("cmdCMRR");
-        EXPECT_EQ(f.Text("txtRegion"), "2");
-        EXPECT_EQ(f.app.Doc.CMRRRockTypeSel, 3);
-        EXPECT_NE(f.app.Doc.CMRREstResult, 0);
-    }
+// The estimator opens on the location and rock type kept in the project, and its OK hands the
+// rating back to the dialog.
+TEST(ParmsDialog, EstimatorOpensOnTheProjectsLocation) {
+    ParmsDialogFixture f;
+    f.app.Doc.ProjectParms.General.CMRRManual = 0;
+    f.app.Doc.CMRRRegionSel = 2;
+    f.app.Doc.CMRRRockTypeSel = 3;
+    f.Open();
+    QTimer::singleShot(0, [] {
+        QWidget* estimator = QApplication::activeModalWidget();
+        ASSERT_NE(estimator, nullptr);
+        EXPECT_EQ(estimator->findChild<QStackedWidget*>()->currentWidget()->objectName(), "Picture1_2");
+        estimator->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+    });
+    f.Click("cmdCMRR");
+    EXPECT_EQ(f.Text("txtRegion"), "2");
+    EXPECT_EQ(f.app.Doc.CMRRRockTypeSel, 3);
+    EXPECT_NE(f.app.Doc.CMRREstResult, 0);
 }
 
 // The estimator is modal over the dialog; whatever titles it set, this dialog's are in force

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QChartView>
+#include <QValueAxis>
 
 #include <filesystem>
 
@@ -128,41 +130,6 @@ TEST_F(ResultsWindowTest, GraphListOpensAGraphAndHidesAgain) {
     EXPECT_EQ(graph->CurvePoints().size(), 11u);  // 200 to 600 ft of cover
 }
 
-// The list on show loads the graph module while the user chooses, without opening a window;
-// the graph chosen then opens as it always did.
-TEST_F(ResultsWindowTest, GraphListOnShowLoadsTheGraphsBeforeOneIsChosen) {
-    Start();
-    frmResTxtPlt* results = OpenResults();
-    auto unshownGraphWindows = [] {
-        std::vector<frmGraph*> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* graph = qobject_cast<frmGraph*>(w); graph && !graph->isVisible()) windows.push_back(graph);
-        return windows;
-    };
-    EXPECT_FALSE(Host().GraphsLoaded());
-    results->cmdGraph_Click();
-    EXPECT_FALSE(Host().GraphsLoaded());  // not before the events that wait are handled
-    QApplication::processEvents();
-    EXPECT_TRUE(Host().GraphsLoaded());
-    QApplication::processEvents();
-    EXPECT_EQ(Host().Graph(), nullptr);
-    const std::vector<frmGraph*> made = unshownGraphWindows();
-    ASSERT_EQ(made.size(), 1u);
-    results->cmdGraph_Click();  // hidden and shown again: nothing more is made
-    results->cmdGraph_Click();
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(unshownGraphWindows(), made);
-    ChooseGraph(results, 2);
-    frmGraph* graph = Host().Graph();
-    ASSERT_EQ(graph, made.front());
-    EXPECT_TRUE(graph->isVisible());
-    EXPECT_EQ(graph->CurrentGraph(), 2);
-    EXPECT_EQ(graph->CurvePoints().size(), static_cast<std::size_t>(DELK::CalcGraphData(2, app->Doc.WorkParms, 0).GraphPointCount));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(unshownGraphWindows().empty());
-}
-
 // When the list of graphs hides, the report's box repaints only the rows the list gave back:
 // what is on the screen after each change must be what a fresh paint of the window gives.
 TEST_F(ResultsWindowTest, TheReportOnScreenAfterTheListShowsAndHidesIsAFreshPaint) {
@@ -201,65 +168,6 @@ TEST_F(ResultsWindowTest, TheReportOnScreenAfterTheListShowsAndHidesIsAFreshPain
         results->cmdGraph_Click();  // and hides: the box grows, the rows out of sight come back
         expectFresh();
     }
-}
-
-// The graph chosen paints first; the results window then repaints the rows its report box
-// gained, and what it shows is what a fresh paint of it gives.
-TEST_F(ResultsWindowTest, AChosenGraphPaintsBeforeTheResultsWindowRepaints) {
-    Start();
-    frmResTxtPlt* results = OpenResults();
-    results->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
-    auto* box = Control<QPlainTextEdit>(results, "RichTextBox1");
-    results->cmdGraph_Click();
-    QTest::qWait(30);
-    std::vector<std::string> paints;
-    struct PaintLog final : QObject {
-        std::vector<std::string>& log;
-        explicit PaintLog(std::vector<std::string>& into) : log(into) {}
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint) log.push_back(watched->objectName().toStdString());
-            return false;
-        }
-    } paintLog(paints);
-    box->viewport()->setObjectName(QStringLiteral("report"));
-    box->viewport()->installEventFilter(&paintLog);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<frmGraph*>(w)) w->installEventFilter(&paintLog);  // made while the list showed
-    ChooseGraph(results, 1);
-    frmGraph* graph = Host().Graph();
-    ASSERT_NE(graph, nullptr);
-    graph->installEventFilter(&paintLog);
-    QTest::qWait(50);
-    ASSERT_FALSE(paints.empty());
-    EXPECT_EQ(paints.front(), "frmGraph");
-    EXPECT_NE(std::find(paints.begin(), paints.end(), "report"), paints.end());
-    const QImage shown = results->screen()->grabWindow(results->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, results->grab().toImage().convertToFormat(QImage::Format_RGB32));
-}
-
-// While the list of graphs shows, the graph window is made hidden with its surface on the screen
-// at its size; the graph chosen shows in it, on the screen as a fresh paint of it gives.
-TEST_F(ResultsWindowTest, TheGraphWindowMadeWhileTheListShowsIsTheOneShown) {
-    Start();
-    frmResTxtPlt* results = OpenResults();
-    results->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
-    results->cmdGraph_Click();
-    const auto spare = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* graph = qobject_cast<frmGraph*>(w)) return graph;
-        return static_cast<frmGraph*>(nullptr);
-    };
-    ASSERT_EVENTUALLY(spare() && spare()->backingStore() && spare()->backingStore()->size() == spare()->size());
-    frmGraph* made = spare();
-    EXPECT_FALSE(made->isVisible());
-    ChooseGraph(results, 1);
-    ASSERT_EQ(Host().Graph(), made);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(made));
-    QTest::qWait(50);  // its paints done
-    EXPECT_EQ(made->screen()->grabWindow(made->winId()).toImage().convertToFormat(QImage::Format_RGB32),
-              made->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // Keyboard alone: Enter presses the button that has the focus; elsewhere it presses OK.
@@ -354,60 +262,71 @@ TEST_F(ResultsWindowTest, TheCostRunShowsTheResultsWindowModallyOnPageOne) {
     EXPECT_TRUE(window->isEnabled());
 }
 
-// The entry the user is on in the list of graphs is drawn ahead in the hidden graph window,
-// leaving the program's graph settings as they are. Chosen, it shows as that graph drawn at the
-// key: the same settings written, the same pixels as the same graph drawn again in the window.
-// A graph drawn ahead that is no longer what the key would draw (the settings changed, another
-// entry chosen) is drawn afresh.
-TEST_F(ResultsWindowTest, AGraphDrawnAheadShowsAsTheGraphDrawnAtTheKey) {
-    const struct {
-        const char* name;
-        int onEntry;
-        int chosen;
-        bool settingsChanged;
-    } cases[] = {{"as drawn ahead", 3, 3, false}, {"the settings changed since", 3, 3, true}, {"another entry chosen", 3, 5, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+// The graph a user sees does not depend on how it was reached: moving down the list of graphs
+// to an entry and resting there before choosing it shows the same axes, ticks, curve and
+// settings as choosing it at once, in a program started afresh each time.
+TEST_F(ResultsWindowTest, AGraphIsTheSameWhicheverWayItWasChosen) {
+    struct Seen {
+        double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        int xTicks = 0, yTicks = 0;
+        std::vector<QPointF> points;
+        GraphSettings settings;
+    };
+    const auto open = [&](int entry, bool walkDownTheList) {
+        Seen seen;
         Start();
         frmResTxtPlt* results = OpenResults();
         results->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(results));
         results->cmdGraph_Click();
         auto* list = results->findChild<QListWidget*>(QStringLiteral("lstGraphs"));
         list->setFocus();
-        list->setCurrentRow(c.onEntry);
-        const GraphSettings before = app->Graph;
-        const auto hiddenGraph = [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* graph = qobject_cast<frmGraph*>(w); graph && !graph->isVisible()) return graph;
-            return static_cast<frmGraph*>(nullptr);
-        };
-        ASSERT_EVENTUALLY(hiddenGraph() && !hiddenGraph()->CurvePoints().empty());
-        frmGraph* made = hiddenGraph();
-        EXPECT_TRUE(app->Graph == before);  // drawn ahead from a copy
-        if (c.settingsChanged) {
-            app->Graph.GraphSetParams = 1;  // the settings as last used, not reset for each graph
-            app->Graph.SymbolSize = static_cast<int16_t>(app->Graph.SymbolSize + 4);
-            app->Graph.CurveColor[0] = 0x0000FF;  // red
+        if (walkDownTheList) {
+            list->setCurrentRow(0);
+            for (int row = 0; row < entry; ++row) {
+                QTest::keyClick(list, Qt::Key_Down);
+                // Resting on each entry, as a user reading the list does: what its move queued runs.
+                for (int turn = 0; turn < 8; ++turn) QCoreApplication::processEvents();
+            }
+            EXPECT_EQ(list->currentRow(), entry);
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            ChooseGraph(results, entry);
         }
-
-        list->setCurrentRow(c.chosen);
-        QTest::keyClick(list, Qt::Key_Return);
-        ASSERT_EQ(Host().Graph(), made);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(made));
-        QTest::qWait(50);
-        EXPECT_EQ(made->CurrentGraph(), c.chosen);
-        const GraphSettings shown = app->Graph;
-        const QImage picture = made->grab().toImage();
-
-        Host().ShowGraph(static_cast<int16_t>(c.chosen));  // drawn again, in the window on show
-        QTest::qWait(50);
-        EXPECT_TRUE(app->Graph == shown);
-        EXPECT_TRUE(made->grab().toImage() == picture);
-        made->close();
+        frmGraph* graph = Host().Graph();
+        EXPECT_NE(graph, nullptr);
+        if (!graph) return seen;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(graph));
+        EXPECT_EQ(graph->CurrentGraph(), entry);
+        const auto axis = [graph](Qt::Orientation o) {
+            return qobject_cast<QValueAxis*>(graph->ChartView()->chart()->axes(o).value(0));
+        };
+        seen.xMin = axis(Qt::Horizontal)->min();
+        seen.xMax = axis(Qt::Horizontal)->max();
+        seen.yMin = axis(Qt::Vertical)->min();
+        seen.yMax = axis(Qt::Vertical)->max();
+        seen.xTicks = axis(Qt::Horizontal)->tickCount();
+        seen.yTicks = axis(Qt::Vertical)->tickCount();
+        seen.points = graph->CurvePoints();
+        seen.settings = app->Graph;
+        graph->close();
         results->close();
         app->Doc.ProjSaved = FlagTrue;
         window->close();
         window.reset();
+        return seen;
+    };
+    for (int entry = 0; entry < static_cast<int>(DELK::GraphListEntries().size()); ++entry) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        const Seen direct = open(entry, false);
+        const Seen walked = open(entry, true);
+        EXPECT_EQ(walked.xMin, direct.xMin);
+        EXPECT_EQ(walked.xMax, direct.xMax);
+        EXPECT_EQ(walked.yMin, direct.yMin);
+        EXPECT_EQ(walked.yMax, direct.yMax);
+        EXPECT_EQ(walked.xTicks, direct.xTicks);
+        EXPECT_EQ(walked.yTicks, direct.yTicks);
+        EXPECT_EQ(walked.points, direct.points);
+        EXPECT_TRUE(walked.settings == direct.settings);
     }
 }

@@ -11,10 +11,6 @@ MapPicture::MapPicture(const QString& file, const QSize& size, QWidget* parent)
     setFixedSize(size);
 }
 
-MapPicture::~MapPicture() {
-    if (ahead_.valid()) ahead_.wait();
-}
-
 bool MapPicture::Setting::operator==(const Setting& other) const {
     return file == other.file && size == other.size && ratio == other.ratio && dpiX == other.dpiX &&
            dpiY == other.dpiY && font == other.font && font.resolveMask() == other.font.resolveMask() &&
@@ -31,26 +27,6 @@ MapPicture::Setting MapPicture::Current() const {
     s.font = font();
     s.background = palette().color(QPalette::Window);
     return s;
-}
-
-std::future<QImage> MapPicture::DrawOnWorker(const Setting& setting) {
-    return std::async(std::launch::async, [setting] { return Draw(setting); });
-}
-
-void MapPicture::DrawAhead(Drawing* ahead) {
-    if (ahead_.valid()) return;
-    aheadSetting_ = Current();
-    if (ahead && ahead->Started() && ahead->setting_ == aheadSetting_)
-        ahead_ = std::move(ahead->picture_);
-    else
-        ahead_ = DrawOnWorker(aheadSetting_);
-}
-
-MapPicture::Drawing MapPicture::DrawAheadOfWindow(const QString& file, const QSize& size) {
-    Drawing drawing;
-    drawing.setting_ = MapPicture(file, size).Current();
-    drawing.picture_ = DrawOnWorker(drawing.setting_);
-    return drawing;
 }
 
 QImage MapPicture::Draw() const { return Draw(Current()); }
@@ -71,13 +47,6 @@ QImage MapPicture::Draw(const Setting& s) {
 
 void MapPicture::paintEvent(QPaintEvent*) {
     const Setting now = Current();
-    if (ahead_.valid()) {
-        QImage ahead = ahead_.get();
-        if (aheadSetting_ == now) {
-            picture_ = std::move(ahead);
-            drawn_ = now;
-        }
-    }
     if (picture_.isNull() || !(drawn_ == now)) {
         picture_ = Draw(now);
         drawn_ = now;

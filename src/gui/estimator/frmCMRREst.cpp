@@ -65,16 +65,15 @@ int WidestRockTypeName(const Catalogues& cat, const QFont& font) {
 
 }  // namespace
 
-frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent, Ahead* ahead)
+frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent)
     : QDialog(parent), app_(app), shell_(shell), callerTitles_(shell.titles) {
     InitLocationMaps();
     setObjectName(QStringLiteral("frmCMRREst"));
     setProperty("HelpContextID", 2200);  // F1: the parameters dialog's topic, where the estimator is described
     setWindowTitle(QStringLiteral("The Coal Mine Roof Rating (CMRR) Estimator for ZENB"));
     setModal(true);
-    // Opened first, so that the map it opens on can be drawn while the window is built.
     state_ = CMRREst::Open(app_.Doc, app_.Cat, shell_.history);
-    BuildWindow(ahead);
+    BuildWindow();
     // The estimator shows no titled message of its own; the caller's titles come back on closing.
     Utilities::SetMessageTitles(shell_.titles, 1);
     ShowState();
@@ -84,17 +83,7 @@ frmCMRREst::frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent, Ahe
 
 frmCMRREst::~frmCMRREst() = default;
 
-void frmCMRREst::ReadyAhead(Ahead& ahead, const AppState& app) {
-    InitLocationMaps();
-    if (!ahead.map.Started())
-        ahead.map = MapPicture::DrawAheadOfWindow(MapFile(CMRREst::OpeningLocation(app.Doc)),
-                                                  QSize(PictureWidth, PictureHeight));
-    // A table's making connects its views to its model by their signals' names, which Qt looks up.
-    if (!ahead.grid) ahead.grid = std::make_unique<QTableWidget>();
-    WidestRockTypeName(app.Cat, ahead.grid->font());
-}
-
-void frmCMRREst::BuildWindow(Ahead* ahead) {
+void frmCMRREst::BuildWindow() {
     auto* picturesBox = new QWidget(this);
     pictures_ = new QStackedWidget(picturesBox);
     pictures_->setFixedSize(PictureWidth, PictureHeight);
@@ -102,7 +91,6 @@ void frmCMRREst::BuildWindow(Ahead* ahead) {
         auto* picture = new MapPicture(MapFile(i), QSize(PictureWidth, PictureHeight), pictures_);
         picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         pictures_->addWidget(picture);
-        if (i == state_.Location) picture->DrawAhead(ahead ? &ahead->map : nullptr);
     }
     (new QVBoxLayout(picturesBox))->addWidget(pictures_);
     picturesBox->layout()->setContentsMargins(0, 0, 0, 0);
@@ -120,8 +108,7 @@ void frmCMRREst::BuildWindow(Ahead* ahead) {
     optLocation_ = new OptionButtonArray(buttons, 0, this);
     optLocation_->SetClickHandler([this](int index) { optLocation_Click(index); });
 
-    grid_ = ahead && ahead->grid ? ahead->grid.release() : new QTableWidget;
-    grid_->setParent(this);
+    grid_ = new QTableWidget(this);
     grid_->setObjectName(QStringLiteral("VSFlexGrid1"));
     gridControl_ = new GridControl(grid_);
     gridControl_->SetCols(3);

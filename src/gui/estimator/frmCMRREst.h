@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QTableWidget>
 
-#include <memory>
 
 #include "estimator/MapPicture.h"
 #include "parms/CMRREstimator.h"
@@ -20,26 +19,15 @@ class QStackedWidget;
 class frmCMRREst final : public QDialog {
     Q_OBJECT
 public:
-    // What the window's opening would otherwise wait for, readied before the window is asked for.
-    struct Ahead {
-        MapPicture::Drawing map;             // the map it would open on, drawn on a worker thread
-        std::unique_ptr<QTableWidget> grid;  // its table, still empty: alike for every project
-    };
-
-    // Loads the window on the document's preselected location and row; it takes the table from
-    // Ahead, and the map it opens on when that is it. Show it with exec(): OK writes the choice
-    // into the document; Cancel and the close box hand nothing back.
-    frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent = nullptr, Ahead* ahead = nullptr);
+    // Loads the window on the document's preselected location and row. Show it with exec(): OK
+    // writes the choice into the document; Cancel and the close box hand nothing back.
+    frmCMRREst(AppState& app, ShellServices& shell, QWidget* parent = nullptr);
     ~frmCMRREst() override;
-
-    // Readies what Ahead holds for APP's document and the window's thread: the map started, the
-    // table made and the rock types' names measured.
-    static void ReadyAhead(Ahead& ahead, const AppState& app);
 
     void done(int result) override;
 
 private:
-    void BuildWindow(Ahead* ahead);
+    void BuildWindow();
     void optLocation_Click(int index);
     void VSFlexGrid1_Click(int row);
     // Shows the model's state: the location's picture and table, the current row, its CMRR.

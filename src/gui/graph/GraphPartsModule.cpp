@@ -1,6 +1,5 @@
 // The module's side of GraphParts: the graph window with its chart and its spreadsheet export.
 #include "graph/frmGraph.h"
-#include "services/CursorAhead.h"
 #include "services/GraphParts.h"
 
 namespace {
@@ -9,15 +8,9 @@ class ChartGraphParts final : public GraphParts {
 public:
     frmGraph* NewWindow(MainWindowAccess& main, GraphWindowHost& host) override { return new frmGraph(main, host); }
     void Draw(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) override {
-        if (window.TakeDrawnAhead(graphType, points)) return;
         window.GraphInit(graphType);
         window.DrawCurve(points);
     }
-    void DrawAhead(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) override {
-        window.DrawAhead(graphType, points);
-    }
-    // The wait cursor the first graph shows while it is drawn.
-    void Prepare() override { LoadCursorAhead(Qt::WaitCursor); }
 };
 
 }  // namespace

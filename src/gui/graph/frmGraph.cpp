@@ -37,7 +37,6 @@
 #include "services/MsgBoxLog.h"
 #include "services/PrintParts.h"
 #include "services/ShellServices.h"
-#include "services/WindowAhead.h"
 #include "settings/ChartLook.h"
 #include "text/NumberText.h"
 
@@ -175,36 +174,6 @@ void frmGraph::GraphInit(int16_t graphType) {
     VORNgraf::GraphInit(app.Graph, graphType, app.Doc.UnitSystem);
     ApplyLook(app.Graph);
     initialised_ = true;
-}
-
-void frmGraph::DrawAhead(int16_t graphType, const DELK::GraphPoints& points) {
-    if (isVisible()) return;
-    drawnAhead_.reset();
-    const AppState& app = main_.State();
-    GraphSettings settings = app.Graph;
-    VORNgraf::GraphInit(settings, graphType, app.Doc.UnitSystem);
-    drawnAhead_ = DrawnAhead{graphType, points, settings};
-    graphType_ = graphType;
-    ApplyLook(settings);
-    DrawCurveWith(points, settings);
-    LayOutAhead(*this);
-}
-
-bool frmGraph::TakeDrawnAhead(int16_t graphType, const DELK::GraphPoints& points) {
-    if (!drawnAhead_ || isVisible()) return false;
-    const DrawnAhead drawn = std::move(*drawnAhead_);
-    drawnAhead_.reset();
-    AppState& app = main_.State();
-    GraphSettings settings = app.Graph;
-    VORNgraf::GraphInit(settings, graphType, app.Doc.UnitSystem);
-    // The chart is what the settings, the graph type and the points make of it.
-    if (drawn.graphType != graphType || !(drawn.points == points) || !(drawn.settings == settings)) return false;
-    settings.NumCurves = 1;  // the curve drawn
-    app.Graph = settings;
-    currentGraph_ = graphType;
-    graphType_ = graphType;
-    initialised_ = true;
-    return true;
 }
 
 void frmGraph::ApplyLook(const GraphSettings& g) {

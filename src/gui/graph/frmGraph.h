@@ -38,13 +38,6 @@ public:
     void DrawCurve(const DELK::GraphPoints& points);
     // Removes the curve.
     void ClearGraph();
-    // While the window is hidden: the graph drawn and laid out ahead, as GraphInit and DrawCurve
-    // would draw it, from a copy of the program's graph settings, which stay as they are.
-    void DrawAhead(int16_t graphType, const DELK::GraphPoints& points);
-    // True when the window holds that graph drawn ahead exactly as GraphInit and DrawCurve would
-    // draw it now; the program's graph settings are then written as they write them. False, and
-    // the graph drawn ahead forgotten, otherwise: the caller draws it.
-    bool TakeDrawnAhead(int16_t graphType, const DELK::GraphPoints& points);
     // Copies the chart's header, titles, grid lines, legend and symbol size into the settings.
     void Form_Deactivate();
     // The graph options dialog's settings applied to the chart when that dialog closes.
@@ -73,8 +66,7 @@ protected:
 
 private:
     void BuildMenus();
-    // Each from the graph settings given (the program's own, or the copy a graph is drawn ahead
-    // from).
+    // Each from the graph settings given.
     void ApplyLook(const GraphSettings& g);
     void ApplyCurveStyle(const GraphSettings& g);
     void ApplySymbolSize(const GraphSettings& g);
@@ -101,13 +93,5 @@ private:
     int16_t graphType_ = 0;
     int16_t symbolSize_ = 5;
     bool initialised_ = false;
-    // A graph drawn ahead: its type, its points and the settings it was drawn from once set up
-    // for its type (before its curve).
-    struct DrawnAhead {
-        int16_t graphType;
-        DELK::GraphPoints points;
-        GraphSettings settings;
-    };
-    std::optional<DrawnAhead> drawnAhead_;
     std::unique_ptr<WorkbookParts> workbook_;  // the spreadsheet writer, loaded on the first export
 };

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
-#include <QTimer>
 
 #include "help/frmDisclaimer.h"
 #include "help/frmResource.h"
@@ -59,35 +58,17 @@ DocumentLauncher& HelpMenu::Launcher() {
     return *ownLauncher_;
 }
 
-void HelpMenu::LoadPartsAhead() { LoadHelpPartsAhead(ahead_); }
-
 QString HelpMenu::CollectionFile() const {
     return QString::fromStdString(app_.Folders.DataTempFolder) + QStringLiteral("DELK.qhc");
 }
 
 HelpWindow* HelpMenu::EnsureWindow() {
     if (!window_) {
-        ahead_.Wait();
         if (!parts_) parts_ = LoadHelpParts(shell_, app_.ProgramTitle);
         if (!parts_) return nullptr;
         window_ = parts_->NewWindow(HelpFile(), CollectionFile());
     }
     return window_;
-}
-
-void HelpMenu::MakeWindowAhead() {
-    if (window_) return;
-    ahead_.Wait();
-    if (!parts_) parts_ = LoadHelpPartsQuietly();
-    if (!parts_) return;
-    window_ = parts_->NewWindow(HelpFile(), CollectionFile());
-    if (!window_->Ready()) {
-        delete static_cast<QMainWindow*>(window_.data());
-        return;
-    }
-    QTimer::singleShot(0, this, [this] {
-        if (window_) parts_->ReadContentsAhead(*window_);
-    });
 }
 
 void HelpMenu::HelpShowContents() {

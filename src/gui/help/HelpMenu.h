@@ -11,7 +11,6 @@
 
 #include "helpwindow/HelpWindow.h"
 #include "services/AppState.h"
-#include "services/LibrariesAhead.h"
 #include "services/ShellServices.h"
 
 class DocumentLauncher;
@@ -52,15 +51,6 @@ public:
     void ShowResourceFiles();
     void ShowAbout();
 
-    // Loads the help window's libraries on a thread of their own while the user works, so that
-    // the first F1 does not wait for them. Once; after the main window is on the screen.
-    void LoadPartsAhead();
-    // Makes the help window, hidden, then reads its contents page and lays it out, each in a turn
-    // of the event loop of its own, so that the first F1 only shows it. None is kept when the
-    // help cannot be read (F1 then makes one that says why). Waits for the libraries when their
-    // thread is still loading them.
-    void MakeWindowAhead();
-
     // The help file: the shipped documents folder and HelpFileName.
     QString HelpFile() const;
     HelpWindow* Window() const { return window_; }
@@ -90,7 +80,6 @@ private:
     std::unique_ptr<DocumentLauncher> ownLauncher_;
     DocumentLauncher* launcher_ = nullptr;
     std::function<DisclaimerAnswer()> presenter_;
-    LibrariesAhead ahead_;
 };
 
 // The help context of a widget: its own HelpContextID, or its nearest parent's; 0 for none.

@@ -10,7 +10,6 @@ public:
         return new HelpWindow(helpFile, collectionFile);
     }
     void ShowContents(HelpWindow& window) override { window.ShowContents(); }
-    void ReadContentsAhead(HelpWindow& window) override { window.ReadContentsAhead(); }
     void ShowIndex(HelpWindow& window) override { window.ShowIndex(); }
     void ShowContext(HelpWindow& window, int context) override { window.ShowContext(context); }
 };

@@ -21,11 +21,13 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <dlfcn.h>
+
+#include <thread>
+
 #include "help/HelpContexts.h"
 #include "services/HelpParts.h"
 #include "services/HelpStyleSheet.h"
-#include "services/LibrariesAhead.h"
-#include "services/WindowAhead.h"
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
     setObjectName(QStringLiteral("HelpBrowser"));
@@ -63,10 +65,11 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     engine_->setReadOnly(false);
     engine_->setUsesFilterEngine(true);
     // The engine reads its files through the SQLite driver plugin: the plugin and the SQLite
-    // library are loaded, their symbols bound, on a thread of their own while the window is built
-    // (usually loaded already, while the user worked: LoadHelpPartsAhead; then this finds them).
-    LibrariesAhead driver;
-    driver.Start({QFile::encodeName(HelpDatabaseDriverFile())});
+    // library are loaded, their symbols bound, on a thread of their own while the window is
+    // built; the engine's own load of the plugin then finds them loaded.
+    std::jthread driver([file = QFile::encodeName(HelpDatabaseDriverFile())] {
+        if (!file.isEmpty()) dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+    });
 
     browser_ = new HelpBrowser(*engine_, this);
     tabs_ = new QTabWidget(this);
@@ -105,7 +108,7 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
     setCentralWidget(splitter);
-    driver.Wait();
+    driver.join();
     ready_ = OpenHelpFile(helpFile);
     engine_->contentModel()->createContents(QString());
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
@@ -221,9 +224,6 @@ void HelpWindow::FollowInContents(const QUrl& url) {
 }
 
 void HelpWindow::Bring() {
-    // The contents may have come in since the page was read ahead.
-    if (readAhead_) FollowInContents(browser_->source());
-    readAhead_ = false;
     StayUsableOverModalDialog();
     show();
     raise();
@@ -232,23 +232,9 @@ void HelpWindow::Bring() {
 
 void HelpWindow::ShowPage(const QString& page) {
     if (ready_) {
-        const QUrl url = PageUrl(page);
-        if (!readAhead_ || url != browser_->source()) {
-            browser_->setSource(url);
-            // The page read ahead was never seen: no way Back to it.
-            if (readAhead_) browser_->clearHistory();
-        }
+        browser_->setSource(PageUrl(page));
     }
     Bring();
-}
-
-void HelpWindow::ReadContentsAhead() {
-    if (!ready_ || isVisible() || !browser_->source().isEmpty()) return;
-    browser_->setSource(PageUrl(QString::fromLatin1(HelpModule::ContentsPage)));
-    readAhead_ = true;
-    // Then the window laid out at its size: the page is laid out for its width before the window
-    // shows instead of as it shows; and its surface on the screen.
-    ReadyAhead(*this, [this] { return readAhead_ && !isVisible(); });
 }
 
 void HelpWindow::ShowContents() {

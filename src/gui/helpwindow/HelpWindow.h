@@ -40,10 +40,6 @@ public:
     bool Ready() const { return ready_; }
 
     void ShowContents();
-    // The contents page read while the window is hidden and has shown no page, then the window
-    // laid out for it: the first page shown then opens at once when it is that one, and
-    // otherwise as it would have without it (nothing to go Back to).
-    void ReadContentsAhead();
     void ShowIndex();
     // The page of a help context; the contents for a number without a page.
     void ShowContext(int context);
@@ -79,7 +75,6 @@ private:
     QAction* back_ = nullptr;
     QAction* forward_ = nullptr;
     bool ready_ = false;
-    bool readAhead_ = false;  // the page on show was read ahead and has not been shown
     // The search index is built once, when the search is first used; a search asked for
     // meanwhile runs when it is ready.
     bool indexed_ = false;

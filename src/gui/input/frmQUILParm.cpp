@@ -23,7 +23,6 @@
 #include "parms/ParmsWiring.h"
 #include "services/EstimatorParts.h"
 #include "services/MsgBoxLog.h"
-#include "services/WindowAhead.h"
 #include "services/WindowServices.h"
 
 namespace {
@@ -36,21 +35,6 @@ frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent)
     : QDialog(parent), app_(app), shell_(shell) {
     Build();
     Form_Load();
-}
-
-frmQUILParm::frmQUILParm(AppState& app, ShellServices& shell, Ahead) : QDialog(nullptr), app_(app), shell_(shell) {
-    Build();
-    ReadyAhead(*this, [this] { return !loaded_; }, [this] { LayOutWithCaptions(); });
-}
-
-void frmQUILParm::Load() {
-    if (!loaded_) Form_Load();
-}
-
-void frmQUILParm::LayOutWithCaptions() {
-    ApplyCaptions();  // of the open project's unit system and strength basis, as the load sets them
-    FitToScreen();
-    LayOutAhead(*this);
 }
 
 void frmQUILParm::Build() {
@@ -80,7 +64,6 @@ void frmQUILParm::Build() {
     connect(button("Command3"), &QPushButton::clicked, this, &frmQUILParm::Command3_Click);
     connect(button("Command5"), &QPushButton::clicked, this, &frmQUILParm::Command5_Click);
     connect(button("cmdCMRR"), &QPushButton::clicked, this, &frmQUILParm::cmdCMRR_Click);
-    button("cmdCMRR")->installEventFilter(this);
     button("Command2")->setDefault(true);
     button("cmdView")->setVisible(false);  // carries no action
 }
@@ -94,7 +77,6 @@ frmQUILParm::~frmQUILParm() {
 // Opening and closing
 
 void frmQUILParm::Form_Load() {
-    loaded_ = true;
     Utilities::SetMessageTitles(shell_.titles, ParametersFormNo);
     Parms::ParmsOpening opening = Parms::OpenParms(app_.Doc, app_.Cat, shell_.history);
     c_ = std::move(opening.Controls);
@@ -155,7 +137,6 @@ void frmQUILParm::EnsurePagesBuilt() {
         setTabOrder(last, button);
         last = button;
     }
-    if (estimatorWanted_) PrepareEstimator();
 }
 
 void frmQUILParm::WidenForPages() {
@@ -186,25 +167,7 @@ bool frmQUILParm::eventFilter(QObject* watched, QEvent* event) {
         removeEventFilter(this);
         QTimer::singleShot(0, this, &frmQUILParm::BuildNextPage);
     }
-    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::Enter) && watched->objectName() == u"cmdCMRR" &&
-        static_cast<QWidget*>(watched)->isEnabled())
-        PrepareEstimator();
     return QDialog::eventFilter(watched, event);
-}
-
-void frmQUILParm::PrepareEstimator() {
-    if (estimatorPrepared_) return;
-    // Not before the dialog's first frame: the pages built after it are the sign.
-    if (!PagesBuilt()) {
-        estimatorWanted_ = true;
-        return;
-    }
-    estimatorPrepared_ = true;
-    QTimer::singleShot(0, this, [this] {
-        // A module that cannot be loaded is told of when the button is clicked.
-        if (!estimator_) estimator_ = LoadEstimatorPartsQuietly();
-        if (estimator_) estimator_->Prepare(app_);
-    });
 }
 
 void frmQUILParm::ApplyCaptions() {
@@ -220,12 +183,6 @@ void frmQUILParm::Form_Unload() {
 }
 
 void frmQUILParm::closeEvent(QCloseEvent* event) {
-    // A dialog made ahead and not loaded holds none of the project's values: closing it would
-    // store its empty boxes in the project. It stays, hidden, for its load.
-    if (!loaded_) {
-        event->ignore();
-        return;
-    }
     Form_Unload();
     event->accept();
 }

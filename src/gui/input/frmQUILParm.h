@@ -21,14 +21,7 @@ public:
     // Loads the dialog on the open project (the opening's internal-error messages, if any, are
     // shown once the dialog is filled). Show it with show(); it deletes itself when it closes.
     frmQUILParm(AppState& app, ShellServices& shell, QWidget* parent = nullptr);
-    // The dialog made ahead, hidden, before the user asks for it: built, then in turns of its own
-    // laid out at its size with the open project's captions and given its surface on the screen.
-    // It holds none of the project's values and logs nothing: Load() loads it as the other
-    // constructor does, on the project open then.
-    struct Ahead {};
-    frmQUILParm(AppState& app, ShellServices& shell, Ahead);
     ~frmQUILParm() override;
-    void Load();
 
     const Parms::ParmsControls& Controls() const { return c_; }
 
@@ -60,8 +53,6 @@ protected:
 
 private:
     void Build();
-    // Laid out, hidden, at its size with the open project's captions.
-    void LayOutWithCaptions();
     // The size the pages are laid out for, within the screen, centred on it.
     void FitToScreen();
     void BuildNextPage();  // the next page out of sight, or, once all are, what needs them
@@ -81,9 +72,6 @@ private:
     void GridRowChosen(std::string_view name);
     void TabClicked(int tabControl);
     void RunReadouts(std::string_view control, bool click);
-    // The estimator readied, once, when its button first takes the focus or the mouse comes
-    // over it.
-    void PrepareEstimator();
 
     // Each failure's box, then its page, sub-page and control; true when there were none.
     bool ShowFailures(const std::vector<Parms::ParmsFailure>& failures);
@@ -94,8 +82,5 @@ private:
     std::unique_ptr<ParmsBinding> binding_;
     std::unique_ptr<EstimatorParts> estimator_;  // loaded on the first need
     bool pagesBuilt_ = false;
-    bool estimatorPrepared_ = false;
-    bool estimatorWanted_ = false;  // asked for before the dialog's first frame
     bool unloaded_ = false;
-    bool loaded_ = false;
 };

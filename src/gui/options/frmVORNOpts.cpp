@@ -30,7 +30,6 @@
 #include "options/CatalogueGridView.h"
 #include "options/DefaultParmsBoxes.h"
 #include "options/OptionsDialog.h"
-#include "services/AfterFirstFrame.h"
 #include "services/File_Assoc.h"
 #include "services/MsgBoxLog.h"
 #include "services/WindowServices.h"
@@ -120,7 +119,6 @@ frmVORNOpts::frmVORNOpts(AppState& app, ShellServices& shell, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(SSTab1_);
     column->addLayout(buttons);
-    AfterFirstFrame(*this, [this] { MakeViews(); });
 }
 
 frmVORNOpts::~frmVORNOpts() = default;
@@ -223,7 +221,7 @@ QWidget* frmVORNOpts::BuildBoltEditor(int editor) {
         auto* option = new QRadioButton(QString::fromLatin1(KindCaptions[editor][kind]), frame);
         option->setObjectName(Named(editor == EditorEnglish ? "optBoltEng" : editor == EditorMetric ? "optBoltMet" : "optBoltMetAUS", kind));
         kindButtons << option;
-        // The list is made after the first frame (MakeViews); a stand-in of its hints holds its place.
+        // The list is made when its page is first chosen (MakeViews); a stand-in of its hints holds its place.
         QWidget* standIn = StandIn(frame);
         standIn->setFixedHeight(BoltListHeight(*standIn, editor));
         standIn->setMinimumWidth(standIn->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
@@ -281,7 +279,7 @@ QListWidget* frmVORNOpts::MakeBoltList(int editor, int kind, QWidget* parent) {
 
 QWidget* frmVORNOpts::BuildGridFrame(int grid, const char* caption) {
     auto* frame = Frame(nullptr, caption);
-    // The grid is made after the first frame (MakeViews); a stand-in of its hints holds its place.
+    // The grid is made when its page is first chosen (MakeViews); a stand-in of its hints holds its place.
     QWidget* table = gridStandIns_[static_cast<std::size_t>(grid)] = StandIn(frame);
 
     const bool stand = grid == GridStand;
@@ -346,14 +344,6 @@ void frmVORNOpts::Form_Load() {
     loading_ = false;
     tabs_->SetTab(PageProgram);
     SetTabStops();
-    FitDialog();
-}
-
-void frmVORNOpts::LayOutAhead() {
-    if (viewsMade_ || isVisible()) return;
-    c_ = ReadOptions(app_.Set, app_.Defaults, app_.Cat);
-    ShowCaptions();
-    FitGrids();
     FitDialog();
 }
 
@@ -586,7 +576,7 @@ void frmVORNOpts::ResetDefaultBolt(int editor) {
 // Catalogue grids
 
 void frmVORNOpts::AddGridRow(int grid) {
-    MakeViews();  // a press before the first frame finds the grid made
+    MakeViews();  // a press before its page was chosen finds the grid made
     CatalogueGridView* view = grids_[static_cast<std::size_t>(grid)];
     view->PullSelection();
     const auto message = Options::AddGridRow(c_.Grids[static_cast<std::size_t>(grid)], grid);
@@ -595,7 +585,7 @@ void frmVORNOpts::AddGridRow(int grid) {
 }
 
 void frmVORNOpts::DeleteGridRows(int grid) {
-    MakeViews();  // a press before the first frame finds the grid made
+    MakeViews();  // a press before its page was chosen finds the grid made
     CatalogueGridView* view = grids_[static_cast<std::size_t>(grid)];
     view->PullSelection();
     Options::DeleteGridRows(c_.Grids[static_cast<std::size_t>(grid)]);
@@ -603,7 +593,7 @@ void frmVORNOpts::DeleteGridRows(int grid) {
 }
 
 void frmVORNOpts::ResetDefaultGrid(int grid) {
-    MakeViews();  // a press before the first frame finds the grid made
+    MakeViews();  // a press before its page was chosen finds the grid made
     Options::ResetDefaultGrid(c_, grid);
     grids_[static_cast<std::size_t>(grid)]->Render();
 }

@@ -32,9 +32,6 @@ public:
 
     // Fills every control from the settings, the defaults and the catalogues; page 0 shown.
     void Form_Load();
-    // Lays the hidden dialog out for the captions and catalogue grids as they are now, saying
-    // and logging nothing: Form_Load then finds the sizes done, unless they changed meanwhile.
-    void LayOutAhead();
 
     // The checks of OK with their messages and warnings; true when the dialog may store.
     bool CheckOptions();
@@ -49,8 +46,8 @@ public:
     // Only the controls of the page on show take part in the Tab order.
     void SetTabStops();
     // Makes the bolt lists and the catalogue grids, which are on pages out of sight when
-    // the dialog opens: until then stand-ins of their size hold their places. Runs after the
-    // dialog's first frame, or before when a page is chosen or a control needs them.
+    // the dialog opens: until then stand-ins of their size hold their places. Runs when a page
+    // is first chosen or a control needs them.
     void MakeViews();
 
     const Options::OptionsControls& Controls() const { return c_; }

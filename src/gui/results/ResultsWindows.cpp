@@ -4,14 +4,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 
 #include "graph/frmGraph.h"
 #include "parms/ProjectPages.h"
 #include "results/frmResTxtPlt.h"
-#include "services/AfterFirstFrame.h"
 #include "services/AppState.h"
 #include "services/DocumentLauncher.h"
 #include "services/GraphParts.h"
@@ -19,7 +17,6 @@
 #include "services/MsgBoxLog.h"
 #include "services/ShellServices.h"
 #include "services/WindowServices.h"
-#include "services/WindowAhead.h"
 
 ResultsWindows::ResultsWindows(MainWindowAccess& main)
     : QObject(&main.Window()), main_(main), opener_([](const QString& path) { return QtDocumentLauncher().OpenDocument(path); }) {
@@ -29,7 +26,6 @@ ResultsWindows::ResultsWindows(MainWindowAccess& main)
 ResultsWindows::~ResultsWindows() {
     delete results_.data();
     delete static_cast<QMainWindow*>(graph_.data());  // through its base: its code is in the module
-    delete static_cast<QMainWindow*>(spareGraph_.data());
 }
 
 ResultsWindows& ResultsWindows::Of(MainWindowAccess& main) {
@@ -70,20 +66,13 @@ frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {
     if (!graphParts_) graphParts_ = LoadGraphParts(main_.Shell(), main_.State().ProgramTitle);
     if (!graphParts_) return nullptr;
     const bool opening = !graph_;
-    if (!graph_) {
-        graph_ = spareGraph_ ? spareGraph_.data() : graphParts_->NewWindow(main_, *this);
-        spareGraph_ = nullptr;
-    }
+    if (!graph_) graph_ = graphParts_->NewWindow(main_, *this);
     graphParts_->Draw(*graph_, graphType, points);
     // Over a modal results window (the cost dialog's) the graph is that window's own, so that it
     // comes in front of it and takes input; it closes with it.
     if (results_ && results_->isModal() && results_->isVisible() && graph_->parentWidget() != results_.data())
         graph_->setParent(results_, graph_->windowFlags());
-    if (opening) {
-        PlaceBesideResults(*graph_);
-        // The results window's repaint (its list of graphs just hid) after the graph's first frame.
-        if (results_ && results_->isVisible()) UpdateAfterFirstFrame(*graph_, *results_);
-    }
+    if (opening) PlaceBesideResults(*graph_);
     graph_->show();
     graph_->raise();
     graph_->activateWindow();
@@ -119,46 +108,6 @@ void ResultsWindows::FollowProject() {
 void ResultsWindows::CloseForNewProject() {
     if (graph_) static_cast<QWidget*>(graph_.data())->close();
     if (results_) results_->close();
-}
-
-void ResultsWindows::PrepareGraphs() {
-    if (graphsPrepared_ || graphParts_) return;
-    graphsPrepared_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (graphParts_) return;
-        // A module that cannot be loaded is told of when a graph is asked for.
-        graphParts_ = LoadGraphPartsQuietly();
-        if (!graphParts_) return;
-        graphParts_->Prepare();
-        // The window next, apart, so that a key pressed meanwhile waits for less.
-        QTimer::singleShot(0, this, [this] {
-            if (graph_ || spareGraph_ || !graphParts_) return;
-            spareGraph_ = graphParts_->NewWindow(main_, *this);
-            // Its surface on the screen in a turn of its own; then the graph the user is on.
-            QTimer::singleShot(0, this, [this] {
-                if (!spareGraph_) return;
-                PrepareSurfaceAhead(*spareGraph_);
-                QueueDrawAhead();
-            });
-        });
-    });
-}
-
-void ResultsWindows::DrawAhead(int16_t graphType) {
-    aheadGraph_ = graphType;
-    QueueDrawAhead();
-}
-
-void ResultsWindows::QueueDrawAhead() {
-    // Entries passed over quickly cost one drawing, of the last.
-    if (aheadQueued_ || aheadGraph_ < 0 || !spareGraph_ || !graphParts_) return;
-    aheadQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        aheadQueued_ = false;
-        if (!spareGraph_ || spareGraph_->isVisible() || !graphParts_) return;
-        const Document& doc = main_.State().Doc;
-        graphParts_->DrawAhead(*spareGraph_, aheadGraph_, DELK::CalcGraphData(aheadGraph_, doc.WorkParms, doc.UnitSystem));
-    });
 }
 
 void ResultsWindows::PlaceBesideResults(QWidget& graph) const {

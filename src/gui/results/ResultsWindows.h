@@ -43,19 +43,9 @@ public:
     // Another project replaced the open one (new, open, conversion): the results and graph
     // windows close, since they describe a project that is gone.
     void CloseForNewProject();
-    // The list of graphs is on show: the graph module is loaded, the first graph readied and its
-    // window made (not shown), each once the events waiting are handled, so the graph the user
-    // then chooses opens sooner.
-    void PrepareGraphs();
-    // The list of graphs' entry the user is on: that graph is drawn ahead in the window made
-    // for it (once it is made), in a turn of its own once the events waiting are handled; the
-    // program's graph settings are left as they are until a graph is shown.
-    void DrawAhead(int16_t graphType);
 
     frmResTxtPlt* Results() const;
     frmGraph* Graph() const;
-    // The graph module is loaded (at the first graph, or once the list of graphs was on show).
-    bool GraphsLoaded() const { return graphParts_ != nullptr; }
     MainWindowAccess& Main() const { return main_; }
 
     void SetDesktopOpener(DesktopOpener opener) { opener_ = std::move(opener); }
@@ -68,18 +58,13 @@ private:
     // Puts a newly opened graph window beside the results window, or where it leaves the
     // results window's buttons and list of graphs in sight.
     void PlaceBesideResults(QWidget& graph) const;
-    void QueueDrawAhead();
     // A graph window on show draws its graph again from the work copy the pages on show came from.
     void RedrawGraph();
 
     MainWindowAccess& main_;
     QPointer<frmResTxtPlt> results_;
     std::unique_ptr<GraphParts> graphParts_;
-    bool graphsPrepared_ = false;
     QPointer<frmGraph> graph_;
-    QPointer<frmGraph> spareGraph_;  // made while the user chose, not shown yet
-    int16_t aheadGraph_ = -1;        // the graph to draw in it ahead; -1 none
-    bool aheadQueued_ = false;
     DesktopOpener opener_;
 };
 

@@ -205,10 +205,6 @@ QListWidget* frmResTxtPlt::GraphList() {
                                2 * lstGraphs_->frameWidth() + 4);
     lstGraphs_->setVisible(false);  // until the click that asked for it shows it
     connect(lstGraphs_, &QListWidget::itemClicked, this, [this] { lstGraphs_Click(); });
-    // The entry the user is on is the graph most likely asked for next: it is drawn ahead.
-    connect(lstGraphs_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item && lstGraphs_->isVisible()) host_.DrawAhead(static_cast<int16_t>(item->data(Qt::UserRole).toInt()));
-    });
     // Enter on an entry opens its graph; the list would pass the key on to OK as well.
     lstGraphs_->installEventFilter(this);
 
@@ -220,7 +216,6 @@ QListWidget* frmResTxtPlt::GraphList() {
 void frmResTxtPlt::cmdGraph_Click() {
     QListWidget* list = GraphList();
     list->setVisible(!list->isVisible());
-    if (list->isVisible()) host_.PrepareGraphs();
 }
 
 void frmResTxtPlt::lstGraphs_Click() {

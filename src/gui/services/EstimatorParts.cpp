@@ -8,7 +8,3 @@ extern "C" EstimatorParts* delk_estimator_create() __attribute__((weak));
 std::unique_ptr<EstimatorParts> LoadEstimatorParts(ShellServices& shell, const std::string& title) {
     return ModuleLoader::Load(delk_estimator_create, "estimator", QStringLiteral("The CMRR estimator"), shell, title);
 }
-
-std::unique_ptr<EstimatorParts> LoadEstimatorPartsQuietly() {
-    return ModuleLoader::LoadQuietly(delk_estimator_create, "estimator");
-}

@@ -14,17 +14,11 @@ public:
     virtual ~EstimatorParts() = default;
     // Runs the estimator modal over Parent; its answer is left in the document.
     virtual void Run(AppState& app, ShellServices& shell, QWidget* parent) = 0;
-    // Readies, while the user is about to ask for the estimator, what its opening would
-    // otherwise wait for; nothing the user sees.
-    virtual void Prepare(const AppState& app) = 0;
 };
 
 // The estimator parts, the module loaded on the first call; null after the user was told why,
 // when the module cannot be loaded.
 std::unique_ptr<EstimatorParts> LoadEstimatorParts(ShellServices& shell, const std::string& title);
-// The same without telling the user when the module cannot be loaded: null then, and the
-// LoadEstimatorParts of the click on the estimator's button tells.
-std::unique_ptr<EstimatorParts> LoadEstimatorPartsQuietly();
 
 // The module's factory.
 extern "C" EstimatorParts* delk_estimator_create();

@@ -8,7 +8,3 @@ extern "C" GraphParts* delk_graph_create() __attribute__((weak));
 std::unique_ptr<GraphParts> LoadGraphParts(ShellServices& shell, const std::string& title) {
     return ModuleLoader::Load(delk_graph_create, "graph", QStringLiteral("The graph"), shell, title);
 }
-
-std::unique_ptr<GraphParts> LoadGraphPartsQuietly() {
-    return ModuleLoader::LoadQuietly(delk_graph_create, "graph");
-}

@@ -28,23 +28,13 @@ class GraphParts {
 public:
     virtual ~GraphParts() = default;
     virtual frmGraph* NewWindow(MainWindowAccess& main, GraphWindowHost& host) = 0;
-    // Sets the window up for graph GraphType and draws Points (or takes that graph drawn ahead,
-    // when it is exactly what this draw would draw).
+    // Sets the window up for graph GraphType and draws Points.
     virtual void Draw(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) = 0;
-    // Draws graph GraphType in the hidden window ahead, the program's graph settings left as
-    // they are, so that a Draw of the same graph finds it done.
-    virtual void DrawAhead(frmGraph& window, int16_t graphType, const DELK::GraphPoints& points) = 0;
-    // Readies, while the user is still choosing a graph, what the first graph would otherwise
-    // wait for; nothing the user sees.
-    virtual void Prepare() = 0;
 };
 
 // The graph parts, the module loaded on the first call; null after the user was told why, when
 // the module cannot be loaded.
 std::unique_ptr<GraphParts> LoadGraphParts(ShellServices& shell, const std::string& title);
-// The same without telling the user when the module cannot be loaded: null then, and the
-// LoadGraphParts of the graph that is asked for tells.
-std::unique_ptr<GraphParts> LoadGraphPartsQuietly();
 
 // The module's factory.
 extern "C" GraphParts* delk_graph_create();

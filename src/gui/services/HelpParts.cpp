@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "services/LibrariesAhead.h"
 #include "services/ModuleLoader.h"
 
 // Defined where the module's code is part of the binary (the tests); null in the program.
@@ -14,12 +13,6 @@ std::unique_ptr<HelpParts> LoadHelpParts(ShellServices& shell, const std::string
     return ModuleLoader::Load(delk_helpwindow_create, "helpwindow", QStringLiteral("The help"), shell, title);
 }
 
-std::unique_ptr<HelpParts> LoadHelpPartsQuietly() { return ModuleLoader::LoadQuietly(delk_helpwindow_create, "helpwindow"); }
-
-void LoadHelpPartsAhead(LibrariesAhead& ahead) {
-    if (delk_helpwindow_create) return;
-    ahead.Start({QFile::encodeName(ModuleLoader::ModulePath("helpwindow")), QFile::encodeName(HelpDatabaseDriverFile())});
-}
 
 QString HelpDatabaseDriverFile() {
     for (const QString& folder : QCoreApplication::libraryPaths()) {

@@ -15,8 +15,6 @@ public:
     virtual ~HelpParts() = default;
     virtual HelpWindow* NewWindow(const QString& helpFile, const QString& collectionFile) = 0;
     virtual void ShowContents(HelpWindow& window) = 0;
-    // The contents page read into the hidden window, for the first F1 to show.
-    virtual void ReadContentsAhead(HelpWindow& window) = 0;
     virtual void ShowIndex(HelpWindow& window) = 0;
     virtual void ShowContext(HelpWindow& window, int context) = 0;
 };
@@ -24,14 +22,6 @@ public:
 // The help parts, the module loaded on the first call; null after the user was told why, when
 // the module cannot be loaded.
 std::unique_ptr<HelpParts> LoadHelpParts(ShellServices& shell, const std::string& title);
-// The same, null without a word when the module cannot be loaded.
-std::unique_ptr<HelpParts> LoadHelpPartsQuietly();
-
-class LibrariesAhead;
-
-// The help module's libraries, and the database driver the help engine reads its files with,
-// loaded by Ahead while the user works (nothing when the module's code is part of this binary).
-void LoadHelpPartsAhead(LibrariesAhead& ahead);
 
 // The database driver plugin the help engine loads: the first plugin folder's that holds it;
 // empty when none does.

@@ -43,13 +43,6 @@ std::unique_ptr<Parts> Load(Parts* (*linkedIn)(), const char* name, const QStrin
     return Made<Parts>(Factory(reinterpret_cast<void*>(linkedIn), name, FactoryName(name).c_str(), part, shell, title));
 }
 
-// The same, null without a box when the module cannot be loaded.
-template <class Parts>
-std::unique_ptr<Parts> LoadQuietly(Parts* (*linkedIn)(), const char* name) {
-    QString error;
-    return Made<Parts>(linkedIn ? reinterpret_cast<void*>(linkedIn) : Function(name, FactoryName(name).c_str(), error));
-}
-
 // The text of the box shown when a part of the program cannot be loaded.
 std::string FailureText(const QString& part, const QString& error);
 

@@ -2,17 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
-#include <QApplication>
-#include <QTimer>
-
-#include "help/HelpPageFonts.h"
 #include "messages/MessageStyles.h"
-#include "results/ReportFont.h"
-#include "services/AfterFirstFrame.h"
-#include "services/CursorAhead.h"
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
 #include "settings/OldExports.h"
@@ -20,8 +12,6 @@
 #include "shell/BuildLocations.h"
 #include "shell/frmMain.h"
 #include "style/FontNames.h"
-#include "style/GlyphWarmUp.h"
-#include "style/KeptIconsAhead.h"
 
 namespace {
 
@@ -44,17 +34,6 @@ Utilities::UserFolders FindFolders(const StartUpOptions& options) {
 std::vector<std::string> OldSettingsFiles(const StartUpOptions& options, const Utilities::UserFolders& folders) {
     if (options.documentsFolder.empty()) return Utilities::OldSettingsFiles(options.programName);
     return {folders.DataFolder + options.programName + ".INI"};
-}
-
-// The fonts of the dialogs' texts (and, bold, of their group boxes' titles), of the report
-// pages and of the help pages, made ready for the first window that shows them.
-void WarmWindowFonts(QWidget& window, std::function<void()> then) {
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    QList<QFont> fonts = {QApplication::font(), bold, ReportFont()};
-    for (const QFont& font : HelpPageFonts(QApplication::font()))
-        if (!fonts.contains(font)) fonts.append(font);
-    WarmGlyphs(window, fonts, std::move(then));
 }
 
 }  // namespace
@@ -131,18 +110,6 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
         messages.Show(notice);
     }
     window->CheckForUpdatesAfterFirstPaint();
-    AfterFirstFrame(*window, [shown = window.get()] {
-        // The help window and the parameters dialog are made once the fonts are ready: their
-        // layouts then find them so.
-        WarmWindowFonts(*shown, [shown] {
-            shown->Help().MakeWindowAhead();
-            QTimer::singleShot(0, shown, [shown] { shown->MakeParametersDialogAhead(); });
-        });
-        shown->Help().LoadPartsAhead();
-        // The text pointer of every text box, in a turn of its own; then the dialogs' icons.
-        QTimer::singleShot(0, shown, [] { LoadCursorAhead(Qt::IBeamCursor); });
-        QTimer::singleShot(0, shown, [shown] { LoadKeptIconsAhead(*shown); });
-    });
     window->ApplyTextFont();
     app.Doc.InputFormOpen = 0;
     const std::string commandLineFile = CommandLineProjectPath(options.commandLine);

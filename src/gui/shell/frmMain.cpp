@@ -28,17 +28,14 @@
 #include "project/ProjectFile.h"
 #include "results/frmPreview.h"
 #include "results/ResultsWindows.h"
-#include "services/AfterFirstFrame.h"
 #include "services/ErrorTail.h"
 #include "services/MainWindowHolds.h"
 #include "services/MainWindowServices.h"
 #include "services/MsgBoxLog.h"
 #include "services/PrintParts.h"
 #include "services/UpdateParts.h"
-#include "services/WindowAhead.h"
 #include "shell/HistoryWindow.h"
 #include "shell/MainMenuItems.h"
-#include "shell/MenuDialogAhead.h"
 #include "style/Artwork.h"
 #include "text/FormCaption.h"
 #include "text/Utilities.h"
@@ -188,12 +185,6 @@ void frmMain::BuildMenus() {
         {7, "Co&py History &Window", {}, 4000},
     };
     addItems(utilMenu, "mnuUtilItem", utilItems, &frmMain::mnuUtilItem_Click);
-    optionsAhead_ = std::make_unique<MenuDialogAhead<frmVORNOpts>>(
-        *utilMenu, [this] { return std::make_unique<frmVORNOpts>(app_, shell_, this); },
-        [](frmVORNOpts& options) {
-            options.LayOutAhead();
-            PrepareSurfaceAhead(options);
-        });
 
     QMenu* helpMenu = makeMenu("mnuHelp", "&Help", 5000);
     const Item helpItems[] = {
@@ -490,9 +481,7 @@ void frmMain::OpenParametersDialog() {
     // Loaded without the wait cursor: the load builds the first page only (the others follow its
     // first frame) and takes a few milliseconds, less than loading the cursor itself; and a box
     // about the project's values that the load shows waits for the user, not the program.
-    frmQUILParm* dialog = parametersAhead_ ? parametersAhead_.release() : nullptr;
-    if (dialog) dialog->Load();
-    else dialog = new frmQUILParm(app_, shell_);
+    auto* dialog = new frmQUILParm(app_, shell_);
     holds_->HoldUntil(dialog, &frmQUILParm::unloaded, MainWindowHolds::Holder::InputDialog);
     connect(dialog, &frmQUILParm::unloaded, this, &frmMain::InputDialogUnloaded);
     connect(dialog, &frmQUILParm::projectFlagsChanged, this, &frmMain::SetFormCaption);
@@ -503,14 +492,7 @@ void frmMain::OpenParametersDialog() {
     connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     dialog->winId();
     if (dialog->windowHandle() && windowHandle()) dialog->windowHandle()->setTransientParent(windowHandle());
-    // This window's repaint in its disabled look waits for the dialog's first frame.
-    PaintAfterFirstFrame(*dialog, *this);
     dialog->show();
-}
-
-void frmMain::MakeParametersDialogAhead() {
-    if (parametersAhead_ || closed_ || app_.Doc.InputFormOpen != 0) return;
-    parametersAhead_ = std::make_unique<frmQUILParm>(app_, shell_, frmQUILParm::Ahead{});
 }
 
 void frmMain::mnuUtilItem_Click(int16_t index) {
@@ -525,9 +507,9 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
             break;
         }
         case UtilOptions: {
-            const std::unique_ptr<frmVORNOpts> options = optionsAhead_->Take();
-            options->Form_Load();
-            options->exec();
+            frmVORNOpts options(app_, shell_, this);
+            options.Form_Load();
+            options.exec();
             break;
         }
         case UtilUnitConversions: {

@@ -29,14 +29,10 @@ class QLabel;
 class QMenu;
 class PrintParts;
 class QToolBar;
-class frmVORNOpts;
-template <class Dialog>
-class MenuDialogAhead;
 class HelpMenu;
 class HistoryWindow;
 class LogoView;
 class MainWindowHolds;
-class frmQUILParm;
 
 class frmMain final : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
@@ -71,9 +67,6 @@ public:
     void SetFormCaption();
     void ApplyMainFormOptions();
     void ApplyTextFont();
-    // The parameters dialog made ahead, hidden, once the window is up, unless one is open: the
-    // first Parameters then takes it and loads it (see frmQUILParm's Ahead).
-    void MakeParametersDialogAhead();
 
     // The printing module's parts with the printer that Printer Setup chose and prints go to,
     // loaded when first used and kept for the run; null, after a box saying why, when the
@@ -192,7 +185,5 @@ private:
     bool closed_ = false;  // the window has closed: the program is ending
     MainWindowHolds* holds_ = nullptr;
     HelpMenu* help_ = nullptr;
-    std::unique_ptr<MenuDialogAhead<frmVORNOpts>> optionsAhead_;  // made while the Utilities menu is open
-    std::unique_ptr<frmQUILParm> parametersAhead_;
     QString openDialogPath_;  // the file last chosen in the Open dialog
 };

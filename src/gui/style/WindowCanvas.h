@@ -1,5 +1,5 @@
 #pragma once
-// A picture drawn ahead of, or apart from, a window must be drawn as the window would draw:
+// A picture drawn apart from a window, to be copied onto it, must be drawn as the window would draw:
 // its pixel ratio and resolution set the size in pixels of every font and line.
 #include <QImage>
 #include <QSize>
