@@ -35,10 +35,9 @@ std::vector<QWidget*> VisibleWindows() {
 TEST(MainWindowHolds, TheWindowTakesInputOnlyWhenTheLastHoldIsReleased) {
     QWidget main;
     MainWindowHolds holds(main);
-    auto dialog = holds.Take(MainWindowHolds::Holder::InputDialog);
-    auto results = holds.Take(MainWindowHolds::Holder::ResultsWindow);
+    auto dialog = holds.Take();
+    auto results = holds.Take();
     EXPECT_FALSE(main.isEnabled());
-    EXPECT_TRUE(holds.InputDialogLoaded());
     results.Release();
     EXPECT_FALSE(main.isEnabled()) << "the input dialog still holds it";
     results.Release();  // a second release changes nothing
@@ -52,7 +51,7 @@ TEST(MainWindowHolds, TheWindowTakesInputOnlyWhenTheLastHoldIsReleased) {
 
     // A window's hold ends with the window, whether or not it said it closed.
     auto* window = new QDialog;
-    holds.HoldUntil(window, &QDialog::finished, MainWindowHolds::Holder::ResultsWindow);
+    holds.HoldUntil(window, &QDialog::finished);
     EXPECT_FALSE(main.isEnabled());
     delete window;
     EXPECT_TRUE(main.isEnabled());

@@ -95,7 +95,7 @@ frmResTxtPlt::frmResTxtPlt(MainWindowAccess& main, ResultsWindows& host) : QDial
            std::min(screen.height() * 9 / 10, metrics.lineSpacing() * 50));
 
     // Opening: the main window takes no input until this window closes; it opens on page 1.
-    main_.Holds().HoldUntil(static_cast<QDialog*>(this), &QDialog::finished, MainWindowHolds::Holder::ResultsWindow);
+    main_.Holds().HoldUntil(static_cast<QDialog*>(this), &QDialog::finished);
     paging_ = DELK::OpenResultsPaging(main_.State().Doc.MaxOutPage);
     Loadbuffer();
     ApplyPaging();

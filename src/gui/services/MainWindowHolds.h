@@ -2,7 +2,8 @@
 // Who keeps the main window from taking input: an input dialog (description, parameters, cost)
 // while it is loaded, and the results window while it is open. The main window takes input
 // exactly while nobody holds it, whichever window closes first, so no window's close handler
-// can give the main window back while another one still needs it closed to commands.
+// can give the main window back while another one still needs it closed to commands. Whether an
+// input dialog is loaded is the document's InputFormOpen, not a count kept here.
 #include <QObject>
 #include <QPointer>
 
@@ -11,8 +12,6 @@ class QWidget;
 class MainWindowHolds final : public QObject {
     Q_OBJECT
 public:
-    enum class Holder { InputDialog, ResultsWindow };
-
     // One hold; released when it is destroyed or by Release, whichever comes first.
     class Hold {
     public:
@@ -26,24 +25,22 @@ public:
 
     private:
         friend class MainWindowHolds;
-        Hold(MainWindowHolds& holds, Holder holder) : holds_(&holds), holder_(holder) {}
+        explicit Hold(MainWindowHolds& holds) : holds_(&holds) {}
         QPointer<MainWindowHolds> holds_;
-        Holder holder_ = Holder::InputDialog;
     };
 
     // Lives as a child of the main window, which it enables and disables.
     explicit MainWindowHolds(QWidget& main);
 
-    [[nodiscard]] Hold Take(Holder holder);
+    [[nodiscard]] Hold Take();
     // Holds the main window from now until Window emits Released or is destroyed.
     template <typename Window, typename Signal>
-    void HoldUntil(Window* window, Signal released, Holder holder) {
-        auto* hold = new HoldObject(Take(holder), window);
+    void HoldUntil(Window* window, Signal released) {
+        auto* hold = new HoldObject(Take(), window);
         connect(window, released, hold, [hold] { delete hold; });
     }
 
-    bool InputDialogLoaded() const { return inputDialogs_ > 0; }
-    bool Held() const { return inputDialogs_ > 0 || resultsWindows_ > 0; }
+    bool Held() const { return holds_ > 0; }
 
 private:
     // A hold that lives as a child of the window that holds.
@@ -55,9 +52,8 @@ private:
         Hold hold_;
     };
 
-    void Count(Holder holder, int change);
+    void Count(int change);
 
     QWidget& main_;
-    int inputDialogs_ = 0;
-    int resultsWindows_ = 0;
+    int holds_ = 0;
 };

@@ -456,7 +456,7 @@ void frmMain::mnuEditItem_Click(int16_t index) {
     if (index == EditItemDescription) {
         bool nextForm = false;
         {
-            const MainWindowHolds::Hold hold = holds_->Take(MainWindowHolds::Holder::InputDialog);
+            const MainWindowHolds::Hold hold = holds_->Take();
             frmVORNDesc description(app_, shell_, this);
             description.exec();
             // A changed unit system or strength basis renames the project "Untitled".
@@ -482,7 +482,7 @@ void frmMain::OpenParametersDialog() {
     // first frame) and takes a few milliseconds, less than loading the cursor itself; and a box
     // about the project's values that the load shows waits for the user, not the program.
     auto* dialog = new frmQUILParm(app_, shell_);
-    holds_->HoldUntil(dialog, &frmQUILParm::unloaded, MainWindowHolds::Holder::InputDialog);
+    holds_->HoldUntil(dialog, &frmQUILParm::unloaded);
     connect(dialog, &frmQUILParm::unloaded, this, &frmMain::InputDialogUnloaded);
     connect(dialog, &frmQUILParm::projectFlagsChanged, this, &frmMain::SetFormCaption);
     // A results run's pages go to the results window, opened on page 1 or refreshed.
@@ -579,7 +579,7 @@ void frmMain::OpenCostDialog() {
         ResultsWindows::Of(*this).ShowResultsModal();
     }, this);
     cost->setAttribute(Qt::WA_DeleteOnClose);
-    holds_->HoldUntil(cost, &frmVORNCost::Closed, MainWindowHolds::Holder::InputDialog);
+    holds_->HoldUntil(cost, &frmVORNCost::Closed);
     connect(cost, &frmVORNCost::Closed, this, &frmMain::InputDialogUnloaded);
     cost->setEnabled(true);  // a window of its own stays usable beside its disabled owner
     cost->show();
@@ -611,7 +611,7 @@ int16_t frmMain::OfferPrinterDialog() {
 void frmMain::closeEvent(QCloseEvent* event) {
     // While an input dialog is loaded no close request either, so its values are never left
     // behind: the dialog is closed first.
-    if (closed_ || holds_->InputDialogLoaded()) {
+    if (closed_ || app_.Doc.InputFormOpen != 0) {
         event->ignore();
         return;
     }
