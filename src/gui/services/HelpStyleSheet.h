@@ -1,7 +1,6 @@
 #pragma once
 // The help pages' style sheet, built into the program from the file the help file holds too: the
-// help window sets its pages with it without reading it from the help file for every page, and
-// the start-up makes the pages' fonts ready from it.
+// help window sets its pages with it without reading it from the help file for every page.
 #include <QString>
 
 // Empty when the built-in sheet cannot be read.
