@@ -1,9 +1,10 @@
 #!/bin/sh
 # Each window's first open as the user waits for it: the program started afresh for every
 # open under Xvfb, its main window painted, the keys that lead to the window pressed, then the
-# key that opens it, timed to the window's first frame on the X server (X DAMAGE); paired and
-# alternated with an empty dialog opened by the same key in a host of the same menus
-# (bench/windows/). The warm benchmark (build/bench/gui_bench) opens windows again and again
+# key that opens it, timed to the last frame of the window's opening on the X server (X DAMAGE:
+# its first frame and every later one until it is still), with a count of windows resized after
+# their first frame; paired and alternated with an empty dialog opened by the same key in a host
+# of the same menus (bench/windows/). The warm benchmark (build/bench/gui_bench) opens windows again and again
 # in one process: it measures later opens, not the first.
 # With FIRST_OPEN_SAME_SIZE=1 the empty dialog takes the size of the program's window: what its
 # size alone costs.

@@ -1,10 +1,12 @@
 // A window's first open, timed as the user waits for it: each run starts the program afresh,
 // waits for its main window to be painted and settle, presses the keys that lead up to the
-// window, then the key that opens it, and times that key from its sending to the first frame
-// of a new window reaching the X server (an X DAMAGE report on a top-level window created after
-// the key, or made before it and shown only at it). The program and a host of an empty dialog
-// opened by the same key run in pairs, alternating which starts first; the ratios are taken
-// pair by pair.
+// window, then the key that opens it, and times that key from its sending to the LAST frame of
+// the window's opening: the new window's first frame reaching the X server (an X DAMAGE report
+// on a top-level window created after the key, or made before it and shown only at it), and
+// every later frame of that window until it has been still for a moment (Quiet). A window that
+// changes its size after its first frame is counted as resized: the user sees it jump. The
+// program and a host of an empty dialog opened by the same key run in pairs, alternating which
+// starts first; the ratios are taken pair by pair.
 //
 //   first-open-pairs PAIRS "PREPARE" "HOST-PREPARE" "KEY" PROGRAM... -- HOST...
 //
@@ -12,23 +14,24 @@
 // timed key, each waited on until the window it opens is painted (HOST-PREPARE the same in the
 // host: the menu that the key chooses from); KEY the timed key. A key is a key symbol name with
 // optional "ctrl+" or "alt+" ("ctrl+e", "F1", "alt+u", "o"). Prints the program's and the host's
-// medians and quartiles in milliseconds, the ratios' median and quartiles, how many of the
-// program's opens took over 50 ms (and of the host's), and the caption of the window the key
-// opened in the program. A preparing key written "~key" moves within a window and opens none
-// ("~Tab"). KEY "start:CAPTION" times instead the start-up, from the launch to the first frame of
-// the program's window whose caption starts with CAPTION, against the host's launch to its main
-// window's first frame.
+// medians and quartiles in milliseconds to the last frame, the ratios' median and quartiles, the
+// program's median to its first frame, how many of the program's opens took over 50 ms (and of
+// the host's), how many of its windows were resized after their first frame, and the caption
+// and size of the window the key opened in the program. A preparing key written "~key" moves
+// within a window and opens none ("~Tab"). KEY "start:CAPTION" times instead the start-up, from
+// the launch to the first frame of the program's window whose caption starts with CAPTION,
+// against the host's launch to its main window's first frame.
 //
 // To see where a first open's time goes, FIRST_OPEN_BEFORE_KEY and FIRST_OPEN_AFTER_FRAME
-// may name shell commands run just before the timed key and just after the first frame: with
+// may name shell commands run just before the timed key and just after the last frame: with
 // the program started under `valgrind --tool=callgrind --instr-atstart=no`, the commands
 // `callgrind_control -i on` and `callgrind_control -i off; callgrind_control -d` profile the
 // open alone (FIRST_OPEN_PID holds the program's process number when they run).
 //
-// The caption is followed by the opened window's size. A large window costs more to show than
-// a small one whatever is in it: with FIRST_OPEN_SAME_SIZE=1 the host's dialog is given the size
-// of the program's window (EMPTY_DIALOG_SIZE=WIDTHxHEIGHT in the host's environment), which
-// shows how much of a window's first open its size alone takes.
+// A large window costs more to show than a small one whatever is in it: with
+// FIRST_OPEN_SAME_SIZE=1 the host's dialog is given the size of the program's window
+// (EMPTY_DIALOG_SIZE=WIDTHxHEIGHT in the host's environment), which shows how much of a
+// window's first open its size alone takes.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -43,8 +46,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,6 +62,10 @@ constexpr auto OpenTimeout = std::chrono::seconds(10);
 // is shown is over before the next key.
 constexpr auto Settle = std::chrono::milliseconds(400);
 constexpr auto MoveSettle = std::chrono::milliseconds(40);  // after a key that opens no window
+// An opening has ended when its window has drawn nothing for this long (well under a text
+// cursor's blink), or at the latest this long after the key.
+constexpr auto Quiet = std::chrono::milliseconds(150);
+constexpr auto OpeningCap = std::chrono::seconds(2);
 
 // Key symbols of the keys the benchmark presses.
 struct KeyName {
@@ -114,6 +121,7 @@ public:
             } else if (type == damageEvent_) {
                 const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
                 free(event);
+                Repair(window);
                 const xcb_window_t before = painted_;
                 painted_ = window;
                 if (!caption || PaintedTitle().rfind(*caption, 0) == 0) return now;
@@ -124,6 +132,45 @@ public:
         }
         return std::nullopt;
     }
+    // The opening of the window painted last, its first frame at FIRST: every later frame of it
+    // until it has been still for Quiet, and whether its size changed meanwhile.
+    struct Opening {
+        Clock::time_point last;
+        std::string firstSize, lastSize;
+        bool resized = false;
+    };
+    Opening FollowOpening(Clock::time_point first) {
+        Opening opening{first, PaintedSize(), {}, false};
+        opening.lastSize = opening.firstSize;
+        const Clock::time_point end = first + OpeningCap;
+        while (Clock::now() < end && Clock::now() - opening.last < Quiet) {
+            xcb_generic_event_t* event = xcb_poll_for_event(connection_);
+            if (!event) {
+                if (xcb_connection_has_error(connection_)) Fail("the display went away");
+                usleep(100);
+                continue;
+            }
+            const Clock::time_point now = Clock::now();
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY && watching_) {
+                WatchWindow(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
+            } else if (type == damageEvent_) {
+                const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
+                Repair(window);
+                if (window == painted_) opening.last = now;
+            } else if (type == XCB_CONFIGURE_NOTIFY) {
+                const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+                const std::string size = std::to_string(configure->width) + "x" + std::to_string(configure->height);
+                if (configure->window == painted_ && size != opening.lastSize) {
+                    opening.resized = true;
+                    opening.lastSize = size;
+                }
+            }
+            free(event);
+        }
+        return opening;
+    }
+
     void StopWatching() {
         watching_ = false;
         // Reports still on their way belong to the window just timed.
@@ -212,12 +259,20 @@ private:
         free(tree);
     }
 
-    // A window's first frame is reported once: the damage is never taken away, so its region
-    // stays non-empty and later frames report nothing.
+    // A window's frames are reported as its damage region becomes non-empty; taking the damage
+    // away after each report makes the next frame report again.
     void WatchWindow(xcb_window_t window) {
-        if (!watched_.insert(window).second) return;
-        xcb_damage_create(connection_, xcb_generate_id(connection_), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        if (watched_.count(window)) return;
+        const xcb_damage_damage_t damage = xcb_generate_id(connection_);
+        watched_[window] = damage;
+        xcb_damage_create(connection_, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
         xcb_flush(connection_);
+    }
+    void Repair(xcb_window_t window) {
+        if (const auto found = watched_.find(window); found != watched_.end()) {
+            xcb_damage_subtract(connection_, found->second, XCB_NONE, XCB_NONE);
+            xcb_flush(connection_);
+        }
     }
 
     void xcb_aux_sync() { free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
@@ -251,7 +306,7 @@ private:
     uint8_t damageEvent_ = 0;
     bool watching_ = false;
     xcb_window_t painted_ = 0;
-    std::set<xcb_window_t> watched_;  // windows whose first frame is reported
+    std::map<xcb_window_t, xcb_damage_damage_t> watched_;  // windows whose frames are reported
     int minKey_ = 0;
     int perCode_ = 1;
     std::vector<xcb_keysym_t> symbols_;
@@ -286,13 +341,17 @@ void RunHook(const char* variable) {
         std::fprintf(stderr, "first-open-pairs: %s failed\n", variable);
 }
 
-// The window a key opened: its caption and size.
+// The window a key opened: its caption and size, its first frame and whether it was resized
+// after it.
 struct Opened {
     std::string title, size;
+    double firstMs = 0;
+    bool resized = false;
+    std::string resize;  // "FIRSTxSIZE -> LASTxSIZE"
 };
 
 // One fresh process: its main window painted and settled, the preparing keys pressed, then
-// the timed key. Milliseconds from the key to the new window's first frame.
+// the timed key. Milliseconds from the key to the new window's last frame of its opening.
 std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& command,
                                     const std::vector<std::string>& prepare, const std::string& key,
                                     Opened& opened) {
@@ -306,7 +365,7 @@ std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& 
         const std::string caption = key.substr(6);
         if (const auto frame = display.FirstFrame(StartTimeout, &caption)) {
             ms = std::chrono::duration<double, std::milli>(*frame - launched).count();
-            opened = {display.PaintedTitle(), display.PaintedSize()};
+            opened = {display.PaintedTitle(), display.PaintedSize(), *ms, false, {}};
         }
     } else if (display.FirstFrame(StartTimeout)) {
         display.FocusPainted();
@@ -333,8 +392,11 @@ std::optional<double> TimeFirstOpen(Display& display, const std::vector<char*>& 
         RunHook("FIRST_OPEN_BEFORE_KEY");
         const Clock::time_point sent = display.Press(key);
         if (const auto frame = display.FirstFrame(OpenTimeout); ready && frame) {
-            ms = std::chrono::duration<double, std::milli>(*frame - sent).count();
-            opened = {display.PaintedTitle(), display.PaintedSize()};
+            const Display::Opening opening = display.FollowOpening(*frame);
+            ms = std::chrono::duration<double, std::milli>(opening.last - sent).count();
+            opened = {display.PaintedTitle(), opening.lastSize,
+                      std::chrono::duration<double, std::milli>(*frame - sent).count(), opening.resized,
+                      opening.firstSize + " -> " + opening.lastSize};
         }
         RunHook("FIRST_OPEN_AFTER_FRAME");
     }
@@ -383,7 +445,9 @@ int main(int argc, char** argv) {
     if (program.empty() || host.empty() || pairs < 1) return 2;
 
     Display display;
-    std::vector<double> programMs, hostMs, ratios;
+    std::vector<double> programMs, hostMs, ratios, programFirstMs;
+    int resized = 0;
+    std::string resize;
     Opened opened, hostOpened;  // the windows the key opened
     const char* sameSize = std::getenv("FIRST_OPEN_SAME_SIZE");
     const bool sized = sameSize && *sameSize == '1' && hostKey == key;
@@ -407,6 +471,11 @@ int main(int argc, char** argv) {
             continue;
         }
         programMs.push_back(*p);
+        programFirstMs.push_back(opened.firstMs);
+        if (opened.resized) {
+            ++resized;
+            resize = opened.resize;
+        }
         hostMs.push_back(*h);
         ratios.push_back(*p / *h);
     }
@@ -419,13 +488,14 @@ int main(int argc, char** argv) {
     };
     // The host's slow opens beside the program's tell a busy machine from a slow program.
     const std::string floor = hostKey != key ? "empty window" : sized ? "empty dialog " + opened.size : "empty dialog";
-    std::printf("program %.1f ms (%.1f-%.1f)  %s %.1f ms (%.1f-%.1f)  ratio %.2f (%.2f-%.2f)  "
-                "over 50 ms: %ld of %zu (host: %ld)%s  [%s %s]\n",
+    std::printf("program %.1f ms (%.1f-%.1f)  %s %.1f ms (%.1f-%.1f)  ratio %.2f (%.2f-%.2f)  first frame %.1f ms  "
+                "over 50 ms: %ld of %zu (host: %ld)  resized after show: %d%s%s  [%s %s]\n",
                 Quantile(programMs, 0.5), Quantile(programMs, 0.25), Quantile(programMs, 0.75),
                 floor.c_str(), Quantile(hostMs, 0.5),
                 Quantile(hostMs, 0.25), Quantile(hostMs, 0.75), Quantile(ratios, 0.5), Quantile(ratios, 0.25),
-                Quantile(ratios, 0.75), static_cast<long>(over50(programMs)), programMs.size(),
-                static_cast<long>(over50(hostMs)), failed ? (" (" + std::to_string(failed) + " pairs failed)").c_str() : "",
-                opened.title.c_str(), opened.size.c_str());
+                Quantile(ratios, 0.75), Quantile(programFirstMs, 0.5), static_cast<long>(over50(programMs)),
+                programMs.size(), static_cast<long>(over50(hostMs)), resized, resized ? (" (" + resize + ")").c_str() : "",
+                failed ? (" (" + std::to_string(failed) + " pairs failed)").c_str() : "", opened.title.c_str(),
+                opened.size.c_str());
     return 0;
 }
