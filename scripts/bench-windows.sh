@@ -8,7 +8,8 @@
 # in one process: it measures later opens, not the first.
 # With FIRST_OPEN_SAME_SIZE=1 the empty dialog takes the size of the program's window: what its
 # size alone costs.
-# Usage: [FIRST_OPEN_SAME_SIZE=1] scripts/bench-windows.sh [build-folder] [pairs]
+# With WINDOWS=pattern only the rows whose name matches it (a shell case pattern) are run.
+# Usage: [FIRST_OPEN_SAME_SIZE=1] [WINDOWS=pattern] scripts/bench-windows.sh [build-folder] [pairs]
 set -eu
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,6 +52,8 @@ make_home "$WORK/home-start" 1
 measure() {  # name, keys before in the program, keys before in the host, timed key, program arguments...
     name=$1 prepare=$2 hostPrepare=$3 key=$4
     shift 4
+    # shellcheck disable=SC2254
+    case $name in ${WINDOWS:-*}) ;; *) return 0 ;; esac
     printf '%-22s ' "$name"
     "$PAIRED" "$PAIRS" "$prepare" "$hostPrepare" "$key" "$PROGRAM" "$@" -- "$HOST" || true
 }

@@ -1,4 +1,5 @@
-#include <QEnterEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -541,35 +542,29 @@ TEST(ParmsDialog, ResultsWritesThePagesFromTheDialogWithoutCommitting) {
     EXPECT_TRUE(f.HistoryHas("Project Parameters Not Modified"));
 }
 
-// After the first frame the pages out of sight are built one a turn of the event loop, so that
-// a key pressed meanwhile waits for one page at most; they count as built, bound to the
-// model, once the last is.
-TEST(ParmsDialog, PagesOutOfSightAreBuiltOneATurnAfterTheFirstFrame) {
+// The pages out of sight are built as the dialog is shown, and the dialog is as wide as its
+// widest page needs before it reaches the screen: the user never sees it change its size, and
+// no page scrolls sideways where the screen has room. They are bound to the model.
+TEST(ParmsDialog, ShowsAtItsSizeWithEveryPageBuilt) {
     ParmsDialogFixture f;
     f.dialog = new frmQUILParm(f.app, f.services);
     frmQUILParm& dialog = *f.dialog;
-    const auto pagesWithContents = [&] {
-        auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-        int filled = 0;
-        for (int page = 1; page < tabs->count(); ++page)
-            if (auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page)); scroll && scroll->widget()) ++filled;
-        return filled;
-    };
+    EXPECT_FALSE(dialog.PagesBuilt());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    // Each turn from the first frame on adds one page at most; the last one makes them built.
-    std::vector<int> filled = {pagesWithContents()};
-    for (int turn = 0; turn < 8 && !dialog.PagesBuilt(); ++turn) {
-        QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
-        filled.push_back(pagesWithContents());
-        EXPECT_LE(filled.back() - filled[filled.size() - 2], 1) << "turn " << turn;
-        if (filled.back() < 3) {
-            EXPECT_FALSE(dialog.PagesBuilt());
-        }
-    }
     EXPECT_TRUE(dialog.PagesBuilt());
-    EXPECT_LE(filled.front(), 1);
-    // Bound: a box of the last page shows the project's value.
+    const QRect shown = dialog.geometry();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.geometry(), shown);
+    const bool screenWide = dialog.frameGeometry().width() >= dialog.screen()->availableGeometry().width();
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page));
+        ASSERT_TRUE(scroll && scroll->widget()) << "page " << page;
+        if (!screenWide) EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "page " << page;
+    }
+    EXPECT_EQ(dialog.geometry(), shown);
     EXPECT_EQ(f.Edit("txtBoltLengthSecInter")->text().toStdString(),
               ModelText(const_cast<Parms::ParmsControls&>(dialog.Controls()), "txtBoltLengthSecInter"));
 }

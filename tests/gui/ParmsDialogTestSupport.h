@@ -40,8 +40,7 @@ struct ParmsDialogFixture : ScriptedShell {
         if (beforeShow) beforeShow(*dialog);
         dialog->show();
         QApplication::setActiveWindow(dialog);
-        // The pages beyond the first are built once the first is on screen.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return dialog->PagesBuilt(); }, 5000));
+        EXPECT_TRUE(dialog->PagesBuilt());  // built as it is shown
         return *dialog;
     }
 

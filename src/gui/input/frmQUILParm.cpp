@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTimer>
 
 #include "controls/NumericInput.h"
 #include "controls/TabControl.h"
@@ -86,7 +85,6 @@ void frmQUILParm::Form_Load() {
         Utilities::MsgBoxLog(shell_, message, MsgBox::OKOnly, shell_.titles.RangeErrorTitle);
 
     FitToScreen();
-    installEventFilter(this);
 }
 
 void frmQUILParm::FitToScreen() {
@@ -106,17 +104,6 @@ void frmQUILParm::SetUpTextBoxes() {
         if (Parms::FiltersKeystrokes(name)) Utilities::HoldToNumbers(edit);
         if (Parms::SelectsTextOnFocus(name)) edit->installEventFilter(new SelectAllOnFocus(edit));
     }
-}
-
-void frmQUILParm::BuildNextPage() {
-    // A key pressed meanwhile waits for one page's building, not for all three.
-    for (int page = 1; page <= 3; ++page) {
-        if (ParmsDialogPages::BuildPage(this, page)) {
-            QTimer::singleShot(0, this, &frmQUILParm::BuildNextPage);
-            return;
-        }
-    }
-    EnsurePagesBuilt();
 }
 
 void frmQUILParm::EnsurePagesBuilt() {
@@ -161,13 +148,11 @@ void frmQUILParm::WidenForPages() {
     if (frameGeometry().left() < screen.left()) Utilities::MoveFrameTo(*this, QPoint(screen.left(), frameGeometry().top()));
 }
 
-bool frmQUILParm::eventFilter(QObject* watched, QEvent* event) {
-    // The other pages are built right after the first page is on screen.
-    if (watched == this && event->type() == QEvent::Paint) {
-        removeEventFilter(this);
-        QTimer::singleShot(0, this, &frmQUILParm::BuildNextPage);
-    }
-    return QDialog::eventFilter(watched, event);
+void frmQUILParm::showEvent(QShowEvent* event) {
+    // Shown, the first page has its room; the dialog is not on the screen yet, so it widens for
+    // the other pages before the user sees it.
+    QDialog::showEvent(event);
+    EnsurePagesBuilt();
 }
 
 void frmQUILParm::ApplyCaptions() {

@@ -25,8 +25,8 @@ public:
 
     const Parms::ParmsControls& Controls() const { return c_; }
 
-    // Pages 1 to 3 are built once page 0 is on screen, one a turn of the event loop (or at once
-    // when they are needed); then what needs them all follows, and they count as built.
+    // Pages 1 to 3 are built as the dialog is first shown (or before, when they are needed);
+    // then what needs them all follows, and they count as built.
     void EnsurePagesBuilt();
     bool PagesBuilt() const { return pagesBuilt_; }
 
@@ -49,13 +49,12 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;  // Escape and the close box are Cancel
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Build();
     // The size the pages are laid out for, within the screen, centred on it.
     void FitToScreen();
-    void BuildNextPage();  // the next page out of sight, or, once all are, what needs them
     void Form_Load();
     void Form_Unload();
     void ApplyCaptions();
