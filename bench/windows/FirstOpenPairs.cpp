@@ -48,6 +48,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,10 +100,14 @@ public:
     // any of them.
     void Watch() {
         watching_ = true;
+        candidates_.clear();
         WatchUnmapped();
     }
     // A new process: its windows may reuse the numbers of the last one's.
-    void ForgetWindows() { watched_.clear(); }
+    void ForgetWindows() {
+        watched_.clear();
+        candidates_.clear();
+    }
     // With a caption, the first frame of a window whose caption starts with it.
     std::optional<Clock::time_point> FirstFrame(Clock::duration timeout, const std::string* caption = nullptr) {
         const Clock::time_point end = Clock::now() + timeout;
@@ -122,6 +127,8 @@ public:
                 const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
                 free(event);
                 Repair(window);
+                // A window on show before the watch began (a menu being closed) opens nothing.
+                if (!candidates_.count(window)) continue;
                 const xcb_window_t before = painted_;
                 painted_ = window;
                 if (!caption || PaintedTitle().rfind(*caption, 0) == 0) return now;
@@ -262,6 +269,7 @@ private:
     // A window's frames are reported as its damage region becomes non-empty; taking the damage
     // away after each report makes the next frame report again.
     void WatchWindow(xcb_window_t window) {
+        candidates_.insert(window);
         if (watched_.count(window)) return;
         const xcb_damage_damage_t damage = xcb_generate_id(connection_);
         watched_[window] = damage;
@@ -307,6 +315,7 @@ private:
     bool watching_ = false;
     xcb_window_t painted_ = 0;
     std::map<xcb_window_t, xcb_damage_damage_t> watched_;  // windows whose frames are reported
+    std::set<xcb_window_t> candidates_;  // those made or still hidden since the watch began
     int minKey_ = 0;
     int perCode_ = 1;
     std::vector<xcb_keysym_t> symbols_;
