@@ -562,7 +562,9 @@ TEST(ParmsDialog, ShowsAtItsSizeWithEveryPageBuilt) {
         tabs->setCurrentIndex(page);
         auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(page));
         ASSERT_TRUE(scroll && scroll->widget()) << "page " << page;
-        if (!screenWide) EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "page " << page;
+        if (!screenWide) {
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "page " << page;
+        }
     }
     EXPECT_EQ(dialog.geometry(), shown);
     EXPECT_EQ(f.Edit("txtBoltLengthSecInter")->text().toStdString(),

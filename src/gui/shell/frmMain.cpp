@@ -478,9 +478,9 @@ void frmMain::InputDialogUnloaded() {
 
 void frmMain::OpenParametersDialog() {
     if (app_.Doc.InputFormOpen != 0) return;  // one input dialog at a time
-    // Loaded without the wait cursor: the load builds the first page only (the others follow its
-    // first frame) and takes a few milliseconds, less than loading the cursor itself; and a box
-    // about the project's values that the load shows waits for the user, not the program.
+    // Loaded without the wait cursor: the load takes a few milliseconds, less than loading the
+    // cursor itself; and a box about the project's values that the load shows waits for the
+    // user, not the program.
     auto* dialog = new frmQUILParm(app_, shell_);
     holds_->HoldUntil(dialog, &frmQUILParm::unloaded);
     connect(dialog, &frmQUILParm::unloaded, this, &frmMain::InputDialogUnloaded);
