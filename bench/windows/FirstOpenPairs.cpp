@@ -111,31 +111,16 @@ public:
     // With a caption, the first frame of a window whose caption starts with it.
     std::optional<Clock::time_point> FirstFrame(Clock::duration timeout, const std::string* caption = nullptr) {
         const Clock::time_point end = Clock::now() + timeout;
-        while (Clock::now() < end) {
-            xcb_generic_event_t* event = xcb_poll_for_event(connection_);
-            if (!event) {
-                if (xcb_connection_has_error(connection_)) Fail("the display went away");
-                usleep(100);
-                continue;
-            }
+        while (xcb_generic_event_t* event = NextEvent(end)) {
             const Clock::time_point now = Clock::now();
-            const uint8_t type = event->response_type & 0x7f;
-            if (type == XCB_CREATE_NOTIFY && watching_) {
-                // Watched from its creation on: the window is mapped and painted only later.
-                WatchWindow(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
-            } else if (type == damageEvent_) {
-                const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
-                free(event);
-                Repair(window);
-                // A window on show before the watch began (a menu being closed) opens nothing.
-                if (!candidates_.count(window)) continue;
-                const xcb_window_t before = painted_;
-                painted_ = window;
-                if (!caption || PaintedTitle().rfind(*caption, 0) == 0) return now;
-                painted_ = before;
-                continue;
-            }
+            const xcb_window_t window = Damaged(event);
             free(event);
+            // A window on show before the watch began (a menu being closed) opens nothing.
+            if (!window || !candidates_.count(window)) continue;
+            const xcb_window_t before = painted_;
+            painted_ = window;
+            if (!caption || PaintedTitle().rfind(*caption, 0) == 0) return now;
+            painted_ = before;
         }
         return std::nullopt;
     }
@@ -149,23 +134,10 @@ public:
     Opening FollowOpening(Clock::time_point first) {
         Opening opening{first, PaintedSize(), {}, false};
         opening.lastSize = opening.firstSize;
-        const Clock::time_point end = first + OpeningCap;
-        while (Clock::now() < end && Clock::now() - opening.last < Quiet) {
-            xcb_generic_event_t* event = xcb_poll_for_event(connection_);
-            if (!event) {
-                if (xcb_connection_has_error(connection_)) Fail("the display went away");
-                usleep(100);
-                continue;
-            }
+        while (xcb_generic_event_t* event = NextEvent(std::min(first + OpeningCap, opening.last + Quiet))) {
             const Clock::time_point now = Clock::now();
-            const uint8_t type = event->response_type & 0x7f;
-            if (type == XCB_CREATE_NOTIFY && watching_) {
-                WatchWindow(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
-            } else if (type == damageEvent_) {
-                const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
-                Repair(window);
-                if (window == painted_) opening.last = now;
-            } else if (type == XCB_CONFIGURE_NOTIFY) {
+            if (Damaged(event) == painted_) opening.last = now;
+            if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
                 const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
                 const std::string size = std::to_string(configure->width) + "x" + std::to_string(configure->height);
                 if (configure->window == painted_ && size != opening.lastSize) {
@@ -247,6 +219,31 @@ private:
         const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
         free(reply);
         return atom;
+    }
+
+    // The next event before END, null when none came; a window created meanwhile is watched from
+    // its creation on (it is mapped and painted only later).
+    xcb_generic_event_t* NextEvent(Clock::time_point end) {
+        while (Clock::now() < end) {
+            xcb_generic_event_t* event = xcb_poll_for_event(connection_);
+            if (!event) {
+                if (xcb_connection_has_error(connection_)) Fail("the display went away");
+                usleep(100);
+                continue;
+            }
+            if ((event->response_type & 0x7f) == XCB_CREATE_NOTIFY && watching_)
+                WatchWindow(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
+            return event;
+        }
+        return nullptr;
+    }
+    // The window a damage report is of, its damage taken away so that its next frame reports
+    // again; 0 for any other event.
+    xcb_window_t Damaged(xcb_generic_event_t* event) {
+        if ((event->response_type & 0x7f) != damageEvent_) return 0;
+        const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
+        Repair(window);
+        return window;
     }
 
     // A window is watched before it is mapped: the damage of a window on show starts as the
