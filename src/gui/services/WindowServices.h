@@ -10,8 +10,8 @@ namespace Utilities {
 
 // Puts a window's frame, its title bar included, with its top left corner at TopLeft on the
 // screen. Before a window's first show the window system has not told the size of its frame; a
-// move alone would then put the window's inside there once its native window is made (as for a
-// window made ahead), and its title bar above it, off a screen whose top it was put at.
+// move alone would then put the window's inside there once its native window is made, and its
+// title bar above it, off a screen whose top it was put at.
 void MoveFrameTo(QWidget& window, QPoint topLeft);
 
 // The room a window's frame takes beyond the window itself: its own once it has one, else,
