@@ -315,6 +315,28 @@ TEST(ParmsDialog, ComboTextTypedByHandIsNotASelection) {
     EXPECT_EQ(f.dialog->Controls().cmbBoltDiameterSecEntry.ListIndex, 1);
 }
 
+// A typed text is taken as it stands: no list completes it to one of its items.
+TEST(ParmsDialog, ListsCompleteNothingTyped) {
+    ParmsDialogFixture f;
+    f.Open();
+    const QList<QComboBox*> lists = f.dialog->findChildren<QComboBox*>();
+    EXPECT_EQ(lists.size(), 12);
+    for (QComboBox* list : lists) {
+        EXPECT_TRUE(list->isEditable()) << list->objectName().toStdString();
+        EXPECT_EQ(list->completer(), nullptr) << list->objectName().toStdString();
+    }
+    f.Click("optBoltOptionsSecEntry(1)");
+    QComboBox* combo = f.Find<QComboBox>("cmbBoltDiameterSecEntry");
+    ParmsDialogFixture::ShowPageOf(combo);
+    ASSERT_GT(combo->count(), 1);
+    const QString prefix = combo->itemText(1).left(1);
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), prefix);
+    EXPECT_EQ(combo->lineEdit()->text(), prefix);
+    EXPECT_EQ(f.dialog->Controls().cmbBoltDiameterSecEntry.Text, prefix.toStdString());
+}
+
 TEST(ParmsDialog, OptionArraysSwitchWhatIsInUse) {
     ParmsDialogFixture f;
     f.Open();

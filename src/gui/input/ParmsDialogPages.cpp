@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -56,9 +59,22 @@ QLabel* Readout(const char* name) {
     return label;
 }
 
+// An editable list. It is given its line edit here rather than by setEditable, which would
+// also make, for every box, a completer over the list that the binding then removes (a typed
+// text is taken as it stands) and the popup list ahead of its first use: on the dialog's first
+// open a dozen boxes spent a fifth of it on those. The box otherwise ends as setEditable leaves
+// it, and its popup list, made when it is first needed, is the one an editable box gets.
 QComboBox* Combo(const char* name) {
     auto* combo = Named(new QComboBox, name);
-    combo->setEditable(true);
+    auto* edit = new QLineEdit(combo);
+    edit->setPalette(combo->palette());
+    // A line edit that has a completer is given no other; one stand-in serves every box.
+    static QPointer<QCompleter> standIn;
+    if (!standIn) standIn = new QCompleter(QCoreApplication::instance());
+    edit->setCompleter(standIn);
+    combo->setLineEdit(edit);
+    edit->setCompleter(nullptr);
+    combo->adjustSize();
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaximumWidth(160);
     return combo;
