@@ -97,6 +97,7 @@ frmGraph::frmGraph(MainWindowAccess& main, GraphWindowHost& host) : QMainWindow(
     graph1_->setMouseTracking(true);
     graph1_->viewport()->setMouseTracking(true);
     graph1_->viewport()->installEventFilter(this);
+    chart_->installEventFilter(this);
 
     frame1_ = new QGroupBox(QStringLiteral("Point ID"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -456,6 +457,11 @@ void frmGraph::graph1_MouseMove(const QPoint& position) {
 }
 
 bool frmGraph::eventFilter(QObject* watched, QEvent* event) {
+    // The chart draws the same whether its window is active or not, but a graphics widget repaints
+    // itself and everything on it when its window is activated or deactivated: at the window's first
+    // open that painted the whole chart a second time, just after its first frame.
+    if (watched == chart_ && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+        return true;
     if (watched == graph1_->viewport() && event->type() == QEvent::MouseMove)
         graph1_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
     return QMainWindow::eventFilter(watched, event);
