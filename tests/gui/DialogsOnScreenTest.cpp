@@ -24,6 +24,7 @@
 #include "ParmsDialogTestSupport.h"
 #include "ResultsTestSupport.h"
 #include "ScriptedShell.h"
+#include "EveryDialogState.h"
 #include "ScratchAppState.h"
 #include "TestFiles.h"
 #include "estimator/frmCMRREst.h"
@@ -70,17 +71,11 @@ void ExpectOnScreen(QWidget& window, const char* name, bool centred = true) {
 
 TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
     if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
-    TestFiles::ScratchFolder dir("on-screen");
-    AppState app;
-    UseScratchFolders(app, dir);
-    NullHistory none;
-    DELK::InitCatalogues(app.Cat);
-    DELK::FileNew(app.Doc, app.Defaults, app.Cat, 0, 0, DELK::FileNewAtStartUp, none);
-    app.Doc.ProjectParms = SampleProjects::DialogExample();
-    app.Doc.ProjFileName = "/p/a.QIL";
-    ScriptedShell shell;
-    ScriptedFileDialogService dialogs;
-    ScriptedDocumentLauncher launcher;
+    EveryDialogState state("on-screen");
+    AppState& app = state.app;
+    ScriptedShell& shell = state.shell;
+    ScriptedFileDialogService& dialogs = state.dialogs;
+    ScriptedDocumentLauncher& launcher = state.launcher;
 
     const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
         {"disclaimer", [] { return new frmDisclaimer(QStringLiteral("delk")); }},

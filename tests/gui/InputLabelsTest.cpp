@@ -26,6 +26,7 @@
 #include "ParmsDialogTestSupport.h"
 #include "ResultsTestSupport.h"
 #include "SampleProjects.h"
+#include "EveryDialogState.h"
 #include "ScratchAppState.h"
 #include "ScriptedShell.h"
 #include "TestFiles.h"
@@ -131,17 +132,11 @@ void ExpectEveryInputNamed(QWidget& window, const char* name, bool captioned = t
 }  // namespace
 
 TEST(InputLabels, EveryInputIsNamedByTheCaptionBesideIt) {
-    TestFiles::ScratchFolder dir("input-labels");
-    AppState app;
-    UseScratchFolders(app, dir);
-    NullHistory none;
-    DELK::InitCatalogues(app.Cat);
-    DELK::FileNew(app.Doc, app.Defaults, app.Cat, 0, 0, DELK::FileNewAtStartUp, none);
-    app.Doc.ProjectParms = SampleProjects::DialogExample();
-    app.Doc.ProjFileName = "/p/a.QIL";
-    ScriptedShell shell;
-    ScriptedFileDialogService dialogs;
-    ScriptedDocumentLauncher launcher;
+    EveryDialogState state("input-labels");
+    AppState& app = state.app;
+    ScriptedShell& shell = state.shell;
+    ScriptedFileDialogService& dialogs = state.dialogs;
+    ScriptedDocumentLauncher& launcher = state.launcher;
 
     const struct {
         const char* name;
