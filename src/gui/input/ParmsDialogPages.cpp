@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -68,10 +66,10 @@ QComboBox* Combo(const char* name) {
     auto* combo = Named(new QComboBox, name);
     auto* edit = new QLineEdit(combo);
     edit->setPalette(combo->palette());
-    // A line edit that has a completer is given no other; one stand-in serves every box.
-    static QPointer<QCompleter> standIn;
-    if (!standIn) standIn = new QCompleter(QCoreApplication::instance());
-    edit->setCompleter(standIn);
+    // A line edit that has a completer is given no other: a stand-in held only while the box
+    // takes the line edit.
+    QCompleter standIn;
+    edit->setCompleter(&standIn);
     combo->setLineEdit(edit);
     edit->setCompleter(nullptr);
     combo->adjustSize();
