@@ -33,7 +33,7 @@ void BM_ConvertProject(benchmark::State& state)
     doc.ProjFileName = "/home/engineer/projects/North Mains/north-mains-development.qil";
     int16_t target = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DELK::ConvertProjectUnits(doc, target));
+        benchmark::DoNotOptimize(DELK::ConvertProjectUnits(doc, target, SampleProjects::BuiltInCatalogues()));
         target = static_cast<int16_t>(1 - target);
         doc.ProjFileName.resize(64);  // keep the name from growing with every conversion
     }

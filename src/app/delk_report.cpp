@@ -205,13 +205,6 @@ std::optional<int> ConvertProject(Document& doc, const Catalogues& catalogues, c
         return 1;
     }
     if (!saved.note.empty()) std::cerr << saved.note << '\n';
-    // Saved as converted; what the user is still to choose is said, as the program says it.
-    const Parms::ProjectPages pages = Parms::MakeProjectPages(doc, catalogues, 0);
-    if (!pages.Refusals.empty()) {
-        std::string note = Parms::ConvertedChoicesMessage(pages);
-        for (std::size_t at = note.find("\r\n"); at != std::string::npos; at = note.find("\r\n", at)) note.erase(at, 1);
-        std::cerr << note << '\n';
-    }
     Write(convertedName + "\n");
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -43,22 +43,34 @@ if(NOT rc EQUAL 1 OR NOT err STREQUAL "Error in the Conversion Procedure. Call t
 endif()
 expect_nothing_printed("${WORK}/overflow.out" "overflow")
 
-# A converted project keeps its standard choices where the other unit system's lists hold the
-# same items (the 26.4 ton cable is the 235 kN one), so it passes its own checks; a choice that
-# list lacks (grade 75 ksi is 517 MPa, not the listed 520) is named at the conversion.
-foreach(case "only_cable;0;-" "english_yield;3;Roof bolt grade NOT selected from available options")
+# Each value converts by its factor, a standard choice too, and the conversion says nothing
+# more: a value the other system's list lacks (the 26.4 ton cable is 234.87 kN, listed as 235)
+# is for the user to choose in Parameters, where the converted project is refused until then.
+run_report("${WORK}/only_cable.name.out" rc err --convert --save-as "${WORK}/only_cable.metric.qil"
+           "${DATA}/reports/only_cable.qil")
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "only_cable: conversion exit ${rc}, messages '${err}'")
+endif()
+run_report("${WORK}/only_cable.page1.out" rc err --page 1 "${WORK}/only_cable.metric.qil")
+if(NOT rc EQUAL 3 OR NOT err STREQUAL "Cable Capacity not Selected from Available Options\n")
+  message(FATAL_ERROR "only_cable: converted project's page 1: exit ${rc}, messages '${err}'")
+endif()
+
+# The cables the design uses: a metric design's by their capacity, whatever flag its file holds
+# (the entry cable's says by diameter); an English cable by diameter as its list row's capacity.
+foreach(case "metric;1;Cable Bolt Capacity.......................................66.32 (tons)\;Cable Bolt Capacity.......................................26.42 (tons)"
+             "only_cable;0;Cable Bolt Capacity.......................................234.9 (kN)\;Cable Bolt Capacity.......................................234.87 (kN)")
   list(GET case 0 name)
-  list(GET case 1 expected)
-  list(GET case 2 named)
-  run_report("${WORK}/${name}.name.out" rc err --convert --save-as "${WORK}/${name}.metric.qil" "${DATA}/reports/${name}.qil")
+  list(GET case 1 units)
+  list(GET case 2 expected)
+  set(converted "${WORK}/${name}.cables.qil")
+  run_report("${WORK}/${name}.cables.name.out" rc err --convert --save-as "${converted}" "${DATA}/reports/${name}.qil")
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${name}: conversion exit ${rc}: ${err}")
   endif()
-  if(NOT named STREQUAL "-" AND NOT err MATCHES "choose them in Input, Parameters.\n${named}")
-    message(FATAL_ERROR "${name}: the conversion did not name '${named}': '${err}'")
-  endif()
-  run_report("${WORK}/${name}.page1.out" rc err --page 1 "${WORK}/${name}.metric.qil")
-  if(NOT rc EQUAL expected)
-    message(FATAL_ERROR "${name}: converted project's page 1: exit ${rc}, expected ${expected}: ${err}")
+  run_report("${WORK}/${name}.cables.page0.out" rc err --record-results --page 0 "${converted}")
+  file(STRINGS "${WORK}/${name}.cables.page0.out" cables REGEX "^Cable Bolt (Diameter|Capacity)")
+  if(NOT cables STREQUAL "${expected}")
+    message(FATAL_ERROR "${name}: converted cables '${cables}'")
   endif()
 endforeach()

@@ -197,7 +197,9 @@ TEST_F(PagesOfTheProject, AGraphWindowClosesWhenAnotherProjectReplacesItsOwn) {
     EXPECT_TRUE(!graph || !graph->isVisible()) << "the graph of project A stayed on screen";
 }
 
-TEST_F(PagesOfTheProject, AConvertedProjectClosesTheOldGraphAndNamesTheChoicesLeftToTheUser) {
+// A choice the other system's list lacks is left for the parameters dialog to ask for: the
+// conversion shows its own message only.
+TEST_F(PagesOfTheProject, AConvertedProjectClosesTheOldGraphAndShowsOnlyTheConversionsMessage) {
     StartRecording();
     ProjectRecord grade75 = SampleProjects::EnglishExample();
     grade75.General.PrimSupport = 1;
@@ -216,14 +218,12 @@ TEST_F(PagesOfTheProject, AConvertedProjectClosesTheOldGraphAndNamesTheChoicesLe
             dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     });
     messages.Answer(MsgBox::ResultOK);
-    messages.Answer(MsgBox::ResultOK);
     Trigger("mnuUtilItem", 3);
     ASSERT_EQ(app->Doc.UnitSystem, 1);
     EXPECT_TRUE(!graph || !graph->isVisible()) << "the graph of the English project stayed on screen";
-    ASSERT_EQ(messages.Shown().size(), 2u);
-    EXPECT_EQ(messages.Shown()[1].text,
-              "The converted project's values fail their checks: choose them in Input, Parameters.\r\n"
-              "Roof bolt grade NOT selected from available options");
+    EXPECT_FALSE(Expected().Made());
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Conversion Completed: The conversion form will be closed");
 }
 
 }  // namespace

@@ -57,10 +57,6 @@ std::string ResultsClosedMessage(const ProjectPages& pages) {
     return WithReasons("The results on show are closed: the project's values fail their checks.", pages);
 }
 
-std::string ConvertedChoicesMessage(const ProjectPages& pages) {
-    return WithReasons("The converted project's values fail their checks: choose them in Input, Parameters.", pages);
-}
-
 void TakeProjectPages(Document& doc, const ProjectPages& pages) {
     doc.OutBuf[0] = pages.InputEcho;
     doc.OutBuf[1] = pages.Design;

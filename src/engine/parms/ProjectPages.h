@@ -34,10 +34,6 @@ std::string DesignNotMadeMessage(const ProjectPages& pages);
 // Why the results and graph windows on show closed when the project changed under them.
 std::string ResultsClosedMessage(const ProjectPages& pages);
 
-// After a unit conversion whose project fails its checks (a standard choice that the new unit
-// system's lists do not hold): what the user is to choose in the parameters dialog.
-std::string ConvertedChoicesMessage(const ProjectPages& pages);
-
 // The pages become the open document's report pages, as a results run of the parameters
 // dialog leaves them: OutBuf 0 and 1, the work copy's four design parts, MaxOutPage and
 // InputKind. The project itself is not changed. Only for pages that were Made().

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <span>
 #include <utility>
 
 #include "project/Units.h"
@@ -130,94 +129,48 @@ double RoundDecimals(double v, int decimals) {
     return NumberText::RoundHalfEven(v * scale) / scale;
 }
 
-// A field chosen from a standard list, and the list of the unit system it is in.
-struct Choice {
-    FieldRef field;
-    Kind kind;
-    enum class ListOf { BoltDiameter, BoltGrade, CableDiameter, CableCapacity } list;
-    int toMetricDecimals;  // as the conversion rounds the field
+// The standard capacity of the English cable list's row of this diameter, the last such row
+// as the design reads it; nothing when no row has it.
+std::optional<float> EnglishCableCapacity(float diameter, const Catalogues& c) {
+    std::optional<float> capacity;
+    const int last = LastUsableIndex(c.CableIndexENG, Catalogues::ListCapacity);
+    for (int row = 0; row <= last; ++row)
+        if (c.CableDiamENG[static_cast<std::size_t>(row)] == diameter) capacity = c.CableCapENG[static_cast<std::size_t>(row)];
+    return capacity;
+}
+
+// One cable of the design, whether the entry's or the intersection's.
+struct Cable {
+    int16_t& mode;  // 0 by its diameter, 1 by its capacity
+    int16_t& option;  // 0 the standard capacity, 1 the typed one
+    float diameter;
+    float& typedCapacity;
 };
 
-constexpr Choice Choices[] = {
-    {At<P, &PrimaryParms::BoltDiameterStdPrimary>, Kind::Diameter, Choice::ListOf::BoltDiameter, 2},
-    {At<E, &SecEntryParms::BoltDiameterStdSecEntry>, Kind::Diameter, Choice::ListOf::BoltDiameter, 2},
-    {At<I, &SecInterParms::BoltDiameterStdSecInter>, Kind::Diameter, Choice::ListOf::BoltDiameter, 2},
-    {At<P, &PrimaryParms::BoltGradeStdPrimary>, Kind::Strength, Choice::ListOf::BoltGrade, 0},
-    {At<E, &SecEntryParms::BoltGradeStdSecEntry>, Kind::Strength, Choice::ListOf::BoltGrade, 0},
-    {At<I, &SecInterParms::BoltGradeStdSecInter>, Kind::Strength, Choice::ListOf::BoltGrade, 0},
-    {At<E, &SecEntryParms::CableDiamSecEntry>, Kind::Diameter, Choice::ListOf::CableDiameter, 2},
-    {At<I, &SecInterParms::CableDiamSecInter>, Kind::Diameter, Choice::ListOf::CableDiameter, 2},
-    {At<E, &SecEntryParms::CableCapacityStdSecEntry>, Kind::Capacity, Choice::ListOf::CableCapacity, 1},
-    {At<I, &SecInterParms::CableCapacityStdSecInter>, Kind::Capacity, Choice::ListOf::CableCapacity, 2},
-};
-
-// The entries of the list the parameters dialog offers for a choice in the given units.
-std::span<const float> ListFor(Choice::ListOf list, const Catalogues& c, bool english, int16_t gradeBasis) {
-    const auto entries = [](const Catalogues::List& l, int16_t last) {
-        return std::span<const float>(l.data(), static_cast<std::size_t>(LastUsableIndex(last, Catalogues::ListCapacity) + 1));
-    };
-    switch (list) {
-        case Choice::ListOf::BoltDiameter:
-            return english ? entries(c.BoltDiamENG, c.BoltDiamIndexENG) : entries(c.BoltDiamMET, c.BoltDiamIndexMET);
-        case Choice::ListOf::BoltGrade:
-            if (gradeBasis != 0)
-                return english ? entries(c.BoltUTSENG, c.BoltUTSIndexENG) : entries(c.BoltUTSMET, c.BoltUTSIndexMET);
-            return english ? entries(c.BoltGradeENG, c.BoltGradeIndexENG) : entries(c.BoltGradeMET, c.BoltGradeIndexMET);
-        case Choice::ListOf::CableDiameter:
-            return english ? entries(c.CableDiamENG, c.CableIndexENG) : entries(c.CableDiamMET, c.CableIndexMET);
-        case Choice::ListOf::CableCapacity:
-            return english ? entries(c.CableCapENG, c.CableIndexENG) : entries(c.CableCapMET, c.CableIndexMET);
+// Before the fields convert, each cable becomes the one the design uses. A metric design takes
+// its cables by capacity whatever the stored flag says (the parameters dialog sets it when it
+// opens), so from metric the capacity is carried. Metric cables are given by capacity, so an
+// English cable given by its diameter becomes its list row's capacity, typed in, and converts
+// as a typed capacity does.
+void CarryDesignedCables(ProjectRecord& r, bool toMetric, const Catalogues& c) {
+    for (Cable cable : {Cable{r.SecEntry.CableCapModeSecEntry, r.SecEntry.CableCapacityOptSecEntry,
+                              r.SecEntry.CableDiamSecEntry, r.SecEntry.CableCapacitySecEntry},
+                        Cable{r.SecInter.CableCapModeSecInter, r.SecInter.CableCapacityOptSecInter,
+                              r.SecInter.CableDiamSecInter, r.SecInter.CableCapacitySecInter}}) {
+        if (!toMetric) {
+            cable.mode = 1;
+            continue;
+        }
+        if (cable.mode != 0) continue;
+        const std::optional<float> capacity = EnglishCableCapacity(cable.diameter, c);
+        if (!capacity) continue;
+        cable.mode = 1;
+        cable.option = 1;
+        cable.typedCapacity = *capacity;
     }
-    return {};
 }
 
 }  // namespace
-
-// A metric project gives its cables by capacity: an English cable chosen by its diameter is the
-// cable of that row of the English lists, and its standard capacity is that row's.
-void CableByDiameterToCapacity(int16_t& mode, int16_t& option, float diameter, float& capacity, const Catalogues& c) {
-    if (mode != 0) return;
-    const int last = LastUsableIndex(c.CableIndexENG, Catalogues::ListCapacity);
-    for (int row = 0; row <= last; ++row) {
-        if (c.CableDiamENG[static_cast<std::size_t>(row)] != diameter) continue;
-        capacity = c.CableCapENG[static_cast<std::size_t>(row)];
-        mode = 1;
-        option = 0;
-        return;
-    }
-}
-
-void MatchCatalogueChoices(Document& doc, const ProjectRecord& before, const Catalogues& cat) {
-    const bool english = doc.UnitSystem != 1;
-    ProjectRecord original = before;
-    ProjectRecord source = before;
-    if (!english) {
-        SecEntryParms& e = source.SecEntry;
-        SecInterParms& x = source.SecInter;
-        CableByDiameterToCapacity(e.CableCapModeSecEntry, e.CableCapacityOptSecEntry, e.CableDiamSecEntry,
-                                  e.CableCapacityStdSecEntry, cat);
-        CableByDiameterToCapacity(x.CableCapModeSecInter, x.CableCapacityOptSecInter, x.CableDiamSecInter,
-                                  x.CableCapacityStdSecInter, cat);
-        for (auto [from, to] : {std::pair{&e.CableCapModeSecEntry, &doc.ProjectParms.SecEntry.CableCapModeSecEntry},
-                                std::pair{&e.CableCapacityOptSecEntry, &doc.ProjectParms.SecEntry.CableCapacityOptSecEntry},
-                                std::pair{&x.CableCapModeSecInter, &doc.ProjectParms.SecInter.CableCapModeSecInter},
-                                std::pair{&x.CableCapacityOptSecInter, &doc.ProjectParms.SecInter.CableCapacityOptSecInter}})
-            *to = *from;
-    }
-    for (const Choice& choice : Choices) {
-        const double exact = english ? ToEnglish(choice.kind, choice.field(source)) : ToMetric(choice.kind, choice.field(source));
-        const float* nearest = nullptr;
-        for (const float& entry : ListFor(choice.list, cat, english, doc.GradeBasis))
-            if (!nearest || std::abs(entry - exact) < std::abs(*nearest - exact)) nearest = &entry;
-        if (nearest && std::abs(*nearest - exact) <= 0.005 * std::abs(exact)) {
-            choice.field(doc.ProjectParms) = *nearest;
-        } else if (!english && choice.field(source) != choice.field(original)) {
-            // A cable's capacity taken from its diameter's row, converted as the field converts.
-            if (const auto held = NumberText::ToFloat(RoundDecimals(exact, choice.toMetricDecimals)))
-                choice.field(doc.ProjectParms) = *held;
-        }
-    }
-}
 
 std::string ConvertedProjectName(std::string_view projFileName, int16_t targetUnits) {
     const std::size_t slash = projFileName.find_last_of('/');
@@ -228,9 +181,10 @@ std::string ConvertedProjectName(std::string_view projFileName, int16_t targetUn
     return name;
 }
 
-bool ConvertProjectUnits(Document& doc, int16_t targetUnits) {
+bool ConvertProjectUnits(Document& doc, int16_t targetUnits, const Catalogues& catalogues) {
     const bool toMetric = targetUnits == 1;
     ProjectRecord converted = doc.ProjectParms;
+    CarryDesignedCables(converted, toMetric, catalogues);
     for (const Converted& f : Fields) {
         float& field = f.field(converted);
         const double value = toMetric ? ToMetric(f.kind, field) : ToEnglish(f.kind, field);

@@ -13,10 +13,7 @@ std::optional<std::string> RefusalMessage(const Document& doc) {
 int16_t OfferedTarget(int16_t unitSystem) { return unitSystem == 1 ? 0 : 1; }
 
 std::string PressConvert(Document& doc, int16_t target, const Catalogues& catalogues) {
-    const ProjectRecord before = doc.ProjectParms;
-    if (!DELK::ConvertProjectUnits(doc, target)) return FailedMessage;
-    DELK::MatchCatalogueChoices(doc, before, catalogues);
-    return CompletedMessage;
+    return DELK::ConvertProjectUnits(doc, target, catalogues) ? CompletedMessage : FailedMessage;
 }
 
 }  // namespace Convert

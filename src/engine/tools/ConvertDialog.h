@@ -24,9 +24,8 @@ std::optional<std::string> RefusalMessage(const Document& doc);
 // The target the dialog offers: always the other unit system.
 int16_t OfferedTarget(int16_t unitSystem);
 
-// Convert: runs the conversion to `target`, keeps the project's choices from the standard lists
-// where the new lists hold the same items (MatchCatalogueChoices), and returns the message the
-// dialog shows.
+// Convert: runs the conversion to `target` (the English cable list of `catalogues` gives the
+// capacity of a cable chosen by its diameter) and returns the message the dialog shows.
 std::string PressConvert(Document& doc, int16_t target, const Catalogues& catalogues);
 
 }  // namespace Convert

@@ -524,15 +524,8 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
                 const int16_t units = app_.Doc.UnitSystem;
                 frmConvert convert(app_, shell_, this);
                 convert.exec();
-                // The converted project replaces the open one; a choice the new unit system's
-                // lists do not hold is for the user to make.
-                if (app_.Doc.UnitSystem != units) {
-                    ResultsWindows::Of(*this).CloseForNewProject();
-                    const Parms::ProjectPages pages =
-                        Parms::MakeProjectPages(app_.Doc, app_.Cat, app_.Set.PrintModuleHeader);
-                    if (!pages.Refusals.empty())
-                        Utilities::MsgBoxLog(shell_, Parms::ConvertedChoicesMessage(pages), MsgBox::OKOnly + MsgBox::Exclamation);
-                }
+                // The converted project replaces the open one.
+                if (app_.Doc.UnitSystem != units) ResultsWindows::Of(*this).CloseForNewProject();
                 SetFormCaption();
             }
             break;

@@ -50,9 +50,9 @@ TEST(ConvertProjectUnits, ValuesThereAndBack) {
     for (const auto& c : cases) {
         Document doc = EnglishProject();
         c.field(doc.ProjectParms) = c.english;
-        ASSERT_TRUE(ConvertProjectUnits(doc, 1)) << c.what;
+        ASSERT_TRUE(ConvertProjectUnits(doc, 1, SampleProjects::BuiltInCatalogues())) << c.what;
         EXPECT_EQ(c.field(doc.ProjectParms), static_cast<float>(c.metric)) << c.what;
-        ASSERT_TRUE(ConvertProjectUnits(doc, 0)) << c.what;
+        ASSERT_TRUE(ConvertProjectUnits(doc, 0, SampleProjects::BuiltInCatalogues())) << c.what;
         EXPECT_EQ(c.field(doc.ProjectParms), static_cast<float>(c.back)) << c.what;
     }
 }
@@ -63,7 +63,7 @@ TEST(ConvertProjectUnits, MetricCapacitiesToEnglish) {
     doc.ProjectParms.SecEntry.CableCapacityStdSecEntry = 590;
     doc.ProjectParms.SecInter.CableCapacityStdSecInter = 590;
     doc.ProjectParms.SecEntry.CableCapacitySecEntry = 590;
-    ASSERT_TRUE(ConvertProjectUnits(doc, 0));
+    ASSERT_TRUE(ConvertProjectUnits(doc, 0, SampleProjects::BuiltInCatalogues()));
     EXPECT_EQ(doc.ProjectParms.SecEntry.CableCapacityStdSecEntry, 66.32f);
     EXPECT_EQ(doc.ProjectParms.SecInter.CableCapacityStdSecInter, 66.32f);
     EXPECT_EQ(doc.ProjectParms.SecEntry.CableCapacitySecEntry, 66.3f);
@@ -78,7 +78,7 @@ TEST(ConvertProjectUnits, LeavesCostCountsAnglesFactorsAndTextsAlone) {
     doc.GradeBasis = 1;
     doc.OutBuf[1] = "page";
     const Document before = doc;
-    ASSERT_TRUE(ConvertProjectUnits(doc, 1));
+    ASSERT_TRUE(ConvertProjectUnits(doc, 1, SampleProjects::BuiltInCatalogues()));
     EXPECT_EQ(doc.ProjectParms.Cost, before.ProjectParms.Cost);
     EXPECT_EQ(doc.ProjectParms.General.CMRR, before.ProjectParms.General.CMRR);
     EXPECT_EQ(doc.ProjectParms.Primary.StabilityFactor, before.ProjectParms.Primary.StabilityFactor);
@@ -95,11 +95,11 @@ TEST(ConvertProjectUnits, LeavesCostCountsAnglesFactorsAndTextsAlone) {
 
 TEST(ConvertProjectUnits, NamesTheProjectInItsOwnFolderAndFlagsItUnsaved) {
     Document doc = EnglishProject();
-    ASSERT_TRUE(ConvertProjectUnits(doc, 1));
+    ASSERT_TRUE(ConvertProjectUnits(doc, 1, SampleProjects::BuiltInCatalogues()));
     EXPECT_EQ(doc.ProjFileName, "/mines/east/Metric_Panel3.QIL");
     EXPECT_EQ(doc.UnitSystem, 1);
     EXPECT_EQ(doc.ProjSaved, FlagFalse);
-    ASSERT_TRUE(ConvertProjectUnits(doc, 0));
+    ASSERT_TRUE(ConvertProjectUnits(doc, 0, SampleProjects::BuiltInCatalogues()));
     EXPECT_EQ(doc.ProjFileName, "/mines/east/English_Metric_Panel3.QIL");
     EXPECT_EQ(doc.UnitSystem, 0);
 }
@@ -127,7 +127,7 @@ TEST(ConvertProjectUnits, AResultBeyondAFloatChangesNothing) {
         c.set(doc);
         const std::string name = doc.ProjFileName;
         const ProjectRecord record = doc.ProjectParms;
-        EXPECT_FALSE(ConvertProjectUnits(doc, c.target)) << c.what;
+        EXPECT_FALSE(ConvertProjectUnits(doc, c.target, SampleProjects::BuiltInCatalogues())) << c.what;
         EXPECT_EQ(doc.ProjFileName, name) << c.what;
         EXPECT_EQ(doc.UnitSystem, 0) << c.what;
         EXPECT_EQ(doc.ProjSaved, FlagTrue) << c.what;
@@ -137,74 +137,5 @@ TEST(ConvertProjectUnits, AResultBeyondAFloatChangesNothing) {
         EXPECT_TRUE(doc.ProjectParms.SecInter == record.SecInter) << c.what;
         EXPECT_EQ(doc.ProjectParms.General.DepthofCover, record.General.DepthofCover) << c.what;
         EXPECT_EQ(doc.ProjectParms.General.UnitWeight, record.General.UnitWeight) << c.what;
-    }
-}
-
-// A choice from a standard list stays the same catalogue item in the other unit system's list;
-// one that list does not hold keeps its converted value, for the user to choose.
-TEST(MatchCatalogueChoices, KeepsTheSameCatalogueItemOrTheConvertedValue) {
-    using Field = float& (*)(ProjectRecord&);
-    const Field entryCable = [](ProjectRecord& r) -> float& { return r.SecEntry.CableCapacityStdSecEntry; };
-    const Field interCable = [](ProjectRecord& r) -> float& { return r.SecInter.CableCapacityStdSecInter; };
-    const Field primaryDiameter = [](ProjectRecord& r) -> float& { return r.Primary.BoltDiameterStdPrimary; };
-    const Field typedDiameter = [](ProjectRecord& r) -> float& { return r.Primary.BoltDiameterPrimary; };
-    const Field entryGrade = [](ProjectRecord& r) -> float& { return r.SecEntry.BoltGradeStdSecEntry; };
-    const Field cableDiameter = [](ProjectRecord& r) -> float& { return r.SecInter.CableDiamSecInter; };
-    const struct {
-        const char* what;
-        Field field;
-        int16_t from;
-        int16_t gradeBasis;
-        float value;
-        float converted;
-    } cases[] = {
-        {"26.4 tons is the 235 kN cable", entryCable, 0, 0, 26.4f, 235},
-        {"intersection cable too", interCable, 0, 0, 26.4f, 235},
-        {"35.7 tons has no metric cable", entryCable, 0, 0, 35.7f, 317.6f},
-        {"235 kN is the 26.4 ton cable", entryCable, 1, 0, 235, 26.4f},
-        {"590 kN has no English cable", interCable, 1, 0, 590, 66.32f},
-        {"0.75 in is the 19 mm bolt", primaryDiameter, 0, 0, 0.75f, 19},
-        {"15.88 mm is the 0.625 in bolt", primaryDiameter, 1, 0, 15.88f, 0.625f},
-        {"a typed diameter is converted only", typedDiameter, 0, 0, 0.75f, 19.05f},
-        {"grade 100 is 690 MPa", entryGrade, 0, 0, 100, 690},
-        {"grade 60 (413.7 MPa) is not the 420 MPa grade", entryGrade, 0, 0, 60, 414},
-        {"ultimate 116 ksi is 800 MPa", entryGrade, 0, 1, 116, 800},
-        {"15.2 mm is the 0.6 in cable", cableDiameter, 1, 0, 15.2f, 0.6f},
-    };
-    const Catalogues& cat = SampleProjects::BuiltInCatalogues();
-    for (const auto& c : cases) {
-        Document doc = EnglishProject();
-        doc.UnitSystem = c.from;
-        doc.GradeBasis = c.gradeBasis;
-        doc.ProjectParms.SecEntry.CableCapModeSecEntry = 1;  // cables by capacity
-        doc.ProjectParms.SecInter.CableCapModeSecInter = 1;
-        c.field(doc.ProjectParms) = c.value;
-        const ProjectRecord before = doc.ProjectParms;
-        ASSERT_TRUE(ConvertProjectUnits(doc, c.from == 0 ? 1 : 0)) << c.what;
-        MatchCatalogueChoices(doc, before, cat);
-        EXPECT_EQ(c.field(doc.ProjectParms), c.converted) << c.what;
-    }
-}
-
-// Metric cables are given by capacity: an English cable chosen by diameter keeps its catalogue
-// row's capacity.
-TEST(MatchCatalogueChoices, AnEnglishCableByDiameterIsItsRowsCapacityInMetric) {
-    const struct {
-        float diameter;
-        float capacity;  // metric standard capacity after the conversion
-    } cases[] = {{0.6f, 235}, {0.7f, 317.6f}};
-    for (const auto& c : cases) {
-        Document doc = EnglishProject();
-        SecEntryParms& e = doc.ProjectParms.SecEntry;
-        e.CableCapModeSecEntry = 0;
-        e.CableCapacityOptSecEntry = 1;
-        e.CableDiamSecEntry = c.diameter;
-        e.CableCapacityStdSecEntry = 1;
-        const ProjectRecord before = doc.ProjectParms;
-        ASSERT_TRUE(ConvertProjectUnits(doc, 1));
-        MatchCatalogueChoices(doc, before, SampleProjects::BuiltInCatalogues());
-        EXPECT_EQ(doc.ProjectParms.SecEntry.CableCapModeSecEntry, 1) << c.diameter;
-        EXPECT_EQ(doc.ProjectParms.SecEntry.CableCapacityOptSecEntry, 0) << c.diameter;
-        EXPECT_EQ(doc.ProjectParms.SecEntry.CableCapacityStdSecEntry, c.capacity) << c.diameter;
     }
 }
