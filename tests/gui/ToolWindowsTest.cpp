@@ -177,40 +177,44 @@ TEST_F(MainWindowTest, FileConversionConvertsTheOpenProjectIntoItsOwnFolder) {
 TEST_F(MainWindowTest, AProjectConvertsAlikeWhetherOrNotItsParametersWereOpened) {
     PrepareSettings([](Settings& s) { s.ShowInputScreenOnLoad = 0; });
     Start();
-    const std::string source = Path("projects/metric.qil");
-    TestFiles::WriteBytes(source, TestFiles::ReadBytes(DELK_TEST_DATA "/reports/metric.qil"));
-    std::vector<std::string> converted;
-    for (const bool parametersFirst : {false, true}) {
-        ASSERT_TRUE(window->LoadProjFile(source));
-        if (parametersFirst) {
-            Trigger("mnuEditItem", 1);
-            frmQUILParm* parameters = VisibleWindow<frmQUILParm>();
-            ASSERT_NE(parameters, nullptr);
-            parameters->findChild<QPushButton*>(QStringLiteral("Command1"))->click();  // Cancel
+    for (const std::string name : {"metric", "only_cable"}) {
+        const std::string source = Path("projects/" + name + ".qil");
+        TestFiles::WriteBytes(source, TestFiles::ReadBytes(DELK_TEST_DATA "/reports/" + name + ".qil"));
+        std::vector<std::string> converted;
+        for (const bool parametersFirst : {false, true}) {
+            ASSERT_TRUE(window->LoadProjFile(source)) << name;
+            const int16_t target = Convert::OfferedTarget(app->Doc.UnitSystem);
+            if (parametersFirst) {
+                Trigger("mnuEditItem", 1);
+                frmQUILParm* parameters = VisibleWindow<frmQUILParm>();
+                ASSERT_NE(parameters, nullptr);
+                parameters->findChild<QPushButton*>(QStringLiteral("Command1"))->click();  // Cancel
+            }
+            QTimer::singleShot(0, [] {
+                if (auto* convert = qobject_cast<frmConvert*>(QApplication::activeModalWidget()))
+                    Child<QPushButton>(convert, "Command2")->click();
+            });
+            const std::size_t boxes = messages.Shown().size();
+            messages.Answer(MsgBox::ResultOK);
+            Trigger("mnuUtilItem", 3);
+            ASSERT_EQ(app->Doc.UnitSystem, target) << name << parametersFirst;
+            ASSERT_EQ(messages.Shown().size(), boxes + 1) << name << parametersFirst;
+            EXPECT_EQ(messages.Shown().back().text, "Conversion Completed: The conversion form will be closed");
+            const std::string saved = Path("projects/" + name + (parametersFirst ? ".opened.qil" : ".plain.qil"));
+            dialogs.fileAnswers.push_back(QString::fromStdString(saved));
+            Trigger("mnuFileItem", 3);  // Save As
+            converted.push_back(TestFiles::ReadBytes(saved));
         }
-        QTimer::singleShot(0, [] {
-            if (auto* convert = qobject_cast<frmConvert*>(QApplication::activeModalWidget()))
-                Child<QPushButton>(convert, "Command2")->click();
-        });
-        const std::size_t boxes = messages.Shown().size();
-        messages.Answer(MsgBox::ResultOK);
-        Trigger("mnuUtilItem", 3);
-        ASSERT_EQ(app->Doc.UnitSystem, 0) << parametersFirst;
-        ASSERT_EQ(messages.Shown().size(), boxes + 1) << parametersFirst;
-        EXPECT_EQ(messages.Shown().back().text, "Conversion Completed: The conversion form will be closed");
-        const std::string saved = Path(parametersFirst ? "projects/opened.qil" : "projects/plain.qil");
-        dialogs.fileAnswers.push_back(QString::fromStdString(saved));
-        Trigger("mnuFileItem", 3);  // Save As
-        converted.push_back(TestFiles::ReadBytes(saved));
-    }
-    EXPECT_EQ(converted[0], converted[1]) << "opening the parameters dialog changed the conversion";
+        EXPECT_EQ(converted[0], converted[1]) << name << ": opening the parameters dialog changed the conversion";
 
-    Document doc;
-    ASSERT_TRUE(DELK::FileOpen(doc, source, DesignDefaults{}, app->Cat, app->Set.DefaultUnits, app->Set.DefaultSteelStrength, none_).ok);
-    ASSERT_EQ(Convert::PressConvert(doc, 0, app->Cat), Convert::CompletedMessage);
-    const std::string report = Path("projects/report.qil");
-    ASSERT_TRUE(DELK::FileSave(doc, report, none_).ok);
-    EXPECT_EQ(TestFiles::ReadBytes(report), converted[0]);
+        Document doc;
+        ASSERT_TRUE(DELK::FileOpen(doc, source, DesignDefaults{}, app->Cat, app->Set.DefaultUnits,
+                                   app->Set.DefaultSteelStrength, none_).ok);
+        ASSERT_EQ(Convert::PressConvert(doc, Convert::OfferedTarget(doc.UnitSystem), app->Cat), Convert::CompletedMessage);
+        const std::string report = Path("projects/" + name + ".report.qil");
+        ASSERT_TRUE(DELK::FileSave(doc, report, none_).ok);
+        EXPECT_EQ(TestFiles::ReadBytes(report), converted[0]) << name << ": not the file delk-report writes";
+    }
 }
 
 TEST(FileConversionWindow, CancelChangesNothing) {
