@@ -22,7 +22,6 @@
 #include "input/frmQUILParm.h"
 #include "input/frmVORNDesc.h"
 #include "messages/MessageStyles.h"
-#include "messages/MessageTitles.h"
 #include "options/frmSet.h"
 #include "options/frmVORNOpts.h"
 #include "project/ProjectFile.h"
@@ -353,7 +352,6 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             break;
         }
         case FileItemPrint: {
-            Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
             if (!ProjectEmptyGoOn()) return;
             PrintParts* printing = Printing();
             if (!printing) return;
@@ -365,8 +363,6 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             break;
         }
         case FileItemPreview:
-            // Its print failures are the main window's, titled plainly.
-            Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
             if (!ProjectEmptyGoOn()) return;
             ShowPreview(PagesOfTheProject().InputEcho);
             break;
@@ -395,7 +391,6 @@ PrintParts* frmMain::Printing() {
 }
 
 bool frmMain::PrintReport() {
-    Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
     PrintParts* printing = Printing();
     if (!printing) return false;
     const Parms::ProjectPages pages = PagesOfTheProject();

@@ -139,9 +139,6 @@ private:
     bool PrintReport();
     // The report pages of the project as it stands; page 0 also becomes OutBuf(0).
     Parms::ProjectPages PagesOfTheProject();
-    // The main window's commands title their boxes plainly ("Error"), whatever dialog last set
-    // the titles: a file's or a printer's failure is not a parameters dialog's.
-    static constexpr int16_t MainWindowTitles = 0;
     bool ProjectEmptyGoOn();
     void ShowPreview(const std::string& page);
     // The parameters dialog, modeless, with this window disabled until it closes.
