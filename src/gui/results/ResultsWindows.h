@@ -55,9 +55,6 @@ public:
 
 private:
     explicit ResultsWindows(MainWindowAccess& main);
-    // Puts a newly opened graph window beside the results window, or where it leaves the
-    // results window's buttons and list of graphs in sight.
-    void PlaceBesideResults(QWidget& graph) const;
     // A graph window on show draws its graph again from the work copy the pages on show came from.
     void RedrawGraph();
 
