@@ -1,7 +1,6 @@
 #include "results/ResultsWindows.h"
 
 #include "graph/frmGraph.h"
-#include "parms/ProjectPages.h"
 #include "results/frmResTxtPlt.h"
 #include "services/AppState.h"
 #include "services/DocumentLauncher.h"
@@ -76,23 +75,6 @@ void ResultsWindows::RedrawGraph() {
     const Document& doc = main_.State().Doc;
     const int16_t graphType = graph_->CurrentGraph();
     graphParts_->Draw(*graph_, graphType, DELK::CalcGraphData(graphType, doc.WorkParms, doc.UnitSystem));
-}
-
-void ResultsWindows::FollowProject() {
-    const bool resultsShown = results_ && results_->isVisible();
-    const bool graphShown = graph_ && graph_->isVisible();
-    if (!resultsShown && !graphShown) return;
-    AppState& app = main_.State();
-    const Parms::ProjectPages pages = Parms::MakeProjectPages(app.Doc, app.Cat, app.Set.PrintModuleHeader);
-    if (!pages.Made()) {
-        CloseForNewProject();
-        Utilities::MsgBoxLog(main_.Shell(), Parms::ResultsClosedMessage(pages),
-                             MsgBox::OKOnly + MsgBox::Exclamation);
-        return;
-    }
-    Parms::TakeProjectPages(app.Doc, pages);
-    if (resultsShown) results_->ShowNewPages();
-    RedrawGraph();
 }
 
 void ResultsWindows::CloseForNewProject() {
