@@ -144,13 +144,6 @@ TEST_F(DialogsOnScreenOfMain, ResultsGraphAndGraphOptionsLieOnA1366By768Screen) 
     results->findChild<QPushButton*>(QStringLiteral("cmdGraph"))->click();  // the list of graphs, as a user opens it
     ASSERT_TRUE(results->findChild<QWidget*>(QStringLiteral("lstGraphs"))->isVisible());
     frmGraph* graph = Host().ShowGraph(3);
-    // The graph opens beside the results window or leaves its buttons and list in sight.
-    for (QWidget* control : results->findChildren<QWidget*>()) {
-        const bool kept = qobject_cast<QPushButton*>(control) || control->objectName() == QStringLiteral("lstGraphs");
-        if (!kept || !control->isVisible()) continue;
-        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
-        EXPECT_FALSE(graph->frameGeometry().intersects(onScreen)) << control->objectName().toStdString();
-    }
     // With DELK_SCREENSHOT_DIR set, the screen as a person sees it: results, then the graph.
     if (const QString folder = qEnvironmentVariable("DELK_SCREENSHOT_DIR"); !folder.isEmpty()) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(graph));
@@ -162,7 +155,7 @@ TEST_F(DialogsOnScreenOfMain, ResultsGraphAndGraphOptionsLieOnA1366By768Screen) 
         painter.end();
         screen.save(QDir(folder).filePath(QStringLiteral("results-and-graph.png")));
     }
-    ExpectOnScreen(*graph, "graph", false);
+    ExpectOnScreen(*graph, "graph");  // centred, wherever the results window lies
     frmGraphOpt options(*window, *graph);
     ExpectOnScreen(options, "graph options");
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 
@@ -22,29 +23,25 @@ QValueAxis* Axis(frmGraph* graph, Qt::Orientation orientation) {
     return qobject_cast<QValueAxis*>(graph->ChartView()->chart()->axes(orientation).value(0));
 }
 
-// The graph window's frame, title bar included, lies on the screen and is what is placed:
-// beside the results window (on its right or left, tops level) or, with no room there, in the
-// screen's top left corner.
-void ExpectPlacedByItsFrame(const QWidget& graph, const QWidget& results) {
+// The graph window's frame, title bar included, lies on the screen and is what is placed: in
+// the middle of the screen, wherever the results window lies.
+void ExpectCentredByItsFrame(const QWidget& graph) {
     const QRect frame = graph.frameGeometry();
-    const QRect beside = results.frameGeometry();
     const QRect area = graph.screen()->availableGeometry();
-    const bool right = frame.left() == beside.right() + 1 && frame.top() == beside.top();
-    const bool left = frame.right() + 1 == beside.left() && frame.top() == beside.top();
-    const bool corner = frame.topLeft() == area.topLeft();
-    EXPECT_TRUE(right || left || corner) << "frame at " << frame.x() << "," << frame.y() << ", results at "
-                                         << beside.x() << "," << beside.y() << " to " << beside.right();
+    constexpr int slack = 8;  // a frame the window manager gives after the window was placed
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), slack) << "frame at x " << frame.x();
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), slack) << "frame at y " << frame.y();
     EXPECT_TRUE(area.contains(frame));
     EXPECT_NE(frame, graph.geometry()) << "the window has a frame to place";
 }
 
 }  // namespace
 
-// The first graph window of a run is placed by its frame, whether it was chosen from the list of
-// graphs or opened by a call.
+// The first graph window of a run is centred by its frame, whether it was chosen from the list
+// of graphs or opened by a call.
 class GraphPlacementTest : public ResultsWindowTest {
 protected:
-    void ExpectFirstGraphPlacedByItsFrame(bool fromTheList) {
+    void ExpectFirstGraphCentredByItsFrame(bool fromTheList) {
         Start();
         frmResTxtPlt* results = OpenResults();
         results->show();
@@ -62,12 +59,12 @@ protected:
         frmGraph* graph = Host().Graph();
         ASSERT_NE(graph, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(graph));
-        ExpectPlacedByItsFrame(*graph, *results);
+        ExpectCentredByItsFrame(*graph);
     }
 };
 
-TEST_F(GraphPlacementTest, ChosenFromTheList) { ExpectFirstGraphPlacedByItsFrame(true); }
-TEST_F(GraphPlacementTest, OpenedByACall) { ExpectFirstGraphPlacedByItsFrame(false); }
+TEST_F(GraphPlacementTest, ChosenFromTheList) { ExpectFirstGraphCentredByItsFrame(true); }
+TEST_F(GraphPlacementTest, OpenedByACall) { ExpectFirstGraphCentredByItsFrame(false); }
 
 TEST_F(ResultsWindowTest, EveryGraphDrawsItsPointsInOneReusedWindow) {
     Start();

@@ -2,9 +2,10 @@
 // toolbar buttons, dialogs opened and closed every way, Results, graphs, Change Input, saves and
 // Exit, with every message box and file dialog answered at random. After every step the rules
 // that keep projects apart are checked, and every page and graph on screen, previewed or sent to
-// the printer is compared with what the engine makes from the project as it stands (or, while
-// the parameters dialog is open, from the values of its last Results); a failure prints the seed
-// and the steps.
+// the printer is compared with what the engine makes: a results or graph window from the values
+// of the last Results run, unchanged by the closing of its input dialog; the preview and the
+// main window's prints from the project as it stands, page 1 only once the project has had a
+// run. A failure prints the seed and the steps.
 //
 // A longer run by hand: DELK_EXERCISER_SEED=N DELK_EXERCISER_STEPS=M gui_tests --gtest_filter=GuiExerciser.ByHand
 #include <QApplication>
@@ -35,6 +36,7 @@
 
 #include "design/BoltingCost.h"
 #include "design/GraphData.h"
+#include "design/InputEcho.h"
 #include "design/ResultsPages.h"
 #include "design/ResultsRun.h"
 #include "graph/frmGraph.h"
@@ -265,6 +267,7 @@ private:
     };
 
     void Restart() {
+        lastRun_.reset();
         window_.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app_ = std::make_unique<AppState>();
@@ -408,42 +411,47 @@ private:
     }
 
     // Every page and graph on screen, and every print job sent since the last look, against the
-    // pages the engine makes: from the project as it stands; with the cost dialog open, its
-    // input echo and graphs the same and page 1 the cost page of its last Results; with the
-    // parameters dialog open, from the values of its last Results (the work copy).
+    // pages the engine makes. A results or graph window shows the last Results run: with the
+    // parameters dialog open, of the values of its work copy; with the cost dialog open, the
+    // project's input echo and graphs and the cost page. Once the dialog is closed, the windows
+    // keep what they showed of that run. The preview and the main window's prints are of the
+    // project as it stands: page 0, and page 1 beside it only when the project has had a run.
     void CheckPages(const std::string& when) {
         frmResTxtPlt* results = VisibleWindow<frmResTxtPlt>();
         frmGraph* graph = VisibleWindow<frmGraph>();
         frmPreview* preview = VisibleWindow<frmPreview>();
-        if (!results && !graph && !preview && jobs_->empty()) return;
+        const bool costOpen = VisibleWindow<frmVORNCost>() != nullptr;
+        const bool parmsOpen = VisibleWindow<frmQUILParm>() != nullptr;
+        if (!results && !graph && !preview && jobs_->empty() && !costOpen && !parmsOpen) return;
         std::ostringstream fault;
         const Document& doc = app_->Doc;
         const int16_t header = app_->Set.PrintModuleHeader;
         const Parms::ProjectPages project = Parms::MakeProjectPages(doc, app_->Cat, header);
-        const bool costOpen = VisibleWindow<frmVORNCost>() != nullptr;
-        const bool parmsOpen = VisibleWindow<frmQUILParm>() != nullptr;
-        std::optional<std::array<std::string, 2>> pages;
-        ProjectRecord graphFrom = project.Work;
         if (costOpen) {
-            pages = {project.InputEcho, DELK::BoltingCostPage(DELK::ComputeBoltingCost(doc.WorkParms.Cost))};
+            lastRun_ = LastRun{std::array<std::string, 2>{project.InputEcho,
+                                                          DELK::BoltingCostPage(DELK::ComputeBoltingCost(doc.WorkParms.Cost))},
+                               doc.WorkParms};
         } else if (parmsOpen) {
             Document run = doc;
             const ProjectRecord work = doc.WorkParms;
-            if (DELK::RunResults(run, work, app_->Cat, header).ok) pages = {run.OutBuf[0], run.OutBuf[1]};
-            graphFrom = work;
-        } else if (project.Made()) {
-            pages = {project.InputEcho, project.Design};
+            lastRun_ = LastRun{std::nullopt, work};
+            if (DELK::RunResults(run, work, app_->Cat, header).ok)
+                lastRun_->pages = std::array<std::string, 2>{run.OutBuf[0], run.OutBuf[1]};
         }
-        std::vector<std::vector<std::string>> printable{{project.InputEcho}};
-        if (project.Made()) printable.push_back({project.InputEcho, project.Design});
+        Document echoed = doc;
+        DELK::LoadOutBuf0(echoed, app_->Cat, header, 0);
+        const bool hadRun = !doc.OutBuf[1].empty();
+        std::vector<std::vector<std::string>> printable{{echoed.OutBuf[0]}};
+        if (hadRun && project.Made()) printable.push_back({project.InputEcho, project.Design});
 
         if (results) {
             ++counts_.resultsPages;
             if (costOpen) ++counts_.modalResults;
             const int16_t page = results->CurPage();
+            const auto* pages = lastRun_ && lastRun_->pages ? &*lastRun_->pages : nullptr;
             if (!pages) fault << "the results window is open on values that fail their checks. ";
             else if (page < 0 || page > 1 || BoxText(results) != AsShown((*pages)[page]))
-                fault << "the results window's page " << page << " is not the one the engine makes. ";
+                fault << "the results window's page " << page << " is not that of its run. ";
             if (pages) {
                 printable.push_back({(*pages)[page < 0 || page > 1 ? 0 : page]});
                 printable.push_back({(*pages)[0] + (*pages)[1]});
@@ -451,19 +459,20 @@ private:
         }
         if (graph) {
             ++counts_.graphs;
-            if (!costOpen && !parmsOpen && !project.Made()) {
-                fault << "a graph window is open on values that fail their checks. ";
+            if (!lastRun_) {
+                fault << "a graph window is open with no run. ";
             } else {
-                const DELK::GraphPoints points = DELK::CalcGraphData(graph->CurrentGraph(), graphFrom, doc.UnitSystem);
+                const DELK::GraphPoints points =
+                    DELK::CalcGraphData(graph->CurrentGraph(), lastRun_->graphFrom, doc.UnitSystem);
                 std::vector<QPointF> expected;
                 for (int32_t i = 0; i < points.GraphPointCount; ++i) expected.emplace_back(points.X[i], points.Y[i]);
                 if (graph->CurvePoints() != expected)
-                    fault << "graph " << graph->CurrentGraph() << " does not show the points the engine makes. ";
+                    fault << "graph " << graph->CurrentGraph() << " does not show the points of its run. ";
             }
         }
         if (preview) ++counts_.previews;
         counts_.printJobs += static_cast<long>(jobs_->size());
-        if (preview && BoxText(preview) != AsShown(project.InputEcho))
+        if (preview && BoxText(preview) != AsShown(echoed.OutBuf[0]))
             fault << "the print preview is not page 0 of the project. ";
         for (const auto& job : *jobs_)
             if (std::find(printable.begin(), printable.end(), job) == printable.end())
@@ -563,6 +572,13 @@ private:
     std::vector<std::string> journal_;
     std::shared_ptr<RecordingPrinter::Jobs> jobs_ = std::make_shared<RecordingPrinter::Jobs>();
     std::string pageFaults_;  // found while a step ran
+    // What the last Results run made, as seen while its input dialog was open: its two pages
+    // (none when its values fail their checks) and the values its graphs are drawn from.
+    struct LastRun {
+        std::optional<std::array<std::string, 2>> pages;
+        ProjectRecord graphFrom;
+    };
+    std::optional<LastRun> lastRun_;
     // How often the page rule had something to compare, for a run by hand to tell.
     struct Counts {
         long resultsPages = 0, graphs = 0, previews = 0, printJobs = 0, modalResults = 0;

@@ -299,7 +299,7 @@ TEST_F(MainWindowTest, DamagedFileNamesItsLineAndLeavesAnUntitledProject) {
     EXPECT_TRUE(Contains(messages.Shown()[0].text, "Type mismatch (13)")) << messages.Shown()[0].text;
     EXPECT_TRUE(Contains(messages.Shown()[0].text, path)) << messages.Shown()[0].text;
     EXPECT_TRUE(Contains(messages.Shown()[0].text, "line ")) << messages.Shown()[0].text;
-    EXPECT_EQ(messages.Shown()[0].title, "Error");
+    EXPECT_EQ(messages.Shown()[0].title, "Project Parameters: Error");  // the titles stay in force
     EXPECT_EQ(app->Doc.ProjFileName, "Untitled");
     EXPECT_TRUE(RecentCaptions().empty());
 }

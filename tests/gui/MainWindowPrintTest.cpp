@@ -112,22 +112,47 @@ TEST_F(MainWindowTest, PrintFailureIsReportedNotSwallowed) {
     EXPECT_TRUE(window->isVisible());
 }
 
-// The preview is the main window's: its print failure is titled as the main window's are, not
-// with the titles the parameters dialog left in force.
-TEST_F(MainWindowTest, PrintFailureFromThePreviewIsTitledAsTheMainWindowsBoxes) {
+// A print failure carries the titles the last dialog set, which stay in force after it closes;
+// before any dialog set them, the program's title.
+TEST_F(MainWindowTest, PrintFailuresCarryTheTitlesTheLastDialogLeft) {
+    struct Case {
+        const char* command;
+        int16_t dialogTitles;  // the form number whose titles are in force; 0 none yet
+        const char* title;
+    };
+    const Case cases[] = {
+        {"File, Print", 2, "Project Parameters: Error"},
+        {"toolbar", 2, "Project Parameters: Error"},
+        {"Print in the preview", 2, "Project Parameters: Error"},
+        {"Print in the preview", 7, "Program Options: Error"},
+        {"File, Print", 0, "Brindlecap"},
+    };
     Start();
     app->Doc.ProjEmpty = FlagFalse;
     dialogs.printerPdfFile = QString::fromStdString(Path("no folder/x.pdf"));
-    dialogs.printerAnswers.push_back(true);
-    Trigger("mnuFileItem", 5);
-    Utilities::SetMessageTitles(window->Shell().titles, 2);  // as the parameters dialog leaves them
-    messages.Answer(MsgBox::ResultCancel);
-    ASSERT_TRUE(WithPreview(*window, [](frmPreview& preview) {
-        preview.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    }));
-    ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_NE(messages.Shown()[0].text.find("Error occurred: "), std::string::npos);
-    EXPECT_EQ(messages.Shown()[0].title, "Error");
+    dialogs.printerAnswers = {true};
+    Trigger("mnuFileItem", 5);  // the printer the toolbar and the preview print on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + ", titles of form " + std::to_string(c.dialogTitles));
+        window->Shell().titles = Utilities::MessageTitles{};  // as at start
+        if (c.dialogTitles != 0) Utilities::SetMessageTitles(window->Shell().titles, c.dialogTitles);
+        dialogs.printerAnswers = {true};
+        const std::size_t before = messages.Shown().size();
+        messages.Answer(MsgBox::ResultCancel);
+        const std::string command = c.command;
+        if (command == "File, Print") {
+            Trigger("mnuFileItem", 6);
+        } else if (command == "toolbar") {
+            window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+        } else {
+            ASSERT_TRUE(WithPreview(*window, [](frmPreview& preview) {
+                preview.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+            }));
+        }
+        ASSERT_EQ(messages.Shown().size(), before + 1);
+        EXPECT_NE(messages.Shown().back().text.find("Error occurred: "), std::string::npos);
+        EXPECT_EQ(messages.Shown().back().title, c.title);
+    }
 }
 
 TEST_F(MainWindowTest, PreviewShowsPageZeroCopiesAndPrintsIt) {

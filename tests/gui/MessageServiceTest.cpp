@@ -30,6 +30,20 @@ TEST(MsgBoxLog, LogsTitleAndTextBeforeTheBoxAndReturnsTheAnswer) {
     EXPECT_EQ(f.boxes.UnexpectedCount(), 0);
 }
 
+// A message of two lines (a range message and its valid range) is one history entry: one
+// number, its text as it stands, one CR LF; the next message takes the next number.
+TEST(MsgBoxLog, AMessageOfTwoLinesIsOneNumberedEntry) {
+    Fixture f;
+    f.boxes.Answer(MsgBox::ResultOK);
+    f.boxes.Answer(MsgBox::ResultOK);
+    const std::string range =
+        "Size of Command History Window: Value '4095' is outside input range\r\nValid range is: 4096-16384";
+    Utilities::MsgBoxLog(f.services, range, MsgBox::Critical, "Range Error");
+    Utilities::MsgBoxLog(f.services, "Operation Failed\r\n/data/DELK.PDF", 0);
+    EXPECT_EQ(f.history.Text(), "1. Range Error: " + range + "\r\n2. Message: Operation Failed\r\n/data/DELK.PDF\r\n");
+    EXPECT_EQ(f.history.HistoryLineNo(), 2);
+}
+
 TEST(MsgBoxLog, EmptyTitleLogsMessageAndFillsTheCallersTitle) {
     Fixture f;
     f.boxes.Answer(MsgBox::ResultOK);

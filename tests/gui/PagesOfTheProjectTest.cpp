@@ -88,6 +88,30 @@ TEST_F(PagesOfTheProject, PrintAndPreviewMakeBothPagesFromTheProjectNotFromTheLa
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+// Before any results run page 1 is empty: File, Print and the toolbar's print button print the
+// input echo alone, whether or not the project's values would pass their checks, and say nothing.
+TEST_F(PagesOfTheProject, AProjectWithoutARunPrintsItsInputEchoAlone) {
+    StartRecording();
+    for (const int16_t cmrr : {int16_t{45}, int16_t{0}}) {
+        SCOPED_TRACE(cmrr);
+        jobs->clear();
+        ProjectRecord record = SampleProjects::EnglishExample();
+        record.General.CMRR = cmrr;
+        OpenProject(cmrr == 0 ? "Refused" : "A", record);
+        ASSERT_TRUE(app->Doc.OutBuf[1].empty());
+        const std::size_t boxes = messages.Shown().size();
+        dialogs.printerAnswers = {true};
+        Trigger("mnuFileItem", 6);
+        window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+        const std::vector<std::string> echo{Expected().InputEcho};
+        ASSERT_EQ(jobs->size(), 2u);
+        EXPECT_EQ((*jobs)[0], echo) << "File, Print";
+        EXPECT_EQ((*jobs)[1], echo) << "the toolbar's print button";
+        EXPECT_EQ(messages.Shown().size(), boxes);
+        EXPECT_TRUE(app->Doc.OutBuf[1].empty()) << "printing made no run";
+    }
+}
+
 TEST_F(PagesOfTheProject, APageOneThatCannotBeMadeIsNotPrintedAndTheUserIsToldWhy) {
     StartRecording();
     ProjectRecord refused = SampleProjects::EnglishExample();
@@ -138,50 +162,53 @@ TEST_F(PagesOfTheProject, CostResultsShowThisProjectsInputEchoAndGraphsInFrontOf
     Control(cost, "Command1")->click();
 }
 
-TEST_F(PagesOfTheProject, AResultsWindowFollowsTheProjectWhenTheParametersDialogCloses) {
+// A results window is the record of its run: closing the parameters dialog, by OK or Cancel,
+// whether the project's own values pass their checks or not, changes neither it nor the graph
+// window beside it, and says nothing.
+TEST_F(PagesOfTheProject, AResultsWindowKeepsThePagesOfItsRunWhenTheParametersDialogCloses) {
+    struct Case {
+        const char* name;
+        int16_t projectCMRR;    // 0 fails its check
+        const char* typedAfter;  // typed into the depth box after Results, before closing
+        const char* closedBy;    // Command2 OK, Command1 Cancel
+    };
+    const Case cases[] = {
+        {"Cancel", 45, nullptr, "Command1"},
+        {"OK with another depth", 45, "1500", "Command2"},
+        {"Cancel, the project's own values refused", 0, nullptr, "Command1"},
+    };
     StartRecording();
-    OpenProject("A", SampleProjects::EnglishExample());
-    window->mnuEditItem_Click(1);
-    auto* parms = VisibleWindow<frmQUILParm>();
-    ASSERT_NE(parms, nullptr);
-    auto* depth = parms->findChild<QLineEdit*>(QStringLiteral("txtDepthofCover"));
-    depth->setText(QStringLiteral("2000"));
-    Control(parms, "cmdresults")->click();
-    frmResTxtPlt* results = Host().Results();
-    ASSERT_NE(results, nullptr);
-    frmGraph* graph = Host().ShowGraph(2);
-    ASSERT_NE(graph, nullptr);
-    Control(parms, "Command1")->click();  // Cancel: the project keeps its own depth
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectRecord record = SampleProjects::EnglishExample();
+        record.General.CMRR = c.projectCMRR;
+        OpenProject("A", record);
+        window->mnuEditItem_Click(1);
+        auto* parms = VisibleWindow<frmQUILParm>();
+        ASSERT_NE(parms, nullptr);
+        parms->findChild<QLineEdit*>(QStringLiteral("txtCMRR"))->setText(QStringLiteral("45"));
+        auto* depth = parms->findChild<QLineEdit*>(QStringLiteral("txtDepthofCover"));
+        depth->setText(QStringLiteral("2000"));
+        Control(parms, "cmdresults")->click();
+        QPointer<frmResTxtPlt> results = Host().Results();
+        QPointer<frmGraph> graph = Host().ShowGraph(2);
+        ASSERT_TRUE(results && graph);
+        const std::string page = Shown(results);
+        const std::vector<QPointF> curve = graph->CurvePoints();
+        const std::size_t boxes = messages.Shown().size();
+        if (c.typedAfter) depth->setText(QString::fromLatin1(c.typedAfter));
+        Control(parms, c.closedBy)->click();
 
-    const Parms::ProjectPages expected = Expected();
-    EXPECT_EQ(Shown(results), AsShown(expected.Design));
-    const DELK::GraphPoints points = DELK::CalcGraphData(2, expected.Work, app->Doc.UnitSystem);
-    ASSERT_EQ(graph->CurvePoints().size(), static_cast<std::size_t>(points.GraphPointCount));
-    EXPECT_EQ(graph->CurvePoints().front(), QPointF(points.X[0], points.Y[0]));
-    results->close();
-}
-
-TEST_F(PagesOfTheProject, ResultsOfValuesTheProjectDoesNotKeepCloseWithTheReasonWhenItsOwnFail) {
-    StartRecording();
-    ProjectRecord refused = SampleProjects::EnglishExample();
-    refused.General.CMRR = 0;
-    OpenProject("Refused", refused);
-    window->mnuEditItem_Click(1);
-    auto* parms = VisibleWindow<frmQUILParm>();
-    ASSERT_NE(parms, nullptr);
-    parms->findChild<QLineEdit*>(QStringLiteral("txtCMRR"))->setText(QStringLiteral("45"));
-    Control(parms, "cmdresults")->click();
-    QPointer<frmResTxtPlt> results = Host().Results();
-    QPointer<frmGraph> graph = Host().ShowGraph(2);
-    ASSERT_TRUE(results && graph);
-    messages.Answer(MsgBox::ResultOK);
-    Control(parms, "Command1")->click();  // Cancel: the project keeps its CMRR of 0
-    EXPECT_TRUE(!results || !results->isVisible());
-    EXPECT_TRUE(!graph || !graph->isVisible());
-    ASSERT_FALSE(messages.Shown().empty());
-    EXPECT_EQ(messages.Shown().back().text,
-              "The results on show are closed: the project's values fail their checks.\r\nInvalid CMRR");
-    EXPECT_TRUE(window->TakesCommands());
+        ASSERT_TRUE(results && results->isVisible());
+        ASSERT_TRUE(graph && graph->isVisible());
+        EXPECT_EQ(Shown(results), page);
+        EXPECT_EQ(results->CurPage(), 1);
+        EXPECT_EQ(graph->CurvePoints(), curve);
+        EXPECT_EQ(messages.Shown().size(), boxes);
+        results->close();
+        static_cast<QWidget*>(graph.data())->close();
+        app->Doc.ProjSaved = FlagTrue;  // the next case opens its project without a question
+    }
 }
 
 TEST_F(PagesOfTheProject, AGraphWindowClosesWhenAnotherProjectReplacesItsOwn) {
@@ -195,6 +222,33 @@ TEST_F(PagesOfTheProject, AGraphWindowClosesWhenAnotherProjectReplacesItsOwn) {
     ASSERT_TRUE(graph->isVisible());
     OpenProject("B", SampleProjects::EnglishExample(), 1);
     EXPECT_TRUE(!graph || !graph->isVisible()) << "the graph of project A stayed on screen";
+}
+
+// A new unit system chosen in the project description starts a new project: the graph of a
+// run of the old one closes, as after File, New.
+TEST_F(PagesOfTheProject, AGraphWindowClosesWhenTheDescriptionStartsAMetricProject) {
+    StartRecording();
+    window->mnuEditItem_Click(1);
+    auto* parms = VisibleWindow<frmQUILParm>();
+    ASSERT_NE(parms, nullptr);
+    Control(parms, "cmdresults")->click();
+    ASSERT_NE(Host().Results(), nullptr);
+    QPointer<frmGraph> graph = Host().ShowGraph(2);
+    ASSERT_TRUE(graph);
+    Host().Results()->close();
+    Control(parms, "Command1")->click();  // Cancel: the project has no data, its units may change
+    ASSERT_TRUE(graph->isVisible());
+    ASSERT_EQ(app->Doc.ProjHasData, FlagFalse);
+
+    QTimer::singleShot(0, [] {
+        QWidget* description = QApplication::activeModalWidget();
+        ASSERT_NE(description, nullptr);
+        description->findChild<QAbstractButton*>(QStringLiteral("Option1_1"))->click();
+        description->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    window->mnuEditItem_Click(0);
+    ASSERT_EQ(app->Doc.UnitSystem, 1);
+    EXPECT_TRUE(!graph || !graph->isVisible()) << "the graph of the English run stayed on screen";
 }
 
 // A choice the other system's list lacks is left for the parameters dialog to ask for: the

@@ -8,17 +8,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 }
 
 void HistoryModel::AddHistory(std::string_view line) {
-    if (displayHistoryWin_ == 1) {
-        // Each line of a message of several lines gets its own number.
-        for (;;) {
-            const std::size_t end = line.find('\n');
-            std::string_view part = line.substr(0, end);
-            if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
-            AddNumberedLine(part);
-            if (end == std::string_view::npos) break;
-            line.remove_prefix(end + 1);
-        }
-    }
+    if (displayHistoryWin_ == 1) AddNumberedLine(line);
     Notify();
 }
 
@@ -28,6 +18,7 @@ void HistoryModel::AddNumberedLine(std::string_view line) {
         static_cast<long long>(Utilities::CharLength(text_)) >= maxDisplaySize_)
         TrimToLastTwoLines();
     lineNo_ = lineNo_ >= MaxLineNo ? int16_t{1} : static_cast<int16_t>(lineNo_ + 1);
+    // One number a message, whatever line ends its text holds.
     text_ += NumberText::IntText(lineNo_);
     text_ += ". ";
     text_ += line;

@@ -13,9 +13,9 @@ public:
     // Line numbers run 1 to this and start again at 1.
     static constexpr int16_t MaxLineNo = 16384;
 
-    // Appends "N. line" and CR LF while logging is on (DisplayHistoryWin 1); a line holding line
-    // ends is added as that many numbered lines. Before each line is added, a text of at least
-    // MaxDisplaySize characters keeps only its last two lines.
+    // Appends "N. line" and CR LF while logging is on (DisplayHistoryWin 1); a message of several
+    // lines takes one number, its line ends kept as they stand. Before it is added, a text of at
+    // least MaxDisplaySize characters keeps only its last two lines.
     // The change listener runs in every case, also when nothing was written, so that the
     // window can bring its newest line into view.
     void AddHistory(std::string_view line) override;

@@ -53,21 +53,18 @@ std::string DesignNotMadeMessage(const ProjectPages& pages) {
     return WithReasons("Page 1, the design calculations, is left out: the project's values fail their checks.", pages);
 }
 
-std::string ResultsClosedMessage(const ProjectPages& pages) {
-    return WithReasons("The results on show are closed: the project's values fail their checks.", pages);
-}
-
-void TakeProjectPages(Document& doc, const ProjectPages& pages) {
-    doc.OutBuf[0] = pages.InputEcho;
-    doc.OutBuf[1] = pages.Design;
-    CopyDesignParts(pages.Work, doc.WorkParms);
-    doc.MaxOutPage = 1;
-    doc.InputKind = InputKindParameters;
-}
-
 void TakeProjectInputs(Document& doc, const ProjectPages& pages) {
     doc.OutBuf[0] = pages.InputEcho;
     CopyDesignParts(pages.Work, doc.WorkParms);
+}
+
+PrintedReport ReportToPrint(Document& doc, const Catalogues& cat, int16_t printModuleHeader) {
+    DELK::LoadOutBuf0(doc, cat, printModuleHeader, 0);
+    if (doc.OutBuf[1].empty()) return {{doc.OutBuf[0]}, {}};  // no run: the input echo alone
+    ProjectPages pages = MakeProjectPages(doc, cat, printModuleHeader);
+    doc.OutBuf[0] = pages.InputEcho;
+    if (!pages.Made()) return {{pages.InputEcho}, DesignNotMadeMessage(pages)};
+    return {{std::move(pages.InputEcho), std::move(pages.Design)}, {}};
 }
 
 }  // namespace Parms

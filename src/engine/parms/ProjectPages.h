@@ -1,8 +1,8 @@
 #pragma once
 // The report pages of the project as it stands: the parameters dialog opened on the project
-// and its Results pressed, without changing the project. Print, Print Preview, the toolbar's
-// print button, delk-report and every window that keeps pages on show take their pages here,
-// so that page 0 and page 1 always describe one and the same design.
+// and its Results pressed, without changing the project. Print and the toolbar's print button
+// (once the project has had a run), delk-report and the cost dialog's results window take
+// their pages here, so that page 0 and page 1 always describe one and the same design.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,17 +31,20 @@ ProjectPages MakeProjectPages(Document doc, Catalogues cat, int16_t printModuleH
 // Why page 1 is left out of a print: its checks' messages, one a line.
 std::string DesignNotMadeMessage(const ProjectPages& pages);
 
-// Why the results and graph windows on show closed when the project changed under them.
-std::string ResultsClosedMessage(const ProjectPages& pages);
-
-// The pages become the open document's report pages, as a results run of the parameters
-// dialog leaves them: OutBuf 0 and 1, the work copy's four design parts, MaxOutPage and
-// InputKind. The project itself is not changed. Only for pages that were Made().
-void TakeProjectPages(Document& doc, const ProjectPages& pages);
-
 // Before the cost dialog's results window opens: page 0 and the work copy's four design parts
 // from the project as it stands, so that the window's input echo and graphs are the project's,
 // whatever an earlier run of another project left there.
 void TakeProjectInputs(Document& doc, const ProjectPages& pages);
+
+// What File, Print and the toolbar's print button print: page 0 rebuilt from the project (it
+// becomes OutBuf 0, the description re-flowed in place) and, once the project has had a
+// results run (page 1 is not empty), page 1 beside it, made afresh from the project as it
+// stands, so that a printout never pairs these inputs with another run's results. When the
+// project's values fail their checks page 1 is left out and LeftOut says why.
+struct PrintedReport {
+    std::vector<std::string> Pages;
+    std::string LeftOut;
+};
+PrintedReport ReportToPrint(Document& doc, const Catalogues& cat, int16_t printModuleHeader);
 
 }  // namespace Parms

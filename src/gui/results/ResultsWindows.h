@@ -36,12 +36,9 @@ public:
     // reused; a graph without points opens on empty axes and says why. Null when the graph
     // module cannot be loaded (the user was told).
     frmGraph* ShowGraph(int16_t graphType);
-    // The project changed under the windows (an input dialog closed): a results or graph window
-    // on show takes the pages of the project as it stands; when its values fail their checks,
-    // both close and the user is told why.
-    void FollowProject();
-    // Another project replaced the open one (new, open, conversion): the results and graph
-    // windows close, since they describe a project that is gone.
+    // Another project replaced the open one (new, open, conversion, a new unit system or
+    // strength basis): the results and graph windows close, since they describe a project that
+    // is gone. Nothing else changes them: they keep what their run showed.
     void CloseForNewProject();
 
     frmResTxtPlt* Results() const;
@@ -55,9 +52,6 @@ public:
 
 private:
     explicit ResultsWindows(MainWindowAccess& main);
-    // Puts a newly opened graph window beside the results window, or where it leaves the
-    // results window's buttons and list of graphs in sight.
-    void PlaceBesideResults(QWidget& graph) const;
     // A graph window on show draws its graph again from the work copy the pages on show came from.
     void RedrawGraph();
 

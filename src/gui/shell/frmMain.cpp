@@ -22,9 +22,9 @@
 #include "input/frmQUILParm.h"
 #include "input/frmVORNDesc.h"
 #include "messages/MessageStyles.h"
-#include "messages/MessageTitles.h"
 #include "options/frmSet.h"
 #include "options/frmVORNOpts.h"
+#include "parms/ProjectPages.h"
 #include "project/ProjectFile.h"
 #include "results/frmPreview.h"
 #include "results/ResultsWindows.h"
@@ -353,7 +353,6 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             break;
         }
         case FileItemPrint: {
-            Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
             if (!ProjectEmptyGoOn()) return;
             PrintParts* printing = Printing();
             if (!printing) return;
@@ -365,10 +364,9 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             break;
         }
         case FileItemPreview:
-            // Its print failures are the main window's, titled plainly.
-            Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
             if (!ProjectEmptyGoOn()) return;
-            ShowPreview(PagesOfTheProject().InputEcho);
+            LoadOutBuf0(0);
+            ShowPreview(app_.Doc.OutBuf[0]);
             break;
         case FileItemViewSource: {
             frmTextBrow viewer(app_, shell_, help_->Launcher(), {}, this);
@@ -395,27 +393,17 @@ PrintParts* frmMain::Printing() {
 }
 
 bool frmMain::PrintReport() {
-    Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
     PrintParts* printing = Printing();
     if (!printing) return false;
-    const Parms::ProjectPages pages = PagesOfTheProject();
-    std::vector<std::string> sent{pages.InputEcho};
-    if (pages.Made()) sent.push_back(pages.Design);
-    else Utilities::MsgBoxLog(shell_, Parms::DesignNotMadeMessage(pages), MsgBox::OKOnly + MsgBox::Exclamation);
+    const Parms::PrintedReport report = Parms::ReportToPrint(app_.Doc, app_.Cat, app_.Set.PrintModuleHeader);
+    if (!report.LeftOut.empty()) Utilities::MsgBoxLog(shell_, report.LeftOut, MsgBox::OKOnly + MsgBox::Exclamation);
     for (;;) {
         setCursor(Qt::WaitCursor);
-        const PrintResult printed = printing->PrintPages(app_.ProgramName, sent);
+        const PrintResult printed = printing->PrintPages(app_.ProgramName, report.Pages);
         unsetCursor();
         if (printed.ok) return true;
         if (ErrorTail(printed.errorNumber) != 0) return false;
     }
-}
-
-Parms::ProjectPages frmMain::PagesOfTheProject() {
-    LoadOutBuf0(0);  // the description re-flowed in place, as page 0 always re-flows it
-    Parms::ProjectPages pages = Parms::MakeProjectPages(app_.Doc, app_.Cat, app_.Set.PrintModuleHeader);
-    app_.Doc.OutBuf[0] = pages.InputEcho;
-    return pages;
 }
 
 void frmMain::LoadOutBuf0(int16_t mode) {
@@ -457,11 +445,14 @@ void frmMain::mnuEditItem_Click(int16_t index) {
         bool nextForm = false;
         {
             const MainWindowHolds::Hold hold = holds_->Take();
+            const int16_t units = app_.Doc.UnitSystem, basis = app_.Doc.GradeBasis;
             frmVORNDesc description(app_, shell_, this);
             description.exec();
-            // A changed unit system or strength basis renames the project "Untitled".
+            // A changed unit system or strength basis starts a new "Untitled" project: a graph
+            // of the old one closes, as after File New.
+            if (app_.Doc.UnitSystem != units || app_.Doc.GradeBasis != basis)
+                ResultsWindows::Of(*this).CloseForNewProject();
             if (description.Stored()) SetFormCaption();
-            ResultsWindows::Of(*this).FollowProject();
             nextForm = description.NextFormPressed();
         }
         if (nextForm) mnuEditItem_Click(EditItemParameters);
@@ -472,7 +463,6 @@ void frmMain::mnuEditItem_Click(int16_t index) {
 
 void frmMain::InputDialogUnloaded() {
     SetFormCaption();
-    ResultsWindows::Of(*this).FollowProject();
     if (TakesCommands()) activateWindow();
 }
 

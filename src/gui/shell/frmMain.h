@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 
-#include "parms/ProjectPages.h"
 #include "services/AppState.h"
 #include "services/FileDialogs.h"
 #include "services/MainWindowAccess.h"
@@ -134,14 +133,9 @@ private:
     bool SaveTo(const std::string& path);
     void UpdateRecentFiles();
     void SaveRecentFileSection();
-    // Prints pages 0 and 1 of the project as it stands on the current printer; page 1 is left
-    // out, and the user told why, when the project's values fail their checks.
+    // Prints the report (Parms::ReportToPrint) on the current printer; when page 1 is left out
+    // the user is told why.
     bool PrintReport();
-    // The report pages of the project as it stands; page 0 also becomes OutBuf(0).
-    Parms::ProjectPages PagesOfTheProject();
-    // The main window's commands title their boxes plainly ("Error"), whatever dialog last set
-    // the titles: a file's or a printer's failure is not a parameters dialog's.
-    static constexpr int16_t MainWindowTitles = 0;
     bool ProjectEmptyGoOn();
     void ShowPreview(const std::string& page);
     // The parameters dialog, modeless, with this window disabled until it closes.

@@ -10,7 +10,6 @@
 #include <cctype>
 
 #include "messages/MessageStyles.h"
-#include "messages/MessageTitles.h"
 #include "project/ProjectFile.h"
 #include "results/ResultsWindows.h"
 #include "services/ErrorTail.h"
@@ -120,7 +119,6 @@ bool frmMain::AskToSaveBeforeReplacing(ReplacedBy replacedBy) {
 bool frmMain::LoadProjFile(const std::string& path, bool showInputScreen) {
     // An input dialog's values belong to the project it was opened on: nothing replaces it.
     if (!TakesCommands()) return false;
-    Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
     app_.Doc.PrevProjFileName = app_.Doc.ProjFileName;
     if (!AskToSaveBeforeReplacing(ReplacedBy::Open)) return false;
     // Whether it is read or not, the project on show is gone.
@@ -150,7 +148,6 @@ bool frmMain::LoadProjFile(const std::string& path, bool showInputScreen) {
 }
 
 bool frmMain::FileMenuSave(bool saveAs) {
-    Utilities::SetMessageTitles(shell_.titles, MainWindowTitles);
     const std::string& name = app_.Doc.ProjFileName;
     std::string path = name;
     if (saveAs || Utilities::TrimBlanks(name).empty() || Upper(name) == "UNTITLED") {

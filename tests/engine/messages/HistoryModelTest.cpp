@@ -35,16 +35,17 @@ TEST(HistoryModel, NumbersEachLineAndEndsItWithCrLf) {
     EXPECT_EQ(model.HistoryLineNo(), 2);
 }
 
-// A message of several lines (a failure naming a file's path on its second line) reaches the
-// history as numbered lines, never as a line without its number.
-TEST(HistoryModel, EachLineOfAMessageIsNumbered) {
+// A message of several lines (a failure naming a file's path on its second line) takes one
+// number: its lines follow the number as they stand, then one CR LF.
+TEST(HistoryModel, AMessageOfSeveralLinesTakesOneNumber) {
     HistoryModel model;
     model.AddHistory("Error: Shell operation failed. Check status of External Viewer: kate\r\n/tmp/~tmpbr.tmp");
-    model.AddHistory("Message: Operation Failed\n/a b/DELK.PDF");
+    model.AddHistory("Message: Operation Failed\r\n/a b/DELK.PDF");
     model.AddHistory("after");
     EXPECT_EQ(model.Text(),
-              "1. Error: Shell operation failed. Check status of External Viewer: kate\r\n2. /tmp/~tmpbr.tmp\r\n"
-              "3. Message: Operation Failed\r\n4. /a b/DELK.PDF\r\n5. after\r\n");
+              "1. Error: Shell operation failed. Check status of External Viewer: kate\r\n/tmp/~tmpbr.tmp\r\n"
+              "2. Message: Operation Failed\r\n/a b/DELK.PDF\r\n3. after\r\n");
+    EXPECT_EQ(model.HistoryLineNo(), 3);
 }
 
 TEST(HistoryModel, LoggingOffWritesNothingAndKeepsTheNumber) {

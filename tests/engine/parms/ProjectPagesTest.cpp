@@ -63,11 +63,9 @@ TEST(ProjectPages, ValuesThatFailTheirChecksGivePageZeroAndTheReasons) {
     EXPECT_EQ(pages.InputEcho, echo.OutBuf[0]);
     EXPECT_EQ(DesignNotMadeMessage(pages),
               "Page 1, the design calculations, is left out: the project's values fail their checks.\r\nInvalid CMRR");
-    EXPECT_EQ(ResultsClosedMessage(pages),
-              "The results on show are closed: the project's values fail their checks.\r\nInvalid CMRR");
 }
 
-TEST(ProjectPages, TakenTheyReplaceThePagesAndTheWorkCopyButNotTheProject) {
+TEST(ProjectPages, TakenForTheCostResultsTheyReplacePageZeroAndTheWorkCopyButNotTheProject) {
     Document doc = Project();
     doc.OutBuf[1] = "stale design";
     doc.WorkParms.General.DepthofCover = 2000;
@@ -75,22 +73,52 @@ TEST(ProjectPages, TakenTheyReplaceThePagesAndTheWorkCopyButNotTheProject) {
     const ProjectRecord project = doc.ProjectParms;
     const ProjectPages pages = MakeProjectPages(doc, SampleProjects::BuiltInCatalogues(), 0);
 
-    Document inputs = doc;
-    TakeProjectInputs(inputs, pages);  // the cost run's window: page 1 stays the cost page
-    EXPECT_EQ(inputs.OutBuf[0], pages.InputEcho);
-    EXPECT_EQ(inputs.OutBuf[1], "stale design");
-    EXPECT_EQ(inputs.WorkParms.General, pages.Work.General);
-    EXPECT_EQ(inputs.WorkParms.Cost.BoltCost, 7.0f);
-
-    TakeProjectPages(doc, pages);
+    TakeProjectInputs(doc, pages);  // the cost run's window: page 1 stays the cost page
     EXPECT_EQ(doc.OutBuf[0], pages.InputEcho);
-    EXPECT_EQ(doc.OutBuf[1], pages.Design);
+    EXPECT_EQ(doc.OutBuf[1], "stale design");
     EXPECT_EQ(doc.WorkParms.General, pages.Work.General);
     EXPECT_EQ(doc.WorkParms.SecInter, pages.Work.SecInter);
     EXPECT_EQ(doc.WorkParms.Cost.BoltCost, 7.0f);
-    EXPECT_EQ(doc.MaxOutPage, 1);
-    EXPECT_EQ(doc.InputKind, InputKindParameters);
     EXPECT_EQ(doc.ProjectParms, project);
+}
+
+// A print: the input echo alone until the project has had a run; after one, both pages made
+// afresh from the project as it stands, or page 0 and the reason when its values fail.
+TEST(ProjectPages, APrintHoldsPageOneOnlyAfterARunAndThenTheProjectsOwn) {
+    struct Case {
+        const char* name;
+        const char* pageOne;  // what an earlier run left; empty: no run
+        int16_t cmrr;         // 0 fails its check
+        bool designPrinted;
+        const char* leftOut;
+    };
+    const Case cases[] = {
+        {"no run", "", 45, false, ""},
+        {"no run, values refused", "", 0, false, ""},
+        {"a run of other values", "stale design", 45, true, ""},
+        {"a run, values refused now", "stale design", 0, false,
+         "Page 1, the design calculations, is left out: the project's values fail their checks.\r\nInvalid CMRR"},
+    };
+    const Catalogues cat = SampleProjects::BuiltInCatalogues();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc = Project();
+        doc.ProjectParms.General.CMRR = c.cmrr;
+        doc.OutBuf[0] = "stale echo";
+        doc.OutBuf[1] = c.pageOne;
+        Document echo = doc;
+        DELK::LoadOutBuf0(echo, cat, 0, 0);
+        const ProjectPages project = MakeProjectPages(doc, cat, 0);
+
+        const PrintedReport report = ReportToPrint(doc, cat, 0);
+        const std::vector<std::string> expected =
+            c.designPrinted ? std::vector<std::string>{project.InputEcho, project.Design}
+                            : std::vector<std::string>{echo.OutBuf[0]};
+        EXPECT_EQ(report.Pages, expected);
+        EXPECT_EQ(report.LeftOut, c.leftOut);
+        EXPECT_EQ(doc.OutBuf[0], report.Pages[0]) << "page 0 rebuilt";
+        EXPECT_EQ(doc.OutBuf[1], c.pageOne) << "page 1 of the run kept";
+    }
 }
 
 }  // namespace
