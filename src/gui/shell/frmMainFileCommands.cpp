@@ -11,6 +11,7 @@
 
 #include "messages/MessageStyles.h"
 #include "messages/MessageTitles.h"
+#include "project/InterruptedSave.h"
 #include "project/ProjectFile.h"
 #include "results/ResultsWindows.h"
 #include "services/ErrorTail.h"
@@ -127,6 +128,9 @@ bool frmMain::LoadProjFile(const std::string& path, bool showInputScreen) {
     ResultsWindows::Of(*this).CloseForNewProject();
     // The wait cursor only where the open may take long enough for it to be seen: loading it
     // the first time (the cursor theme's pictures) takes longer than a real project's open.
+    // What an interrupted save of the file left is told before it is read, whatever the read finds.
+    for (const std::string& notice : DELK::InterruptedSaveNotices(path))
+        Utilities::MsgBoxLog(shell_, notice, MsgBox::OKOnly + MsgBox::Exclamation);
     const bool mayTakeLong = DELK::OpenMayTakeLong(path);
     for (;;) {
         if (mayTakeLong) setCursor(Qt::WaitCursor);

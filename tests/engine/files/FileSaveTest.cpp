@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "files/KeptCopy.h"
 #include "files/SaveTemporaries.h"
 
 namespace fs = std::filesystem;
@@ -44,17 +45,21 @@ constexpr gid_t Shared = 41010;
 
 bool IsRoot() { return ::geteuid() == 0; }
 
-// Runs Body in a child process as User with Groups; true when the body returned true.
-bool RunAs(uid_t user, std::vector<gid_t> groups, const std::function<bool()>& body) {
+// Runs Body in a child process; true when it returned true.
+bool InChild(const std::function<bool()>& body) {
     const pid_t child = ::fork();
-    if (child == 0) {
-        bool ok = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(groups.empty() ? user : groups[0]) == 0 &&
-                  ::setuid(user) == 0;
-        ::_exit(ok && body() ? 0 : 1);
-    }
+    if (child == 0) ::_exit(body() ? 0 : 1);
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs Body in a child process as User with Groups; true when the body returned true.
+bool RunAs(uid_t user, std::vector<gid_t> groups, const std::function<bool()>& body) {
+    return InChild([&] {
+        return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(groups.empty() ? user : groups[0]) == 0 &&
+               ::setuid(user) == 0 && body();
+    });
 }
 
 struct Ownership {
@@ -329,6 +334,57 @@ TEST(FileSave, LeaseOfAnotherProgramIsToldAsSuch) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("lease"), std::string::npos) << r.message;
     EXPECT_EQ(ReadBytes(file), "old");
+}
+
+// The copy a killed save in place kept is found again when the file is opened: beside it, or in
+// the folder of kept copies where the file's folder was not the saver's to write, and there only
+// for the file of that folder, not for one of the same name elsewhere.
+TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
+    TempFolder dir;
+    const std::string state = (dir.path / "state").string();
+    const char* oldState = std::getenv("XDG_STATE_HOME");
+    const std::string keptState = oldState ? oldState : "";
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    fs::create_directories(dir.path / "mine");
+    fs::create_directories(dir.path / "shut");
+    fs::create_directories(dir.path / "elsewhere");
+    for (const char* folder : {"mine", "shut", "elsewhere"}) WriteBytes(dir.path / folder / "p.qil", "old");
+    if (IsRoot()) {
+        ASSERT_EQ(::chown((dir.path / "mine").c_str(), UserB, UserB), 0);
+        ASSERT_EQ(::chown((dir.path / "mine" / "p.qil").c_str(), UserB, UserB), 0);
+    }
+    ::chmod((dir.path / "shut" / "p.qil").c_str(), 0666);
+    ::chmod((dir.path / "shut").c_str(), 0555);
+    ::chmod(dir.path.c_str(), 0777);
+    // A save that stops once its copy is made, as a kill would stop it.
+    const auto keepACopy = [](const fs::path& file) {
+        return [file] {
+            const int fd = ::open(file.c_str(), O_RDWR);
+            struct stat st {};
+            auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
+            return fd >= 0 && ::fstat(fd, &st) == 0 && kept->Make(fd, file.string(), st) == 0;
+        };
+    };
+    for (const char* folder : {"mine", "shut"}) {
+        const fs::path file = dir.path / folder / "p.qil";
+        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, keepACopy(file)) : InChild(keepACopy(file))) << folder;
+    }
+    std::vector<std::string> copies;
+    for (const char* folder : {"mine", "shut", "elsewhere"}) {
+        const auto left = FileIO::LeftOversOfInterruptedSaves((dir.path / folder / "p.qil").string());
+        EXPECT_TRUE(left.temporaries.empty()) << folder;
+        EXPECT_EQ(left.keptCopies.size(), std::string(folder) == "elsewhere" ? 0u : 1u) << folder;
+        for (const auto& copy : left.keptCopies) {
+            EXPECT_EQ(ReadBytes(copy), "old") << copy;
+            copies.push_back(fs::path(copy).parent_path().filename().string());
+        }
+    }
+    EXPECT_EQ(copies, (std::vector<std::string>{"mine", "kept"})) << "beside the file, and in the kept copies";
+    ::chmod((dir.path / "shut").c_str(), 0755);
+    if (oldState)
+        ::setenv("XDG_STATE_HOME", keptState.c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
 }
 
 // ---- new files and the umask ----------------------------------------------------------------
