@@ -111,4 +111,20 @@ else
   grep -qF "$(realpath "${copies[0]}")" <<< "$err" || fail "opening the torn file does not name the copy: $err"
 fi
 
+# Another user's file of a team, saved by a member and killed while written in place: the copy
+# is in the file's group with its mode, so the file's owner reads it (as root only: it takes
+# two users, made-up ids that need no account).
+if [ "$(id -u)" -eq 0 ] && command -v setpriv > /dev/null; then
+  rm -rf team && mkdir team && chmod 755 . && chown 41001:41010 team && chmod 2775 team
+  cp old.qil team/p.qil && chown 41001:41010 team/p.qil && chmod 660 team/p.qil
+  : "$(strace -f -qq -o /dev/null -P "$PWD/team/p.qil" -e inject=ftruncate:signal=KILL \
+    setpriv --reuid=41002 --regid=41002 --groups=41010 \
+    "$report" --page 0 --save-as "$PWD/team/p.qil" "$fixture" 2>&1)"
+  copies=(team/.~delk-kept-*-p.qil)
+  if [ ${#copies[@]} -ne 1 ] || [ "$(stat -c %a:%g "${copies[0]}")" != 660:41010 ] ||
+    ! setpriv --reuid=41001 --regid=41001 --groups=41010 cat "${copies[0]}" | cmp -s - old.qil; then
+    fail "killed save of another user's file: its owner cannot read the copy: $(stat -c '%n %a %U:%G' team/.~* 2>&1)"
+  fi
+fi
+
 exit "$failed"
