@@ -63,8 +63,8 @@ struct OpenFile {
 
 // Opens Target and takes the lock every save of it takes, waiting for a save under way to end.
 // The lock is held on the file's inode, so it holds for every name of a hard-linked file.
-// 0, or an errno with EWOULDBLOCK from the open for a lease, EDEADLK for a save that held it
-// until the deadline.
+// 0 (also where the file system has no locks), or an errno: EWOULDBLOCK from the open for a
+// lease, EDEADLK for a save that held it until the deadline.
 int LockFile(const std::string& target, OpenFile& file, Deadline deadline) {
     const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     file.fd = ::open(target.c_str(), O_RDONLY | flags);
@@ -72,7 +72,7 @@ int LockFile(const std::string& target, OpenFile& file, Deadline deadline) {
     if (file.fd < 0) return errno;
     while (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return errno;
+        if (errno != EWOULDBLOCK) return 0;  // a file system without locks: saved as before there were any
         if (std::chrono::steady_clock::now() >= deadline) return EDEADLK;
         ::usleep(LockPollMs * 1000);
     }
