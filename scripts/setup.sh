@@ -16,6 +16,7 @@ packages=(
   unzip
   xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin dpkg-dev file
   appstream  # the package test validates the metainfo with appstreamcli
+  strace  # the save tests inject failing system calls with it
 )
 
 sudo=""

@@ -44,6 +44,7 @@
 #include "project/Catalogues.h"
 #include "project/Defaults.h"
 #include "project/Document.h"
+#include "project/InterruptedSave.h"
 #include "project/ProjectDescription.h"
 #include "project/ProjectFile.h"
 #include "settings/Settings.h"
@@ -238,6 +239,8 @@ int main(int argc, char** argv)
 
     const DELK::ProjectFileResult opened = DELK::FileOpen(doc, parsed->file, defaults, catalogues,
                                                           settings.DefaultUnits, settings.DefaultSteelStrength, history);
+    // Whether it opened or not, what an interrupted save of it left is told.
+    for (const std::string& notice : DELK::InterruptedSaveNotices(parsed->file)) std::cerr << notice << '\n';
     if (!opened.ok) {
         std::cerr << opened.message << '\n';
         return 1;

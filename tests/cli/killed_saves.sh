@@ -3,8 +3,9 @@
 # (replaced by a rename) and over one name of a hard-linked project (written where it stands),
 # and checks afterwards that nothing was lost: the project holds its old content or the new
 # one, whole, or, for a save killed while it wrote in place, the copy of the old content it
-# keeps beside the file holds that content whole; a hard-linked project's other name holds
-# what the saved name holds. Exit 1 when any round lost content. Run by hand at full size:
+# keeps beside the file holds that content whole, and opening the project names it; a
+# hard-linked project's other name holds what the saved name holds. Exit 1 when any round lost
+# content. Run by hand at full size:
 #   tests/cli/killed_saves.sh build/src/app/delk-report 200 20
 # Arguments: DELK_REPORT [KILLS (default 20)] [MEGABYTES of each project (default 2)] [WORK folder]
 set -euo pipefail
@@ -60,6 +61,11 @@ for kind in plain hard-linked; do
       saved_new=$((saved_new + 1))
     elif [ "$kind" = hard-linked ] && [ ${#copies[@]} -eq 1 ] && cmp -s "${copies[0]}" old.qil; then
       kept_copy=$((kept_copy + 1))
+      said="$("$report" --page 0 project.qil 2>&1 > /dev/null || true)"
+      if ! grep -qF "$(realpath "${copies[0]}")" <<< "$said"; then
+        mixed=$((mixed + 1))
+        echo "$kind, kill $i: opening the project does not name the copy of its old content" >&2
+      fi
     else
       mixed=$((mixed + 1))
       echo "$kind, kill $i: project.qil holds neither the old nor the new project, and no copy keeps the old" >&2

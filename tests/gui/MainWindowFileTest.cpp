@@ -76,6 +76,25 @@ TEST_F(MainWindowTest, RefusedFileIsReportedAndNothingOfItIsKept) {
     EXPECT_TRUE(RecentCaptions().empty());
 }
 
+// A copy of the old content that a save killed while it wrote the file in place left beside it
+// is named in a box before the file is read; the file opens as ever.
+TEST_F(MainWindowTest, OpenTellsOfTheCopyAnInterruptedSaveKept) {
+    Start();
+    app->Set.ShowInputScreenOnLoad = 0;
+    const std::string path = WriteProject("projects/pillar.QIL", "Pillar line");
+    const std::string copy = Path("projects/.~delk-kept-Ab12Cd-pillar.QIL");
+    TestFiles::WriteBytes(copy, "the old content");
+    TestFiles::WriteBytes(Path("projects/.~delk-kept-Ab12Cd-other.QIL"), "another file's");
+    dialogs.fileAnswers.push_back(QString::fromStdString(path));
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuFileItem", 1);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_TRUE(Contains(messages.Shown()[0].text, "Its old content is kept in \"" + copy + "\"."))
+        << messages.Shown()[0].text;
+    EXPECT_EQ(app->Doc.ProjFileName, path);
+    EXPECT_EQ(TestFiles::ReadBytes(copy), "the old content") << "the copy stays";
+}
+
 TEST_F(MainWindowTest, SaveOfAnUntitledProjectAsksForANameAndAddsTheExtension) {
     Start();
     LogHistory();

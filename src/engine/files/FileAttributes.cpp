@@ -44,47 +44,57 @@ bool AttributeValue(const std::string& file, const std::string& name, std::strin
     }
 }
 
-bool CopyAttributes(int fd, const std::string& target) {
+// Errors that say the new file cannot carry an attribute, as against a failing call.
+bool Unsupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == EACCES; }
+
+// 0 or an errno.
+int CopyAttributes(int fd, const std::string& target) {
     std::vector<std::string> theirs;
     std::vector<std::string> mine;
     if (!AttributeNames([&](char* b, std::size_t n) { return ::listxattr(target.c_str(), b, n); }, theirs) ||
         !AttributeNames([&](char* b, std::size_t n) { return ::flistxattr(fd, b, n); }, mine))
-        return false;
+        return errno;
     // A new file may have been given some of its own (the folder's default ACL, a label).
     for (const auto& name : mine) {
         if (std::find(theirs.begin(), theirs.end(), name) == theirs.end() && ::fremovexattr(fd, name.c_str()) != 0)
-            return false;
+            return errno;
     }
     std::string value;
     for (const auto& name : theirs) {
         if (!AttributeValue(target, name, value) ||
             ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
-            return false;
+            return errno;
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
 
-bool TakeOnAttributes(int fd, const std::string& target, const struct stat& old, std::string& why) {
+int TakeOnAttributes(int fd, const std::string& target, const struct stat& old, std::string& why) {
     struct stat now {};
-    if (::fstat(fd, &now) != 0) return false;
+    if (::fstat(fd, &now) != 0) return errno;
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        why = now.st_uid != old.st_uid ? "it belongs to another user" : "its group is not one of this user's";
-        return false;
+        const int error = errno;
+        if (Unsupported(error))
+            why = now.st_uid != old.st_uid ? "it belongs to another user" : "its group is not one of this user's";
+        return error;
     }
-    if (!CopyAttributes(fd, target)) {
-        why = "its extended attributes or ACL cannot be given to a new file";
-        return false;
+    if (const int error = CopyAttributes(fd, target)) {
+        if (Unsupported(error)) why = "its extended attributes or ACL cannot be given to a new file";
+        return error;
     }
     // Last: a change of owner clears set-id bits, and the mode sets the ACL mask as it was.
     const mode_t mode = old.st_mode & 07777;
-    if (::fchmod(fd, mode) != 0 || ::fstat(fd, &now) != 0 || (now.st_mode & 07777) != mode ||
-        now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        why = "its mode cannot be given to a new file";
-        return false;
+    if (::fchmod(fd, mode) != 0 || ::fstat(fd, &now) != 0) {
+        const int error = errno;
+        if (Unsupported(error)) why = "its mode cannot be given to a new file";
+        return error;
     }
-    return true;
+    if ((now.st_mode & 07777) != mode || now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+        why = "its mode cannot be given to a new file";
+        return EPERM;
+    }
+    return 0;
 }
 
 }  // namespace FileIO::Detail

@@ -1,7 +1,6 @@
 #include "files/FileFailures.h"
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace FileIO::Detail {
 
@@ -59,28 +58,6 @@ Result TooLarge(const std::string& path, std::size_t limit) {
 Result TooLargeToWrite(const std::string& path, std::size_t size, std::size_t limit) {
     return Refused(path, "not written: it would be " + std::to_string(size) + " bytes, larger than " +
                              SizeText(limit) + ", the largest file of its kind the program reads");
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-bool WriteAllAt(int fd, const char* bytes, std::size_t size, long long offset) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd, bytes + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace FileIO::Detail

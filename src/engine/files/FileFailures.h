@@ -1,6 +1,6 @@
 #pragma once
 // The failures of reads and saves as results with the program's error numbers and a message
-// naming the file, and the path pieces both sides use. For the files room's own use.
+// naming the file. For the files room's own use.
 #include <cstddef>
 #include <string>
 
@@ -26,11 +26,5 @@ Outcome Failed(const Result& failure) {
 Result NotRegular(const std::string& path);
 Result TooLarge(const std::string& path, std::size_t limit);
 Result TooLargeToWrite(const std::string& path, std::size_t size, std::size_t limit);
-
-std::string FolderOf(const std::string& path);
-std::string NameOf(const std::string& path);
-
-// Writes all bytes at Offset (a retried short write goes on where it stopped); false with errno.
-bool WriteAllAt(int fd, const char* bytes, std::size_t size, long long offset);
 
 }  // namespace FileIO::Detail

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/FileStamp.h"
 
@@ -93,13 +94,23 @@ void ReleasePages(char* begin, std::size_t size);
 // file, attributes that cannot be given to a new file) the file is written where it stands, so
 // that it stays the same file under every name. The old content is first copied to a file
 // beside it (or, where the folder is not this user's to write, to the program's folder of kept
-// copies, see KeptCopiesFolder) and removed once the new content is whole on disk: a crash
-// while the file is written leaves that copy, never a loss. A write that fails puts the old
-// content back. The result says that it was written in place and why.
+// copies, see KeptCopiesFolder), as readable as the file, and removed once the new content is
+// whole on disk: a crash while the file is written leaves that copy, never a loss (opening the
+// file tells of it, see LeftOversOfInterruptedSaves). A write that fails puts the old content
+// back. The result says that it was written in place and why. Set-id bits stay where this user
+// may set them.
+//
+// A save holds a lock on the file (every name of it) from its check to its rename or the end
+// of its write in place: a second save of the file waits for the first (10 s at most, then it
+// fails saying so). A new file is given its name by a link, so that a file that appeared under
+// the name meanwhile is never replaced (PathFileAccessError). The folder is synced once the
+// name stands. A failure says its own reason; a close that fails once the content is whole on
+// disk does not fail the save.
 //
 // Temporaries carry a mark of this program and of the target in their name (whatever the
-// target's length); a save removes those of its target that a killed save left, and only those:
-// regular files of this user's that no save under way holds.
+// target's length), and a mark of the file itself; a save removes those of its target that a
+// killed save left when they prove to be the program's own (this user's, no other name, that
+// mark, held by no save under way), and leaves any other for the user to be told of.
 WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes, std::size_t limit = MaxReadBytes);
 
 // Writes bytes as a new file under path, which must be free: a file that is there is never
@@ -110,6 +121,16 @@ WriteResult WriteNewFile(const std::string& path, const std::string& bytes, unsi
 
 // The name every temporary of a save of target starts with, folder included.
 std::string SaveTemporaryPrefix(const std::string& target);
+
+// What interrupted saves of the file at path (links followed) left: copies of its old content
+// (beside it, or in this user's folder of kept copies) and files under the name of a temporary
+// of it that the program cannot prove its own. Neither is ever removed behind the user's back;
+// what a save under way holds is not listed.
+struct SaveLeftOvers {
+    std::vector<std::string> keptCopies;
+    std::vector<std::string> temporaries;
+};
+SaveLeftOvers LeftOversOfInterruptedSaves(const std::string& path);
 
 // Where copies of old content go when they cannot lie beside the file written in place:
 // $XDG_STATE_HOME/delk/kept, or ~/.local/state/delk/kept.

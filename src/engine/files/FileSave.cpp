@@ -1,13 +1,17 @@
 #include <cerrno>
-#include <cstdlib>
+#include <chrono>
 #include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/DiskWrites.h"
 #include "files/FileAttributes.h"
 #include "files/FileFailures.h"
 #include "files/FileIO.h"
 #include "files/KeptCopy.h"
+#include "files/PathParts.h"
 #include "files/SaveTemporaries.h"
 
 namespace FileIO {
@@ -16,7 +20,25 @@ namespace {
 
 using namespace Detail;
 
+// How long a save waits for other saves of the same file to finish, polled every few ms.
+constexpr std::chrono::seconds LockWait{10};
+constexpr int LockPollMs = 5;
+
+using Deadline = std::chrono::steady_clock::time_point;
+
 WriteResult WriteFailure(const Result& failure) { return Failed<WriteResult>(failure); }
+
+// The failure of a call on the file itself: a lease of another program is told as such.
+WriteResult FileFailure(int error, const std::string& path) {
+    if (error == EWOULDBLOCK)
+        return WriteFailure(Refused(path, "is held by another program (a lease); try again once it lets go of it"));
+    return WriteFailure(Failure(error, false, path));
+}
+
+// Other saves held the file, or replaced it, until the deadline.
+WriteResult BeingSaved(const std::string& path) {
+    return WriteFailure(Refused(path, "is being saved by another program; try again once it has finished"));
+}
 
 WriteResult Written(const std::string& bytes) {
     WriteResult r;
@@ -24,26 +46,37 @@ WriteResult Written(const std::string& bytes) {
     return r;
 }
 
-// The file a path names once every symbolic link on its last part is followed; a link to a
-// file that does not exist yet names the file to create. False (errno ELOOP) for a loop.
-bool FollowLinks(const std::string& path, std::string& target) {
-    target = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
-        if (n < 0) return true;  // gone meanwhile: the write reports what it finds
-        link.resize(static_cast<std::size_t>(n));
-        target = (!link.empty() && link.front() == '/') ? link : FolderOf(target) + "/" + link;
-    }
-    errno = ELOOP;
-    return false;
-}
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-int WriteAndSync(int fd, const std::string& bytes) {
-    if (!WriteAllAt(fd, bytes.data(), bytes.size(), 0)) return errno;
-    return ::fsync(fd) == 0 ? 0 : errno;
+// An open file descriptor, closed when it goes. A close that fails changes nothing here: what is
+// to last was synced before.
+struct OpenFile {
+    int fd = -1;
+    OpenFile() = default;
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Opens Target and takes the lock every save of it takes, waiting for a save under way to end.
+// The lock is held on the file's inode, so it holds for every name of a hard-linked file.
+// 0 (also where the file system has no locks), or an errno: EWOULDBLOCK from the open for a
+// lease, EDEADLK for a save that held it until the deadline.
+int LockFile(const std::string& target, OpenFile& file, Deadline deadline) {
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    file.fd = ::open(target.c_str(), O_RDONLY | flags);
+    if (file.fd < 0 && errno == EACCES) file.fd = ::open(target.c_str(), O_WRONLY | flags);
+    if (file.fd < 0) return errno;
+    while (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return 0;  // a file system without locks: saved as before there were any
+        if (std::chrono::steady_clock::now() >= deadline) return EDEADLK;
+        ::usleep(LockPollMs * 1000);
+    }
+    return 0;
 }
 
 // Why a file cannot be replaced by a new one that the user would take for the same file, as far
@@ -60,121 +93,186 @@ std::string WhyNotRenamed(const struct stat& st) {
 
 bool RefusedByTheFolder(int error) { return error == EACCES || error == EPERM; }
 
-// Writes bytes to a new file beside Target and renames it over Target. For a file that is there
-// (Old), the new file first takes on all Old is; where it cannot, or the folder or the name
-// refuses it, nothing is touched and WhyNot says why.
-WriteResult ReplaceByRename(const std::string& target, const std::string& path, const std::string& bytes,
-                            const struct stat* old, std::string& whyNot) {
+// Where a save through a temporary stopped.
+enum class Stage { Created, Written, Published };
+
+struct Outcome {
+    int error = 0;
+    Stage stage = Stage::Published;
+};
+
+// Gives the written temporary Target's name: renamed over the file there (Replace), or linked
+// as a new name, which fails with EEXIST where a file took the name meanwhile. The folder is
+// synced once the name stands. ENOLINK where an unnamed temporary cannot be named here.
+int Publish(Temporary& temp, const std::string& target, bool replace) {
+    if (temp.name.empty()) {
+        const int error = replace ? NameTemporary(target, temp) : LinkUnnamed(temp.fd, target);
+        if (error) return error == EEXIST ? EEXIST : ENOLINK;
+        if (!replace) {
+            SyncFolder(FolderOf(target));
+            return 0;
+        }
+    }
+    if (replace ? ::rename(temp.name.c_str(), target.c_str()) != 0 : ::link(temp.name.c_str(), target.c_str()) != 0)
+        return errno;
+    if (replace) temp.name.clear();  // it is the target now
+    SyncFolder(FolderOf(target));
+    return 0;
+}
+
+// Writes bytes to a new temporary beside Target (unnamed while it is written, where the file
+// system allows; named otherwise), lets Finish make it what the file is to be, syncs it and
+// publishes it under Target's name.
+Outcome SaveThroughTemporary(const std::string& target, mode_t mode, const std::string& bytes, bool replace,
+                             const std::function<int(int fd)>& finish) {
     Temporary temp;
     for (const bool unnamed : {true, false}) {
-        int error = CreateTemporary(target, old ? 0600 : 0666, unnamed, temp);
-        if (error) {
-            if (old && RefusedByTheFolder(error)) whyNot = "this user may not write its folder";
-            return WriteFailure(Failure(error, false, path));
-        }
-        if (old && !TakeOnAttributes(temp.fd, target, *old, whyNot)) return WriteFailure(Failure(EPERM, false, path));
-        error = WriteAndSync(temp.fd, bytes);
-        if (!error && temp.name.empty()) {
-            error = NameTemporary(target, temp);
-            if (error && error != EEXIST) continue;  // no way to name it here: a named one instead
-        }
-        if (!error && ::rename(temp.name.c_str(), target.c_str()) != 0) {
-            error = errno;
-            if (old && (error == EBUSY || error == EXDEV || RefusedByTheFolder(error)))
-                whyNot = error == EBUSY || error == EXDEV ? "it is mounted where it stands" : "its folder refuses it";
-        }
-        if (error) return WriteFailure(Failure(error, false, path));
-        temp.name.clear();  // it is the target now
-        if (::close(temp.fd) != 0) {
-            temp.fd = -1;
-            return WriteFailure(Failure(errno, false, path));
-        }
-        temp.fd = -1;
-        return Written(bytes);
+        if (const int error = CreateTemporary(target, mode, unnamed, temp)) return {error, Stage::Created};
+        int error = WriteAllAt(temp.fd, bytes.data(), bytes.size(), 0) ? 0 : errno;
+        if (!error && finish) error = finish(temp.fd);
+        if (!error && ::fsync(temp.fd) != 0) error = errno;
+        if (error) return {error, Stage::Written};
+        error = Publish(temp, target, replace);
+        if (error == ENOLINK) continue;  // no way to name it here: a named one instead
+        return {error, Stage::Published};
     }
-    return WriteFailure(Failure(EEXIST, false, path));
+    return {EEXIST, Stage::Published};
+}
+
+// Writes a file where there was none; a file that took the name meanwhile is left as it is, and
+// the failure says so with WhenTaken.
+WriteResult WriteNew(const std::string& target, const std::string& path, const std::string& bytes, mode_t mode,
+                     const std::string& whenTaken) {
+    const Outcome saved = SaveThroughTemporary(target, mode, bytes, false, {});
+    if (saved.error == EEXIST && saved.stage == Stage::Published) return WriteFailure(Refused(path, whenTaken));
+    if (saved.error) return WriteFailure(Failure(saved.error, false, path));
+    return Written(bytes);
+}
+
+// Writes bytes to a new file beside Target and renames it over Target (Old). The new file first
+// takes on all Old is; where it cannot, or the folder or the name refuses it, nothing is touched
+// and WhyNot says why.
+WriteResult ReplaceByRename(const std::string& target, const std::string& path, const std::string& bytes,
+                            const struct stat& old, std::string& whyNot) {
+    const Outcome saved = SaveThroughTemporary(target, 0600, bytes, true,
+                                               [&](int fd) { return TakeOnAttributes(fd, target, old, whyNot); });
+    if (!saved.error) return Written(bytes);
+    if (saved.stage == Stage::Created && RefusedByTheFolder(saved.error)) whyNot = "this user may not write its folder";
+    if (saved.stage == Stage::Published) {
+        if (saved.error == EBUSY || saved.error == EXDEV) whyNot = "it is mounted where it stands";
+        if (RefusedByTheFolder(saved.error)) whyNot = "its folder refuses it";
+    }
+    return WriteFailure(Failure(saved.error, false, path));
+}
+
+// Gives Fd its mode Old again where writing to it cleared set-id bits (it does for any writer
+// but the superuser); only the owner may, and no one else can keep them.
+void KeepSetIdBits(int fd, const struct stat& old) {
+    struct stat now {};
+    if ((old.st_mode & 06000) && ::fstat(fd, &now) == 0 && (now.st_mode & 07777) != (old.st_mode & 07777))
+        ::fchmod(fd, old.st_mode & 07777);
 }
 
 // Writes bytes over the file where it stands, its old content copied aside until the new one
 // is whole on disk; a failed write puts the old content back.
 WriteResult WriteInPlace(const std::string& target, const std::string& path, const std::string& bytes,
                          const struct stat& old, const std::string& reason) {
-    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return WriteFailure(Failure(errno, false, path));
+    const OpenFile file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.fd < 0) return FileFailure(errno, path);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != old.st_dev || st.st_ino != old.st_ino) {
-        ::close(fd);
-        return WriteFailure(Refused(path, "was replaced while it was saved"));
-    }
+    if (::fstat(file.fd, &st) != 0) return FileFailure(errno, path);
+    if (!S_ISREG(st.st_mode) || !SameFile(st, old)) return WriteFailure(Refused(path, "was replaced while it was saved"));
     KeptCopy kept;
-    if (const int error = kept.Make(fd, target)) {
-        ::close(fd);
+    if (const int error = kept.Make(file.fd, target, st)) {
         WriteResult r = WriteFailure(Failure(error, false, path));
         r.message += " (no copy of its old content could be kept to write it in place)";
         return r;
     }
-    int error = WriteAllAt(fd, bytes.data(), bytes.size(), 0) ? 0 : errno;
-    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
-    if (!error && ::fsync(fd) != 0) error = errno;
+    int error = WriteAllAt(file.fd, bytes.data(), bytes.size(), 0) ? 0 : errno;
+    if (!error && ::ftruncate(file.fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+    KeepSetIdBits(file.fd, st);
+    if (!error && ::fsync(file.fd) != 0) error = errno;
     if (error) {
         WriteResult r = WriteFailure(Failure(error, false, path));
-        if (!kept.PutBack(fd)) r.message += "; its old content is kept in " + kept.Path();
-        ::close(fd);
+        if (kept.PutBack(file.fd))
+            KeepSetIdBits(file.fd, st);
+        else
+            r.message += "; its old content is kept in " + kept.Path();
         return r;
     }
     kept.Remove();
-    if (::close(fd) != 0) return WriteFailure(Failure(errno, false, path));
     WriteResult r = Written(bytes);
     r.inPlace = true;
     r.inPlaceReason = reason;
     return r;
 }
 
-}  // namespace
-
-WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes, std::size_t limit) {
-    if (bytes.size() > limit) return WriteFailure(TooLargeToWrite(path, bytes.size(), limit));
-    std::string target;
-    if (!FollowLinks(path, target)) return WriteFailure(Failure(errno, false, path));
+// Saves over the existing file Target (St) while holding its lock: replaced by a rename where
+// the new file can be the same file, else written in place. Retry is set, and nothing done,
+// where another save replaced the file while this one waited for it.
+WriteResult SaveOver(const std::string& target, const std::string& path, const std::string& bytes,
+                     const struct stat& named, Deadline deadline, bool& retry) {
+    OpenFile lock;
+    if (const int error = LockFile(target, lock, deadline)) {
+        if (error == EDEADLK) return BeingSaved(path);
+        if (error == ENOENT) retry = true;
+        return FileFailure(error, path);
+    }
     struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (!exists && errno == ELOOP) return WriteFailure(Failure(errno, false, path));
-    if (exists && S_ISDIR(st.st_mode)) return WriteFailure(Failure(EISDIR, false, path));
-    if (exists && !S_ISREG(st.st_mode)) return WriteFailure(NotRegular(path));
-    // A rename would replace a file the user made read-only (or may not write) as long as the
-    // folder is writable; refuse it as a direct write would. The superuser is not bound by
-    // permissions, so the write bits are asked first.
-    if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-        return WriteFailure(Failure(EACCES, false, path));
-
-    RemoveStaleTemporaries(target);
-    std::string whyNot;
-    if (!exists) return ReplaceByRename(target, path, bytes, nullptr, whyNot);
-    whyNot = WhyNotRenamed(st);
+    struct stat now {};
+    if (::fstat(lock.fd, &st) != 0) return FileFailure(errno, path);
+    if (::stat(target.c_str(), &now) != 0 && errno != ENOENT) return FileFailure(errno, path);
+    if (!SameFile(st, named) || !SameFile(st, now)) {
+        retry = true;
+        return {};
+    }
+    LeftOverTemporaries(target, true);
+    std::string whyNot = WhyNotRenamed(st);
     if (whyNot.empty()) {
-        WriteResult renamed = ReplaceByRename(target, path, bytes, &st, whyNot);
+        WriteResult renamed = ReplaceByRename(target, path, bytes, st, whyNot);
         if (renamed.ok || whyNot.empty()) return renamed;
     }
     return WriteInPlace(target, path, bytes, st, whyNot);
 }
 
+}  // namespace
+
+WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes, std::size_t limit) {
+    if (bytes.size() > limit) return WriteFailure(TooLargeToWrite(path, bytes.size(), limit));
+    // Each new try follows a save that replaced the file meanwhile, so the tries go on while
+    // others finish, until the deadline.
+    const Deadline deadline = std::chrono::steady_clock::now() + LockWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::string target;
+        if (!FollowLinks(path, target)) return FileFailure(errno, path);
+        struct stat st {};
+        if (::stat(target.c_str(), &st) != 0) {
+            if (errno != ENOENT) return FileFailure(errno, path);
+            return WriteNew(target, path, bytes, 0666, "appeared while it was saved; it was left as it is");
+        }
+        if (S_ISDIR(st.st_mode)) return WriteFailure(Refused(path, "is a folder"));
+        if (!S_ISREG(st.st_mode)) return WriteFailure(NotRegular(path));
+        // A rename would replace a file the user made read-only (or may not write) as long as
+        // the folder is writable; refuse it as a direct write would. The superuser is not bound
+        // by permissions, so the write bits are asked first.
+        if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+            return WriteFailure(Failure(EACCES, false, path));
+        bool retry = false;
+        WriteResult saved = SaveOver(target, path, bytes, st, deadline, retry);
+        if (!retry) return saved;
+    }
+    return BeingSaved(path);
+}
+
 WriteResult WriteNewFile(const std::string& path, const std::string& bytes, unsigned mode, std::size_t limit) {
     if (bytes.size() > limit) return WriteFailure(TooLargeToWrite(path, bytes.size(), limit));
-    Temporary temp;
-    for (const bool unnamed : {true, false}) {
-        int error = CreateTemporary(path, static_cast<mode_t>(mode & 0777), unnamed, temp);
-        if (!error) error = WriteAndSync(temp.fd, bytes);
-        if (!error && temp.name.empty()) {
-            error = NameTemporary(path, temp, path);
-            if (error && error != EEXIST) continue;
-        } else if (!error && ::link(temp.name.c_str(), path.c_str()) != 0) {
-            error = errno;
-        }
-        if (error == EEXIST) return WriteFailure(Refused(path, "is there already"));
-        if (error) return WriteFailure(Failure(error, false, path));
-        return Written(bytes);
-    }
-    return WriteFailure(Failure(EEXIST, false, path));
+    return WriteNew(path, path, bytes, static_cast<mode_t>(mode & 0777), "is there already");
+}
+
+SaveLeftOvers LeftOversOfInterruptedSaves(const std::string& path) {
+    std::string target;
+    if (!FollowLinks(path, target)) return {};
+    return {KeptCopiesOf(target), LeftOverTemporaries(target, false)};
 }
 
 }  // namespace FileIO

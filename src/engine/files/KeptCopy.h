@@ -1,9 +1,13 @@
 #pragma once
 // The copy of a file's old content that a save in place keeps until the new content is whole:
 // beside the file, or in the program's folder of kept copies where the file's folder is not
-// this user's to write. Named ".~delk-kept-" + six letters + "-" + the file's name (cut to fit),
-// so that a copy left by a crash says whose it is; no clean-up ever removes one.
+// this user's to write. Named ".~delk-kept-" + six letters + "-" + the file's name (cut to fit);
+// in the folder of kept copies the name also carries a mark of the file's folder, between the
+// letters and the name. A copy left by a crash thus says whose it is; no clean-up ever removes
+// one, and opening the file tells of it (FileIO::LeftOversOfInterruptedSaves).
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace FileIO::Detail {
 
@@ -14,9 +18,11 @@ public:
     KeptCopy& operator=(const KeptCopy&) = delete;
     ~KeptCopy();  // leaves the copy where it is unless Remove ran
 
-    // Copies the content of the open file Fd, which Target names, and makes the copy last
-    // (synced, and its folder). 0 or an errno.
-    int Make(int fd, const std::string& target);
+    // Copies the content of the open file Fd, which Target names and Old describes, and makes
+    // the copy last (synced, and its folder). The copy is locked while this object holds it and
+    // may be read by whoever may read the file: its mode, and its owner and group where this
+    // user may give them. 0 or an errno.
+    int Make(int fd, const std::string& target, const struct stat& old);
     // Writes the copy back over Fd, synced; then removes it. False when that failed: the copy stays.
     bool PutBack(int fd);
     void Remove();
@@ -26,5 +32,9 @@ private:
     int fd_ = -1;
     std::string path_;
 };
+
+// The kept copies of Target's old content that interrupted saves left, beside it and in this
+// user's folder of kept copies; not those a save under way holds.
+std::vector<std::string> KeptCopiesOf(const std::string& target);
 
 }  // namespace FileIO::Detail

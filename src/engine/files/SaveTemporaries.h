@@ -1,9 +1,12 @@
 #pragma once
 // The files a save writes before the saved name holds them: named with a mark of this program
-// and a short hash of the target's name, so that the name fits beside a target of any length
-// and a left-over one is never confused with a file of the user's.
+// and a short hash of the target's name, so that the name fits beside a target of any length,
+// and ended by a mark of the file itself (its inode), so that a left-over one proves to be the
+// program's own and a file of the user's under a name like it never does.
+#include <functional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace FileIO::Detail {
 
@@ -21,17 +24,25 @@ struct Temporary {
     void Discard();
 };
 
+// Calls Take with a new name from Name until one is free (Take returns EEXIST for a name that
+// is taken), 100 tries at most. 0, Take's errno, or EEXIST when every name tried was taken.
+int WithFreeName(const std::function<std::string()>& name, const std::function<int(const std::string&)>& take);
+
 // Creates a temporary of target with Mode (less the umask, as any new file). Unnamed where
 // allowed and the file system can; named otherwise. 0 or an errno.
 int CreateTemporary(const std::string& target, mode_t mode, bool unnamed, Temporary& temp);
 
-// Gives an unnamed temporary a temporary name (Target's folder) or, with a Final name, that
-// name, which must be free. 0 or an errno; EEXIST when Final is taken.
-int NameTemporary(const std::string& target, Temporary& temp, const std::string& finalName = {});
+// Gives an unnamed temporary its name beside Target. 0 or an errno.
+int NameTemporary(const std::string& target, Temporary& temp);
 
-// Removes the temporaries of Target that killed saves left: regular files of this user's with
-// the mark of Target's name that no save holds. Nothing else.
-void RemoveStaleTemporaries(const std::string& target);
+// Gives the unnamed open file Fd the name Name, which must be free: 0, EEXIST or an errno.
+int LinkUnnamed(int fd, const std::string& name);
+
+// The temporaries of Target that killed saves left (named with the mark of Target's name, held
+// by no save). Those provably this program's own (this user's regular file with no other name,
+// whose name carries the mark of the file itself) are removed when RemoveOwn is set and never
+// listed; the others are listed and left as they are.
+std::vector<std::string> LeftOverTemporaries(const std::string& target, bool removeOwn);
 
 // Six letters and digits, different for each call.
 std::string RandomSuffix();

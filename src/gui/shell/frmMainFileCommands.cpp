@@ -10,6 +10,7 @@
 #include <cctype>
 
 #include "messages/MessageStyles.h"
+#include "project/InterruptedSave.h"
 #include "project/ProjectFile.h"
 #include "results/ResultsWindows.h"
 #include "services/ErrorTail.h"
@@ -123,6 +124,9 @@ bool frmMain::LoadProjFile(const std::string& path, bool showInputScreen) {
     if (!AskToSaveBeforeReplacing(ReplacedBy::Open)) return false;
     // Whether it is read or not, the project on show is gone.
     ResultsWindows::Of(*this).CloseForNewProject();
+    // What an interrupted save of the file left is told before it is read, whatever the read finds.
+    for (const std::string& notice : DELK::InterruptedSaveNotices(path))
+        Utilities::MsgBoxLog(shell_, notice, MsgBox::OKOnly + MsgBox::Exclamation);
     // The wait cursor only where the open may take long enough for it to be seen: loading it
     // the first time (the cursor theme's pictures) takes longer than a real project's open.
     const bool mayTakeLong = DELK::OpenMayTakeLong(path);

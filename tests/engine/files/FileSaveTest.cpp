@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "files/KeptCopy.h"
+#include "files/SaveTemporaries.h"
 
 namespace fs = std::filesystem;
 
@@ -42,17 +45,21 @@ constexpr gid_t Shared = 41010;
 
 bool IsRoot() { return ::geteuid() == 0; }
 
-// Runs Body in a child process as User with Groups; true when the body returned true.
-bool RunAs(uid_t user, std::vector<gid_t> groups, const std::function<bool()>& body) {
+// Runs Body in a child process; true when it returned true.
+bool InChild(const std::function<bool()>& body) {
     const pid_t child = ::fork();
-    if (child == 0) {
-        bool ok = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(groups.empty() ? user : groups[0]) == 0 &&
-                  ::setuid(user) == 0;
-        ::_exit(ok && body() ? 0 : 1);
-    }
+    if (child == 0) ::_exit(body() ? 0 : 1);
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs Body in a child process as User with Groups; true when the body returned true.
+bool RunAs(uid_t user, std::vector<gid_t> groups, const std::function<bool()>& body) {
+    return InChild([&] {
+        return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(groups.empty() ? user : groups[0]) == 0 &&
+               ::setuid(user) == 0 && body();
+    });
 }
 
 struct Ownership {
@@ -105,24 +112,46 @@ std::vector<std::string> NamesIn(const fs::path& dir) {
 
 // ---- the user's own files beside the saved one ----------------------------------------------
 
-// Files that merely look like temporaries stay; only a left-over temporary of a save of this
-// program, of this file, owned by this user and held by no save under way, is removed.
+// Files that merely look like temporaries stay, even under a temporary's name: a note, one name of
+// a hard-linked file, a temporary of another file. Only a left-over temporary that this program
+// made for this file, owned by this user, with no other name and held by no save, is removed.
 TEST(FileSave, RemovesOnlyItsOwnLeftOverTemporaries) {
     TempFolder dir;
     const fs::path file = dir.path / "p.qil";
     WriteBytes(file, "old");
-    const std::vector<std::string> users = {".~p.qil.backup", ".~p.qil.Ab12Cd", ".~p.qil.draft1", "p.qil~"};
+    const std::string prefix = FileIO::SaveTemporaryPrefix(file.string());
+    const std::vector<std::string> users = {".~p.qil.backup", ".~p.qil.Ab12Cd", "p.qil~",
+                                            fs::path(prefix + "Zz9Yx8").filename().string()};
     for (const auto& name : users) WriteBytes(dir.path / name, "notes");
-    const std::string ours = FileIO::SaveTemporaryPrefix(file.string()) + "Zz9Yx8";
-    WriteBytes(ours, "left by a killed save");
+    WriteBytes(dir.path / "data.bin", "data");
+    fs::create_hard_link(dir.path / "data.bin", prefix + "Ab12Cd");
     const std::string otherFiles = FileIO::SaveTemporaryPrefix((dir.path / "other.qil").string()) + "Zz9Yx8";
     WriteBytes(otherFiles, "left by a killed save of another file");
+    std::vector<std::string> before = NamesIn(dir.path);
+
+    // A save killed after its temporary got its name, before the rename.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FileIO::Detail::Temporary temp;
+        const bool named = FileIO::Detail::CreateTemporary(file.string(), 0600, true, temp) == 0 &&
+                           ::write(temp.fd, "new", 3) == 3 &&
+                           (!temp.name.empty() || FileIO::Detail::NameTemporary(file.string(), temp) == 0);
+        ::_exit(named ? 0 : 1);  // no clean-up, as a kill
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(NamesIn(dir.path).size(), before.size() + 1) << "the killed save left its temporary";
 
     ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok);
     for (const auto& name : users) EXPECT_EQ(ReadBytes(dir.path / name), "notes") << name;
-    EXPECT_FALSE(fs::exists(ours));
-    EXPECT_TRUE(fs::exists(otherFiles));
+    EXPECT_EQ(ReadBytes(prefix + "Ab12Cd"), "data");
+    EXPECT_EQ(NamesIn(dir.path), before);
     EXPECT_EQ(ReadBytes(file), "new");
+    // What looks like a temporary of this file but is not provably one is told when it is opened.
+    std::vector<std::string> told = FileIO::LeftOversOfInterruptedSaves(file.string()).temporaries;
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<std::string>{prefix + "Ab12Cd", prefix + "Zz9Yx8"}));
 }
 
 // ---- what the file is -----------------------------------------------------------------------
@@ -220,6 +249,146 @@ TEST(FileSave, FailedWriteInPlacePutsTheOldContentBack) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save fails with Disk full";
     EXPECT_EQ(ReadBytes(file), "old content");
     EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{"project.qil", "twin.qil"}));
+}
+
+// The owner's save keeps the set-user-id and set-group-id bits, renamed or written in place
+// (a write by anyone but the superuser clears them).
+TEST(FileSave, OwnersSaveKeepsSetIdBits) {
+    TempFolder dir;
+    const bool root = IsRoot();
+    if (root) {
+        ASSERT_EQ(::chown(dir.path.c_str(), OwnerA, Shared), 0);
+    }
+    for (const mode_t mode : {04644, 02674, 06774}) {
+        for (const bool linked : {false, true}) {
+            const fs::path file = dir.path / ("setid-" + std::to_string(mode) + (linked ? "-linked" : "") + ".qil");
+            WriteBytes(file, "old");
+            if (linked) fs::create_hard_link(file, file.string() + ".twin");
+            if (root) {
+                ASSERT_EQ(::chown(file.c_str(), OwnerA, Shared), 0);
+            }
+            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+            const auto save = [&] { return FileIO::WriteFileAtomically(file.string(), "new").ok; };
+            EXPECT_TRUE(root ? RunAs(OwnerA, {Shared}, save) : save());
+            EXPECT_EQ(ReadBytes(file), "new");
+            EXPECT_EQ(OwnershipOf(file).mode, mode) << std::oct << mode << (linked ? " written in place" : " renamed");
+        }
+    }
+}
+
+// Two saves over one name of a hard-linked file, the second started up to 2 ms after the first:
+// the file ends as one version whose save succeeded, whole, under both names.
+TEST(FileSave, TwoSavesAtOnceLeaveOneWholeVersion) {
+    TempFolder dir;
+    const fs::path file = dir.path / "p.qil";
+    const fs::path twin = dir.path / "q.qil";
+    const std::string versions[2] = {std::string(3 << 20, 'a'), std::string(1 << 20, 'b')};
+    for (int round = 0; round < 40; ++round) {
+        fs::remove(twin);
+        WriteBytes(file, "old");
+        fs::create_hard_link(file, twin);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t savers[2];
+        for (int s = 0; s < 2; ++s) {
+            savers[s] = ::fork();
+            if (savers[s] == 0) {
+                char go = 0;
+                if (::read(start[0], &go, 1) != 1) ::_exit(2);
+                if (s == 1) ::usleep(static_cast<useconds_t>(round % 10 * 200));
+                ::_exit(FileIO::WriteFileAtomically(file.string(), versions[s]).ok ? 0 : 1);
+            }
+        }
+        EXPECT_EQ(::write(start[1], "go", 2), 2);
+        ::close(start[0]);
+        ::close(start[1]);
+        bool ok[2];
+        for (int s = 0; s < 2; ++s) {
+            int status = 0;
+            ::waitpid(savers[s], &status, 0);
+            ok[s] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        const std::string now = ReadBytes(file);
+        EXPECT_TRUE((ok[0] && now == versions[0]) || (ok[1] && now == versions[1]))
+            << "round " << round << ": " << now.size() << " bytes, starting '" << now.substr(0, 1) << "', ending "
+            << static_cast<int>(now.empty() ? -1 : now.back()) << "; saves ok: " << ok[0] << ok[1];
+        EXPECT_TRUE(ReadBytes(twin) == now) << "round " << round;
+        EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{"p.qil", "q.qil"})) << "round " << round;
+    }
+}
+
+// A program holding a lease on the file is told as such, and the file is left as it was.
+TEST(FileSave, LeaseOfAnotherProgramIsToldAsSuch) {
+    TempFolder dir;
+    const fs::path file = dir.path / "held.qil";
+    WriteBytes(file, "old");
+    fs::create_hard_link(file, dir.path / "twin.qil");
+    const int held = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    const auto oldAction = std::signal(SIGIO, SIG_IGN);  // the kernel asks the holder to let go
+    if (::fcntl(held, F_SETLEASE, F_RDLCK) != 0) {
+        std::signal(SIGIO, oldAction);
+        ::close(held);
+        GTEST_SKIP() << "no lease can be taken here: " << std::strerror(errno);
+    }
+    const auto r = FileIO::WriteFileAtomically(file.string(), "new");
+    ::fcntl(held, F_SETLEASE, F_UNLCK);
+    ::close(held);
+    std::signal(SIGIO, oldAction);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("lease"), std::string::npos) << r.message;
+    EXPECT_EQ(ReadBytes(file), "old");
+}
+
+// The copy a killed save in place kept is found again when the file is opened: beside it, or in
+// the folder of kept copies where the file's folder was not the saver's to write, and there only
+// for the file of that folder, not for one of the same name elsewhere.
+TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
+    TempFolder dir;
+    const std::string state = (dir.path / "state").string();
+    const char* oldState = std::getenv("XDG_STATE_HOME");
+    const std::string keptState = oldState ? oldState : "";
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    fs::create_directories(dir.path / "mine");
+    fs::create_directories(dir.path / "shut");
+    fs::create_directories(dir.path / "elsewhere");
+    for (const char* folder : {"mine", "shut", "elsewhere"}) WriteBytes(dir.path / folder / "p.qil", "old");
+    if (IsRoot()) {
+        ASSERT_EQ(::chown((dir.path / "mine").c_str(), UserB, UserB), 0);
+        ASSERT_EQ(::chown((dir.path / "mine" / "p.qil").c_str(), UserB, UserB), 0);
+    }
+    ::chmod((dir.path / "shut" / "p.qil").c_str(), 0666);
+    ::chmod((dir.path / "shut").c_str(), 0555);
+    ::chmod(dir.path.c_str(), 0777);
+    // A save that stops once its copy is made, as a kill would stop it.
+    const auto keepACopy = [](const fs::path& file) {
+        return [file] {
+            const int fd = ::open(file.c_str(), O_RDWR);
+            struct stat st {};
+            auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
+            return fd >= 0 && ::fstat(fd, &st) == 0 && kept->Make(fd, file.string(), st) == 0;
+        };
+    };
+    for (const char* folder : {"mine", "shut"}) {
+        const fs::path file = dir.path / folder / "p.qil";
+        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, keepACopy(file)) : InChild(keepACopy(file))) << folder;
+    }
+    std::vector<std::string> copies;
+    for (const char* folder : {"mine", "shut", "elsewhere"}) {
+        const auto left = FileIO::LeftOversOfInterruptedSaves((dir.path / folder / "p.qil").string());
+        EXPECT_TRUE(left.temporaries.empty()) << folder;
+        EXPECT_EQ(left.keptCopies.size(), std::string(folder) == "elsewhere" ? 0u : 1u) << folder;
+        for (const auto& copy : left.keptCopies) {
+            EXPECT_EQ(ReadBytes(copy), "old") << copy;
+            copies.push_back(fs::path(copy).parent_path().filename().string());
+        }
+    }
+    EXPECT_EQ(copies, (std::vector<std::string>{"mine", "kept"})) << "beside the file, and in the kept copies";
+    ::chmod((dir.path / "shut").c_str(), 0755);
+    if (oldState)
+        ::setenv("XDG_STATE_HOME", keptState.c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
 }
 
 // ---- new files and the umask ----------------------------------------------------------------
@@ -341,11 +510,16 @@ TEST(FileSave, LoopOfLinksIsToldAsSuch) {
 }
 
 // Without /proc, as a user who may not name an unnamed file otherwise, saves still work, and
-// saves running at once on one folder never remove each other's temporaries.
+// saves running at once on one folder never remove each other's temporaries. (Two saves that
+// make one new file at once are another matter: the second refuses to replace the first's.)
 TEST(FileSave, SavesWorkWithoutProcAndSideBySide) {
     if (!IsRoot()) GTEST_SKIP() << "needs root to unmount /proc in a namespace of its own";
     TempFolder dir;
     ASSERT_EQ(::chown(dir.path.c_str(), UserB, UserB), 0);
+    for (const char* name : {"p0.qil", "p1.qil"}) {
+        WriteBytes(dir.path / name, "first");
+        ASSERT_EQ(::chown((dir.path / name).c_str(), UserB, UserB), 0);
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
@@ -357,8 +531,13 @@ TEST(FileSave, SavesWorkWithoutProcAndSideBySide) {
             const pid_t saver = ::fork();
             if (saver == 0) {
                 const std::string file = (dir.path / ("p" + std::to_string(s % 2) + ".qil")).string();
-                for (int i = 0; i < 150; ++i)
-                    if (!FileIO::WriteFileAtomically(file, std::string(1000 + i, 'a' + s)).ok) ::_exit(1);
+                for (int i = 0; i < 150; ++i) {
+                    const auto r = FileIO::WriteFileAtomically(file, std::string(1000 + i, 'a' + s));
+                    if (!r.ok) {
+                        std::fprintf(stderr, "save %d of saver %d: %s\n", i, s, r.message.c_str());
+                        ::_exit(1);
+                    }
+                }
                 ::_exit(0);
             }
             savers.push_back(saver);

@@ -1,0 +1,36 @@
+#include "project/InterruptedSave.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "files/FileIO.h"
+
+namespace DELK {
+
+namespace {
+
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
+
+}  // namespace
+
+std::vector<std::string> InterruptedSaveNotices(const std::string& path) {
+    const FileIO::SaveLeftOvers left = FileIO::LeftOversOfInterruptedSaves(path);
+    std::vector<std::string> notices;
+    const std::string file = "\"" + FullPath(path) + "\"";
+    for (const std::string& copy : left.keptCopies)
+        notices.push_back("A save of " + file + " was interrupted before it finished, so the file may hold neither " +
+                          "its old nor its new content. Its old content is kept in \"" + FullPath(copy) +
+                          "\". If the project is not as it should be, open that copy and save it as " + file +
+                          "; once the project is right, delete the copy.");
+    for (const std::string& temporary : left.temporaries)
+        notices.push_back("\"" + FullPath(temporary) + "\" is named like the new content of a save of " + file +
+                          " that was interrupted, but it is not certain that this program wrote it, so it was " +
+                          "left as it is. Open it to see what it holds, and delete it once it is not needed.");
+    return notices;
+}
+
+}  // namespace DELK

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Saves by `delk-report --save-as` that meet a failing system call (injected with strace), a file
+# that appears under the name meanwhile, or a kill while the file is written in place: each
+# failure says its own reason and leaves the old content, a save whose content is whole counts
+# as saved, the folder is synced once the new name stands, and what a killed save leaves is
+# told when the file is opened next. Skipped (exit 77) where strace cannot trace.
+# Arguments: DELK_REPORT [WORK folder]
+set -uo pipefail
+report="$(realpath "$1")"
+work="${2:-$(mktemp -d)}"
+fixture="$(cd "$(dirname "$0")/../data/reports" && pwd)/english_yield.qil"
+if ! strace -qq -o /dev/null true 2> /dev/null; then
+  echo "strace cannot trace processes here"
+  exit 77
+fi
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+failed=0
+fail() {
+  echo "$*" >&2
+  failed=1
+}
+
+"$report" --page 0 --save-as new.qil "$fixture" > /dev/null || exit 1
+printf 'DELK_105\r\nold\r\n' > old.qil
+
+# A fresh out.qil with the old content (mode 640), hard-linked to twin.qil when asked.
+prepare() {
+  rm -f out.qil twin.qil ./.~delk-*
+  cp old.qil out.qil
+  chmod 640 out.qil
+  if [ "${1:-}" = linked ]; then ln out.qil twin.qil; fi
+}
+
+# Saves the fixture as out.qil under strace with the given options; sets rc and err.
+save() {
+  err="$(strace -f -qq -o /dev/null "$@" "$report" --page 0 --save-as "$PWD/out.qil" "$fixture" 2>&1 > /dev/null)"
+  rc=$?
+}
+
+# Checks the last save: its exit status, a text its message holds (none when empty) and the
+# file out.qil then holds.
+expect() {
+  local name="$1" want_rc="$2" text="$3" content="$4"
+  [ "$rc" -eq "$want_rc" ] || fail "$name: exit $rc, expected $want_rc; said: $err"
+  if [ -n "$text" ] && ! grep -qF -- "$text" <<< "$err"; then fail "$name: said '$err', not '$text'"; fi
+  cmp -s out.qil "$content" || fail "$name: out.qil does not hold $content"
+}
+
+out="$PWD/out.qil"
+
+# Failing calls: the reason is the call's own, and nothing is touched.
+prepare
+save -P "$out" -e inject=newfstatat:error=EIO
+expect "failing stat of the file" 1 "Device I/O error: $out" old.qil
+[ "$(stat -c %a out.qil)" = 640 ] || fail "failing stat of the file: its mode changed"
+
+prepare linked
+save -P "$out" -e inject=newfstatat:error=EIO:when=3+
+expect "failing fstat while written in place" 1 "Device I/O error: $out" old.qil
+
+prepare
+save -e inject=flistxattr:error=ENOSPC
+expect "full disk while the file's attributes are copied" 1 "Disk full: $out" old.qil
+[ "$(stat -c %h out.qil)" = 1 ] || fail "full disk while the file's attributes are copied: links changed"
+
+rm -rf folder link.qil && mkdir folder && ln -s folder link.qil
+err="$("$report" --page 0 --save-as "$PWD/link.qil" "$fixture" 2>&1 > /dev/null)"
+rc=$?
+[ "$rc" -eq 1 ] && grep -qF "$PWD/link.qil is a folder" <<< "$err" || fail "link to a folder: exit $rc, said: $err"
+
+# A close that fails once the content is whole on disk: saved.
+for kind in plain linked; do
+  prepare "$kind"
+  save -P "$out" -e inject=close:error=EIO
+  expect "failing close of a $kind file" 0 "" new.qil
+done
+
+# The folder is synced after the rename or link that gives the file its name.
+for kind in existing new; do
+  prepare
+  if [ "$kind" = new ]; then rm out.qil; fi
+  strace -f -qq -y -o trace.txt -e trace=rename,renameat,renameat2,link,linkat,fsync \
+    "$report" --page 0 --save-as "$out" "$fixture" > /dev/null
+  awk -v out="\"$out\"" -v folder="<$PWD>)" \
+    'index($0, out) && /(rename|link)/ {named = 1} named && /fsync\(/ && index($0, folder) {synced = 1}
+     END {exit !synced}' trace.txt || fail "$kind file: no sync of the folder after its name was given"
+done
+
+# A file that appears under the name while a new one is written is left as it is.
+rm -f out.qil
+(sleep 0.3 && printf 'theirs\r\n' > out.qil) &
+save -e inject=fsync:delay_enter=1000000:when=1
+wait
+printf 'theirs\r\n' > theirs.qil
+expect "file appearing meanwhile" 1 "$out appeared" theirs.qil
+
+# A kill while the file is written in place: the copy of the old content stays, as readable as
+# the file was, and opening the file says where it is.
+prepare linked
+chgrp "$(id -gn)" out.qil
+save -P "$out" -e inject=ftruncate:signal=KILL
+copies=(./.~delk-kept-*-out.qil)
+if [ ${#copies[@]} -ne 1 ] || ! cmp -s "${copies[0]}" old.qil; then
+  fail "killed save in place: no whole copy of the old content: ${copies[*]}"
+else
+  [ "$(stat -c %a:%g "${copies[0]}")" = "$(stat -c %a:%g out.qil)" ] ||
+    fail "killed save in place: the copy is $(stat -c %a:%g "${copies[0]}"), the file $(stat -c %a:%g out.qil)"
+  err="$("$report" --page 0 out.qil 2>&1 > /dev/null)"
+  grep -qF "$(realpath "${copies[0]}")" <<< "$err" || fail "opening the torn file does not name the copy: $err"
+fi
+
+# Another user's file of a team, saved by a member and killed while written in place: the copy
+# is in the file's group with its mode, so the file's owner reads it (as root only: it takes
+# two users, made-up ids that need no account).
+if [ "$(id -u)" -eq 0 ] && command -v setpriv > /dev/null; then
+  rm -rf team && mkdir team && chmod 755 . && chown 41001:41010 team && chmod 2775 team
+  cp old.qil team/p.qil && chown 41001:41010 team/p.qil && chmod 660 team/p.qil
+  : "$(strace -f -qq -o /dev/null -P "$PWD/team/p.qil" -e inject=ftruncate:signal=KILL \
+    setpriv --reuid=41002 --regid=41002 --groups=41010 \
+    "$report" --page 0 --save-as "$PWD/team/p.qil" "$fixture" 2>&1)"
+  copies=(team/.~delk-kept-*-p.qil)
+  if [ ${#copies[@]} -ne 1 ] || [ "$(stat -c %a:%g "${copies[0]}")" != 660:41010 ] ||
+    ! setpriv --reuid=41001 --regid=41001 --groups=41010 cat "${copies[0]}" | cmp -s - old.qil; then
+    fail "killed save of another user's file: its owner cannot read the copy: $(stat -c '%n %a %U:%G' team/.~* 2>&1)"
+  fi
+fi
+
+exit "$failed"
