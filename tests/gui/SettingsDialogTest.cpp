@@ -207,6 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCheckCase{"Accepted", "data", "4096", "QIL", true, "", "", ""},
         SettingsCheckCase{"UpperBound", "data/", "16384", "Q1", true, "", "", ""},
         SettingsCheckCase{"EmptyExtension", "-", "5000", "", true, "", "", ""},
+        // The size is the number the box starts with.
+        SettingsCheckCase{"FractionalSize", "data", "5000.5", "QIL", true, "", "", ""},
+        SettingsCheckCase{"SizeWithAnOpenExponent", "data", "5000e", "QIL", true, "", "", ""},
         SettingsCheckCase{"MissingFolder", "nowhere", "4096", "QIL", false, "Invalid Path for Data Files", "Error", "Text2"},
         SettingsCheckCase{"SizeTooSmall", "data", "4095", "QIL", false,
                   "Size of Command History Window: Value '4095' is outside input range\r\nValid range is: 4096-16384",
