@@ -1,4 +1,5 @@
 // The unit calculator, the file conversion dialog and the cost dialog, driven as a user would.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Eventually.h"
 #include "MainWindowTestSupport.h"
 #include "messages/MessageStyles.h"
 #include "project/Defaults.h"
@@ -94,6 +96,19 @@ TEST(UnitCalculatorWindow, ConvertsWhileTypingAndWhenAnotherUnitIsChosen) {
     Child(&units, "txtStress")->setText(QStringLiteral("144"));
     EXPECT_EQ(Text(&units, "Text2"), "144");
     EXPECT_NE(shell.history.Text().find("Loading Unit Conversion Form"), std::string::npos);
+}
+
+// A screen reader's choice of a unit converts again, as a click does.
+TEST(UnitCalculatorWindow, AUnitChosenThroughTheAccessibleActionConvertsAgain) {
+    ScriptedShell shell;
+    frmUnits units(shell.services);
+    units.show();
+    Child(&units, "txtLength")->setText(QStringLiteral("1"));
+    QAccessibleInterface* feet = QAccessible::queryAccessibleInterface(Child<QRadioButton>(&units, "Option2_1"));
+    ASSERT_TRUE(feet && feet->actionInterface());
+    feet->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_EVENTUALLY(Text(&units, "Text7") == "12");
+    EXPECT_EQ(Text(&units, "Text9"), "30.48");
 }
 
 // The input box takes whatever is typed or pasted; its leading number is converted.
