@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -69,6 +70,35 @@ TEST(OptionButtonArray, UserClickRunsTheHandlerAndKeepsOneButtonOnAcrossFrames) 
     EXPECT_EQ(f.array.Index(), 1);
     EXPECT_FALSE(f.c->isChecked());
     EXPECT_EQ(f.clicks, (std::vector<int>{0, 2, 1}));
+}
+
+// A screen reader chooses a button through its accessible actions: each of them acts as a
+// click, once, and leaves one button on across frames.
+TEST(OptionButtonArray, AnAccessibleActionActsAsAClick) {
+    OptionForm probe;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(probe.c);
+    ASSERT_TRUE(face && face->actionInterface());
+    QStringList actions = face->actionInterface()->actionNames();
+    actions.removeIf([](const QString& name) {
+        return name != QAccessibleActionInterface::pressAction() && name != QAccessibleActionInterface::toggleAction();
+    });
+    ASSERT_FALSE(actions.isEmpty());
+    for (const QString& action : actions) {
+        SCOPED_TRACE(action.toStdString());
+        OptionForm f;
+        f.form.show();
+        f.array.SetIndex(0);
+        QAccessible::queryAccessibleInterface(f.c)->actionInterface()->doAction(action);
+        ASSERT_EVENTUALLY(f.clicks.size() >= 2u);
+        QTest::qWait(20);  // nothing more follows
+        EXPECT_EQ(f.clicks, (std::vector<int>{0, 2}));
+        EXPECT_EQ(f.array.Index(), 2);
+        EXPECT_FALSE(f.a->isChecked());
+        // A click that follows still runs once.
+        f.b->click();
+        EXPECT_EQ(f.clicks, (std::vector<int>{0, 2, 1}));
+        EXPECT_FALSE(f.c->isChecked());
+    }
 }
 
 TEST(OptionButtonArray, NoChoiceClearsEveryButtonAndReadsAsTheLowerBound) {

@@ -85,7 +85,7 @@ TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
          [&] {
              static QString chosen;
              chosen = QString::fromStdString(app.Set.DataPath);
-             return new frmPath(chosen, {QDir::homePath(), QString(), QString(), chosen}, shell.services);
+             return new frmPath(chosen, {chosen, QDir::homePath(), QString()}, shell.services);
          }},
         {"source viewer", [&] { return new frmTextBrow(app, shell.services, launcher); }},
         {"description", [&] { return new frmVORNDesc(app, shell.services); }},

@@ -124,6 +124,17 @@ TEST_F(ResultsWindowTest, AGraphWithoutPointsOpensEmptyAndSaysWhy) {
     EXPECT_EQ(Axis(graph, Qt::Horizontal)->titleText(), "CMRR");
 }
 
+TEST_F(ResultsWindowTest, AnEmptyRangeOpensAnEmptyCurveWithoutABox) {
+    Start();
+    ProjectRecord work = SampleProjects::EnglishExample();
+    work.General.CMRR = 23;
+    RunResults(work);
+    frmGraph* graph = Host().ShowGraph(0);
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_TRUE(graph->CurvePoints().empty());
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
 TEST_F(ResultsWindowTest, PrintsTheChartOrNothingWhenCancelled) {
     Start();
     LogHistory();

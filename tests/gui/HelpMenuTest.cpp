@@ -80,7 +80,8 @@ TEST_F(MainWindowTest, ManualOpensWithTheDesktopViewer) {
     messages.Answer(MsgBox::ResultOK);
     Trigger("mnuHelpItem", 2);
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].text, "Operation Failed\r\n" + Path("app/DELK.PDF"));
+    EXPECT_EQ(messages.Shown()[0].text, "Operation Failed");
+    EXPECT_TRUE(Contains(app->HistoryText.Text(), "Not opened: " + Path("app/DELK.PDF")));
     EXPECT_TRUE(Contains(app->HistoryText.Text(), "Message: Operation Failed"));
 }
 
@@ -111,7 +112,7 @@ TEST_F(MainWindowTest, ResourceFilesOpenOrNameTheMissingPath) {
     ASSERT_EQ(messages.Shown().size(), 2u);
     EXPECT_EQ(messages.Shown()[0].text,
               "Resource file (" + Path("docs/MyHarrowmere/DELK/RoofScreening.pdf") + ") not available");
-    EXPECT_EQ(messages.Shown()[1].text, "Operation Failed\r\n" + Path("app/DELK-Method.pdf"));
+    EXPECT_EQ(messages.Shown()[1].text, "Operation Failed");
     EXPECT_EQ(messages.Shown()[1].title, "Brindlecap");
 }
 

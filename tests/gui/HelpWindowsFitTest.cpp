@@ -38,7 +38,7 @@ TEST(HelpWindowsFit, OnA1366By768Screen) {
     frmSet settings(app, shell.services, dialogs, {});
     CheckFits(settings, "settings");
     QString chosen = QString::fromStdString(app.Set.DataPath);
-    frmPath chooser(chosen, {QDir::homePath(), QString(), QString(), chosen}, shell.services);
+    frmPath chooser(chosen, {chosen, QDir::homePath(), QString()}, shell.services);
     CheckFits(chooser, "path-chooser");
     frmTextBrow viewer(app, shell.services, launcher);
     viewer.SelectFile(QStringLiteral("DELK_105.qil"));

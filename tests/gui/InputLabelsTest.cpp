@@ -149,7 +149,7 @@ TEST(InputLabels, EveryInputIsNamedByTheCaptionBesideIt) {
          [&] {
              static QString chosen;
              chosen = QString::fromStdString(app.Set.DataPath);
-             return new frmPath(chosen, {QDir::homePath(), QString(), QString(), chosen}, shell.services);
+             return new frmPath(chosen, {chosen, QDir::homePath(), QString()}, shell.services);
          },
          false},
         {"estimator", [&] { return new frmCMRREst(app, shell.services); }, false},

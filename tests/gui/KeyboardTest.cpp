@@ -49,9 +49,12 @@ TEST(Keyboard, DescriptionButtonsTabInTheirRowOrder) {
     EXPECT_EQ(button("Command1")->nextInFocusChain(), button("Command3"));  // then Help
 }
 
-TEST_F(ResultsWindowTest, FileMenuMnemonicsAreEachOnOneItemAndF1InTheGraphOpensTheGraphsPage) {
+// Each File item has a mnemonic of its own, but for "V", which Print Preview and View Source
+// Files share (the key then moves between the two).
+TEST_F(ResultsWindowTest, FileMenuMnemonicsAreEachOnOneItemButVAndF1InTheGraphOpensTheGraphsPage) {
     Start();
     QSet<QChar> mnemonics;
+    QStringList onV;
     for (int i = 0; i <= 11; ++i) {
         const QAction* item = window->MenuItem("mnuFileItem", i);
         if (!item || item->isSeparator()) continue;
@@ -59,10 +62,15 @@ TEST_F(ResultsWindowTest, FileMenuMnemonicsAreEachOnOneItemAndF1InTheGraphOpensT
         const qsizetype amp = text.indexOf(QLatin1Char('&'));
         if (amp < 0 || amp + 1 >= text.size()) continue;
         const QChar key = text.at(amp + 1).toUpper();
+        if (key == QLatin1Char('V')) {
+            onV << text;
+            continue;
+        }
         EXPECT_FALSE(mnemonics.contains(key)) << text.toStdString() << ": \"" << QString(key).toStdString()
                                               << "\" is already another item's mnemonic";
         mnemonics.insert(key);
     }
+    EXPECT_EQ(onV, (QStringList{QStringLiteral("Print Pre&view..."), QStringLiteral("&View Source Files...")}));
     RunResults();
     frmGraph* graph = Host().ShowGraph(3);
     EXPECT_EQ(HelpContextOf(graph), 3510);

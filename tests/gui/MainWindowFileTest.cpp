@@ -21,7 +21,7 @@ TEST_F(MainWindowTest, OpenShowsTheProjectInCaptionHistoryAndRecentFiles) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileDialogRequest& asked = dialogs.fileRequests[0];
     EXPECT_EQ(asked.mode, FileDialogRequest::Mode::Open);
-    EXPECT_EQ(asked.fileName.toStdString(), "") << "a project never saved proposes no file to open";
+    EXPECT_EQ(asked.fileName.toStdString(), "Untitled") << "the project's own name is proposed";
     EXPECT_EQ(asked.filters.size(), 2);
     EXPECT_EQ(asked.selectedFilter.toStdString(), "DELK Files (*.QIL *.qil)");
     EXPECT_EQ(asked.defaultSuffix.toStdString(), "QIL");

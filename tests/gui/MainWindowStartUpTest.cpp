@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndHelpContexts) {
         {"mnuFileItem", 3, "Save &As...", "", 1400},
         {"mnuFileItem", 5, "Printer Set&up...", "", 1500},
         {"mnuFileItem", 6, "&Print", "Ctrl+P", 1550},
-        {"mnuFileItem", 7, "Print Previe&w...", "", 1600},
+        {"mnuFileItem", 7, "Print Pre&view...", "", 1600},
         {"mnuFileItem", 9, "&View Source Files...", "Ctrl+B", 1700},
         {"mnuFileItem", 11, "E&xit", "", 1800},
         {"mnuEditItem", 0, "Project &Description...", "", 2000},

@@ -20,7 +20,6 @@
 #include "controls/TextLengthLimit.h"
 #include "TestFiles.h"
 #include "options/frmSet.h"
-#include "tools/frmUnits.h"
 #include "tools/frmVORNCost.h"
 #include "OptionsTestSupport.h"
 #include "options/frmVORNOpts.h"
@@ -175,20 +174,8 @@ TEST(NumericBoxes, OptionsDialogReadsEveryBoxWholeOrRefusesIt) {
     }
 }
 
-TEST(NumericBoxes, SettingsAndUnitCalculatorHoldNumbersOnly) {
+TEST(NumericBoxes, SettingsHoldNumbersOnly) {
     ScriptedShell shell;
-    frmUnits units(shell.services);
-    units.show();
-    QApplication::setActiveWindow(&units);
-    for (const char* name : {"txtLength", "txtLoad", "txtLoadGrad", "txtStress", "txtStressGrad"}) {
-        auto* box = units.findChild<QLineEdit*>(QString::fromLatin1(name));
-        ParmsDialogFixture::ShowPageOf(box);
-        ExpectHeldToNumbers(box);
-        TypeOver(box, QStringLiteral("&H1F"));  // read with its radix prefix
-        EXPECT_EQ(box->text(), QStringLiteral("&H1F")) << name;
-    }
-    units.close();
-
     TestFiles::ScratchFolder dir("numeric-settings");
     AppState app;
     app.Folders.DataFolder = dir.path.string() + "/";
@@ -202,11 +189,9 @@ TEST(NumericBoxes, SettingsAndUnitCalculatorHoldNumbersOnly) {
     QApplication::setActiveWindow(&settings);
     auto* size = settings.findChild<QLineEdit*>(QStringLiteral("Text3"));
     ExpectHeldToNumbers(size);
+    // A text the program put there is read by its leading number.
     size->setText(QStringLiteral("5000abc"));
-    shell.boxes.Answer(MsgBox::ResultOK);
     settings.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-    ASSERT_EQ(shell.boxes.Shown().size(), 1u);
-    EXPECT_EQ(shell.boxes.Shown()[0].text,
-              "Size of Command History Window: Value '5000abc' is outside input range\r\nValid range is: 4096-16384");
-    EXPECT_TRUE(size->hasFocus());
+    EXPECT_TRUE(shell.boxes.Shown().empty());
+    EXPECT_EQ(app.Set.MaxDisplaySize, 5000);
 }

@@ -207,6 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCheckCase{"Accepted", "data", "4096", "QIL", true, "", "", ""},
         SettingsCheckCase{"UpperBound", "data/", "16384", "Q1", true, "", "", ""},
         SettingsCheckCase{"EmptyExtension", "-", "5000", "", true, "", "", ""},
+        // The size is the number the box starts with.
+        SettingsCheckCase{"FractionalSize", "data", "5000.5", "QIL", true, "", "", ""},
+        SettingsCheckCase{"SizeWithAnOpenExponent", "data", "5000e", "QIL", true, "", "", ""},
         SettingsCheckCase{"MissingFolder", "nowhere", "4096", "QIL", false, "Invalid Path for Data Files", "Error", "Text2"},
         SettingsCheckCase{"SizeTooSmall", "data", "4095", "QIL", false,
                   "Size of Command History Window: Value '4095' is outside input range\r\nValid range is: 4096-16384",
@@ -283,34 +286,53 @@ TEST_F(SettingsDialogTest, PathChooserHandsBackItsFolderOrNothing) {
 
 TEST(PathChooser, StartsOnTheFolderAndReturnsItsChoice) {
     TestFiles::ScratchFolder dir("path");
-    std::filesystem::create_directories(dir.path / "data" / "sub");
+    for (const char* sub : {"data/sub", "app", "temp"}) std::filesystem::create_directories(dir.path / sub);
     ScriptedShell shell;
-    const frmPath::Roots roots{"/", QString::fromStdString(dir.File("missing")), QString(),
-                               QString::fromStdString(dir.File("data"))};
+    const auto folder = [&dir](const char* name) { return QString::fromStdString(dir.File(name)); };
+    const frmPath::Roots roots{folder("data"), folder("app"), folder("temp")};
     {
         // Cancel hands back the text unchanged, even for a folder that is gone.
-        QString chosen = QString::fromStdString(dir.File("gone"));
+        QString chosen = folder("gone");
         frmPath chooser(chosen, roots, shell.services);
         chooser.show();
         chooser.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         EXPECT_EQ(chosen.toStdString(), dir.File("gone"));
     }
     {
-        QString chosen = QString::fromStdString(dir.File("data/sub"));
+        // The presets and their folders; "Current" is chosen when the chooser opens.
+        struct Preset {
+            const char* caption;
+            QString folder;
+        };
+        const Preset presets[] = {{"User home", folder("data")},
+                                  {"Application ", folder("app")},
+                                  {"Current", folder("data/sub")},
+                                  {"User temporary", folder("temp")}};
+        QString chosen = folder("data/sub");
         frmPath chooser(chosen, roots, shell.services);
         EXPECT_EQ(chooser.CurrentFolder().toStdString(), dir.File("data/sub"));
-        chooser.findChild<QRadioButton*>(QStringLiteral("Option1_1"))->click();  // a missing root: stays
-        EXPECT_EQ(chooser.CurrentFolder().toStdString(), dir.File("data/sub"));
+        EXPECT_TRUE(chooser.findChild<QRadioButton*>(QStringLiteral("Option1_2"))->isChecked());
+        for (int i : {3, 1, 0, 2}) {
+            auto* option = chooser.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(i));
+            EXPECT_EQ(option->text().toStdString(), presets[i].caption);
+            option->click();
+            EXPECT_EQ(chooser.CurrentFolder().toStdString(), presets[i].folder.toStdString()) << presets[i].caption;
+        }
         chooser.findChild<QRadioButton*>(QStringLiteral("Option1_3"))->click();
-        EXPECT_EQ(chooser.CurrentFolder().toStdString(), dir.File("data"));
         chooser.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        EXPECT_EQ(chosen.toStdString(), dir.File("data") + "/");
+        EXPECT_EQ(chosen.toStdString(), dir.File("temp") + "/");
+    }
+    {
+        // A preset whose folder is missing leaves the lists where they were.
+        QString chosen = folder("app");
+        frmPath chooser(chosen, {folder("missing"), folder("app"), folder("temp")}, shell.services);
+        chooser.findChild<QRadioButton*>(QStringLiteral("Option1_0"))->click();
+        EXPECT_EQ(chooser.CurrentFolder().toStdString(), dir.File("app"));
     }
     {
         // The root of a drive comes back with its single slash.
         QString chosen = QStringLiteral("/");
         frmPath chooser(chosen, roots, shell.services);
-        chooser.findChild<QRadioButton*>(QStringLiteral("Option1_0"))->click();
         chooser.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
         EXPECT_EQ(chosen, QStringLiteral("/"));
     }

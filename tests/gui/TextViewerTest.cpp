@@ -202,6 +202,7 @@ TEST_F(TextViewerTest, MissingSourceStartsNoViewer) {
 }
 
 TEST_F(TextViewerTest, ViewerThatCannotStartIsNamed) {
+    shell.history.SetDisplayHistoryWin(1);
     app.Set.ExternalEditor = "/nowhere/viewer";
     launcher.answers.push_back(false);
     auto v = Open();
@@ -209,9 +210,9 @@ TEST_F(TextViewerTest, ViewerThatCannotStartIsNamed) {
     shell.boxes.Answer(MsgBox::ResultOK);
     View(*v, "a.QIL");
     ASSERT_EQ(shell.boxes.Shown().size(), 1u);
-    // The message names the viewer and the full path of the copy it was to open.
-    EXPECT_EQ(shell.boxes.Shown()[0].text, "Shell operation failed. Check status of External Viewer: /nowhere/viewer\r\n" +
-                                               app.Folders.UserTempFolder + "~tmpbr.tmp");
+    // The message names the viewer; the history keeps the full path of the copy it was to open.
+    EXPECT_EQ(shell.boxes.Shown()[0].text, "Shell operation failed. Check status of External Viewer: /nowhere/viewer");
+    EXPECT_NE(shell.history.Text().find("Not opened: " + app.Folders.UserTempFolder + "~tmpbr.tmp"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ViewSourceFilesOpensTheViewer) {

@@ -1,6 +1,8 @@
 // The unit calculator, the file conversion dialog and the cost dialog, driven as a user would.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Eventually.h"
 #include "input/frmQUILParm.h"
 #include "MainWindowTestSupport.h"
 #include "messages/MessageStyles.h"
@@ -96,6 +99,47 @@ TEST(UnitCalculatorWindow, ConvertsWhileTypingAndWhenAnotherUnitIsChosen) {
     Child(&units, "txtStress")->setText(QStringLiteral("144"));
     EXPECT_EQ(Text(&units, "Text2"), "144");
     EXPECT_NE(shell.history.Text().find("Loading Unit Conversion Form"), std::string::npos);
+}
+
+// A screen reader's choice of a unit converts again, as a click does.
+TEST(UnitCalculatorWindow, AUnitChosenThroughTheAccessibleActionConvertsAgain) {
+    ScriptedShell shell;
+    frmUnits units(shell.services);
+    units.show();
+    Child(&units, "txtLength")->setText(QStringLiteral("1"));
+    QAccessibleInterface* feet = QAccessible::queryAccessibleInterface(Child<QRadioButton>(&units, "Option2_1"));
+    ASSERT_TRUE(feet && feet->actionInterface());
+    feet->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_EVENTUALLY(Text(&units, "Text7") == "12");
+    EXPECT_EQ(Text(&units, "Text9"), "30.48");
+}
+
+// The input box takes whatever is typed or pasted; its leading number is converted.
+TEST(UnitCalculatorWindow, TakesAnyTextAndConvertsItsLeadingNumber) {
+    struct Case {
+        const char* typed;
+        const char* inches;  // the "in" output for the typed value in inches
+    };
+    const Case cases[] = {
+        {"1,5", "1"}, {"abc", "0"}, {"12abc", "12"}, {"1 2", "12"}, {"-3", "-3"}, {"&H1F", "31"}, {"2.5e1x", "25"},
+    };
+    ScriptedShell shell;
+    frmUnits units(shell.services);
+    units.show();
+    QApplication::setActiveWindow(&units);
+    QLineEdit* length = Child(&units, "txtLength");
+    for (const Case& c : cases) {
+        length->setFocus();
+        length->selectAll();
+        QTest::keyClicks(length, QString::fromLatin1(c.typed));
+        EXPECT_EQ(length->text().toStdString(), c.typed);
+        EXPECT_EQ(Text(&units, "Text7"), c.inches) << c.typed;
+    }
+    length->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("abc1234"));
+    QTest::keyClick(length, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(&units, "txtLength"), "abc1234");
+    EXPECT_EQ(Text(&units, "Text7"), "0");
 }
 
 TEST(UnitCalculatorWindow, SwitchingTabsSelectsTheNewInputAndKeepsEachTabsValues) {

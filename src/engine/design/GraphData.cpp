@@ -238,7 +238,9 @@ GraphPoints CalcGraphData(int16_t graphType, const ProjectRecord& work, int16_t 
         ++points.GraphPointCount;
         x = Narrow(static_cast<double>(x) + r.st);
     }
-    if (points.GraphPointCount == 0) return NoCurve(points, EmptyRangeMessage(graphType, in, r, unitSystem, work));
+    // A range with room for a point but none in it is an empty curve, said by the curve itself;
+    // a range with no room at all cannot be drawn and says why.
+    if (room == 0) return NoCurve(points, EmptyRangeMessage(graphType, in, r, unitSystem, work));
     return points;
 }
 

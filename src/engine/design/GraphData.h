@@ -27,8 +27,10 @@ struct GraphPoints {
 };
 
 // Computes graph GraphType (0 to 9) from the work copy, whose values are held in UnitSystem
-// (0 English, 1 metric). Never fails: a range that holds no point, an input for which a bound
-// or a point cannot be computed, or a graph type out of range give no points and a message.
+// (0 English, 1 metric). Never fails: a range with no room for a point, an input for which a
+// bound or a point cannot be computed, or a graph type out of range give no points and a
+// message; a range with room whose upper bound lies below its lower one gives no points and
+// no message (an empty curve).
 GraphPoints CalcGraphData(int16_t graphType, const ProjectRecord& work, int16_t unitSystem);
 
 // The graph list of the results window, in graph-type order.

@@ -26,7 +26,7 @@ std::string ResourceNotAvailableMessage(const std::string& path) {
     return "Resource file (" + path + ") not available";
 }
 
-std::string OpenFailedMessage(const std::string& path) { return "Operation Failed\r\n" + path; }
+std::string NotOpenedNote(std::string_view path) { return "Not opened: " + std::string(path); }
 
 std::string ManualNotAvailableMessage() {
     return std::string("Help file (") + ManualFileName + ") not available";

@@ -4,6 +4,7 @@
 // reports that the user places in the program's data folder, entry 7 is this program's manual.
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace HelpModule {
 
@@ -26,9 +27,10 @@ std::string ReferenceDocumentPath(int index, const std::string& appFolder, const
 // The message for a document that is not there: "Resource file (<path>) not available".
 std::string ResourceNotAvailableMessage(const std::string& path);
 
-// The message when no application opened a document that is there: "Operation Failed", CR LF
-// and the document's full path.
-std::string OpenFailedMessage(const std::string& path);
+// The message when no application opened a document that is there.
+inline constexpr std::string_view OpenFailedMessage = "Operation Failed";
+// The history's line naming the document, or the viewer's copy, that was not opened.
+std::string NotOpenedNote(std::string_view path);
 
 // The message of Help in PDF format when the manual is not there.
 std::string ManualNotAvailableMessage();

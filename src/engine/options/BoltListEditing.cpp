@@ -75,7 +75,7 @@ std::optional<std::string> AddBolt(BoltListEditor& e, int editor) {
     ListBox& list = e.Lists[static_cast<std::size_t>(kind)];
     const std::string kindName = KindNames[static_cast<std::size_t>(kind)];
     if (IsBlank(e.txtItem)) return "Please enter a value in the text box above.";
-    if (!PositiveNumber(e.txtItem)) return "Please enter a positive number in the text box above.";
+    if (!CatalogueNumber(e.txtItem)) return "Please enter a number in the text box above.";
     if (static_cast<int>(list.Items.size()) >= BoltListCapacity(editor))
         return "Maximum " + kindName + " entries have been reached. Please delete a value first";
     if (std::find(list.Items.begin(), list.Items.end(), e.txtItem) != list.Items.end())

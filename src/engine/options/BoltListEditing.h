@@ -26,7 +26,8 @@ void ChooseBoltKind(BoltListEditor& e, int editor, int kind);
 int ChosenBoltKind(const BoltListEditor& e, int editor);
 
 // Appends the new-value box's text to the active list. Refused with a message when the box is
-// blank or not a positive number, the list is full, or the same text is already listed.
+// blank or not a number a catalogue holds, the list is full, or the same text is already
+// listed.
 std::optional<std::string> AddBolt(BoltListEditor& e, int editor);
 
 // Removes the selected entry of the active list; a message when none is selected.

@@ -6,7 +6,6 @@
 
 #include "options/CatalogueValues.h"
 #include "text/NumberText.h"
-#include "text/Utilities.h"
 
 namespace Options {
 namespace {
@@ -49,24 +48,16 @@ bool HasControlCharacter(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
 }
 
-// Characters, not bytes: UTF-8 continuation bytes do not count.
-int CharacterCount(const std::string& s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-}
-
 std::string RowText(int row) { return " in row " + NumberText::IntText(row); }
 
 // The message for a cell that cannot be stored, or nothing.
 std::optional<std::string> CellFault(int grid, int col, const std::string& text) {
     if (grid == GridStand && col == 1) {
-        const std::string name(Utilities::TrimBlanks(text));
-        if (name.empty()) return "Missing standing support type";
-        if (HasControlCharacter(name)) return "Standing support type must be one line of text";
-        if (CharacterCount(name) > StandSupportNameMax)
-            return "Standing support type longer than " + NumberText::IntText(StandSupportNameMax) + " characters";
+        // A name is kept as typed; a second line would break the settings file's line.
+        if (HasControlCharacter(text)) return "Standing support type must be one line of text";
         return std::nullopt;
     }
-    if (PositiveNumber(text)) return std::nullopt;
+    if (CatalogueNumber(text)) return std::nullopt;
     if (grid == GridStand) return col == 2 ? "Invalid standing support capacity (tons)" : "Invalid standing support capacity (kN)";
     return col == 1 ? "Invalid cable bolt diameter" : "Invalid cable bolt capacity";
 }
@@ -182,7 +173,7 @@ void SaveGrid(const CatalogueGrid& g, int grid, Catalogues& cat) {
     const int count = std::min(g.DataRows(), GridCapacity(grid));
     if (grid == GridStand) {
         for (int i = 0; i < count; ++i) {
-            cat.StandSupportType[static_cast<std::size_t>(i)] = std::string(Utilities::TrimBlanks(g.Cell(i + 1, 1)));
+            cat.StandSupportType[static_cast<std::size_t>(i)] = g.Cell(i + 1, 1);
             cat.StandSupportCap[static_cast<std::size_t>(i)] = {CellValue(g, i + 1, 2), CellValue(g, i + 1, 3)};
         }
         cat.StandSupportIndex = static_cast<int16_t>(count - 1);

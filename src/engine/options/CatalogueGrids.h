@@ -12,10 +12,6 @@
 
 namespace Options {
 
-// Standing-support names longer than this are refused: they would not fit the lists that
-// show them.
-inline constexpr int StandSupportNameMax = 100;
-
 // How many rows a grid's catalogue holds: 10 cables per unit system, 21 standing supports.
 int GridCapacity(int grid);
 // Object names: "VSFlexGridEng", "VSFlexGridMet", "VSFlexGridStand"; the edit boxes
@@ -49,12 +45,12 @@ bool StartGridEdit(CatalogueGrid& g);
 // Ends an open edit: the box's text becomes the text of the cell the edit was opened on.
 void DoSetGridValue(CatalogueGrid& g);
 
-// The first cell that cannot be stored: a number cell that is not a positive number, a
-// standing-support name that is empty, too long or more than one line.
+// The first cell that cannot be stored: a number cell that is not a number a catalogue holds,
+// a standing-support name of more than one line.
 std::optional<OptionsFailure> CheckGrid(const CatalogueGrid& g, int grid);
 
-// Row i + 1 into entry i of the grid's catalogue; the last index becomes the rows less one.
-// The cables' third column is left as it is.
+// Row i + 1 into entry i of the grid's catalogue, a name as typed; the last index becomes the
+// rows less one. The cables' third column is left as it is.
 void SaveGrid(const CatalogueGrid& g, int grid, Catalogues& cat);
 
 }  // namespace Options

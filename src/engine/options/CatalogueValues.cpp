@@ -17,12 +17,9 @@ std::vector<std::string> EntryTexts(const CatalogueList<C>& list) {
     return texts;
 }
 
-std::optional<float> PositiveNumber(std::string_view text) {
+std::optional<float> CatalogueNumber(std::string_view text) {
     if (!Utilities::IsWholeNumberText(text)) return std::nullopt;
-    const double v = NumberText::Val(text);
-    const auto held = NumberText::ToFloat(v);
-    if (!held || !(*held > 0)) return std::nullopt;
-    return held;
+    return NumberText::ToFloat(NumberText::Val(text));
 }
 
 template <class C>

@@ -26,9 +26,9 @@ CatalogueList<C> Ref(Array& entries, Index& lastIndex) {
 template <class C>
 std::vector<std::string> EntryTexts(const CatalogueList<C>& list);
 
-// A catalogue number as typed: the whole text (blanks around it aside) one number, above 0,
-// that a single-precision value holds. Nothing otherwise.
-std::optional<float> PositiveNumber(std::string_view text);
+// A catalogue number as typed: the whole text (blanks around it aside) one number that a
+// single-precision value holds, of any sign. Nothing otherwise.
+std::optional<float> CatalogueNumber(std::string_view text);
 
 // Entry i takes the number of text i (0 for a text without one); the last index becomes the
 // count less one. Texts past the list's room are not stored.

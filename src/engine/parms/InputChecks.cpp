@@ -36,7 +36,7 @@ std::optional<std::string> CheckRangeMessage(std::string_view text, double lo, d
     const std::string_view trimmed = TrimBlanks(text);
     if (trimmed.empty()) return prefix + "Blank field not allowed";
     const double value = NumberText::Val(text);
-    if (IsWholeNumberText(trimmed) && value >= lo && value <= hi) return std::nullopt;
+    if (value >= lo && value <= hi) return std::nullopt;
     return prefix + "Value '" + std::string(trimmed) + "' is outside input range\r\nValid range is: " +
            NumberText::DoubleText(lo) + "-" + NumberText::DoubleText(hi);
 }

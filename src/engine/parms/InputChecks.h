@@ -13,9 +13,9 @@ namespace Utilities {
 // The message of the range check, or nothing when the text is acceptable. A text of blanks
 // gives FieldName, ": " and "Blank field not allowed"; a value (the leading number of the
 // text) below Lo or above Hi gives FieldName, ": ", "Value '<text>' is outside input range",
-// CR LF and "Valid range is: <Lo>-<Hi>", and so does a text that is not a whole number
-// ("12abc", "1,5"). The bounds themselves are accepted. An empty
-// FieldName adds no ": ".
+// CR LF and "Valid range is: <Lo>-<Hi>" ("12abc" reads 12, "1,5" reads 1, a text that does
+// not start with a number reads 0). The bounds themselves are accepted. An empty FieldName
+// adds no ": ".
 std::optional<std::string> CheckRangeMessage(std::string_view text, double lo, double hi, std::string_view fieldName);
 
 // Whether a numeric text box takes the typed character Key (a character code) at the end of

@@ -37,9 +37,8 @@ std::string ViewerStoredText(std::string_view shown) {
     return std::string(shown);
 }
 
-std::string ShellFailedMessage(std::string_view externalEditor, std::string_view file) {
-    return "Shell operation failed. Check status of External Viewer: " + ViewerShownText(externalEditor) + "\r\n" +
-           std::string(file);
+std::string ShellFailedMessage(std::string_view externalEditor) {
+    return "Shell operation failed. Check status of External Viewer: " + ViewerShownText(externalEditor);
 }
 
 }  // namespace TextBrowse

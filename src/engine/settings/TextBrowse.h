@@ -30,9 +30,9 @@ inline constexpr std::string_view DesktopViewerText = "Desktop default viewer";
 std::string ViewerShownText(std::string_view externalEditor);
 std::string ViewerStoredText(std::string_view shown);
 
-// The message when the external viewer cannot be started or open File: it names the viewer as
-// the settings dialog shows it, then (after CR LF) the file's full path.
-std::string ShellFailedMessage(std::string_view externalEditor, std::string_view file);
+// The message when the external viewer cannot be started or open its file: it names the
+// viewer as the settings dialog shows it.
+std::string ShellFailedMessage(std::string_view externalEditor);
 
 // The name of the copy handed to the external viewer, in the user's temporary folder.
 inline constexpr std::string_view ViewerCopyName = "~tmpbr.tmp";

@@ -53,22 +53,6 @@ bool NumericBoxMayHold(std::string_view text) {
     return IsNumericText(s);
 }
 
-bool RadixBoxMayHold(std::string_view text) {
-    if (NumericBoxMayHold(text)) return true;
-    const std::string_view s = TrimBlanks(text);
-    if (s.empty() || s[0] != '&') return false;
-    if (s.size() == 1) return true;
-    const char radix = s[1];
-    const bool hex = radix == 'H' || radix == 'h';
-    if (!hex && radix != 'O' && radix != 'o') return false;
-    for (const char c : s.substr(2)) {
-        const bool octal = c >= '0' && c <= '7';
-        const bool hexLetter = (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-        if (!(octal || (hex && (IsDigit(c) || hexLetter)))) return false;
-    }
-    return true;
-}
-
 std::optional<std::string> UngroupedNumberText(std::string_view text) {
     const std::string_view s = TrimBlanks(text);
     std::size_t i = 0;

@@ -25,10 +25,6 @@ bool ReadsWhole(std::string_view text);
 // typed (IsNumericText), or a lone decimal point after an optional sign (".", "-.").
 bool NumericBoxMayHold(std::string_view text);
 
-// NumericBoxMayHold, or a whole number with a radix prefix, complete or being typed ("&",
-// "&H1F", "&o17"), for a box read with NumberText::ValWithRadix.
-bool RadixBoxMayHold(std::string_view text);
-
 // A text the box may not hold, cleaned to the number it plainly means: digits grouped in
 // threes by commas lose the commas ("1,250" 1250, "12,500.5" 12500.5). Nothing when no such
 // reading exists ("1,5", "abc1234"): the text is then refused whole.

@@ -1,6 +1,8 @@
 #include "controls/OptionButtonArray.h"
 
 #include <QGroupBox>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "services/MsgBoxLog.h"
@@ -15,18 +17,39 @@ OptionButtonArray::OptionButtonArray(QList<QRadioButton*> buttons, int lowerBoun
         // A user's click: the buttons may sit in different frames, so the array keeps them
         // exclusive itself.
         connect(button, &QAbstractButton::clicked, this, [this, index] {
-            for (int other = lowerBound_; other <= UpperBound(); ++other) {
-                QRadioButton* b = Button(other);
-                if (b && other != index && b->isChecked()) {
-                    b->setAutoExclusive(false);
-                    b->setChecked(false);
-                    b->setAutoExclusive(true);
-                }
-            }
-            if (QRadioButton* b = Button(index)) b->setChecked(true);
-            RunClick(index);
+            toggledUnclicked_ = NoChoice;
+            Choose(index);
+        });
+        // A button switched on by anything but this array or a click (a screen reader's
+        // action toggles it and sends no click) is chosen as a click would choose it. A click
+        // switches its button on first and sends its click at once, so the choice waits for
+        // the event loop and is dropped when the click came.
+        connect(button, &QAbstractButton::toggled, this, [this, index](bool on) {
+            if (!on || fromCode_) return;
+            toggledUnclicked_ = index;
+            QTimer::singleShot(0, this, [this, index] {
+                if (toggledUnclicked_ != index) return;
+                toggledUnclicked_ = NoChoice;
+                Choose(index);
+            });
         });
     }
+}
+
+void OptionButtonArray::Choose(int index) {
+    {
+        const QScopedValueRollback fromCode(fromCode_, true);
+        for (int other = lowerBound_; other <= UpperBound(); ++other) {
+            QRadioButton* b = Button(other);
+            if (b && other != index && b->isChecked()) {
+                b->setAutoExclusive(false);
+                b->setChecked(false);
+                b->setAutoExclusive(true);
+            }
+        }
+        if (QRadioButton* b = Button(index)) b->setChecked(true);
+    }
+    RunClick(index);
 }
 
 QRadioButton* OptionButtonArray::Button(int index) const {
@@ -42,6 +65,7 @@ int OptionButtonArray::Index() const {
 }
 
 void OptionButtonArray::ClearAll() {
+    const QScopedValueRollback fromCode(fromCode_, true);
     for (int index = lowerBound_; index <= UpperBound(); ++index) {
         QRadioButton* b = Button(index);
         if (!b) continue;
@@ -54,11 +78,14 @@ void OptionButtonArray::ClearAll() {
 }
 
 void OptionButtonArray::SetIndex(int index) {
+    ShowIndex(index);
+    if (Button(index)) RunClick(index);
+}
+
+void OptionButtonArray::ShowIndex(int index) {
     ClearAll();
-    QRadioButton* b = Button(index);
-    if (!b) return;
-    b->setChecked(true);
-    RunClick(index);
+    const QScopedValueRollback fromCode(fromCode_, true);
+    if (QRadioButton* b = Button(index)) b->setChecked(true);
 }
 
 void OptionButtonArray::RunClick(int index) {

@@ -30,20 +30,27 @@ public:
     // Switches every button off, then Index on and runs the click handler. An index outside
     // the bounds (NoChoice too) leaves every button off and runs nothing.
     void SetIndex(int index);
+    // Switches every button off, then Index on, without running the click handler: for a
+    // window that shows a choice its model has already made.
+    void ShowIndex(int index);
     void ClearAll();
 
-    // Runs after every click, by the user or by SetIndex.
+    // Runs after every click, by the user (a mouse, a key or a screen reader's action) or by
+    // SetIndex.
     void SetClickHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
 
 signals:
     void Clicked(int index);
 
 private:
+    void Choose(int index);  // a user's choice: one button on across frames, then the click
     void RunClick(int index);
 
     QList<QPointer<QRadioButton>> buttons_;
     int lowerBound_ = 0;
     std::function<void(int)> handler_;
+    bool fromCode_ = false;              // this array switches buttons: no choice of the user
+    int toggledUnclicked_ = NoChoice;    // switched on; a choice unless its click follows
 };
 
 // A frame (FrameName, with Caption) added to Into, holding one option button per caption, one

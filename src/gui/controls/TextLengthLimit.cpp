@@ -37,11 +37,10 @@ public:
     }
 
     bool Holds(const QString& input) const {
-        const std::string text = input.toStdString();
-        return numbers == Numbers::WithRadix ? Utilities::RadixBoxMayHold(text) : Utilities::NumericBoxMayHold(text);
+        return Utilities::NumericBoxMayHold(input.toStdString());
     }
 
-    enum class Numbers { Any, Plain, WithRadix };
+    enum class Numbers { Any, Plain };
     bool fromCode = false;
     int maxLength = 0;         // 0: no limit
     Numbers numbers = Numbers::Any;
@@ -67,8 +66,8 @@ void LimitTypedLength(QLineEdit* edit, int maxLength) {
     RuleOf(edit)->maxLength = maxLength;
 }
 
-void HoldToNumbers(QLineEdit* edit, bool radixPrefixes) {
-    RuleOf(edit)->numbers = radixPrefixes ? TypedTextRule::Numbers::WithRadix : TypedTextRule::Numbers::Plain;
+void HoldToNumbers(QLineEdit* edit) {
+    RuleOf(edit)->numbers = TypedTextRule::Numbers::Plain;
 }
 
 void SetTextFromCode(QLineEdit* edit, const QString& text) {

@@ -13,8 +13,8 @@ void LimitTypedLength(QLineEdit* edit, int maxLength);
 
 // Holds what the user types or pastes into Edit to text a numeric box may hold: an edit that
 // would leave anything else is refused whole, except grouped digits ("1,250"), which lose
-// their commas. With radixPrefixes, "&H" and "&O" whole numbers are held too.
-void HoldToNumbers(QLineEdit* edit, bool radixPrefixes = false);
+// their commas.
+void HoldToNumbers(QLineEdit* edit);
 
 // Puts Text into Edit whole, whatever its typed-length limit; its change signals follow as for
 // any text set from code.

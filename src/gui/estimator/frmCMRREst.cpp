@@ -198,7 +198,7 @@ void frmCMRREst::FillGrid() {
 
 void frmCMRREst::ShowState() {
     showing_ = true;
-    if (optLocation_->Index() != state_.Location) optLocation_->Button(state_.Location)->setChecked(true);
+    if (optLocation_->Index() != state_.Location) optLocation_->ShowIndex(state_.Location);
     pictures_->setCurrentIndex(state_.Location);
     if (shownLocation_ != state_.Location) {
         FillGrid();

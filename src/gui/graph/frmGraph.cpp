@@ -215,11 +215,6 @@ void frmGraph::DrawCurveWith(const DELK::GraphPoints& points, GraphSettings& g) 
     FitAxes();
 }
 
-void frmGraph::ClearGraph() {
-    RemoveSeries();
-    main_.State().Graph.NumCurves = 0;
-}
-
 void frmGraph::RemoveSeries() {
     chart_->removeAllSeries();
     line_ = nullptr;

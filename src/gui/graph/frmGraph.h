@@ -36,8 +36,6 @@ public:
     void GraphInit(int16_t graphType);
     // Draws the points as the curve, styled by the settings.
     void DrawCurve(const DELK::GraphPoints& points);
-    // Removes the curve.
-    void ClearGraph();
     // Copies the chart's header, titles, grid lines, legend and symbol size into the settings.
     void Form_Deactivate();
     // The graph options dialog's settings applied to the chart when that dialog closes.

@@ -106,8 +106,10 @@ void HelpMenu::ShowManual() {
         Utilities::MsgBoxLog(shell_, HelpModule::ManualNotAvailableMessage(), MsgBox::OKOnly);
         return;
     }
-    if (!Launcher().OpenDocument(QString::fromStdString(path)))
-        Utilities::MsgBoxLog(shell_, HelpModule::OpenFailedMessage(path), MsgBox::OKOnly);
+    if (!Launcher().OpenDocument(QString::fromStdString(path))) {
+        shell_.history.AddHistory(HelpModule::NotOpenedNote(path));
+        Utilities::MsgBoxLog(shell_, HelpModule::OpenFailedMessage, MsgBox::OKOnly);
+    }
 }
 
 void HelpMenu::ShowResourceFiles() {

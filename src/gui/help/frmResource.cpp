@@ -60,7 +60,7 @@ void frmResource::cmdView_Click(int index) {
         return;
     }
     if (!launcher_.OpenDocument(QString::fromStdString(path))) {
-        box.text = HelpModule::OpenFailedMessage(path);
+        box.text = HelpModule::OpenFailedMessage;
         messages_.Show(box);
     }
 }

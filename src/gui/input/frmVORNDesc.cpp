@@ -100,8 +100,7 @@ void frmVORNDesc::ShowControls() {
     // Choosing from code would run the click handler again; the model has already run it.
     for (auto [array, chosen, enabled] : {std::tuple{option1_, controls_.Option1, controls_.Option1Enabled},
                                           std::tuple{option2_, controls_.Option2, controls_.Option2Enabled}}) {
-        array->ClearAll();
-        if (QRadioButton* b = array->Button(chosen)) b->setChecked(true);
+        array->ShowIndex(chosen);
         for (int i = 0; i < 2; ++i) array->Button(i)->setEnabled(enabled[static_cast<std::size_t>(i)]);
     }
     check1_->setChecked(controls_.Check1 != 0);

@@ -30,7 +30,7 @@ frmPath::frmPath(QString& chosenPath, Roots roots, ShellServices& shell, QWidget
     auto* presets = new QGroupBox(this);
     auto* presetColumn = new QVBoxLayout(presets);
     QList<QRadioButton*> buttons;
-    const char* captions[] = {"User home", "Documents", "Desktop", "Data folder"};
+    const char* captions[] = {"User home", "Application ", "Current", "User temporary"};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QRadioButton(QString::fromLatin1(captions[i]), presets);
         button->setObjectName(QStringLiteral("Option1_%1").arg(i));
@@ -68,15 +68,17 @@ frmPath::frmPath(QString& chosenPath, Roots roots, ShellServices& shell, QWidget
     column->addLayout(top, 1);
     column->addLayout(buttonsRow);
 
-    // Start on the folder handed in; one that cannot be shown leaves the lists at the root.
-    if (!lists_->ShowFolder(chosenPath_)) lists_->ShowFolder(QStringLiteral("/"));
+    // Start on the folder handed in ("Current"); one that cannot be shown leaves the lists at
+    // the root.
+    lists_->ShowFolder(QStringLiteral("/"));
+    options_->SetIndex(CurrentOption);
     Utilities::CenterForm(this);
 }
 
 QString frmPath::CurrentFolder() const { return lists_->CurrentFolder(); }
 
 void frmPath::Option1_Click(int index) {
-    const QString roots[] = {roots_.home, roots_.documents, roots_.desktop, roots_.dataFolder};
+    const QString roots[] = {roots_.dataFolder, roots_.appFolder, chosenPath_, roots_.dataTempFolder};
     if (index >= 0 && index < 4) lists_->ShowFolder(roots[index]);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The path chooser: a drive list (the mounted volumes), a folder list and four preset roots.
-// It starts on the folder it is handed and, after "Set Path", hands back the chosen folder
-// with a final "/"; Cancel hands back what it was given.
+// It starts on the folder it is handed, its "Current" preset chosen, and, after "Set Path",
+// hands back the chosen folder with a final "/"; Cancel hands back what it was given.
 #include <QDialog>
 #include <QString>
 
@@ -14,11 +14,13 @@ class frmPath final : public QDialog {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 4100;
+    static constexpr int CurrentOption = 2;
 
-    // The preset roots of the four options: the user's home, documents and desktop folders
-    // and the program's data folder.
+    // The folders of the presets "User home", "Application " and "User temporary": the data
+    // folder, the program's folder and the data temporary folder. "Current" is the folder
+    // handed in.
     struct Roots {
-        QString home, documents, desktop, dataFolder;
+        QString dataFolder, appFolder, dataTempFolder;
     };
 
     // ChosenPath: the folder handed in and, after Set Path, the folder chosen.

@@ -1,7 +1,6 @@
 #include "options/frmSet.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "controls/NumericInput.h"
@@ -247,9 +245,8 @@ void frmSet::cmdSetPath_Click() {
     if (hooks_.choosePath) {
         hooks_.choosePath(chosenPath);
     } else {
-        const frmPath::Roots roots{QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                   QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                   Q(app_.Folders.DataFolder)};
+        const frmPath::Roots roots{Q(app_.Folders.DataFolder), Q(app_.Folders.AppFolder),
+                                   Q(app_.Folders.DataTempFolder)};
         frmPath chooser(chosenPath, roots, shell_, this);
         chooser.exec();
     }

@@ -5,7 +5,9 @@
 #include <clocale>
 
 namespace {
-Q_LOGGING_CATEGORY(lcDecimal, "delk.decimal")
+// Quiet unless asked for (QT_LOGGING_RULES="delk.decimal.info=true"): a normal start writes
+// nothing on standard error.
+Q_LOGGING_CATEGORY(lcDecimal, "delk.decimal", QtWarningMsg)
 }
 
 namespace Utilities {

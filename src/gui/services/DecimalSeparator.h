@@ -1,7 +1,8 @@
 #pragma once
 // The decimal separator. The program writes and reads every number itself with "." and never
 // changes the user's own setting; the switch at start and its restore at exit keep their
-// places in the start-up and shut-down orders and log what they find.
+// places in the start-up and shut-down orders and log what they find (category delk.decimal,
+// shown only when enabled).
 #include <string>
 
 namespace Utilities {

@@ -156,7 +156,7 @@ void frmMain::BuildMenus() {
         {4, nullptr, {}, 0},
         {5, "Printer Set&up...", {}, 1500},
         {6, "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), 1550},
-        {7, "Print Previe&w...", {}, 1600},  // "V" is View Source Files' mnemonic
+        {7, "Print Pre&view...", {}, 1600},
         {8, nullptr, {}, 0},
         {9, "&View Source Files...", QKeySequence(Qt::CTRL | Qt::Key_B), 1700},
         {10, nullptr, {}, 0},

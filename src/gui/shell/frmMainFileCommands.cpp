@@ -186,10 +186,7 @@ std::optional<std::string> frmMain::ShowFileDialog(FileDialogRequest::Mode mode,
     FileDialogRequest request;
     request.mode = mode;
     const std::string& name = app_.Doc.ProjFileName;
-    // A project never saved has no file to propose for opening.
-    const bool unnamed = Utilities::TrimBlanks(name).empty() || Upper(name) == "UNTITLED";
-    if (!(unnamed && mode == FileDialogRequest::Mode::Open) && !Utilities::TrimBlanks(name).empty())
-        request.fileName = FromStd(RecentFiles::FileNamePart(name));
+    if (!Utilities::TrimBlanks(name).empty()) request.fileName = FromStd(RecentFiles::FileNamePart(name));
     if (path.isEmpty()) {
         const std::string& dataPath = app_.Set.DataPath;
         if (!dataPath.empty() && dataPath.back() == '/') request.initialFolder = FromStd(dataPath.substr(0, dataPath.size() - 1));

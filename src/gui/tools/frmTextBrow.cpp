@@ -18,6 +18,7 @@
 
 #include "files/FileIO.h"
 #include "files/TextFileView.h"
+#include "help/ReferenceDocuments.h"
 #include "services/DocumentLauncher.h"
 #include "services/ErrorTail.h"
 #include "services/FolderPicker.h"
@@ -252,9 +253,11 @@ void frmTextBrow::ViewOutside(const std::string& path) {
     const TextBrowse::ViewerLaunch launch = TextBrowse::ExternalViewerLaunch(app_.Set.ExternalEditor);
     const bool started = launch.desktopDefault ? launcher_.OpenDocument(Q(copy))
                                                : launcher_.StartProgram(Q(launch.program), {Q(copy)});
-    if (!started)
-        Utilities::MsgBoxLog(shell_, TextBrowse::ShellFailedMessage(app_.Set.ExternalEditor, copy), MsgBox::OKOnly,
+    if (!started) {
+        shell_.history.AddHistory(HelpModule::NotOpenedNote(copy));
+        Utilities::MsgBoxLog(shell_, TextBrowse::ShellFailedMessage(app_.Set.ExternalEditor), MsgBox::OKOnly,
                              shell_.titles.ErrorTitle);
+    }
 }
 
 void frmTextBrow::Check1_Click() { SetViewerMode(); }

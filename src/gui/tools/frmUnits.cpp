@@ -14,7 +14,6 @@
 #include "controls/NumericInput.h"
 #include "controls/OptionButtonArray.h"
 #include "controls/TabControl.h"
-#include "controls/TextLengthLimit.h"
 #include "services/MsgBoxLog.h"
 #include "services/WindowServices.h"
 
@@ -103,7 +102,6 @@ QWidget* frmUnits::BuildTab(UnitCalculator::Quantity q) {
     c.input->setObjectName(QString::fromLatin1(names.input));
     c.input->setProperty("HelpContextID", q == UnitCalculator::LoadGrad ? HelpContextLoadGrad : HelpContextUnits);
     c.input->installEventFilter(new SelectAllOnFocus(c.input));
-    Utilities::HoldToNumbers(c.input, true);  // read with its radix prefixes
     c.input->installEventFilter(this);
     grid->addWidget(c.input, 0, 0);  // above the column of unit buttons
 

@@ -184,11 +184,9 @@ TEST(GraphData, NoCurveAndTheReason) {
         {"CMRR 64 at 400 ft: N is 0", 0, {.CMRR = 64}, "the roof rating lies above the range the cover allows: "
                                                         "at a depth of cover of 400 ft the CMRR axis ends at 51, "
                                                         "below its start at 54."},
-        {"CMRR 62 at 400 ft: N is 2, no point", 0, {.CMRR = 62}, "above the range the cover allows"},
         {"CMRR 90 at 400 ft", 0, {.CMRR = 90}, "above the range the cover allows"},
         {"CMRR 22: N is 0", 0, {.CMRR = 22}, "the roof rating lies below the range of the graph: the CMRR axis "
                                              "starts at 35 and would end at 32 (CMRR + 10)."},
-        {"CMRR 23: N is 1", 0, {.CMRR = 23}, "below the range of the graph"},
         {"a CMRR of 150, altered by hand", 0, {.CMRR = 150}, "the roof rating lies above the range of the graph: "
                                                               "the CMRR axis ends at 100 and would start at 140"},
         {"a very shallow cover", 0, {.CMRR = 45, .cover = 1}, "above the range the cover allows"},
@@ -212,7 +210,31 @@ TEST(GraphData, NoCurveAndTheReason) {
     EXPECT_FALSE(CalcGraphData(-1, Record({}), 0).Message.empty());
 }
 
-// Any project, however altered by hand: every graph ends, with finite points or a message.
+// A range whose upper bound lies below its lower one, with room for a point or more, holds
+// no point: the graph opens with an empty curve and nothing to say.
+TEST(GraphData, AnEmptyRangeGivesAnEmptyCurveWithoutAMessage) {
+    struct Case {
+        const char* what;
+        int16_t graph;
+        Project project;
+    };
+    const Case cases[] = {
+        {"CMRR 23: 35 to 33, N is 1", 0, {.CMRR = 23}},
+        {"CMRR 24: 35 to 34, N is 2", 0, {.CMRR = 24}},
+        {"CMRR 62 at 400 ft: 52 to 51, N is 2", 0, {.CMRR = 62}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GraphPoints g = CalcGraphData(c.graph, Record(c.project), c.project.units);
+        EXPECT_EQ(g.GraphType, c.graph);
+        EXPECT_EQ(g.GraphPointCount, 0);
+        EXPECT_TRUE(g.X.empty() && g.Y.empty());
+        EXPECT_EQ(g.Message, "");
+    }
+}
+
+// Any project, however altered by hand: every graph ends, with finite points or none, and a
+// graph with points carries no message.
 TEST(GraphData, EveryGraphEndsWithFinitePointsOrAMessage) {
     const float odd[] = {0.0f, -1.0f, 1e-30f, 1e30f, std::numeric_limits<float>::quiet_NaN(),
                          std::numeric_limits<float>::infinity(), 90.0f, 180.0f};
@@ -224,7 +246,7 @@ TEST(GraphData, EveryGraphEndsWithFinitePointsOrAMessage) {
             for (int16_t graph = 0; graph < DELK::GraphTypeCount; ++graph) {
                 const GraphPoints g = CalcGraphData(graph, Record(p), 0);
                 EXPECT_LE(g.GraphPointCount, DELK::GraphPointLimit + 1);
-                EXPECT_EQ(g.GraphPointCount == 0, !g.Message.empty()) << graph << " " << field << " " << v;
+                if (g.GraphPointCount > 0) EXPECT_EQ(g.Message, "") << graph << " " << field << " " << v;
                 for (int i = 0; i < g.GraphPointCount; ++i)
                     ASSERT_TRUE(std::isfinite(g.X[i]) && std::isfinite(g.Y[i])) << graph << " " << field << " " << v;
             }

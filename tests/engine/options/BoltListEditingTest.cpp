@@ -37,16 +37,19 @@ struct AddCase {
     const char* message;  // nullptr: appended
 };
 
+// A typed value has no range: any number is added, 0 and negative ones too.
 TEST(BoltListEditing, AddRefusesBlankBadFullAndRepeatedValues) {
     const AddCase table[] = {
         {EditorEnglish, KindGrade, "80", nullptr},
         {EditorEnglish, KindGrade, "75.0", nullptr},  // another form of 75 is another entry
         {EditorEnglish, KindGrade, "  ", "Please enter a value in the text box above."},
         {EditorEnglish, KindGrade, "", "Please enter a value in the text box above."},
-        {EditorEnglish, KindGrade, "abc", "Please enter a positive number in the text box above."},
-        {EditorEnglish, KindDiameter, "1e39", "Please enter a positive number in the text box above."},
-        {EditorMetric, KindUTS, "-5", "Please enter a positive number in the text box above."},
-        {EditorMetric, KindUTS, "0", "Please enter a positive number in the text box above."},
+        {EditorEnglish, KindGrade, "abc", "Please enter a number in the text box above."},
+        {EditorEnglish, KindGrade, "2e", "Please enter a number in the text box above."},
+        {EditorEnglish, KindDiameter, "1e39", "Please enter a number in the text box above."},
+        {EditorMetric, KindUTS, "-5", nullptr},
+        {EditorMetric, KindUTS, "0", nullptr},
+        {EditorEnglish, KindDiameter, " -0.5 ", nullptr},
         {EditorEnglish, KindGrade, "75", "Grade entry exists. New value not added"},
         {EditorMetric, KindUTS, "690", "UTS entry exists. New value not added"},
         {EditorMetric, KindDiameter, "19", "Diameter entry exists. New value not added"},

@@ -142,13 +142,16 @@ TEST(CatalogueGrids, CheckRefusesCellsThatCannotBeStored) {
         {GridCableEng, 1, "1e39", "Invalid cable bolt diameter in row 2"},
         {GridCableEng, 1, " 0.5 ", nullptr},
         {GridCableMet, 2, "12abc", "Invalid cable bolt capacity in row 2"},
-        {GridCableMet, 2, "-235", "Invalid cable bolt capacity in row 2"},
-        {GridCableMet, 2, "0", "Invalid cable bolt capacity in row 2"},
-        {GridStand, 2, "0", "Invalid standing support capacity (tons) in row 2"},
+        {GridCableMet, 2, "1e39", "Invalid cable bolt capacity in row 2"},
+        {GridCableMet, 2, "-235", nullptr},
+        {GridCableMet, 2, "0", nullptr},
+        {GridStand, 2, "0", nullptr},
+        {GridStand, 2, "-1.5", nullptr},
         {GridStand, 3, "x", "Invalid standing support capacity (kN) in row 2"},
-        {GridStand, 1, "   ", "Missing standing support type in row 2"},
-        {GridStand, 1, std::string(101, 'W'), "Standing support type longer than 100 characters in row 2"},
-        {GridStand, 1, std::string(100, 'W'), nullptr},
+        {GridStand, 3, "", "Invalid standing support capacity (kN) in row 2"},
+        {GridStand, 1, "   ", nullptr},
+        {GridStand, 1, "", nullptr},
+        {GridStand, 1, std::string(1000, 'W'), nullptr},
         {GridStand, 1, "Crib\none", "Standing support type must be one line of text in row 2"},
         {GridStand, 1, "Crib = [big] ; 10' \"x\"", nullptr},
     };
@@ -187,7 +190,7 @@ TEST(CatalogueGrids, SaveWritesTheRowsInTheirOrderAndLeavesTheThirdCableColumn) 
     EXPECT_EQ(cat.CableDiamENG[2], 0.5f);
     EXPECT_EQ(cat.CableCapENG[2], 20.0f);
     EXPECT_EQ(cat.CableUTSENG[2], 7.0f);
-    EXPECT_EQ(cat.StandSupportType[0], "Timber crib");
+    EXPECT_EQ(cat.StandSupportType[0], "  Timber crib  ");  // as typed
     EXPECT_EQ(cat.StandSupportIndex, 15);
 
     CatalogueGrid& met = c.Grids[GridCableMet];

@@ -22,9 +22,16 @@ TEST(CheckRange, MessagesForBlankAndOutOfRangeTexts) {
          "Size of Command History Window: Value '16385' is outside input range\r\nValid range is: 4096-16384"},
         {" 12abc ",
          "Size of Command History Window: Value '12abc' is outside input range\r\nValid range is: 4096-16384"},
+        // A text that does not start with a number reads 0.
         {"abc", "Size of Command History Window: Value 'abc' is outside input range\r\nValid range is: 4096-16384"},
-        // The whole text is read: a leading number with anything after it is refused.
-        {"5000abc", "Size of Command History Window: Value '5000abc' is outside input range\r\nValid range is: 4096-16384"},
+        // The leading number of the text is what is checked.
+        {"5000abc", nullptr},
+        {"5000.5", nullptr},
+        {"4.1e3", nullptr},
+        {"5000e", nullptr},
+        {"5000e-", nullptr},
+        {"16384.5", "Size of Command History Window: Value '16384.5' is outside input range\r\nValid range is: 4096-16384"},
+        {"4095.9", "Size of Command History Window: Value '4095.9' is outside input range\r\nValid range is: 4096-16384"},
     };
     for (const Case& c : cases) {
         const auto message = CheckRangeMessage(c.text, 4096, 16384, field);
@@ -40,9 +47,10 @@ TEST(CheckRange, MessagesForBlankAndOutOfRangeTexts) {
 TEST(CheckRange, BoundsInGeneralNumberFormatAndNoPrefixWithoutAFieldName) {
     EXPECT_EQ(CheckRangeMessage("3", 0.5, 2.25, ""), "Value '3' is outside input range\r\nValid range is: 0.5-2.25");
     EXPECT_EQ(CheckRangeMessage(" ", 0, 1, ""), "Blank field not allowed");
-    // A text is read whole: a number with anything after it is refused, not read in part.
-    EXPECT_EQ(CheckRangeMessage("12abc", 12, 12, "x"), "x: Value '12abc' is outside input range\r\nValid range is: 12-12");
-    EXPECT_TRUE(CheckRangeMessage("1,5", 0, 2, "x").has_value());
+    // The leading number is read: 12abc is 12, 1,5 is 1.
+    EXPECT_FALSE(CheckRangeMessage("12abc", 12, 12, "x").has_value());
+    EXPECT_FALSE(CheckRangeMessage("1,5", 1, 1, "x").has_value());
+    EXPECT_EQ(CheckRangeMessage("1,5", 0, 0.5, "x"), "x: Value '1,5' is outside input range\r\nValid range is: 0-0.5");
     EXPECT_FALSE(CheckRangeMessage(" 12 ", 12, 12, "x").has_value());
 }
 

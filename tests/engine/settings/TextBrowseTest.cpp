@@ -26,12 +26,10 @@ TEST(TextBrowse, PatternFileAndViewer) {
         EXPECT_EQ(launch.program, c.program) << c.setting;
     }
     // The viewer as the settings dialog names it.
-    EXPECT_EQ(ShellFailedMessage("xyz", "/tmp/u/a b.txt"),
-              "Shell operation failed. Check status of External Viewer: xyz\r\n/tmp/u/a b.txt");
-    EXPECT_EQ(ShellFailedMessage("Notepad.exe", "/t/a"),
-              "Shell operation failed. Check status of External Viewer: Desktop default viewer\r\n/t/a");
-    EXPECT_EQ(ShellFailedMessage("", "/t/a"),
-              "Shell operation failed. Check status of External Viewer: Desktop default viewer\r\n/t/a");
+    EXPECT_EQ(ShellFailedMessage("xyz"), "Shell operation failed. Check status of External Viewer: xyz");
+    EXPECT_EQ(ShellFailedMessage("Notepad.exe"),
+              "Shell operation failed. Check status of External Viewer: Desktop default viewer");
+    EXPECT_EQ(ShellFailedMessage(""), "Shell operation failed. Check status of External Viewer: Desktop default viewer");
 }
 
 // The settings dialog names the desktop's default viewer as such; the settings file keeps the

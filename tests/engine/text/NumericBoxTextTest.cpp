@@ -20,13 +20,6 @@ TEST(NumericBoxText, BoxHoldsNumbersAndTheirStartsOnly) {
     }
 }
 
-TEST(NumericBoxText, RadixBoxAlsoHoldsPrefixedWholeNumbers) {
-    for (const char* good : {"&", "&H", "&h1F", "&O17", "&o", "12", "", "1e-"})
-        EXPECT_TRUE(Utilities::RadixBoxMayHold(good)) << good;
-    for (const char* bad : {"&O8", "&HG", "&X1", "1&", "1,250", "&H1.5"})
-        EXPECT_FALSE(Utilities::RadixBoxMayHold(bad)) << bad;
-}
-
 TEST(NumericBoxText, GroupedDigitsLoseTheirCommasAndNothingElseIsCleaned) {
     const struct {
         const char* text;
