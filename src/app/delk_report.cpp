@@ -243,8 +243,10 @@ int main(int argc, char** argv)
     NullHistory history;
     Document doc;
 
-    const DELK::ProjectFileResult opened = DELK::FileOpen(doc, parsed->file, defaults, catalogues,
-                                                          settings.DefaultUnits, settings.DefaultSteelStrength, history);
+    // Nothing here saves over the file read (--save-as writes another), so it is not stamped.
+    const DELK::ProjectFileResult opened =
+        DELK::FileOpen(doc, parsed->file, defaults, catalogues, settings.DefaultUnits, settings.DefaultSteelStrength,
+                       history, DELK::OpenedFor::Reporting);
     if (!opened.ok) {
         std::cerr << opened.message << '\n';
         return 1;
