@@ -72,7 +72,7 @@ ratio() {
     r=$(echo "$pairs" | awk -v a="$1" -v b="$2" '{ printf "%.2f\n", $a / $b }' | sort -n)
     echo "$(echo "$r" | median) ($(echo "$r" | head -1)-$(echo "$r" | tail -1))"
 }
-echo "50 MB of 58-character lines, $RUNS pairs, delk-report --page all against tr -d '\r':"
+printf '50 MB of 58-character lines, %s pairs, delk-report --page all against tr -d %s:\n' "$RUNS" "'\\r'"
 echo "  wall: $(column 1) ms against $(column 3) ms, ratio $(ratio 1 3)"
 echo "  CPU:  $(column 2) ms against $(column 4) ms, ratio $(ratio 2 4)"
 [ "${FLOOR_ONLY:-}" = 1 ] && exit 0
