@@ -4,6 +4,9 @@
 # a multiple of the file's size. The peak is the process's peak resident memory less that of
 # the same run on a project without a description (delk-report's own few megabytes); the
 # whole peak over the file is printed beside it. Each figure is the median of RUNS runs.
+# First, the 50 MB project of 58-character lines against its floor, `tr -d '\r'` over the same
+# file (reading it and writing it out once), in RUNS alternating pairs: the medians and the
+# ratio pair by pair (median and range). FLOOR_ONLY=1 stops there.
 # Usage: scripts/bench-large-description.sh [build-folder] [runs]
 set -euo pipefail
 
@@ -45,6 +48,34 @@ run_once() {
     end=$(date +%s%N)
     echo "$((end - start)) $(cat "$WORK/time-$$.txt")"
 }
+
+# Milliseconds of one run of a command, its output thrown away: "wall CPU" (user and system).
+time_ms() {
+    local TIMEFORMAT='%3R %3U %3S'
+    { time "$@" >/dev/null; } 2>&1 | awk '{ printf "%.1f %.1f\n", $1 * 1000, ($2 + $3) * 1000 }'
+}
+
+floor_file=$WORK/lines58-50.qil
+make_project "$floor_file" 50000000 lines58
+pairs=$(for i in $(seq "$RUNS"); do
+    if [ $((i % 2)) -eq 1 ]; then
+        report=$(time_ms "$REPORT" --page all "$floor_file"); floor=$(time_ms tr -d '\r' <"$floor_file")
+    else
+        floor=$(time_ms tr -d '\r' <"$floor_file"); report=$(time_ms "$REPORT" --page all "$floor_file")
+    fi
+    echo "$report $floor"
+done)
+# Median of column $1 of the pairs, and the median and range of column $1 over column $2.
+column() { echo "$pairs" | awk -v c="$1" '{ print $c }' | median; }
+ratio() {
+    local r
+    r=$(echo "$pairs" | awk -v a="$1" -v b="$2" '{ printf "%.2f\n", $a / $b }' | sort -n)
+    echo "$(echo "$r" | median) ($(echo "$r" | head -1)-$(echo "$r" | tail -1))"
+}
+printf '50 MB of 58-character lines, %s pairs, delk-report --page all against tr -d %s:\n' "$RUNS" "'\\r'"
+echo "  wall: $(column 1) ms against $(column 3) ms, ratio $(ratio 1 3)"
+echo "  CPU:  $(column 2) ms against $(column 4) ms, ratio $(ratio 2 4)"
+[ "${FLOOR_ONLY:-}" = 1 ] && exit 0
 
 base_kb=$(for _ in $(seq "$RUNS"); do run_once "$SMALL"; done | awk '{ print $2 }' | median)
 echo "delk-report on a project without a description: peak ${base_kb} KB"

@@ -24,10 +24,11 @@ PAIRED=$WORK/startup-pairs
 mkdir -p "$WORK/home/Documents" "$WORK/runtime"
 chmod 700 "$WORK/runtime"
 if [ ! -x "$EMPTY" ] || [ "$ROOT/bench/startup/EmptyWindow.cpp" -nt "$EMPTY" ] \
-    || [ "$ROOT/src/app/FirstPaintQuits.h" -nt "$EMPTY" ] || [ "$ROOT/src/app/FirstPaintStamp.h" -nt "$EMPTY" ]; then
+    || [ "$ROOT/src/app/FirstPaintQuits.h" -nt "$EMPTY" ] || [ "$ROOT/src/app/FirstPaintStamp.h" -nt "$EMPTY" ] \
+    || [ "$ROOT/src/gui/services/AfterFirstPaint.h" -nt "$EMPTY" ]; then
     # Built as the program is built (RelWithDebInfo: -O2).
     # shellcheck disable=SC2046
-    g++ -std=c++20 -O2 -fPIC -I "$ROOT/src/app" -o "$EMPTY" "$ROOT/bench/startup/EmptyWindow.cpp" \
+    g++ -std=c++20 -O2 -fPIC -I "$ROOT/src/app" -I "$ROOT/src/gui" -o "$EMPTY" "$ROOT/bench/startup/EmptyWindow.cpp" \
         $(pkg-config --cflags --libs Qt6Widgets)
 fi
 # The program's own libraries, by their file names, kept even though the empty window uses
@@ -35,7 +36,7 @@ fi
 NEEDED=$(readelf -d "$PROGRAM" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/-l:\1/p' | tr '\n' ' ')
 if [ ! -x "$EMPTY_LIBS" ] || [ "$EMPTY" -nt "$EMPTY_LIBS" ] || [ "$PROGRAM" -nt "$EMPTY_LIBS" ]; then
     # shellcheck disable=SC2046,SC2086
-    g++ -std=c++20 -O2 -fPIC -I "$ROOT/src/app" -o "$EMPTY_LIBS" "$ROOT/bench/startup/EmptyWindow.cpp" \
+    g++ -std=c++20 -O2 -fPIC -I "$ROOT/src/app" -I "$ROOT/src/gui" -o "$EMPTY_LIBS" "$ROOT/bench/startup/EmptyWindow.cpp" \
         $(pkg-config --cflags Qt6Widgets) -Wl,--no-as-needed $NEEDED $(pkg-config --libs Qt6Widgets)
 fi
 if [ ! -x "$PAIRED" ] || [ "$ROOT/bench/startup/StartupPairs.cpp" -nt "$PAIRED" ]; then

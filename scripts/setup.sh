@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libxlsxwriter-dev
   qt6-tools-dev qt6-tools-dev-tools libqt6help6
   libgtest-dev libbenchmark-dev
+  libxxhash-dev  # the file stamps' hash, compiled in from its header
   xvfb xauth fonts-dejavu-core poppler-utils locales
   # Two more font packages common on desktops: the report font must stay monospaced with them.
   fonts-noto-mono fonts-liberation

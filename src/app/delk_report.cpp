@@ -237,8 +237,10 @@ int main(int argc, char** argv)
     NullHistory history;
     Document doc;
 
-    const DELK::ProjectFileResult opened = DELK::FileOpen(doc, parsed->file, defaults, catalogues,
-                                                          settings.DefaultUnits, settings.DefaultSteelStrength, history);
+    // Nothing here saves over the file read (--save-as writes another), so it is not stamped.
+    const DELK::ProjectFileResult opened =
+        DELK::FileOpen(doc, parsed->file, defaults, catalogues, settings.DefaultUnits, settings.DefaultSteelStrength,
+                       history, DELK::OpenedFor::Reporting);
     // Whether it opened or not, what an interrupted save of it left is told.
     for (const std::string& notice : DELK::InterruptedSaveNotices(parsed->file)) std::cerr << notice << '\n';
     if (!opened.ok) {

@@ -50,7 +50,7 @@ void InstallQuitHooks(frmMain& window) {
         });
         return;
     }
-    window.installEventFilter(new FirstPaintQuits(&window));
+    QuitAfterFirstPaint(window);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -119,6 +120,35 @@ TEST(OptionsWindow, TheTabKeyStaysOnThePageOnShow) {
         }
         EXPECT_GT(onPage, 0) << page;
     }
+}
+
+// Paints of a widget that cover the whole of it.
+class WholePaints final : public QObject {
+public:
+    explicit WholePaints(QWidget& watched) : QObject(&watched), watched_(watched) { watched.installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == &watched_ && event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent*>(event)->region().contains(watched_.rect()))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& watched_;
+};
+
+// The dialog is drawn whole once as it opens: taking the focus and becoming the active window
+// repaint only what they change.
+TEST(OptionsWindow, OpensWithOneWholePaint) {
+    OptionsFixture f(false);
+    WholePaints paints(*f.dialog->Tabs());
+    f.dialog->show();
+    QApplication::setActiveWindow(f.dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.dialog.get()));
+    ASSERT_EVENTUALLY(paints.count >= 1);
+    QTest::qWait(100);
+    EXPECT_EQ(paints.count, 1);
 }
 
 TEST(OptionsWindow, ATypedKeyOpensTheCellEditorAndAddRowCommitsItIntoItsOwnCell) {

@@ -89,7 +89,6 @@ ReadResult ReadFile(const std::string& path, const ReadOptions& options) {
     }
     ::close(fd);
     if (!r.ok && !r.headRefused) r.bytes.clear();
-    if (r.ok) r.stamp = StampOfBytes(r.bytes);
     return r;
 }
 

@@ -44,8 +44,9 @@ struct WriteResult : Result {
     std::string inPlaceReason;
 };
 
+// A read hands over the bytes only: a caller that must tell a later change of the file stamps
+// them itself (StampOfBytes), and a read that is only shown pays nothing for it.
 struct ReadResult : Result {
-    FileStamp stamp;  // of the file that was read, when ok
     std::string bytes;
     bool headRefused = false;  // the head check said no; bytes holds the head
 };

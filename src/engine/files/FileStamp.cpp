@@ -4,6 +4,10 @@
 
 #include "files/FileIO.h"
 
+// The library's code compiled here, inlined: a stamp costs no library to load at start.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace FileIO {
 
 void ContentHash::Add(std::string_view bytes) {
@@ -16,22 +20,21 @@ void ContentHash::Add(std::string_view bytes) {
 }
 
 FileStamp StampOfBytes(std::string_view bytes) {
-    ContentHash hash;
-    hash.Add(bytes);
-    return {true, bytes.size(), hash.Value()};
+    return {true, bytes.size(), XXH3_64bits(bytes.data(), bytes.size())};
 }
 
 FileStamp StampOf(const std::string& path) {
     FileStamp stamp;
-    ContentHash hash;
+    XXH3_state_t state;
+    XXH3_64bits_reset(&state);
     const Result read = ReadFileInBlocks(path, std::numeric_limits<std::size_t>::max(), [&](std::string_view block) {
-        hash.Add(block);
+        XXH3_64bits_update(&state, block.data(), block.size());
         stamp.size += block.size();
         return true;
     });
     if (!read.ok) return {};
     stamp.known = true;
-    stamp.contentHash = hash.Value();
+    stamp.contentHash = XXH3_64bits_digest(&state);
     return stamp;
 }
 

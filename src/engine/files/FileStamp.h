@@ -16,8 +16,10 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// A hash of bytes handed over in any number of pieces (64-bit FNV-1a): the same bytes give the
-// same value however they are split.
+// A hash of a short text handed over in any number of pieces (64-bit FNV-1a): the same bytes
+// give the same value however they are split, in every version of the program, so that a mark
+// made of it in a file's name is still recognised after an update. Slow on megabytes: a file's
+// content is stamped with the functions below.
 class ContentHash {
 public:
     void Add(std::string_view bytes);
@@ -27,11 +29,11 @@ private:
     std::uint64_t value_ = 14695981039346656037ull;
 };
 
-// The stamp of these bytes.
+// The stamp of these bytes, at the speed of reading them from memory.
 FileStamp StampOfBytes(std::string_view bytes);
 
 // The stamp of the file a path names (links followed), read in blocks whatever its size; not
-// known when there is none or it cannot be read.
+// known when there is none or it cannot be read. The same as StampOfBytes of its content.
 FileStamp StampOf(const std::string& path);
 
 }  // namespace FileIO

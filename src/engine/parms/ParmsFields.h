@@ -10,11 +10,26 @@
 
 namespace Parms {
 
+// The input mode of its page that puts a field in use (ParmsModes.h): the list or the typed box
+// of a bolt's diameter or grade, the cable diameter list, the listed or typed cable capacity.
+// The rest are in use in every mode.
+enum class FieldMode : std::int8_t {
+    Always,
+    BoltDiameterList,
+    BoltDiameterBox,
+    BoltGradeList,
+    BoltGradeBox,
+    CableDiameterList,
+    CableCapacityList,
+    CableCapacityBox,
+};
+
 struct NumericField {
     std::string_view Name;
     const std::string& (*Text)(const ParmsControls&);
     int16_t Page;     // SSTab1 page
     int16_t SubPage;  // SSTab2 or SSTab3 page, -1 for none
+    FieldMode Mode = FieldMode::Always;
 };
 
 std::span<const NumericField> StoredNumericFields();

@@ -380,16 +380,18 @@ bool SwitchedOn(const ParmsControls& c, const NumericField& field) {
 // Whether the input modes of a field's page put it in use, as the checks above ask: a list or
 // box that the modes hide or disable is not checked.
 bool InMode(const NumericField& field, const InputModes& m) {
-    const std::string_view name = field.Name;
     const BoltSourceModes& bolt = field.Page == 1 ? m.Primary : field.Page == 2 ? m.Entry : m.Inter;
     const CableModes& cable = field.Page == 2 ? m.CableEntry : m.CableInter;
-    if (name.starts_with("cmbBoltDiameter")) return bolt.ManualShown && bolt.DiameterListShown;
-    if (name.starts_with("txtBoltDiameter")) return bolt.ManualShown && !bolt.DiameterListShown;
-    if (name.starts_with("cmbBoltGrade")) return bolt.ManualShown && bolt.GradeListShown;
-    if (name.starts_with("txtBoltGrade")) return bolt.ManualShown && !bolt.GradeListShown;
-    if (name.starts_with("cmbCableDiam")) return cable.DiameterListEnabled;
-    if (name.starts_with("cmbCableCapacity")) return cable.CapacityListShown;
-    if (name.starts_with("txtCableCapacity")) return cable.CapacityBoxShown;
+    switch (field.Mode) {
+        case FieldMode::Always: return true;
+        case FieldMode::BoltDiameterList: return bolt.ManualShown && bolt.DiameterListShown;
+        case FieldMode::BoltDiameterBox: return bolt.ManualShown && !bolt.DiameterListShown;
+        case FieldMode::BoltGradeList: return bolt.ManualShown && bolt.GradeListShown;
+        case FieldMode::BoltGradeBox: return bolt.ManualShown && !bolt.GradeListShown;
+        case FieldMode::CableDiameterList: return cable.DiameterListEnabled;
+        case FieldMode::CableCapacityList: return cable.CapacityListShown;
+        case FieldMode::CableCapacityBox: return cable.CapacityBoxShown;
+    }
     return true;
 }
 

@@ -405,7 +405,7 @@ bool OpenMayTakeLong(const std::string& path) {
 
 ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults& defaults,
                            const Catalogues& catalogues, int16_t defaultUnits,
-                           int16_t defaultSteelStrength, History& history) {
+                           int16_t defaultSteelStrength, History& history, OpenedFor purpose) {
     // The open project stays as it is until the file is there and names a format this
     // program reads: a missing, unreadable or foreign file costs the user nothing.
     Document probe;
@@ -431,11 +431,12 @@ ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults
 
     Document opened = doc;
     opened.FileVersion = probe.FileVersion;
+    // Before the reader, which gives the buffer's pages back as it goes.
+    opened.ProjFileStamp = purpose == OpenedFor::Editing ? FileIO::StampOfBytes(read.bytes) : FileIO::FileStamp{};
     ProjectFileReader reader(path, read.bytes);
     if (!reader.Read(opened, opened.FileVersion)) return failed(reader.Result());
 
     opened.ProjFileName = std::move(path);
-    opened.ProjFileStamp = read.stamp;
     opened.ProjSaved = FlagTrue;
     opened.ProjEmpty = FlagFalse;
     opened.ProjHasData = FlagTrue;

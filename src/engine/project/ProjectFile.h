@@ -96,18 +96,25 @@ inline constexpr std::uint64_t SlowOpenBytes = 1024u * 1024u;
 // one that is not a regular file, is refused at once: false.
 bool OpenMayTakeLong(const std::string& path);
 
+// What a project is opened for. The window's open is followed by saves that first ask whether
+// another program changed the file (ChangedSinceOpened), so it stamps the bytes it read; a
+// report that only shows the project, and never saves over its file, reads without a stamp.
+enum class OpenedFor { Editing, Reporting };
+
 // Opens the project file at path. A file that cannot be read, is empty or carries an unknown
 // tag leaves the open project as it is (history line "Opening: " and the path, nothing else).
 // Otherwise the project becomes a new one: each file value first takes a new record's value,
 // then FileNew runs with the arguments of an open (the settings' unit system and strength
 // basis), history line "Opening: " and the path; the header, the description and the record
 // values are read, values an older format lacks keeping their new-project values whatever
-// project was open before. On success ProjFileName is path, the flags are 255/0/255 and
-// FileVersion the version read. A failure past the tag check leaves the new, empty project
+// project was open before. On success ProjFileName is path, the flags are 255/0/255,
+// FileVersion the version read and ProjFileStamp that of the bytes read (not known when
+// opened for Reporting). A failure past the tag check leaves the new, empty project
 // named "Untitled": never a half-read record under the name of the file that failed. The
 // window layer asks about unsaved changes before calling this.
 ProjectFileResult FileOpen(Document& doc, std::string path, const DesignDefaults& defaults,
                            const Catalogues& catalogues, int16_t defaultUnits,
-                           int16_t defaultSteelStrength, History& history);
+                           int16_t defaultSteelStrength, History& history,
+                           OpenedFor purpose = OpenedFor::Editing);
 
 }  // namespace DELK

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -119,6 +120,11 @@ frmVORNOpts::frmVORNOpts(AppState& app, ShellServices& shell, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(SSTab1_);
     column->addLayout(buttons);
+    // Every new push button has a polish request waiting in the event queue, and taking it asks
+    // for its layout to be done again. Taken after the first paint, that request climbed from a
+    // page to the tab widget, which then painted itself and every page widget a second time;
+    // taken now, before any layout is done, it costs nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 frmVORNOpts::~frmVORNOpts() = default;

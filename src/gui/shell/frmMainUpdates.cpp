@@ -3,41 +3,15 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDesktopServices>
-#include <QEvent>
-#include <QTimer>
 #include <QUrl>
 
 #include "desktop/UpdateCheck.h"
 #include "desktop/UpdateTexts.h"
 #include "messages/MessageStyles.h"
+#include "services/AfterFirstPaint.h"
 #include "services/UpdateParts.h"
 #include "shell/frmMain.h"
 #include "text/Utilities.h"
-
-namespace {
-
-// Runs an action once, from the event loop, after the watched window's first paint.
-class AfterFirstPaint final : public QObject {
-public:
-    AfterFirstPaint(QWidget& watched, std::function<void()> action) : QObject(&watched), action_(std::move(action)) {
-        watched.installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // The paint itself, not the update request before it: a request can come while the
-        // window is not yet exposed, and the paint would then wait for the network set-up.
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, action_);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-}  // namespace
 
 UpdateParts* frmMain::Updates() {
     if (!updates_) updates_ = LoadUpdateParts(shell_, app_.ProgramTitle);
@@ -45,7 +19,7 @@ UpdateParts* frmMain::Updates() {
 }
 
 void frmMain::CheckForUpdatesAfterFirstPaint() {
-    new AfterFirstPaint(*this, [this] { CheckForUpdates(); });
+    RunAfterFirstPaint(*this, [this] { CheckForUpdates(); });
 }
 
 frmUpdate* frmMain::StartUpUpdateDialog() const { return updateDialog_ ? updateDialogTyped_ : nullptr; }

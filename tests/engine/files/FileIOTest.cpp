@@ -307,23 +307,45 @@ TEST(FileIO, SaveLargerThanTheReadLimitIsRefusedBeforeAnythingIsTouched) {
     EXPECT_FALSE(fs::exists(dir.path / "big.qil"));
 }
 
-// The stamp of a read or a write is that of the content now under the name, and it changes
-// when the content does.
+// The stamp of a write, and of the bytes read, is that of the content now under the name, and
+// it changes when the content does.
 TEST(FileIO, StampsTellAChangedFile) {
     TempFolder dir;
     const std::string file = (dir.path / "project.qil").string();
     const auto written = FileIO::WriteFileAtomically(file, "first");
     ASSERT_TRUE(written.stamp.known);
     EXPECT_EQ(written.stamp, FileIO::StampOf(file));
-    const auto read = FileIO::ReadFile(file);
-    EXPECT_EQ(read.stamp, written.stamp);
-    EXPECT_EQ(read.stamp.size, 5u);
+    const auto read = FileIO::StampOfBytes(FileIO::ReadFile(file).bytes);
+    EXPECT_EQ(read, written.stamp);
+    EXPECT_EQ(read.size, 5u);
 
     TestFiles::WriteBytes(file, "other");
     EXPECT_NE(FileIO::StampOf(file), written.stamp);
     EXPECT_EQ(FileIO::WriteFileAtomically(file, "first").stamp, written.stamp) << "the same content again";
     EXPECT_FALSE(FileIO::StampOf((dir.path / "missing").string()).known);
-    EXPECT_FALSE(FileIO::ReadFile((dir.path / "missing").string()).stamp.known);
+}
+
+// A file read in blocks is stamped as its bytes are whole, at any size; one changed byte
+// anywhere, or one more, is another stamp.
+TEST(FileIO, StampOfAFileIsThatOfItsBytes) {
+    TempFolder dir;
+    const std::string file = (dir.path / "project.qil").string();
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{240}, std::size_t{65536},
+                                   std::size_t{65537}, std::size_t{300000}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + (i * 7) % 26);
+        TestFiles::WriteBytes(file, bytes);
+        const FileIO::FileStamp stamp = FileIO::StampOfBytes(bytes);
+        EXPECT_EQ(FileIO::StampOf(file), stamp) << size;
+        EXPECT_EQ(stamp.size, size);
+        if (size == 0) continue;
+        for (const std::size_t at : {std::size_t{0}, size / 2, size - 1}) {
+            std::string changed = bytes;
+            changed[at] = static_cast<char>(changed[at] ^ 1);
+            EXPECT_NE(FileIO::StampOfBytes(changed), stamp) << size << " at " << at;
+        }
+        EXPECT_NE(FileIO::StampOfBytes(bytes + '\0'), stamp) << size;
+    }
 }
 
 // ---- temporary files ------------------------------------------------------------------------

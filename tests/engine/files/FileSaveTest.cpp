@@ -578,5 +578,5 @@ TEST(FileSave, StampsCompareContent) {
     WriteBytes(file, "first");
     ASSERT_EQ(::utime(file.c_str(), nullptr), 0);
     EXPECT_EQ(FileIO::StampOf(file.string()), written.stamp);
-    EXPECT_EQ(FileIO::ReadFile(file.string()).stamp, written.stamp);
+    EXPECT_EQ(FileIO::StampOfBytes(FileIO::ReadFile(file.string()).bytes), written.stamp);
 }

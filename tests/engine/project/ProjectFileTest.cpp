@@ -388,6 +388,29 @@ TEST(ProjectFileSave, ChangedSinceOpenedTellsAnotherProgramsChange) {
               std::string::npos);
 }
 
+// The window's open stamps the file as read; a report's, which never saves over it, does not,
+// and leaves no stamp of a file opened before into the same project.
+TEST(ProjectFileOpen, OnlyAnOpenForEditingStampsTheFile) {
+    ScratchFolder folder;
+    const std::string path = folder.File("open.qil");
+    WriteBytes(path, ReadBytes(Fixture("DELK_105.qil")));
+    OpenContext context;
+    Document doc = context.NewProject();
+    ASSERT_TRUE(context.Open(doc, path).ok);
+    EXPECT_EQ(doc.ProjFileStamp, FileIO::StampOf(path));
+
+    const auto reportOpen = [&] {
+        return DELK::FileOpen(doc, path, context.defaults, context.catalogues, context.defaultUnits,
+                              context.defaultSteelStrength, context.history, DELK::OpenedFor::Reporting);
+    };
+    ASSERT_TRUE(reportOpen().ok);
+    EXPECT_FALSE(doc.ProjFileStamp.known);
+    std::string bytes = ReadBytes(path);
+    bytes[bytes.find("Fixture")] = 'f';
+    WriteBytes(path, bytes);
+    EXPECT_FALSE(DELK::ChangedSinceOpened(doc, path));
+}
+
 // Each header line carries its own value: one flag set at a time shows which line holds it,
 // in the file written and in the project read back.
 TEST(ProjectFileHeader, EachValueOnItsOwnLine) {
