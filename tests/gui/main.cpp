@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "TestPrinters.h"
+
 namespace {
 
 // Test discovery runs the binary outside CTest's environment, so the headless settings are
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));
+    // No test prints on a printer of this machine.
+    TestPrinters::UseNone();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
