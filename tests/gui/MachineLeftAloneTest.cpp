@@ -1,6 +1,7 @@
 // The window tests leave the machine they run on alone: whatever printers it has, a test prints
-// on none of them, and the home folders a test may write into are the test run's own, not the
-// user's (a file association made by a test would otherwise change the user's desktop).
+// on none of them; the home folders a test may write into are the test run's own, not the user's
+// (a file association made by a test would otherwise change the user's desktop), and so is the
+// session bus a helper program would talk to the desktop on.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,7 +19,7 @@ TEST(MachineLeftAlone, NoPrinterOfTheMachineIsUsed) {
     EXPECT_TRUE(SystemPrinters::HasNoDestination(*SystemPrinters::MakeDefaultPrinter()));
 }
 
-TEST(MachineLeftAlone, HomeFoldersAreTheTestRunsOwn) {
+TEST(MachineLeftAlone, HomeFoldersAndSessionBusAreTheTestRunsOwn) {
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
     const QString home = QDir(QDir::homePath()).canonicalPath();
@@ -31,4 +32,7 @@ TEST(MachineLeftAlone, HomeFoldersAreTheTestRunsOwn) {
         EXPECT_TRUE(QDir::cleanPath(QString::fromLocal8Bit(folder)).startsWith(QDir::homePath() + QLatin1Char('/')))
             << folder;
     }
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(std::string(bus).rfind("unix:path=" + QDir::homePath().toStdString() + "/", 0), 0u) << bus;
 }

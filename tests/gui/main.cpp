@@ -30,10 +30,12 @@ void PrepareHeadlessEnvironment(const char* argv0) {
 }
 
 // The home folder and its XDG folders are a folder of this run's own, so that nothing a test
-// does (a file association, a settings file, a kept copy) reaches the user's own.
+// does (a file association, a settings file, a kept copy) reaches the user's own; the desktop's
+// session bus is one nobody serves, so no helper a test starts talks to the user's desktop.
 void UsePrivateHome(const QTemporaryDir& home) {
     const QString path = home.path();
     setenv("HOME", path.toLocal8Bit().constData(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path + "/no-session-bus").toLocal8Bit().constData(), 1);
     for (const auto& [name, folder] : {std::pair{"XDG_CONFIG_HOME", "/.config"}, std::pair{"XDG_DATA_HOME", "/.local/share"},
                                        std::pair{"XDG_CACHE_HOME", "/.cache"}, std::pair{"XDG_STATE_HOME", "/.local/state"}})
         setenv(name, (path + QLatin1String(folder)).toLocal8Bit().constData(), 1);
