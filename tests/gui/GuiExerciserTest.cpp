@@ -224,6 +224,7 @@ public:
         options_.screenFontName = "DejaVu Sans";
         options_.disclaimer = [this] { return DisclaimerAnswer{Pick(random_, 4) != 0, false}; };
         options_.launcher = &launcher_;
+        options_.update = UpdateCheck::UpdateLocation{};  // no update server, whatever the build names
         closer_.SetLook([this](QWidget& modal) { return LookAtModal(modal); });
     }
 

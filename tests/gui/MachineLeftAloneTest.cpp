@@ -1,7 +1,8 @@
 // The window tests leave the machine they run on alone: whatever printers it has, a test prints
 // on none of them; the home folders a test may write into are the test run's own, not the user's
 // (a file association made by a test would otherwise change the user's desktop), and so is the
-// session bus a helper program would talk to the desktop on.
+// session bus a helper program would talk to the desktop on. A program a test starts asks no
+// update server, whatever update location the build was given.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "MainWindowTestSupport.h"
 #include "printing/SystemPrinters.h"
 
 TEST(MachineLeftAlone, NoPrinterOfTheMachineIsUsed) {
@@ -35,4 +37,12 @@ TEST(MachineLeftAlone, HomeFoldersAndSessionBusAreTheTestRunsOwn) {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     ASSERT_NE(bus, nullptr);
     EXPECT_EQ(std::string(bus).rfind("unix:path=" + QDir::homePath().toStdString() + "/", 0), 0u) << bus;
+}
+
+class MachineLeftAloneByTheProgram : public MainWindowTest {};
+
+TEST_F(MachineLeftAloneByTheProgram, NoUpdateServerOrWebPageIsInReach) {
+    Start();
+    EXPECT_EQ(app->Update.UpdateBaseURL, "");
+    EXPECT_EQ(app->Update.WebPageURL, "");
 }
