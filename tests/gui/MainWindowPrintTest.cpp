@@ -224,9 +224,14 @@ TEST_F(MainWindowTest, PrintWithoutAPrinterShowsTheErrorBoxWithRetryAndCancel) {
         LogHistory();
         app->Doc.ProjEmpty = FlagFalse;
         const std::string pdf = Path("set-up-meanwhile-" + std::to_string(++run) + ".pdf");
-        // While the box is shown, the user sets up a printer.
+        // While the box is shown, the user sets up a printer. A second box is cancelled, so that
+        // a Retry that never finds the printer ends (and fails below) instead of asking forever.
         std::unique_ptr<TestPrinters::DefaultPrinterPrintsTo> setUp;
         messages.OnShow = [&](const MessageBoxRequest&) {
+            if (setUp) {
+                messages.Answer(MsgBox::ResultCancel);
+                return;
+            }
             setUp = std::make_unique<TestPrinters::DefaultPrinterPrintsTo>(QString::fromStdString(pdf));
         };
         messages.Answer(c.answer);

@@ -39,9 +39,9 @@ public:
     }
 
     PrintResult PrintPages(const std::string& programName, const std::vector<std::string>& pages) override {
-        // With nowhere to print, the printers are looked at again: one set up since the last
+        // With nowhere to print, the printers are looked at afresh: one set up since the last
         // try (the user's Retry) is taken.
-        if (SystemPrinters::HasNoDestination(Printer())) printer_ = SystemPrinters::MakeDefaultPrinter();
+        if (printer_ && SystemPrinters::HasNoDestination(*printer_)) printer_.reset();
         PagePrinter page(Printer(), programName);
         int32_t failed = page.PrintOut(PagePrinter::Begin);
         for (const auto& text : pages) {
