@@ -70,7 +70,7 @@ void ExpectOnScreen(QWidget& window, const char* name, bool centred = true) {
 }  // namespace
 
 TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
-    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
+    REQUIRE_1366_BY_768_SCREEN();
     EveryDialogState state("on-screen");
     AppState& app = state.app;
     ScriptedShell& shell = state.shell;
@@ -114,7 +114,7 @@ TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
 // On this screen the parameters dialog's pages need no horizontal scrolling: a page that is a
 // few pixels wider than its room scrolls for nothing.
 TEST(DialogsOnScreen, ParameterPagesNeedNoSidewaysScrolling) {
-    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
+    REQUIRE_1366_BY_768_SCREEN();
     for (const int16_t unitSystem : {0, 1}) {
         ParmsDialogFixture f(SampleProjects::DialogExample(), unitSystem);
         frmQUILParm& dialog = f.Open();
@@ -134,7 +134,7 @@ TEST(DialogsOnScreen, ParameterPagesNeedNoSidewaysScrolling) {
 class DialogsOnScreenOfMain : public ResultsWindowTest {};
 
 TEST_F(DialogsOnScreenOfMain, ResultsGraphAndGraphOptionsLieOnA1366By768Screen) {
-    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
+    REQUIRE_1366_BY_768_SCREEN();
     Start();
     ExpectOnScreen(*window, "main window");
     window->show();

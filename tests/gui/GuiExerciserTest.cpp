@@ -226,6 +226,7 @@ public:
         options_.screenFontName = "DejaVu Sans";
         options_.disclaimer = [this] { return DisclaimerAnswer{Pick(random_, 4) != 0, false}; };
         options_.launcher = &launcher_;
+        options_.update = UpdateCheck::UpdateLocation{};  // no update server, whatever the build names
         closer_.SetLook([this](QWidget& modal) { return LookAtModal(modal); });
     }
 
@@ -607,7 +608,7 @@ std::string RunExerciser(unsigned seed, int steps, std::string* seen = nullptr) 
 class GuiExerciser : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(GuiExerciser, EveryRuleHoldsAfterEveryStep) {
-    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
+    REQUIRE_1366_BY_768_SCREEN();
     const std::string fault = RunExerciser(GetParam(), 600);
     EXPECT_TRUE(fault.empty()) << fault;
 }
@@ -621,7 +622,7 @@ TEST(GuiExerciserByHand, ByHand) {
     const char* seed = std::getenv("DELK_EXERCISER_SEED");
     const char* steps = std::getenv("DELK_EXERCISER_STEPS");
     if (!seed || !steps) GTEST_SKIP() << "set DELK_EXERCISER_SEED and DELK_EXERCISER_STEPS to run";
-    if (!ScreenIs1366By768()) GTEST_SKIP() << NotA1366By768Screen;
+    REQUIRE_1366_BY_768_SCREEN();
     std::string seen;
     const std::string fault =
         RunExerciser(static_cast<unsigned>(std::strtoul(seed, nullptr, 10)), std::atoi(steps), &seen);

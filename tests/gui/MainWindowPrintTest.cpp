@@ -14,11 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "MainWindowTestSupport.h"
 #include "messages/MessageTitles.h"
 #include "results/frmPreview.h"
 #include "services/PrintParts.h"
+#include "TestPrinters.h"
 #include "ToolOutput.h"
 
 namespace {
@@ -219,33 +222,92 @@ TEST_F(MainWindowTest, PreviewShowsWholeReportLinesAndFitsTheScreen) {
     EXPECT_TRUE(seen);
 }
 
-// With no printer installed (as on this test machine) the toolbar prints on the default
-// printer: the user is told so and offered the printer dialog, where a PDF file is chosen.
-TEST_F(MainWindowTest, NoPrinterInstalledOffersThePrinterDialog) {
-    Start();
-    app->Doc.ProjEmpty = FlagFalse;
-    const std::string pdf = Path("chosen.pdf");
-    dialogs.printerPdfFile = QString::fromStdString(pdf);
-    dialogs.printerAnswers.push_back(true);
-    messages.Answer(MsgBox::ResultYes);
-    window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
-    ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].text,
-              "No printer is installed. Open the printer dialog to choose a printer or to print to a PDF file?");
-    EXPECT_EQ(messages.Shown()[0].style, MsgBox::YesNo + MsgBox::Exclamation);
-    EXPECT_EQ(dialogs.printerRequests, std::vector<bool>{false});
-    EXPECT_TRUE(std::filesystem::exists(pdf));
+// A print without the printer dialog (the toolbar's, the preview's) goes to the default printer.
+// With no printer at all it fails as any printer failure does: the error box with Retry and
+// Cancel. Retry prints on a printer set up meanwhile; Cancel ends the command, printing nothing.
+TEST_F(MainWindowTest, PrintWithoutAPrinterShowsTheErrorBoxWithRetryAndCancel) {
+    const struct {
+        const char* command;
+        bool fromPreview;
+        int32_t answer;
+    } cases[] = {
+        {"toolbar Print, Retry", false, MsgBox::ResultRetry},
+        {"toolbar Print, Cancel", false, MsgBox::ResultCancel},
+        {"Print in the preview, Retry", true, MsgBox::ResultRetry},
+        {"Print in the preview, Cancel", true, MsgBox::ResultCancel},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        if (window) {  // each case starts with printing not yet used
+            app->Doc.ProjSaved = FlagTrue;
+            window->close();
+            window.reset();
+        }
+        messages.Reset();
+        Start();
+        LogHistory();
+        app->Doc.ProjEmpty = FlagFalse;
+        const std::string pdf = Path("set-up-meanwhile-" + std::to_string(++run) + ".pdf");
+        // While the box is shown, the user sets up a printer. A second box is cancelled, so that
+        // a Retry that never finds the printer ends (and fails below) instead of asking forever.
+        std::unique_ptr<TestPrinters::DefaultPrinterPrintsTo> setUp;
+        messages.OnShow = [&](const MessageBoxRequest&) {
+            if (setUp) {
+                messages.Answer(MsgBox::ResultCancel);
+                return;
+            }
+            setUp = std::make_unique<TestPrinters::DefaultPrinterPrintsTo>(QString::fromStdString(pdf));
+        };
+        messages.Answer(c.answer);
+        if (c.fromPreview) {
+            ASSERT_TRUE(WithPreview(*window, [](frmPreview& preview) {
+                preview.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+            }));
+        } else {
+            window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+        }
+        messages.OnShow = nullptr;
+        setUp.reset();
+
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text,
+                  "Error occurred: Problem getting printer information. Make sure the printer is set up correctly. "
+                  "(484)");
+        EXPECT_EQ(messages.Shown()[0].style, MsgBox::RetryCancel);
+        EXPECT_NE(app->HistoryText.Text().find(
+                      "Error  484:Problem getting printer information. Make sure the printer is set up correctly."),
+                  std::string::npos)
+            << app->HistoryText.Text();
+        EXPECT_TRUE(dialogs.printerRequests.empty()) << "no printer dialog";
+        EXPECT_FALSE(window->Cancelled());
+        EXPECT_TRUE(window->isVisible());
+        const bool printed = std::filesystem::exists(pdf) && std::filesystem::file_size(pdf) > 0;
+        EXPECT_EQ(printed, c.answer == MsgBox::ResultRetry);
+    }
 }
 
-// A print that failed (no printer, the offer declined) leaves printing working: the next
-// print to a PDF file writes it.
+// With a default printer, the toolbar prints on it at once: no dialog, no box.
+TEST_F(MainWindowTest, ToolbarPrintGoesToTheDefaultPrinter) {
+    const std::string pdf = Path("default-printer.pdf");
+    const TestPrinters::DefaultPrinterPrintsTo printer(QString::fromStdString(pdf));
+    Start();
+    app->Doc.ProjEmpty = FlagFalse;
+    window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_TRUE(dialogs.printerRequests.empty());
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+// A print that failed (no printer, Cancel) leaves printing working: the next print, to a PDF
+// file chosen in the printer dialog, writes it.
 TEST_F(MainWindowTest, AFailedPrintIsFollowedByAGoodOne) {
     Start();
     app->Doc.ProjEmpty = FlagFalse;
-    messages.Answer(MsgBox::ResultNo);
+    messages.Answer(MsgBox::ResultCancel);
     window->findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_TRUE(window->Cancelled());
     EXPECT_TRUE(dialogs.printerRequests.empty());
 
     const std::string pdf = Path("after-failure.pdf");
@@ -255,20 +317,6 @@ TEST_F(MainWindowTest, AFailedPrintIsFollowedByAGoodOne) {
     EXPECT_EQ(messages.Shown().size(), 1u) << "no further error";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 0u);
-}
-
-TEST_F(MainWindowTest, PreviewPrintWithoutPrinterOffersTheDialogToo) {
-    Start();
-    app->Doc.ProjEmpty = FlagFalse;
-    const std::string pdf = Path("from-preview.pdf");
-    dialogs.printerPdfFile = QString::fromStdString(pdf);
-    dialogs.printerAnswers.push_back(true);
-    messages.Answer(MsgBox::ResultYes);
-    ASSERT_TRUE(WithPreview(*window, [](frmPreview& preview) {
-        preview.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    }));
-    EXPECT_EQ(messages.Shown().size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
 TEST_F(MainWindowTest, PreviewMovesToTheEndAndStartWithCtrlEndAndCtrlHome) {

@@ -36,6 +36,8 @@ protected:
         // The disclaimer is accepted unless a test shows the real one; documents never leave.
         options.disclaimer = [] { return DisclaimerAnswer{true, false}; };
         options.launcher = &launcher;
+        // No update server, whatever location the build was given; the update tests name their own.
+        options.update = UpdateCheck::UpdateLocation{};
     }
 
     void TearDown() override {

@@ -8,11 +8,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "messages/ErrorActions.h"
 #include "printing/PagePrinter.h"
+#include "printing/SystemPrinters.h"
 #include "results/ReportFont.h"
 #include "style/FontNames.h"
 
@@ -178,22 +180,20 @@ TEST(PagePrinter, FailuresComeBackAsErrorNumbers) {
     EXPECT_EQ(pages.PrintOut(PagePrinter::End), 482);
 }
 
-// A PDF printer without a file name is what a system without printers offers: the job is
-// refused as such, and the printer stays ready for a job once a file is chosen.
+// A printer with nowhere to print is what a system without printers offers: the job is refused
+// as such, and the printer stays ready for a job once a file is chosen.
 TEST(PagePrinter, FailedJobLeavesThePrinterReadyForTheNext) {
     QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString());
+    const std::unique_ptr<QPrinter> printer = SystemPrinters::MakePrinterWithoutDestination();
     {
-        PagePrinter pages(printer);
+        PagePrinter pages(*printer);
         EXPECT_EQ(pages.PrintOut(PagePrinter::Begin), Utilities::RunTimeError::NoPrinterInstalled);
         EXPECT_EQ(pages.PrintOut(PagePrinter::End), 482);
     }
     const QString pdf = dir.filePath(QStringLiteral("after.pdf"));
-    printer.setOutputFileName(pdf);
-    EXPECT_EQ(printer.outputFileName(), pdf) << "the printer takes new settings";
-    PagePrinter pages(printer);
+    printer->setOutputFileName(pdf);
+    EXPECT_EQ(printer->outputFileName(), pdf) << "the printer takes new settings";
+    PagePrinter pages(*printer);
     EXPECT_EQ(pages.PrintOut(PagePrinter::Begin), 0);
     EXPECT_EQ(pages.PrintOut(PagePrinter::Text, "line\r\n"), 0);
     EXPECT_EQ(pages.PrintOut(PagePrinter::End), 0);

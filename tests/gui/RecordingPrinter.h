@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "printing/SystemPrinters.h"
 #include "services/PrintParts.h"
 
 class RecordingPrinter final : public PrintParts {
@@ -15,7 +16,7 @@ public:
     using Jobs = std::vector<std::vector<std::string>>;
     explicit RecordingPrinter(std::shared_ptr<Jobs> jobs) : jobs_(std::move(jobs)) {}
 
-    QPrinter& Printer() override { return printer_; }
+    QPrinter& Printer() override { return *printer_; }
     bool ChoosePrinter(QWidget*, bool) override { return true; }
     void PrintToPdfFile(const QString&) override {}
     PrintResult PrintPages(const std::string&, const std::vector<std::string>& pages) override {
@@ -25,5 +26,6 @@ public:
 
 private:
     std::shared_ptr<Jobs> jobs_;
-    QPrinter printer_;
+    // What a graph's print paints on: the tests' printers, never one of the machine.
+    std::unique_ptr<QPrinter> printer_ = SystemPrinters::MakeDefaultPrinter();
 };

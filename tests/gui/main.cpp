@@ -5,8 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
+#include <utility>
+
+#include "TestPrinters.h"
 
 namespace {
 
@@ -25,14 +29,31 @@ void PrepareHeadlessEnvironment(const char* argv0) {
     }
 }
 
+// The home folder and its XDG folders are a folder of this run's own, so that nothing a test
+// does (a file association, a settings file, a kept copy) reaches the user's own; the desktop's
+// session bus is one nobody serves, so no helper a test starts talks to the user's desktop.
+void UsePrivateHome(const QTemporaryDir& home) {
+    const QString path = home.path();
+    setenv("HOME", path.toLocal8Bit().constData(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path + "/no-session-bus").toLocal8Bit().constData(), 1);
+    for (const auto& [name, folder] : {std::pair{"XDG_CONFIG_HOME", "/.config"}, std::pair{"XDG_DATA_HOME", "/.local/share"},
+                                       std::pair{"XDG_CACHE_HOME", "/.cache"}, std::pair{"XDG_STATE_HOME", "/.local/state"}})
+        setenv(name, (path + QLatin1String(folder)).toLocal8Bit().constData(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     PrepareHeadlessEnvironment(argc > 0 ? argv[0] : nullptr);
+    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/delk-tests-home-XXXXXX"));
+    if (!home.isValid()) return 1;
+    UsePrivateHome(home);
     // Settings and folders that tests create go to a private place, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));
+    // No test prints on a printer of this machine.
+    TestPrinters::UseNone();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

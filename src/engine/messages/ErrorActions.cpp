@@ -48,7 +48,6 @@ std::string RunTimeErrorText(int32_t n) {
     case 483: return "Printer driver does not support specified property";
     case 484: return "Problem getting printer information. Make sure the printer is set up correctly.";
     case RunTimeError::DialogCancelled: return "Cancel was selected.";
-    case RunTimeError::NoPrinterInstalled: return "No printer is installed.";
     case RunTimeError::DataAccessCommand: return "Syntax error or access violation";
     default: return "Application-defined or object-defined error";
     }

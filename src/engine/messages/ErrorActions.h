@@ -21,8 +21,8 @@ inline constexpr int32_t DiskNotReady = 71;
 inline constexpr int32_t PathFileAccessError = 75;
 inline constexpr int32_t PathNotFound = 76;
 inline constexpr int32_t PrinterError = 482;
-inline constexpr int32_t DialogCancelled = 32755;      // Cancel in a file or printer dialog
-inline constexpr int32_t NoPrinterInstalled = 32756;   // the system has no printer to print on
+inline constexpr int32_t NoPrinterInstalled = 484;  // nothing to print on: a printer to set up, then Retry
+inline constexpr int32_t DialogCancelled = 32755;   // Cancel in a file or printer dialog
 inline constexpr int32_t DataAccessCommand = -2147217900;
 }  // namespace RunTimeError
 

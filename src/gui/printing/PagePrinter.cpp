@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "messages/ErrorActions.h"
+#include "printing/SystemPrinters.h"
 #include "style/FontNames.h"
 #include "text/Utilities.h"
 
@@ -61,7 +62,7 @@ int32_t PagePrinter::BeginDocument() {
     // Without any printer the printer falls back to a PDF file with no name. Beginning a job
     // on it fails and leaves it busy for good, so every later job would fail too: refuse it
     // before it starts.
-    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty())
+    if (SystemPrinters::HasNoDestination(printer_))
         return Utilities::RunTimeError::NoPrinterInstalled;
     printer_.setFullPage(true);  // positions count from the edges of the sheet
     if (!painter_.begin(&printer_)) {

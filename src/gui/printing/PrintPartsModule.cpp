@@ -6,6 +6,7 @@
 
 #include "messages/ErrorActions.h"
 #include "printing/PagePrinter.h"
+#include "printing/SystemPrinters.h"
 #include "services/PrintParts.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class QtPrintParts final : public PrintParts {
 public:
     QPrinter& Printer() override {
-        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!printer_) printer_ = SystemPrinters::MakeDefaultPrinter();
         return *printer_;
     }
 
@@ -38,6 +39,9 @@ public:
     }
 
     PrintResult PrintPages(const std::string& programName, const std::vector<std::string>& pages) override {
+        // With nowhere to print, the printers are looked at afresh: one set up since the last
+        // try (the user's Retry) is taken.
+        if (printer_ && SystemPrinters::HasNoDestination(*printer_)) printer_.reset();
         PagePrinter page(Printer(), programName);
         int32_t failed = page.PrintOut(PagePrinter::Begin);
         for (const auto& text : pages) {

@@ -573,22 +573,9 @@ void frmMain::OpenCostDialog() {
 
 int16_t frmMain::ErrorTail(int errorNumber, const std::string& detail) {
     unsetCursor();
-    if (errorNumber == Utilities::RunTimeError::NoPrinterInstalled) return OfferPrinterDialog();
     const int16_t action = Utilities::HandleError(shell_, errorNumber, true, detail);
     cancelled_ = action == 2;
     return action;
-}
-
-int16_t frmMain::OfferPrinterDialog() {
-    const int32_t answer = Utilities::MsgBoxLog(
-        shell_, "No printer is installed. Open the printer dialog to choose a printer or to print to a PDF file?",
-        MsgBox::YesNo + MsgBox::Exclamation);
-    // Retry on the printer chosen there; anything else ends the print command quietly.
-    // Only asked while printing, so the print parts are loaded by now.
-    PrintParts* printing = answer == MsgBox::ResultYes ? Printing() : nullptr;
-    if (printing && dialogs_.ChoosePrinter(this, *printing, false)) return 0;
-    cancelled_ = true;
-    return 2;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -149,9 +149,6 @@ private:
     // The error tail: reports a failure and returns the action (0 retry, 1 go on, 2 cancelled,
     // 3 or 6 give up).
     int16_t ErrorTail(int errorNumber, const std::string& detail = {});
-    // No printer installed: offers the printer dialog; 0 (retry) when a printer or a PDF file
-    // was chosen there, 2 (stop quietly) otherwise.
-    int16_t OfferPrinterDialog();
 
     AppState& app_;
     FileDialogService& dialogs_;
