@@ -50,6 +50,11 @@ expect() {
 
 out="$PWD/out.qil"
 
+# A read whose check of the opened file fails says that failure, not that the file is of another kind.
+read_err="$(strace -f -qq -o /dev/null -P "$fixture" -e inject=newfstatat:error=EIO:when=2 \
+  "$report" --page 0 "$fixture" 2>&1 > /dev/null)"
+grep -qF "Device I/O error: $fixture" <<< "$read_err" || fail "failing check of the opened file: said '$read_err'"
+
 # Failing calls: the reason is the call's own, and nothing is touched.
 prepare
 save -P "$out" -e inject=newfstatat:error=EIO

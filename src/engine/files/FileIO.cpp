@@ -26,7 +26,12 @@ Result OpenRegular(const std::string& path, std::size_t limit, int& fd, struct s
     if (static_cast<std::size_t>(st.st_size) > limit) return TooLarge(path, limit);
     const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (opened < 0) return Failure(errno, true, path);
-    if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(opened, &st) != 0) {
+        const int error = errno;
+        ::close(opened);
+        return Failure(error, true, path);
+    }
+    if (!S_ISREG(st.st_mode)) {
         const bool folder = S_ISDIR(st.st_mode);
         ::close(opened);
         return folder ? Failure(EISDIR, true, path) : NotRegular(path);
