@@ -245,8 +245,10 @@ void frmSet::cmdSetPath_Click() {
     if (hooks_.choosePath) {
         hooks_.choosePath(chosenPath);
     } else {
+        // "User temporary" is the folder of the program's temporary files (Temp/ in the cache),
+        // not the help collection's cache beside it.
         const frmPath::Roots roots{Q(app_.Folders.DataFolder), Q(app_.Folders.AppFolder),
-                                   Q(app_.Folders.DataTempFolder)};
+                                   Q(app_.Folders.UserTempFolder)};
         frmPath chooser(chosenPath, roots, shell_, this);
         chooser.exec();
     }
