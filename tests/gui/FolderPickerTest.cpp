@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "Eventually.h"
 #include "services/FolderPicker.h"
 
 // The folders show the icons and types the model's own provider gives them, and so does the
@@ -33,7 +34,7 @@ TEST(FolderPicker, FoldersKeepTheModelsOwnIconsAndTypes) {
     notes.close();
 
     FolderPicker picker(QStringLiteral("Drive:"), QStringLiteral("Folder:"));
-    auto* model = qobject_cast<QFileSystemModel*>(picker.Folders()->model());
+    auto* model = picker.findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     ASSERT_TRUE(picker.ShowFolder(top + QStringLiteral("/project/pages")));
@@ -61,4 +62,54 @@ TEST(FolderPicker, FoldersKeepTheModelsOwnIconsAndTypes) {
     }
     QIcon::setThemeName(theme);
     QIcon::setThemeSearchPaths(searchPaths);
+}
+
+namespace {
+
+// The folders the list shows below Folder, by name.
+QStringList RowsBelow(const FolderPicker& picker, const QString& folder) {
+    const QAbstractItemModel* list = picker.Folders()->model();
+    QModelIndex at;
+    for (const QString& step : QDir::cleanPath(folder).split(QLatin1Char('/'))) {
+        const QString name = step.isEmpty() ? QStringLiteral("/") : step;
+        QModelIndex next;
+        for (int row = 0; row < list->rowCount(at) && !next.isValid(); ++row)
+            if (list->index(row, 0, at).data().toString() == name) next = list->index(row, 0, at);
+        if (!next.isValid()) return {QStringLiteral("<not shown>")};
+        at = next;
+    }
+    QStringList names;
+    for (int row = 0; row < list->rowCount(at); ++row) names << list->index(row, 0, at).data().toString();
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+// Hidden folders stay out of the list, but those on the way to a folder it is asked to show come
+// in, and stay while the list lives: a row it stood on never goes away under it.
+TEST(FolderPicker, ShowsTheHiddenFoldersOnTheWayToItsFolderOnly) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString home = QDir(scratch.path()).canonicalPath();
+    for (const char* sub :
+         {"Documents", ".cache/brindlecap/Temp", ".cache/brindlecap/Help", ".projects/roof", ".secret"})
+        ASSERT_TRUE(QDir(home).mkpath(QString::fromLatin1(sub)));
+
+    FolderPicker picker(QStringLiteral("Drive:"), QStringLiteral("Folder:"));
+    ASSERT_TRUE(picker.ShowFolder(home + QStringLiteral("/.projects/roof")));
+    ASSERT_EVENTUALLY(
+        (RowsBelow(picker, home) == QStringList{QStringLiteral(".projects"), QStringLiteral("Documents")}));
+
+    const QString temp = home + QStringLiteral("/.cache/brindlecap/Temp");
+    ASSERT_TRUE(picker.ShowFolder(temp));
+    ASSERT_EVENTUALLY((RowsBelow(picker, home + QStringLiteral("/.cache/brindlecap")) ==
+                       QStringList{QStringLiteral("Help"), QStringLiteral("Temp")}));
+    const QStringList wayShown{QStringLiteral(".cache"), QStringLiteral(".projects"), QStringLiteral("Documents")};
+    EXPECT_EQ(RowsBelow(picker, home), wayShown);
+    EXPECT_EQ(picker.Folders()->currentIndex().data(QFileSystemModel::FilePathRole).toString(), temp);
+
+    ASSERT_TRUE(picker.ShowFolder(home + QStringLiteral("/Documents")));
+    EXPECT_EQ(RowsBelow(picker, home), wayShown);
+    EXPECT_EQ(picker.CurrentFolder(), home + QStringLiteral("/Documents"));
 }

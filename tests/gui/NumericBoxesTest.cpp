@@ -1,6 +1,6 @@
-// Every numeric box of every dialog holds only a number: typing and pasting cannot leave
-// anything else in it, and a box whose text is not a whole number (put there by the program)
-// is refused on OK with its own message, on its page, with the focus in it.
+// Every numeric box of the parameters, options and cost dialogs holds only a number: typing and
+// pasting cannot leave anything else in it, and a box whose text is not a whole number (put there
+// by the program) is refused on OK with its own message, on its page, with the focus in it.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Eventually.h"
 #include "ParmsDialogTestSupport.h"
 #include "services/FileDialogs.h"
 #include "ScriptedShell.h"
@@ -174,7 +175,9 @@ TEST(NumericBoxes, OptionsDialogReadsEveryBoxWholeOrRefusesIt) {
     }
 }
 
-TEST(NumericBoxes, SettingsHoldNumbersOnly) {
+// The settings' history size is no numeric box: it takes whatever is typed, and OK reads the
+// number its text starts with. Its whole text is still selected when it takes the focus.
+TEST(NumericBoxes, SettingsHistorySizeTakesAnyTextAndReadsItsLeadingNumber) {
     ScriptedShell shell;
     TestFiles::ScratchFolder dir("numeric-settings");
     AppState app;
@@ -188,9 +191,13 @@ TEST(NumericBoxes, SettingsHoldNumbersOnly) {
     settings.show();
     QApplication::setActiveWindow(&settings);
     auto* size = settings.findChild<QLineEdit*>(QStringLiteral("Text3"));
-    ExpectHeldToNumbers(size);
-    // A text the program put there is read by its leading number.
-    size->setText(QStringLiteral("5000abc"));
+    ASSERT_NE(size, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
+    settings.findChild<QLineEdit*>(QStringLiteral("Text2"))->setFocus();
+    size->setFocus(Qt::OtherFocusReason);  // a tab would select by itself
+    ASSERT_EVENTUALLY(size->selectedText() == QStringLiteral("4096"));
+    QTest::keyClicks(size, QStringLiteral("5000abc"));
+    EXPECT_EQ(size->text(), QStringLiteral("5000abc"));
     settings.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     EXPECT_TRUE(shell.boxes.Shown().empty());
     EXPECT_EQ(app.Set.MaxDisplaySize, 5000);

@@ -1,14 +1,19 @@
 // The settings dialog and its path chooser.
 #include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "Eventually.h"
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
 #include "options/frmPath.h"
@@ -16,6 +21,7 @@
 #include "ScriptedShell.h"
 #include "services/AppState.h"
 #include "services/FileDialogs.h"
+#include "settings/UserFolders.h"
 #include "shell/HistoryWindow.h"
 #include "TestFiles.h"
 
@@ -63,6 +69,7 @@ protected:
 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -338,6 +345,107 @@ TEST(PathChooser, StartsOnTheFolderAndReturnsItsChoice) {
     }
     EXPECT_TRUE(shell.boxes.Shown().empty());
 }
+
+namespace {
+
+// A home of the test's own laid out as the program lays out a user's folders, the temporary folder
+// in the cache below the hidden .cache, the program below the hidden .local and the typed path
+// below a hidden folder too, each beside other folders, hidden ones among them.
+class PathPresetTest : public SettingsDialogTest, public ::testing::WithParamInterface<int> {
+protected:
+    PathPresetTest() {
+        home = std::filesystem::canonical(dir.path).string();
+        for (const char* sub : {"Music", ".local/lib/brindlecap", ".local/share", ".projects/roof", ".projects/floor",
+                                ".cache/fontconfig", ".cache/brindlecap/.lock"})
+            std::filesystem::create_directories(home + "/" + sub);
+        Utilities::SetUserFolders(app.Folders, {home + "/Documents", home + "/.config", home + "/.cache"}, "DELK");
+        app.Folders.AppFolder = home + "/.local/lib/brindlecap/";
+        app.Set.DataPath = home + "/.projects/roof/";
+    }
+
+    // The folder of each preset, in the order of the buttons.
+    std::string Expected(int preset) const {
+        const std::string folders[] = {app.Folders.DataFolder, app.Folders.AppFolder, home + "/.projects/roof/",
+                                       home + "/.cache/brindlecap/Temp/"};
+        return folders[preset];
+    }
+
+    // Whether the folder list shows every folder beside each folder on the way from the home to
+    // Folder that it shows when hidden folders are left out: the list has read them all.
+    static bool ListHasRead(QTreeView& list, const QString& home, const QString& folder) {
+        for (QString above = QFileInfo(folder).absolutePath();; above = QFileInfo(above).absolutePath()) {
+            const QModelIndex at = IndexOf(list, above);
+            if (!at.isValid()) return false;
+            QStringList shown;
+            for (int row = 0; row < list.model()->rowCount(at); ++row)
+                shown << FolderOf(list.model()->index(row, 0, at));
+            for (const QFileInfo& beside : QDir(above).entryInfoList(QDir::AllDirs | QDir::NoDotAndDotDot))
+                if (!shown.contains(beside.absoluteFilePath())) return false;
+            if (above == home) return true;
+        }
+    }
+
+    static QString FolderOf(const QModelIndex& index) {
+        return index.data(QFileSystemModel::FilePathRole).toString();
+    }
+
+    // The row of the list that stands for Folder, found by walking down from the top.
+    static QModelIndex IndexOf(QTreeView& list, const QString& folder) {
+        QModelIndex at;
+        for (bool deeper = true; deeper && FolderOf(at) != folder;) {
+            deeper = false;
+            for (int row = 0; row < list.model()->rowCount(at); ++row) {
+                const QModelIndex child = list.model()->index(row, 0, at);
+                const QString path = FolderOf(child);
+                if (path == folder || folder.startsWith(path.endsWith('/') ? path : path + '/')) {
+                    at = child;
+                    deeper = true;
+                    break;
+                }
+            }
+        }
+        return FolderOf(at) == folder ? at : QModelIndex();
+    }
+
+    std::string home;
+};
+
+}  // namespace
+
+// Each preset of the path chooser shows its own folder selected in the folder list, whatever
+// hidden folders lie on its way, once the list has read the folders it shows, and Set Path
+// hands back that folder.
+TEST_P(PathPresetTest, ShowsItsFolderAndSetPathTakesIt) {
+    const int preset = GetParam();
+    const QString expected = Q(Expected(preset));
+    const QString folder = expected.chopped(1);
+    const auto showsIt = [&](frmPath& chooser) {
+        auto* list = chooser.findChild<QTreeView*>(QStringLiteral("Dir1"));
+        ASSERT_NE(list, nullptr);
+        chooser.findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(preset))->click();
+        ASSERT_EVENTUALLY(ListHasRead(*list, Q(home), folder));
+        ASSERT_EVENTUALLY(FolderOf(list->currentIndex()) == folder);
+        EXPECT_EQ(list->currentIndex(), IndexOf(*list, folder));
+        EXPECT_TRUE(list->selectionModel()->isSelected(list->currentIndex()));
+        EXPECT_FALSE(list->visualRect(list->currentIndex()).isEmpty());  // its folders above are open
+    };
+    auto d = Open();
+    bool driven = false;
+    WhenModalShown<frmPath>([&](frmPath& chooser) {
+        driven = true;
+        showsIt(chooser);
+        chooser.findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // also after a failure: the test ends
+    });
+    Press(*d, "cmdSetPath");
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(Child<QLineEdit>(*d, "Text2")->text().toStdString(), expected.toStdString());
+}
+
+std::string PresetName(const ::testing::TestParamInfo<int>& info) {
+    const char* names[] = {"UserHome", "Application", "Current", "UserTemporary"};
+    return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Presets, PathPresetTest, ::testing::Values(0, 1, 2, 3), PresetName);
 
 TEST_F(MainWindowTest, SettingsItemOpensTheDialogAndOkAppliesTheWindowOptions) {
     Start();

@@ -78,7 +78,7 @@ frmPath::frmPath(QString& chosenPath, Roots roots, ShellServices& shell, QWidget
 QString frmPath::CurrentFolder() const { return lists_->CurrentFolder(); }
 
 void frmPath::Option1_Click(int index) {
-    const QString roots[] = {roots_.dataFolder, roots_.appFolder, chosenPath_, roots_.dataTempFolder};
+    const QString roots[] = {roots_.dataFolder, roots_.appFolder, chosenPath_, roots_.tempFolder};
     if (index >= 0 && index < 4) lists_->ShowFolder(roots[index]);
 }
 

@@ -17,10 +17,9 @@ public:
     static constexpr int CurrentOption = 2;
 
     // The folders of the presets "User home", "Application " and "User temporary": the data
-    // folder, the program's folder and the data temporary folder. "Current" is the folder
-    // handed in.
+    // folder, the program's folder and the temporary folder. "Current" is the folder handed in.
     struct Roots {
-        QString dataFolder, appFolder, dataTempFolder;
+        QString dataFolder, appFolder, tempFolder;
     };
 
     // ChosenPath: the folder handed in and, after Set Path, the folder chosen.

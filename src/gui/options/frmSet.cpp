@@ -96,7 +96,6 @@ frmSet::frmSet(AppState& app, ShellServices& shell, FileDialogService& dialogs, 
     text3_ = new QLineEdit(Q(form.MaxDisplaySize), frame3);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setMaximumWidth(90);
-    Utilities::InstallNumericInput(text3_);
     text3_->setEnabled(form.DisplayHistoryWin != 0);
     command5_ = new QPushButton(QStringLiteral("&History Font"), frame3);
     command5_->setObjectName(QStringLiteral("Command5"));
@@ -161,7 +160,8 @@ frmSet::frmSet(AppState& app, ShellServices& shell, FileDialogService& dialogs, 
     column->addLayout(buttons);
     for (QWidget* w : findChildren<QWidget*>()) w->setProperty("HelpContextID", HelpContext);
     cmdHelp->setProperty("HelpContextID", 5001);
-    for (QLineEdit* edit : {text1_, text2_, text4_}) edit->installEventFilter(new SelectAllOnFocus(edit));
+    // The history size takes any text, as the other boxes do: OK reads the number it starts with.
+    for (QLineEdit* edit : {text1_, text2_, text3_, text4_}) edit->installEventFilter(new SelectAllOnFocus(edit));
 
     connect(chkDispHist_, &QCheckBox::clicked, this, &frmSet::chkDispHist_Click);
     connect(chkKeepRecentFL_, &QCheckBox::clicked, this, &frmSet::chkKeepRecentFL_Click);
@@ -245,8 +245,10 @@ void frmSet::cmdSetPath_Click() {
     if (hooks_.choosePath) {
         hooks_.choosePath(chosenPath);
     } else {
+        // "User temporary" is the folder of the program's temporary files (Temp/ in the cache),
+        // not the help collection's cache beside it.
         const frmPath::Roots roots{Q(app_.Folders.DataFolder), Q(app_.Folders.AppFolder),
-                                   Q(app_.Folders.DataTempFolder)};
+                                   Q(app_.Folders.UserTempFolder)};
         frmPath chooser(chosenPath, roots, shell_, this);
         chooser.exec();
     }

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSet>
+#include <QSortFilterProxyModel>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -35,6 +37,43 @@ public:
 };
 }  // namespace
 
+// Hidden folders stay out of the list, except those on the way to a folder it was asked to show:
+// a preset below ~/.cache shows .cache and what lies below it. Those stay shown while the list
+// lives, so that no row the list stands on ever goes away under it (the selection would move to
+// a neighbour).
+class ShownFolders final : public QSortFilterProxyModel {
+public:
+    ShownFolders(QFileSystemModel* folders, QObject* parent) : QSortFilterProxyModel(parent), folders_(folders) {
+        setSourceModel(folders);
+    }
+
+    // Shows the hidden folders on the way to Folder, an absolute path.
+    void ShowWayTo(const QString& folder) {
+        bool added = false;
+        for (QFileInfo step(folder); !step.isRoot(); step = QFileInfo(step.absolutePath())) {
+            if (IsHidden(step.fileName()) && !kept_.contains(step.absoluteFilePath())) {
+                kept_.insert(step.absoluteFilePath());
+                added = true;
+            }
+        }
+        if (added) invalidateRowsFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const QModelIndex folder = folders_->index(row, 0, parent);
+        return !IsHidden(folders_->fileName(folder)) || kept_.contains(folders_->filePath(folder));
+    }
+
+private:
+    // Here a hidden folder is one whose name starts with a dot: told by the name alone, also of a
+    // folder the model has not read yet.
+    static bool IsHidden(const QString& name) { return name.startsWith(QLatin1Char('.')); }
+
+    QFileSystemModel* folders_;
+    QSet<QString> kept_;
+};
+
 FolderPicker::FolderPicker(const QString& driveLabel, const QString& folderLabel, QWidget* parent) : QWidget(parent) {
     drive1_ = new QComboBox(this);
     drive1_->setObjectName(QStringLiteral("Drive1"));
@@ -48,25 +87,27 @@ FolderPicker::FolderPicker(const QString& driveLabel, const QString& folderLabel
     model_ = new QFileSystemModel(this);
     icons_ = std::make_unique<FolderIcons>();
     model_->setIconProvider(icons_.get());
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    // The model reads hidden folders too: the list leaves them out itself (ShownFolders).
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
     model_->setRootPath(QStringLiteral("/"));
+    shown_ = new ShownFolders(model_, this);
     dir1_ = new QTreeView(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
-    dir1_->setModel(model_);
+    dir1_->setModel(shown_);
     for (int column = 1; column < model_->columnCount(); ++column) dir1_->hideColumn(column);
     dir1_->header()->hide();
     connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
         if (!index.isValid()) return;
-        current_ = model_->filePath(index);
+        current_ = model_->filePath(shown_->mapToSource(index));
         emit FolderChanged(current_);
     });
     // The model reads folders in the background: keep the chosen one in view as they arrive.
     // Until the user takes the list in hand.
     const auto keepInView = [this] {
-        if (revealPending_) Reveal(model_->index(current_));
+        if (revealPending_) Reveal(RowOf(current_));
     };
     connect(model_, &QFileSystemModel::directoryLoaded, this, keepInView);
-    connect(model_, &QFileSystemModel::layoutChanged, this, keepInView);
+    connect(shown_, &QAbstractItemModel::layoutChanged, this, keepInView);
     connect(dir1_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { revealPending_ = false; });
     dir1_->viewport()->installEventFilter(this);
     dir1_->installEventFilter(this);
@@ -97,7 +138,8 @@ bool FolderPicker::ShowFolder(const QString& folder) {
     if (drive >= 0) drive1_->setCurrentIndex(drive);
     current_ = path;
     revealPending_ = true;
-    const QModelIndex index = model_->index(path);
+    shown_->ShowWayTo(path);
+    const QModelIndex index = RowOf(path);
     if (dir1_->currentIndex() != index) {
         dir1_->setCurrentIndex(index);
     } else {
@@ -112,6 +154,8 @@ void FolderPicker::Reveal(const QModelIndex& index) {
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) dir1_->expand(parent);
     dir1_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
+
+QModelIndex FolderPicker::RowOf(const QString& folder) const { return shown_->mapFromSource(model_->index(folder)); }
 
 void FolderPicker::Drive1_Change() { ShowFolder(drive1_->currentData().toString()); }
 

@@ -11,6 +11,7 @@ class QComboBox;
 class QFileSystemModel;
 class QModelIndex;
 class QTreeView;
+class ShownFolders;
 
 class FolderPicker final : public QWidget {
     Q_OBJECT
@@ -36,13 +37,16 @@ signals:
 
 private:
     void Drive1_Change();
-    // Opens the folders above Index and scrolls it into view.
+    // Opens the folders above Index (of the list) and scrolls it into view.
     void Reveal(const QModelIndex& index);
+    // The row of the list that stands for Folder; invalid when it shows none.
+    QModelIndex RowOf(const QString& folder) const;
 
     QString current_;
     bool revealPending_ = false;  // keep the current folder in view while the lists fill
     QComboBox* drive1_ = nullptr;
     QTreeView* dir1_ = nullptr;
     QFileSystemModel* model_ = nullptr;
+    ShownFolders* shown_ = nullptr;  // the folders of the model that the list shows
     std::unique_ptr<QAbstractFileIconProvider> icons_;  // the model's; goes after the model
 };
