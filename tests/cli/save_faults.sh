@@ -75,6 +75,30 @@ err="$("$report" --page 0 --save-as "$PWD/link.qil" "$fixture" 2>&1 > /dev/null)
 rc=$?
 [ "$rc" -eq 1 ] && grep -qF "$PWD/link.qil is a folder" <<< "$err" || fail "link to a folder: exit $rc, said: $err"
 
+# A link whose reading fails fails the save with that reason: the link stays a link and the
+# file it names keeps its old content.
+rm -f link.qil && prepare && ln -s out.qil link.qil
+err="$(strace -f -qq -o /dev/null -P "$PWD/link.qil" -e inject=readlink:error=EIO \
+  "$report" --page 0 --save-as "$PWD/link.qil" "$fixture" 2>&1 > /dev/null)"
+rc=$?
+expect "failing read of a link" 1 "Device I/O error: $PWD/link.qil" old.qil
+[ -L link.qil ] || fail "failing read of a link: the link became a file"
+
+# A link re-pointed to a longer name while the save reads it is followed whole: the save
+# writes the file the whole name names, and no file under a cut name appears.
+long="out-with-a-longer-name-than-the-first.qil"
+rm -f link.qil "$long" && prepare && cp old.qil "$long" && ln -s out.qil link.qil
+(sleep 0.3 && ln -sfn "$long" link.qil) &
+err="$(strace -f -qq -o /dev/null -P "$PWD/link.qil" -e inject=readlink:delay_enter=1000000 \
+  "$report" --page 0 --save-as "$PWD/link.qil" "$fixture" 2>&1 > /dev/null)"
+rc=$?
+wait
+[ "$rc" -eq 0 ] || fail "link re-pointed to a longer name: exit $rc; said: $err"
+cmp -s "$long" new.qil || fail "link re-pointed to a longer name: $long does not hold the new content"
+stray="$(ls -A | grep -vxF -e "$long" -e out.qil -e link.qil -e old.qil -e new.qil -e folder -e trace.txt)"
+[ -z "$stray" ] || fail "link re-pointed to a longer name: a file under a cut name: $stray"
+rm -f link.qil "$long"
+
 # A close that fails once the content is whole on disk: saved.
 for kind in plain linked; do
   prepare "$kind"
