@@ -99,6 +99,20 @@ stray="$(ls -A | grep -vxF -e "$long" -e out.qil -e link.qil -e old.qil -e new.q
 [ -z "$stray" ] || fail "link re-pointed to a longer name: a file under a cut name: $stray"
 rm -f link.qil "$long"
 
+# A failing check of this user's right to write the file says its own reason; an interrupted
+# one is asked again.
+while IFS=: read -r fault want_rc reason; do
+  prepare
+  save -P "$out" -e inject=access:error="$fault":when=1
+  if [ "$want_rc" -eq 0 ]; then content=new.qil; else content=old.qil; fi
+  expect "failing check of the right to write ($fault)" "$want_rc" "${reason:+$reason: $out}" "$content"
+done << 'END'
+EIO:1:Device I/O error
+ENOSPC:1:Disk full
+EROFS:1:Permission denied
+EINTR:0:
+END
+
 # A close that fails once the content is whole on disk: saved.
 for kind in plain linked; do
   prepare "$kind"

@@ -91,6 +91,14 @@ std::string WhyNotRenamed(const struct stat& st) {
     return {};
 }
 
+// 0 when this user may write Target, or why not: access's own errno, asked again when interrupted.
+int WriteAccess(const std::string& target) {
+    while (::access(target.c_str(), W_OK) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
 bool RefusedByTheFolder(int error) { return error == EACCES || error == EPERM; }
 
 // Where a save through a temporary stopped.
@@ -255,8 +263,8 @@ WriteResult WriteFileAtomically(const std::string& path, const std::string& byte
         // A rename would replace a file the user made read-only (or may not write) as long as
         // the folder is writable; refuse it as a direct write would. The superuser is not bound
         // by permissions, so the write bits are asked first.
-        if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-            return WriteFailure(Failure(EACCES, false, path));
+        if ((st.st_mode & 0222) == 0) return WriteFailure(Failure(EACCES, false, path));
+        if (const int error = WriteAccess(target)) return WriteFailure(Failure(error, false, path));
         bool retry = false;
         WriteResult saved = SaveOver(target, path, bytes, st, deadline, retry);
         if (!retry) return saved;
