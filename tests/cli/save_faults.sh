@@ -113,6 +113,29 @@ EROFS:1:Permission denied
 EINTR:0:
 END
 
+# A save in place whose copy of the old content goes to the folder of kept copies (the file's
+# folder is not the saver's to write) and cannot make that folder says why. As root the saver is
+# a made-up user that needs no account.
+as_saver=()
+if [ "$(id -u)" -eq 0 ]; then as_saver=(setpriv --reuid=41002 --regid=41002 --clear-groups); fi
+if [ "$(id -u)" -ne 0 ] || command -v setpriv > /dev/null; then
+  while IFS=: read -r fault reason; do
+    rm -rf shut home && mkdir shut home && cp old.qil shut/p.qil && chmod 666 shut/p.qil && chmod 555 shut
+    chmod 777 home
+    err="$(XDG_STATE_HOME="$PWD/home/state" strace -f -qq -o /dev/null -e inject=mkdir:error="$fault" \
+      "${as_saver[@]}" "$report" --page 0 --save-as "$PWD/shut/p.qil" "$fixture" 2>&1 > /dev/null)"
+    rc=$?
+    [ "$rc" -eq 1 ] && grep -qF "$reason: $PWD/shut/p.qil (no copy of its old content could be kept" <<< "$err" ||
+      fail "folder of kept copies not made ($fault): exit $rc, said: $err"
+    cmp -s shut/p.qil old.qil || fail "folder of kept copies not made ($fault): the file changed"
+  done << 'END'
+ENOSPC:Disk full
+EDQUOT:Disk full
+EIO:Device I/O error
+END
+  chmod 755 shut
+fi
+
 # A close that fails once the content is whole on disk: saved.
 for kind in plain linked; do
   prepare "$kind"

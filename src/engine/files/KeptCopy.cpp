@@ -65,8 +65,12 @@ int KeptCopy::Make(int fd, const std::string& target, const struct stat& old) {
     for (const std::string& folder : {FolderOf(target), KeptCopiesFolder()}) {
         if (folder.empty()) continue;
         if (folder != FolderOf(target)) {
-            std::error_code ignored;
-            std::filesystem::create_directories(folder, ignored);
+            std::error_code made;
+            std::filesystem::create_directories(folder, made);
+            if (made) {
+                error = made.value();  // an errno: the folder's own reason, not that a name in it is missing
+                continue;
+            }
         }
         const std::string tail = NameTail(target, folder);
         error = WithFreeName([&] { return folder + "/" + CutName(Head + RandomSuffix() + tail, MaxNameBytes); },
