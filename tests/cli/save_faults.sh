@@ -177,6 +177,36 @@ else
   grep -qF "$(realpath "${copies[0]}")" <<< "$err" || fail "opening the torn file does not name the copy: $err"
 fi
 
+# A kill while the old content is copied aside, before anything is written in place: the copy
+# never stands under a kept copy's name, opening the file names none, and the next save leaves
+# nothing of the killed one behind. Both where the folder takes an unnamed file and where it
+# does not (its O_TMPFILE open made to fail: the copy is then a named temporary until whole).
+{ printf 'DELK_105\r\n'; head -c 300000 /dev/zero | tr '\0' x; } > big-old.qil
+prepare_big() {
+  rm -f out.qil twin.qil ./.~delk-*
+  cp big-old.qil out.qil && ln out.qil twin.qil
+}
+prepare_big
+unnamed_open="$(strace -f -qq -o /dev/stdout -e trace=openat "$report" --page 0 --save-as "$out" "$fixture" 2> /dev/null |
+  grep -n -m 1 O_TMPFILE | cut -d: -f1)"
+[ -n "$unnamed_open" ] || fail "a save in place makes no unnamed copy of the old content"
+for naming in unnamed named; do
+  prepare_big
+  if [ "$naming" = unnamed ]; then no_unnamed=(); else no_unnamed=(-e inject=openat:error=EOPNOTSUPP:when="$unnamed_open"); fi
+  save "${no_unnamed[@]}" -e inject=pwrite64:signal=KILL:when=2
+  what="kill while the old content is copied ($naming)"
+  [ "$rc" -ne 0 ] || fail "$what: the save was not killed"
+  cmp -s out.qil big-old.qil || fail "$what: out.qil changed"
+  named="$(ls -A | grep -F '.~delk-kept-')"
+  [ -z "$named" ] || fail "$what: a part of it is named $named"
+  err="$("$report" --page 0 out.qil 2>&1 > /dev/null)"
+  ! grep -qF "old content is kept" <<< "$err" || fail "$what: opening the file says: $err"
+  "$report" --page 0 --save-as "$out" "$fixture" > /dev/null 2>&1 || fail "$what: the next save failed"
+  left="$(ls -A | grep -F '.~delk-')"
+  [ -z "$left" ] || fail "$what: left after the next save: $left"
+done
+rm -f twin.qil big-old.qil
+
 # Another user's file of a team, saved by a member and killed while written in place: the copy
 # is in the file's group with its mode, so the file's owner reads it (as root only: it takes
 # two users, made-up ids that need no account).

@@ -5,6 +5,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "files/DiskWrites.h"
 #include "files/FileAttributes.h"
@@ -235,6 +237,7 @@ WriteResult SaveOver(const std::string& target, const std::string& path, const s
         return {};
     }
     LeftOverTemporaries(target, true);
+    LeftOverCopyTemporaries(target, true);
     std::string whyNot = WhyNotRenamed(st);
     if (whyNot.empty()) {
         WriteResult renamed = ReplaceByRename(target, path, bytes, st, whyNot);
@@ -280,7 +283,9 @@ WriteResult WriteNewFile(const std::string& path, const std::string& bytes, unsi
 SaveLeftOvers LeftOversOfInterruptedSaves(const std::string& path) {
     std::string target;
     if (!FollowLinks(path, target)) return {};
-    return {KeptCopiesOf(target), LeftOverTemporaries(target, false)};
+    std::vector<std::string> temporaries = LeftOverTemporaries(target, false);
+    for (std::string& copy : LeftOverCopyTemporaries(target, false)) temporaries.push_back(std::move(copy));
+    return {KeptCopiesOf(target), temporaries};
 }
 
 }  // namespace FileIO

@@ -101,6 +101,22 @@ std::string AclWithSomeone() {
     return acl;
 }
 
+// A save in place that stops once its copy of the old content is made, as a kill would stop it.
+std::function<bool()> KeepACopy(const fs::path& file) {
+    return [file] {
+        const int fd = ::open(file.c_str(), O_RDWR);
+        struct stat st {};
+        auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
+        return fd >= 0 && ::fstat(fd, &st) == 0 && kept->Make(fd, file.string(), st) == 0;
+    };
+}
+
+bool Readable(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
 std::vector<std::string> NamesIn(const fs::path& dir) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
@@ -360,18 +376,9 @@ TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
     ::chmod((dir.path / "shut" / "p.qil").c_str(), 0666);
     ::chmod((dir.path / "shut").c_str(), 0555);
     ::chmod(dir.path.c_str(), 0777);
-    // A save that stops once its copy is made, as a kill would stop it.
-    const auto keepACopy = [](const fs::path& file) {
-        return [file] {
-            const int fd = ::open(file.c_str(), O_RDWR);
-            struct stat st {};
-            auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
-            return fd >= 0 && ::fstat(fd, &st) == 0 && kept->Make(fd, file.string(), st) == 0;
-        };
-    };
     for (const char* folder : {"mine", "shut"}) {
         const fs::path file = dir.path / folder / "p.qil";
-        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, keepACopy(file)) : InChild(keepACopy(file))) << folder;
+        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, KeepACopy(file)) : InChild(KeepACopy(file))) << folder;
     }
     std::vector<std::string> copies;
     for (const char* folder : {"mine", "shut", "elsewhere"}) {
@@ -389,6 +396,72 @@ TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
         ::setenv("XDG_STATE_HOME", keptState.c_str(), 1);
     else
         ::unsetenv("XDG_STATE_HOME");
+}
+
+// The copy of the old content is as readable as the file and no more: it takes the file's ACL,
+// not the one a folder's default ACL gives a new file.
+TEST(FileSave, KeptCopyTakesTheFilesAcl) {
+    TempFolder dir;
+    const std::string acl = AclWithSomeone();
+    const struct {
+        const char* name;
+        bool fileAcl;
+        bool folderDefaultAcl;
+    } cases[] = {
+        {"file that another user reads through its ACL", true, false},
+        {"file in a folder whose default ACL names another user", false, true},
+        {"file with an ACL in such a folder", true, true},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = dir.path / c.name;
+        fs::create_directory(folder);
+        if (c.folderDefaultAcl && ::setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+        const fs::path file = folder / "p.qil";
+        WriteBytes(file, "old");
+        ::removexattr(file.c_str(), "system.posix_acl_access");  // the one the folder gave
+        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+        if (c.fileAcl && ::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+
+        ASSERT_TRUE(InChild(KeepACopy(file))) << c.name;
+        const auto copies = FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies;
+        ASSERT_EQ(copies.size(), 1u) << c.name;
+        EXPECT_EQ(Attribute(copies[0], "system.posix_acl_access"), Attribute(file, "system.posix_acl_access"))
+            << c.name;
+        EXPECT_EQ(OwnershipOf(copies[0]).mode, OwnershipOf(file).mode) << c.name;
+        if (IsRoot()) {
+            const fs::path copy = copies[0];
+            EXPECT_EQ(RunAs(Someone, {}, [&] { return Readable(copy); }), RunAs(Someone, {}, [&] { return Readable(file); }))
+                << c.name << ": the user the ACL names";
+        }
+    }
+}
+
+// A copy is told for the file it was made from only: not for a file whose name agrees with its
+// file's name up to where a copy's name is cut. A copy named as before copies carried a mark of
+// their file is still told.
+TEST(FileSave, KeptCopiesAreToldForTheFileTheyWereMadeFrom) {
+    TempFolder dir;
+    const std::string common(240, 'n');
+    const fs::path first = dir.path / (common + "-1.qil");
+    const fs::path second = dir.path / (common + "-2.qil");
+    WriteBytes(first, "old 1");
+    WriteBytes(second, "old 2");
+    ASSERT_TRUE(InChild(KeepACopy(first)));
+    const auto firsts = FileIO::LeftOversOfInterruptedSaves(first.string()).keptCopies;
+    ASSERT_EQ(firsts.size(), 1u);
+    EXPECT_EQ(ReadBytes(firsts[0]), "old 1");
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(second.string()).keptCopies, std::vector<std::string>{})
+        << "the second file has no copy";
+
+    const fs::path short1 = dir.path / "p.qil";
+    WriteBytes(short1, "torn");
+    WriteBytes(dir.path / "q.qil", "whole");
+    const std::string earlier = (dir.path / ".~delk-kept-Ab12Cd-p.qil").string();
+    WriteBytes(earlier, "old");
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(short1.string()).keptCopies, std::vector<std::string>{earlier});
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves((dir.path / "q.qil").string()).keptCopies, std::vector<std::string>{});
 }
 
 // ---- new files and the umask ----------------------------------------------------------------
