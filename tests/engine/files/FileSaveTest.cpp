@@ -398,6 +398,69 @@ TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
         ::unsetenv("XDG_STATE_HOME");
 }
 
+// A save killed while it copies the old content aside (here by the file size limit of the
+// process, which the copy meets part-way) never leaves a part of it under a kept copy's name,
+// beside the file or in the folder of kept copies; the next save leaves nothing of it.
+TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
+    TempFolder dir;
+    const fs::path state = dir.path / "state";
+    const char* oldState = std::getenv("XDG_STATE_HOME");
+    const std::string keptState = oldState ? oldState : "";
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    ::chmod(dir.path.c_str(), 0777);
+    const std::string old = std::string(100000, 'o');
+    // Written in place as it has two names; as its folder is not the saver's to write.
+    for (const char* folder : {"linked", "shut"}) {
+        const fs::path file = dir.path / folder / "p.qil";
+        fs::create_directories(file.parent_path());
+        ::chmod(file.parent_path().c_str(), 0777);
+        WriteBytes(file, old);
+        if (std::string(folder) == "linked") fs::create_hard_link(file, dir.path / folder / "twin.qil");
+        ::chmod(file.c_str(), 0666);
+    }
+    ::chmod((dir.path / "shut").c_str(), 0555);
+    const auto save = [](const fs::path& file, bool killed) {
+        return [file, killed] {
+            if (killed) {
+                const rlimit small{16384, 16384};
+                ::setrlimit(RLIMIT_FSIZE, &small);  // SIGXFSZ ends the process there
+            }
+            return FileIO::WriteFileAtomically(file.string(), "new").ok;
+        };
+    };
+    for (const char* folder : {"linked", "shut"}) {
+        const fs::path file = dir.path / folder / "p.qil";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (IsRoot() && (::setgid(UserB) != 0 || ::setuid(UserB) != 0)) ::_exit(2);
+            ::_exit(save(file, true)() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << folder << ": status " << status;
+        EXPECT_EQ(ReadBytes(file), old) << folder;
+        EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies, std::vector<std::string>{}) << folder;
+        const auto named = [&] {
+            std::vector<std::string> names;
+            for (const fs::path& place : {file.parent_path(), state / "delk/kept"}) {
+                if (!fs::exists(place)) continue;
+                for (const auto& name : NamesIn(place))
+                    if (name.rfind(".~delk-", 0) == 0) names.push_back(name);
+            }
+            return names;
+        };
+        for (const auto& name : named()) EXPECT_EQ(name.rfind(".~delk-kept-", 0), std::string::npos) << folder;
+        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, save(file, false)) : InChild(save(file, false))) << folder;
+        EXPECT_EQ(ReadBytes(file), "new") << folder;
+        EXPECT_EQ(named(), std::vector<std::string>{}) << folder << ": left after the next save";
+    }
+    ::chmod((dir.path / "shut").c_str(), 0755);
+    if (oldState)
+        ::setenv("XDG_STATE_HOME", keptState.c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
+}
+
 // The copy of the old content is as readable as the file and no more: it takes the file's ACL,
 // not the one a folder's default ACL gives a new file.
 TEST(FileSave, KeptCopyTakesTheFilesAcl) {
