@@ -120,6 +120,7 @@ as_saver=()
 if [ "$(id -u)" -eq 0 ]; then as_saver=(setpriv --reuid=41002 --regid=41002 --clear-groups); fi
 if [ "$(id -u)" -ne 0 ] || command -v setpriv > /dev/null; then
   while IFS=: read -r fault reason; do
+    if [ -d shut ]; then chmod 755 shut; fi
     rm -rf shut home && mkdir shut home && cp old.qil shut/p.qil && chmod 666 shut/p.qil && chmod 555 shut
     chmod 777 home
     err="$(XDG_STATE_HOME="$PWD/home/state" strace -f -qq -o /dev/null -e inject=mkdir:error="$fault" \
