@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Saves by `delk-report --save-as` that meet a failing system call (injected with strace), a file
-# that appears under the name meanwhile, or a kill while the file is written in place: each
-# failure says its own reason and leaves the old content, a save whose content is whole counts
-# as saved, the folder is synced once the new name stands, and what a killed save leaves is
-# told when the file is opened next. Skipped (exit 77) where strace cannot trace.
+# that appears under the name or a link re-pointed meanwhile, or a kill while the old content is
+# copied aside or the file is written in place: each failure says its own reason and leaves the
+# old content, a save whose content is whole counts as saved, the folder is synced once the new
+# name stands, and what a killed save leaves is told when the file is opened next. Skipped (exit 77) where strace cannot trace.
 # Arguments: DELK_REPORT [WORK folder]
 set -uo pipefail
 report="$(realpath "$1")"
