@@ -3,7 +3,8 @@
 # that appears under the name or a link re-pointed meanwhile, or a kill while the old content is
 # copied aside or the file is written in place: each failure says its own reason and leaves the
 # old content, a save whose content is whole counts as saved, the folder is synced once the new
-# name stands, and what a killed save leaves is told when the file is opened next. Skipped (exit 77) where strace cannot trace.
+# name stands, and what a killed save leaves is told when the file is opened next. Skipped
+# (exit 77) where strace cannot trace.
 # Arguments: DELK_REPORT [WORK folder]
 set -uo pipefail
 report="$(realpath "$1")"
@@ -188,12 +189,13 @@ prepare_big() {
   cp big-old.qil out.qil && ln out.qil twin.qil
 }
 prepare_big
-unnamed_open="$(strace -f -qq -o /dev/stdout -e trace=openat "$report" --page 0 --save-as "$out" "$fixture" 2> /dev/null |
-  grep -n -m 1 O_TMPFILE | cut -d: -f1)"
+unnamed_open="$(strace -f -qq -o /dev/stdout -e trace=openat "$report" --page 0 --save-as "$out" "$fixture" \
+  2> /dev/null | grep -n -m 1 O_TMPFILE | cut -d: -f1)"
 [ -n "$unnamed_open" ] || fail "a save in place makes no unnamed copy of the old content"
 for naming in unnamed named; do
   prepare_big
-  if [ "$naming" = unnamed ]; then no_unnamed=(); else no_unnamed=(-e inject=openat:error=EOPNOTSUPP:when="$unnamed_open"); fi
+  no_unnamed=()
+  if [ "$naming" = named ]; then no_unnamed=(-e inject=openat:error=EOPNOTSUPP:when="$unnamed_open"); fi
   save "${no_unnamed[@]}" -e inject=pwrite64:signal=KILL:when=2
   what="kill while the old content is copied ($naming)"
   [ "$rc" -ne 0 ] || fail "$what: the save was not killed"

@@ -58,9 +58,9 @@ int CopyAttributes(int fd, const std::string& target, const std::function<bool(c
     if (!AttributeNames([&](char* b, std::size_t n) { return ::listxattr(target.c_str(), b, n); }, theirs) ||
         !AttributeNames([&](char* b, std::size_t n) { return ::flistxattr(fd, b, n); }, mine))
         return errno;
+    const auto unwanted = [&](const std::string& name) { return !wanted(name); };
     for (auto* names : {&theirs, &mine})
-        names->erase(std::remove_if(names->begin(), names->end(), [&](const std::string& name) { return !wanted(name); }),
-                     names->end());
+        names->erase(std::remove_if(names->begin(), names->end(), unwanted), names->end());
     // A new file may have been given some of its own (the folder's default ACL, a label).
     for (const auto& name : mine) {
         if (std::find(theirs.begin(), theirs.end(), name) == theirs.end() && ::fremovexattr(fd, name.c_str()) != 0)

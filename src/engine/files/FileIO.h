@@ -128,8 +128,8 @@ std::string SaveTemporaryPrefix(const std::string& target);
 
 // What interrupted saves of the file at path (links followed) left: copies of its old content
 // (beside it, or in this user's folder of kept copies) and files under the name of a temporary
-// of it (or of a copy of its old content) that the program cannot prove its own. Neither is ever removed behind the user's back;
-// what a save under way holds is not listed.
+// of it (or of a copy of its old content) that the program cannot prove its own. Neither is
+// ever removed behind the user's back; what a save under way holds is not listed.
 struct SaveLeftOvers {
     std::vector<std::string> keptCopies;
     std::vector<std::string> temporaries;

@@ -101,6 +101,29 @@ std::string AclWithSomeone() {
     return acl;
 }
 
+// Points XDG_STATE_HOME, and so the folder of kept copies, at Folder for as long as it lives.
+class StateHome {
+public:
+    explicit StateHome(const fs::path& folder) {
+        const char* old = std::getenv("XDG_STATE_HOME");
+        hadOne_ = old != nullptr;
+        if (old) old_ = old;
+        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    }
+    ~StateHome() {
+        if (hadOne_)
+            ::setenv("XDG_STATE_HOME", old_.c_str(), 1);
+        else
+            ::unsetenv("XDG_STATE_HOME");
+    }
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+private:
+    bool hadOne_ = false;
+    std::string old_;
+};
+
 // A save in place that stops once its copy of the old content is made, as a kill would stop it.
 std::function<bool()> KeepACopy(const fs::path& file) {
     return [file] {
@@ -361,10 +384,7 @@ TEST(FileSave, LeaseOfAnotherProgramIsToldAsSuch) {
 // for the file of that folder, not for one of the same name elsewhere.
 TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
     TempFolder dir;
-    const std::string state = (dir.path / "state").string();
-    const char* oldState = std::getenv("XDG_STATE_HOME");
-    const std::string keptState = oldState ? oldState : "";
-    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    const StateHome state(dir.path / "state");
     fs::create_directories(dir.path / "mine");
     fs::create_directories(dir.path / "shut");
     fs::create_directories(dir.path / "elsewhere");
@@ -392,10 +412,6 @@ TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
     }
     EXPECT_EQ(copies, (std::vector<std::string>{"mine", "kept"})) << "beside the file, and in the kept copies";
     ::chmod((dir.path / "shut").c_str(), 0755);
-    if (oldState)
-        ::setenv("XDG_STATE_HOME", keptState.c_str(), 1);
-    else
-        ::unsetenv("XDG_STATE_HOME");
 }
 
 // A save killed while it copies the old content aside (here by the file size limit of the
@@ -404,9 +420,7 @@ TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
 TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
     TempFolder dir;
     const fs::path state = dir.path / "state";
-    const char* oldState = std::getenv("XDG_STATE_HOME");
-    const std::string keptState = oldState ? oldState : "";
-    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    const StateHome stateHome(state);
     ::chmod(dir.path.c_str(), 0777);
     const std::string old = std::string(100000, 'o');
     // Written in place as it has two names; as its folder is not the saver's to write.
@@ -455,10 +469,6 @@ TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
         EXPECT_EQ(named(), std::vector<std::string>{}) << folder << ": left after the next save";
     }
     ::chmod((dir.path / "shut").c_str(), 0755);
-    if (oldState)
-        ::setenv("XDG_STATE_HOME", keptState.c_str(), 1);
-    else
-        ::unsetenv("XDG_STATE_HOME");
 }
 
 // The copy of the old content is as readable as the file and no more: it takes the file's ACL,
@@ -478,7 +488,8 @@ TEST(FileSave, KeptCopyTakesTheFilesAcl) {
     for (const auto& c : cases) {
         const fs::path folder = dir.path / c.name;
         fs::create_directory(folder);
-        if (c.folderDefaultAcl && ::setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
+        if (c.folderDefaultAcl &&
+            ::setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
             GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
         const fs::path file = folder / "p.qil";
         WriteBytes(file, "old");
@@ -495,7 +506,8 @@ TEST(FileSave, KeptCopyTakesTheFilesAcl) {
         EXPECT_EQ(OwnershipOf(copies[0]).mode, OwnershipOf(file).mode) << c.name;
         if (IsRoot()) {
             const fs::path copy = copies[0];
-            EXPECT_EQ(RunAs(Someone, {}, [&] { return Readable(copy); }), RunAs(Someone, {}, [&] { return Readable(file); }))
+            const bool readsTheFile = RunAs(Someone, {}, [&] { return Readable(file); });
+            EXPECT_EQ(RunAs(Someone, {}, [&] { return Readable(copy); }), readsTheFile)
                 << c.name << ": the user the ACL names";
         }
     }
@@ -506,6 +518,9 @@ TEST(FileSave, KeptCopyTakesTheFilesAcl) {
 // their file is still told.
 TEST(FileSave, KeptCopiesAreToldForTheFileTheyWereMadeFrom) {
     TempFolder dir;
+    const fs::path state = dir.path / "state";
+    const StateHome stateHome(state);
+    fs::create_directories(state / "delk/kept");
     const std::string common(240, 'n');
     const fs::path first = dir.path / (common + "-1.qil");
     const fs::path second = dir.path / (common + "-2.qil");
@@ -518,13 +533,21 @@ TEST(FileSave, KeptCopiesAreToldForTheFileTheyWereMadeFrom) {
     EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(second.string()).keptCopies, std::vector<std::string>{})
         << "the second file has no copy";
 
+    // Named as before: beside the file, and in the folder of kept copies with a mark of the file's folder.
     const fs::path short1 = dir.path / "p.qil";
     WriteBytes(short1, "torn");
     WriteBytes(dir.path / "q.qil", "whole");
-    const std::string earlier = (dir.path / ".~delk-kept-Ab12Cd-p.qil").string();
-    WriteBytes(earlier, "old");
-    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(short1.string()).keptCopies, std::vector<std::string>{earlier});
-    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves((dir.path / "q.qil").string()).keptCopies, std::vector<std::string>{});
+    FileIO::ContentHash folderMark;
+    folderMark.Add(fs::canonical(dir.path).string());
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(folderMark.Value() & 0xffffffffu));
+    const std::vector<std::string> earlier = {
+        (dir.path / ".~delk-kept-Ab12Cd-p.qil").string(),
+        (state / "delk/kept" / (".~delk-kept-Ef34Gh-" + std::string(hex) + "-p.qil")).string()};
+    for (const auto& copy : earlier) WriteBytes(copy, "old");
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(short1.string()).keptCopies, earlier);
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves((dir.path / "q.qil").string()).keptCopies,
+              std::vector<std::string>{});
 }
 
 // ---- new files and the umask ----------------------------------------------------------------
