@@ -3,8 +3,9 @@
 # (replaced by a rename) and over one name of a hard-linked project (written where it stands),
 # and checks afterwards that nothing was lost: the project holds its old content or the new
 # one, whole, or, for a save killed while it wrote in place, the copy of the old content it
-# keeps beside the file holds that content whole, and opening the project names it; a
-# hard-linked project's other name holds what the saved name holds. Exit 1 when any round lost
+# keeps beside the file holds that content whole, and opening the project names it; a file
+# under a kept copy's name always holds the whole old content; a hard-linked project's other
+# name holds what the saved name holds. Exit 1 when any round lost
 # content. Run by hand at full size:
 #   tests/cli/killed_saves.sh build/src/app/delk-report 200 20
 # Arguments: DELK_REPORT [KILLS (default 20)] [MEGABYTES of each project (default 2)] [WORK folder]
@@ -55,6 +56,12 @@ for kind in plain hard-linked; do
     kill -9 "$pid" 2> /dev/null || true
     wait "$pid" 2> /dev/null || true
     copies=(./.~delk-kept-*-project.qil)
+    for copy in "${copies[@]}"; do
+      if ! cmp -s "$copy" old.qil; then
+        mixed=$((mixed + 1))
+        echo "$kind, kill $i: $copy is named as a kept copy but does not hold the whole old project" >&2
+      fi
+    done
     if cmp -s project.qil old.qil; then
       kept_old=$((kept_old + 1))
     elif cmp -s project.qil "whole-$source"; then

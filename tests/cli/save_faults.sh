@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Saves by `delk-report --save-as` that meet a failing system call (injected with strace), a file
-# that appears under the name meanwhile, or a kill while the file is written in place: each
-# failure says its own reason and leaves the old content, a save whose content is whole counts
-# as saved, the folder is synced once the new name stands, and what a killed save leaves is
-# told when the file is opened next. Skipped (exit 77) where strace cannot trace.
+# that appears under the name or a link re-pointed meanwhile, or a kill while the old content is
+# copied aside or the file is written in place: each failure says its own reason and leaves the
+# old content, a save whose content is whole counts as saved, the folder is synced once the new
+# name stands, and what a killed save leaves is told when the file is opened next. Skipped
+# (exit 77) where strace cannot trace.
 # Arguments: DELK_REPORT [WORK folder]
 set -uo pipefail
 report="$(realpath "$1")"
@@ -75,6 +76,68 @@ err="$("$report" --page 0 --save-as "$PWD/link.qil" "$fixture" 2>&1 > /dev/null)
 rc=$?
 [ "$rc" -eq 1 ] && grep -qF "$PWD/link.qil is a folder" <<< "$err" || fail "link to a folder: exit $rc, said: $err"
 
+# A link whose reading fails fails the save with that reason: the link stays a link and the
+# file it names keeps its old content.
+rm -f link.qil && prepare && ln -s out.qil link.qil
+err="$(strace -f -qq -o /dev/null -P "$PWD/link.qil" -e inject=readlink:error=EIO \
+  "$report" --page 0 --save-as "$PWD/link.qil" "$fixture" 2>&1 > /dev/null)"
+rc=$?
+expect "failing read of a link" 1 "Device I/O error: $PWD/link.qil" old.qil
+[ -L link.qil ] || fail "failing read of a link: the link became a file"
+
+# A link re-pointed to a longer name while the save reads it is followed whole: the save
+# writes the file the whole name names, and no file under a cut name appears.
+long="out-with-a-longer-name-than-the-first.qil"
+rm -f link.qil "$long" && prepare && cp old.qil "$long" && ln -s out.qil link.qil
+(sleep 0.3 && ln -sfn "$long" link.qil) &
+err="$(strace -f -qq -o /dev/null -P "$PWD/link.qil" -e inject=readlink:delay_enter=1000000 \
+  "$report" --page 0 --save-as "$PWD/link.qil" "$fixture" 2>&1 > /dev/null)"
+rc=$?
+wait
+[ "$rc" -eq 0 ] || fail "link re-pointed to a longer name: exit $rc; said: $err"
+cmp -s "$long" new.qil || fail "link re-pointed to a longer name: $long does not hold the new content"
+stray="$(ls -A | grep -vxF -e "$long" -e out.qil -e link.qil -e old.qil -e new.qil -e folder -e trace.txt)"
+[ -z "$stray" ] || fail "link re-pointed to a longer name: a file under a cut name: $stray"
+rm -f link.qil "$long"
+
+# A failing check of this user's right to write the file says its own reason; an interrupted
+# one is asked again.
+while IFS=: read -r fault want_rc reason; do
+  prepare
+  save -P "$out" -e inject=access:error="$fault":when=1
+  if [ "$want_rc" -eq 0 ]; then content=new.qil; else content=old.qil; fi
+  expect "failing check of the right to write ($fault)" "$want_rc" "${reason:+$reason: $out}" "$content"
+done << 'END'
+EIO:1:Device I/O error
+ENOSPC:1:Disk full
+EROFS:1:Permission denied
+EINTR:0:
+END
+
+# A save in place whose copy of the old content goes to the folder of kept copies (the file's
+# folder is not the saver's to write) and cannot make that folder says why. As root the saver is
+# a made-up user that needs no account.
+as_saver=()
+if [ "$(id -u)" -eq 0 ]; then as_saver=(setpriv --reuid=41002 --regid=41002 --clear-groups); fi
+if [ "$(id -u)" -ne 0 ] || command -v setpriv > /dev/null; then
+  while IFS=: read -r fault reason; do
+    if [ -d shut ]; then chmod 755 shut; fi
+    rm -rf shut home && mkdir shut home && cp old.qil shut/p.qil && chmod 666 shut/p.qil && chmod 555 shut
+    chmod 777 home
+    err="$(XDG_STATE_HOME="$PWD/home/state" strace -f -qq -o /dev/null -e inject=mkdir:error="$fault" \
+      "${as_saver[@]}" "$report" --page 0 --save-as "$PWD/shut/p.qil" "$fixture" 2>&1 > /dev/null)"
+    rc=$?
+    [ "$rc" -eq 1 ] && grep -qF "$reason: $PWD/shut/p.qil (no copy of its old content could be kept" <<< "$err" ||
+      fail "folder of kept copies not made ($fault): exit $rc, said: $err"
+    cmp -s shut/p.qil old.qil || fail "folder of kept copies not made ($fault): the file changed"
+  done << 'END'
+ENOSPC:Disk full
+EDQUOT:Disk full
+EIO:Device I/O error
+END
+  chmod 755 shut
+fi
+
 # A close that fails once the content is whole on disk: saved.
 for kind in plain linked; do
   prepare "$kind"
@@ -115,6 +178,37 @@ else
   err="$("$report" --page 0 out.qil 2>&1 > /dev/null)"
   grep -qF "$(realpath "${copies[0]}")" <<< "$err" || fail "opening the torn file does not name the copy: $err"
 fi
+
+# A kill while the old content is copied aside, before anything is written in place: the copy
+# never stands under a kept copy's name, opening the file names none, and the next save leaves
+# nothing of the killed one behind. Both where the folder takes an unnamed file and where it
+# does not (its O_TMPFILE open made to fail: the copy is then a named temporary until whole).
+{ printf 'DELK_105\r\n'; head -c 300000 /dev/zero | tr '\0' x; } > big-old.qil
+prepare_big() {
+  rm -f out.qil twin.qil ./.~delk-*
+  cp big-old.qil out.qil && ln out.qil twin.qil
+}
+prepare_big
+unnamed_open="$(strace -f -qq -o /dev/stdout -e trace=openat "$report" --page 0 --save-as "$out" "$fixture" \
+  2> /dev/null | grep -n -m 1 O_TMPFILE | cut -d: -f1)"
+[ -n "$unnamed_open" ] || fail "a save in place makes no unnamed copy of the old content"
+for naming in unnamed named; do
+  prepare_big
+  no_unnamed=()
+  if [ "$naming" = named ]; then no_unnamed=(-e inject=openat:error=EOPNOTSUPP:when="$unnamed_open"); fi
+  save "${no_unnamed[@]}" -e inject=pwrite64:signal=KILL:when=2
+  what="kill while the old content is copied ($naming)"
+  [ "$rc" -ne 0 ] || fail "$what: the save was not killed"
+  cmp -s out.qil big-old.qil || fail "$what: out.qil changed"
+  named="$(ls -A | grep -F '.~delk-kept-')"
+  [ -z "$named" ] || fail "$what: a part of it is named $named"
+  err="$("$report" --page 0 out.qil 2>&1 > /dev/null)"
+  ! grep -qF "old content is kept" <<< "$err" || fail "$what: opening the file says: $err"
+  "$report" --page 0 --save-as "$out" "$fixture" > /dev/null 2>&1 || fail "$what: the next save failed"
+  left="$(ls -A | grep -F '.~delk-')"
+  [ -z "$left" ] || fail "$what: left after the next save: $left"
+done
+rm -f twin.qil big-old.qil
 
 # Another user's file of a team, saved by a member and killed while written in place: the copy
 # is in the file's group with its mode, so the file's owner reads it (as root only: it takes

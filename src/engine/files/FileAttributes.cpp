@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
@@ -47,13 +48,19 @@ bool AttributeValue(const std::string& file, const std::string& name, std::strin
 // Errors that say the new file cannot carry an attribute, as against a failing call.
 bool Unsupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == EACCES; }
 
-// 0 or an errno.
-int CopyAttributes(int fd, const std::string& target) {
+constexpr char AccessAcl[] = "system.posix_acl_access";
+
+// Gives Fd the extended attributes of Target that Wanted picks, and takes from it those of its
+// own that Wanted picks and Target lacks. 0 or an errno.
+int CopyAttributes(int fd, const std::string& target, const std::function<bool(const std::string&)>& wanted) {
     std::vector<std::string> theirs;
     std::vector<std::string> mine;
     if (!AttributeNames([&](char* b, std::size_t n) { return ::listxattr(target.c_str(), b, n); }, theirs) ||
         !AttributeNames([&](char* b, std::size_t n) { return ::flistxattr(fd, b, n); }, mine))
         return errno;
+    const auto unwanted = [&](const std::string& name) { return !wanted(name); };
+    for (auto* names : {&theirs, &mine})
+        names->erase(std::remove_if(names->begin(), names->end(), unwanted), names->end());
     // A new file may have been given some of its own (the folder's default ACL, a label).
     for (const auto& name : mine) {
         if (std::find(theirs.begin(), theirs.end(), name) == theirs.end() && ::fremovexattr(fd, name.c_str()) != 0)
@@ -79,7 +86,7 @@ int TakeOnAttributes(int fd, const std::string& target, const struct stat& old, 
             why = now.st_uid != old.st_uid ? "it belongs to another user" : "its group is not one of this user's";
         return error;
     }
-    if (const int error = CopyAttributes(fd, target)) {
+    if (const int error = CopyAttributes(fd, target, [](const std::string&) { return true; })) {
         if (Unsupported(error)) why = "its extended attributes or ACL cannot be given to a new file";
         return error;
     }
@@ -95,6 +102,10 @@ int TakeOnAttributes(int fd, const std::string& target, const struct stat& old, 
         return EPERM;
     }
     return 0;
+}
+
+int TakeOnAcl(int fd, const std::string& target) {
+    return CopyAttributes(fd, target, [](const std::string& name) { return name == AccessAcl; });
 }
 
 }  // namespace FileIO::Detail

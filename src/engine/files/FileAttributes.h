@@ -13,4 +13,9 @@ namespace FileIO::Detail {
 // call failed for another reason (a full disk, a failing device).
 int TakeOnAttributes(int fd, const std::string& target, const struct stat& old, std::string& why);
 
+// Gives the open new file Fd the ACL of the file at Target, or none where Target has none, in
+// place of the one a folder's default ACL gave it. Before its mode is set: the mode sets the
+// ACL's mask. 0 or an errno (ENOTSUP or EOPNOTSUPP where Fd's file system keeps no ACL).
+int TakeOnAcl(int fd, const std::string& target);
+
 }  // namespace FileIO::Detail

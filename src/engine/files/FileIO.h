@@ -78,11 +78,12 @@ Result ReadFileInBlocks(const std::string& path, std::size_t limit,
 void ReleasePages(char* begin, std::size_t size);
 
 // Saves bytes under path so that a failure, a full disk or a crash never loses the old content.
-// A symbolic link is written through: the file it names gets the new content. A target that is
-// not a regular file is refused (PathFileAccessError), and so is a file that is read-only or not
-// writable for this user (PermissionDenied), and bytes longer than Limit, which the program's
-// own read of that kind of file would refuse (PathFileAccessError, the message naming the
-// limit), all before anything is touched.
+// A symbolic link is written through: the file its whole text names gets the new content, and a
+// link that cannot be read fails the save with that reason. A target that is not a regular file
+// is refused (PathFileAccessError), and so is a file that is read-only or not writable for this
+// user (PermissionDenied; a check that fails otherwise says its own reason), and bytes longer
+// than Limit, which the program's own read of that kind of file would refuse
+// (PathFileAccessError, the message naming the limit), all before anything is touched.
 //
 // Where the new file can be the same file in every respect the user sees, it is written beside
 // the target (unnamed while it is written, where the file system allows) and renamed over it:
@@ -95,7 +96,8 @@ void ReleasePages(char* begin, std::size_t size);
 // file, attributes that cannot be given to a new file) the file is written where it stands, so
 // that it stays the same file under every name. The old content is first copied to a file
 // beside it (or, where the folder is not this user's to write, to the program's folder of kept
-// copies, see KeptCopiesFolder), as readable as the file, and removed once the new content is
+// copies, see KeptCopiesFolder), as readable as the file (its mode, group and ACL), named as a
+// kept copy of this file only once it is whole and synced, and removed once the new content is
 // whole on disk: a crash while the file is written leaves that copy, never a loss (opening the
 // file tells of it, see LeftOversOfInterruptedSaves). A write that fails puts the old content
 // back. The result says that it was written in place and why. Set-id bits stay where this user
@@ -111,7 +113,8 @@ void ReleasePages(char* begin, std::size_t size);
 // Temporaries carry a mark of this program and of the target in their name (whatever the
 // target's length), and a mark of the file itself; a save removes those of its target that a
 // killed save left when they prove to be the program's own (this user's, no other name, that
-// mark, held by no save under way), and leaves any other for the user to be told of.
+// mark, held by no save under way), and leaves any other for the user to be told of. A copy of
+// the old content killed before it was whole is such a temporary.
 WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes, std::size_t limit = MaxReadBytes);
 
 // Writes bytes as a new file under path, which must be free: a file that is there is never
@@ -125,8 +128,8 @@ std::string SaveTemporaryPrefix(const std::string& target);
 
 // What interrupted saves of the file at path (links followed) left: copies of its old content
 // (beside it, or in this user's folder of kept copies) and files under the name of a temporary
-// of it that the program cannot prove its own. Neither is ever removed behind the user's back;
-// what a save under way holds is not listed.
+// of it (or of a copy of its old content) that the program cannot prove its own. Neither is
+// ever removed behind the user's back; what a save under way holds is not listed.
 struct SaveLeftOvers {
     std::vector<std::string> keptCopies;
     std::vector<std::string> temporaries;

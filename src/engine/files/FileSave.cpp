@@ -5,6 +5,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "files/DiskWrites.h"
 #include "files/FileAttributes.h"
@@ -89,6 +91,14 @@ std::string WhyNotRenamed(const struct stat& st) {
     }
     if (st.st_uid != ::geteuid() && ::geteuid() != 0) return "it belongs to another user";
     return {};
+}
+
+// 0 when this user may write Target, or why not: access's own errno, asked again when interrupted.
+int WriteAccess(const std::string& target) {
+    while (::access(target.c_str(), W_OK) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
 }
 
 bool RefusedByTheFolder(int error) { return error == EACCES || error == EPERM; }
@@ -227,6 +237,7 @@ WriteResult SaveOver(const std::string& target, const std::string& path, const s
         return {};
     }
     LeftOverTemporaries(target, true);
+    LeftOverCopyTemporaries(target, true);
     std::string whyNot = WhyNotRenamed(st);
     if (whyNot.empty()) {
         WriteResult renamed = ReplaceByRename(target, path, bytes, st, whyNot);
@@ -255,8 +266,8 @@ WriteResult WriteFileAtomically(const std::string& path, const std::string& byte
         // A rename would replace a file the user made read-only (or may not write) as long as
         // the folder is writable; refuse it as a direct write would. The superuser is not bound
         // by permissions, so the write bits are asked first.
-        if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-            return WriteFailure(Failure(EACCES, false, path));
+        if ((st.st_mode & 0222) == 0) return WriteFailure(Failure(EACCES, false, path));
+        if (const int error = WriteAccess(target)) return WriteFailure(Failure(error, false, path));
         bool retry = false;
         WriteResult saved = SaveOver(target, path, bytes, st, deadline, retry);
         if (!retry) return saved;
@@ -272,7 +283,9 @@ WriteResult WriteNewFile(const std::string& path, const std::string& bytes, unsi
 SaveLeftOvers LeftOversOfInterruptedSaves(const std::string& path) {
     std::string target;
     if (!FollowLinks(path, target)) return {};
-    return {KeptCopiesOf(target), LeftOverTemporaries(target, false)};
+    std::vector<std::string> temporaries = LeftOverTemporaries(target, false);
+    for (std::string& copy : LeftOverCopyTemporaries(target, false)) temporaries.push_back(std::move(copy));
+    return {KeptCopiesOf(target), temporaries};
 }
 
 }  // namespace FileIO

@@ -1,5 +1,6 @@
 #include "files/KeptCopy.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "files/DiskWrites.h"
+#include "files/FileAttributes.h"
 #include "files/FileIO.h"
 #include "files/FileStamp.h"
 #include "files/PathParts.h"
@@ -25,16 +27,53 @@ constexpr std::size_t MaxNameBytes = 255;
 constexpr std::size_t LetterCount = 6;
 const std::string Head = ".~delk-kept-";
 
-// What follows the six letters of a copy's name in Folder: "-" and the file's name, with a
-// mark of the file's folder before it in the folder of kept copies.
-std::string NameTail(const std::string& target, const std::string& folder) {
-    std::string tail = "-" + NameOf(target);
-    if (folder == FolderOf(target)) return tail;
+bool InTheFilesFolder(const std::string& target, const std::string& folder) { return folder == FolderOf(target); }
+
+std::string HexOf(const ContentHash& hash) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(hash.Value() & 0xffffffffu));
+    return hex;
+}
+
+// What follows the six letters of a copy's name in Folder: "-", a mark of the file the copy is
+// of (its inode and its whole name, its folder's too where the copy lies elsewhere), "-" and the
+// file's name. The mark ties the copy to its file however much of the name is cut.
+std::string NameTail(const std::string& target, const struct stat& file, const std::string& folder) {
+    ContentHash hash;
+    hash.Add(InTheFilesFolder(target, folder) ? NameOf(target) : ResolvedFolderOf(target) + "/" + NameOf(target));
+    hash.Add("/" + std::to_string(static_cast<unsigned long long>(file.st_ino)));
+    return "-" + HexOf(hash) + "-" + NameOf(target);
+}
+
+// The same as copies were named before they carried that mark: "-" and the file's name, with a
+// mark of its folder before it in the folder of kept copies. Such copies are still told, also
+// where the name is cut and the copy may be of another file of a name like it.
+std::string EarlierNameTail(const std::string& target, const std::string& folder) {
+    const std::string tail = "-" + NameOf(target);
+    if (InTheFilesFolder(target, folder)) return tail;
     ContentHash hash;
     hash.Add(ResolvedFolderOf(target));
-    char hex[10];
-    std::snprintf(hex, sizeof hex, "-%08x", static_cast<unsigned>(hash.Value() & 0xffffffffu));
-    return hex + tail;
+    return "-" + HexOf(hash) + tail;
+}
+
+// The file whose save temporaries a copy is written as until it is whole: Target itself beside
+// it, so that the next save of Target removes what a killed copy left as it removes its own
+// leftovers; a name of Target's in the folder of kept copies.
+std::string CopyTemporaryOwner(const std::string& target, const std::string& folder) {
+    return InTheFilesFolder(target, folder) ? target : folder + "/" + EarlierNameTail(target, folder).substr(1);
+}
+
+// Gives the whole, synced copy Temp the name Name, which must be free: 0, EEXIST or an errno.
+int NameCopy(Temporary& temp, const std::string& name) {
+    if (temp.name.empty()) return LinkUnnamed(temp.fd, name);
+    if (::renameat2(AT_FDCWD, temp.name.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL) return errno;
+        // A file system without that kind of rename: a second name, then the first goes.
+        if (::link(temp.name.c_str(), name.c_str()) != 0) return errno;
+        ::unlink(temp.name.c_str());
+    }
+    temp.name.clear();
+    return 0;
 }
 
 // The mode that lets those read the copy who may read the file, and no one else: the file's
@@ -45,11 +84,15 @@ mode_t CopyMode(const struct stat& old, const struct stat& copy) {
     return mode;
 }
 
-// Gives the new copy Fd the file's owner and group where this user may, then its mode.
-void ShareLikeTheFile(int fd, const struct stat& old) {
+// Gives the new copy Fd the file's owner and group where this user may, its ACL, then its mode.
+// Where the ACL cannot be given for another reason than a file system without ACLs, the copy
+// keeps the mode it was made with: its owner's alone, never more readable than the file.
+void ShareLikeTheFile(int fd, const std::string& target, const struct stat& old) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
         // Not one of this user's groups: CopyMode keeps the group's reading to what all may read.
     }
+    const int error = TakeOnAcl(fd, target);
+    if (error && error != ENOTSUP && error != EOPNOTSUPP) return;
     struct stat copy {};
     if (::fstat(fd, &copy) == 0) ::fchmod(fd, CopyMode(old, copy));
 }
@@ -64,31 +107,48 @@ int KeptCopy::Make(int fd, const std::string& target, const struct stat& old) {
     int error = 0;
     for (const std::string& folder : {FolderOf(target), KeptCopiesFolder()}) {
         if (folder.empty()) continue;
-        if (folder != FolderOf(target)) {
-            std::error_code ignored;
-            std::filesystem::create_directories(folder, ignored);
+        if (!InTheFilesFolder(target, folder)) {
+            std::error_code made;
+            std::filesystem::create_directories(folder, made);
+            if (made) {
+                error = made.value();  // an errno: the folder's own reason, not that a name in it is missing
+                continue;
+            }
         }
-        const std::string tail = NameTail(target, folder);
-        error = WithFreeName([&] { return folder + "/" + CutName(Head + RandomSuffix() + tail, MaxNameBytes); },
-                             [&](const std::string& name) {
-                                 fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-                                 if (fd_ < 0) return errno;
-                                 path_ = name;
-                                 return 0;
-                             });
-        if (error) continue;
-        ::flock(fd_, LOCK_EX);
-        if (!CopyContent(fd, fd_)) {
-            error = errno;
-            Remove();
-            return error;
-        }
-        ShareLikeTheFile(fd_, old);
-        SyncFolder(folder);
-        return 0;
+        bool created = false;
+        error = MakeIn(folder, fd, target, old, created);
+        if (!error || created) return error;
     }
     path_.clear();
     return error ? error : EACCES;
+}
+
+int KeptCopy::MakeIn(const std::string& folder, int fd, const std::string& target, const struct stat& old,
+                     bool& created) {
+    for (const bool unnamed : {true, false}) {
+        Temporary copy;
+        if (const int error = CreateTemporary(CopyTemporaryOwner(target, folder), 0600, unnamed, copy)) return error;
+        created = true;
+        if (!CopyContent(fd, copy.fd)) return errno;
+        ShareLikeTheFile(copy.fd, target, old);
+        if (::fsync(copy.fd) != 0) return errno;
+        const bool wasUnnamed = copy.name.empty();
+        const std::string tail = NameTail(target, old, folder);
+        const int error =
+            WithFreeName([&] { return folder + "/" + CutName(Head + RandomSuffix() + tail, MaxNameBytes); },
+                         [&](const std::string& name) {
+                             const int named = NameCopy(copy, name);
+                             if (named == 0) path_ = name;
+                             return named;
+                         });
+        if (error && error != EEXIST && wasUnnamed) continue;  // no way to name it here: a named one instead
+        if (error) return error;
+        fd_ = copy.fd;  // open and locked from here on
+        copy.fd = -1;
+        SyncFolder(folder);
+        return 0;
+    }
+    return EEXIST;
 }
 
 bool KeptCopy::PutBack(int fd) {
@@ -106,15 +166,20 @@ void KeptCopy::Remove() {
 
 std::vector<std::string> KeptCopiesOf(const std::string& target) {
     std::vector<std::string> copies;
+    struct stat file {};
+    const bool there = ::stat(target.c_str(), &file) == 0;
     for (const std::string& folder : {FolderOf(target), KeptCopiesFolder()}) {
         if (folder.empty()) continue;
-        const std::string tail = NameTail(target, folder);
+        std::vector<std::string> tails = {EarlierNameTail(target, folder)};
+        if (there) tails.push_back(NameTail(target, file, folder));
         DIR* dir = ::opendir(folder.c_str());
         if (!dir) continue;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name.size() < Head.size() + LetterCount || name.compare(0, Head.size(), Head) != 0 ||
-                name != CutName(name.substr(0, Head.size() + LetterCount) + tail, MaxNameBytes))
+            if (name.size() < Head.size() + LetterCount || name.compare(0, Head.size(), Head) != 0) continue;
+            const std::string start = name.substr(0, Head.size() + LetterCount);
+            if (std::none_of(tails.begin(), tails.end(),
+                             [&](const std::string& tail) { return name == CutName(start + tail, MaxNameBytes); }))
                 continue;
             const std::string path = folder + "/" + name;
             // A save under way holds its copy locked; one that cannot be opened is told all the same.
@@ -126,6 +191,12 @@ std::vector<std::string> KeptCopiesOf(const std::string& target) {
         ::closedir(dir);
     }
     return copies;
+}
+
+std::vector<std::string> LeftOverCopyTemporaries(const std::string& target, bool removeOwn) {
+    const std::string folder = KeptCopiesFolder();
+    if (folder.empty() || InTheFilesFolder(target, folder)) return {};
+    return LeftOverTemporaries(CopyTemporaryOwner(target, folder), removeOwn);
 }
 
 }  // namespace Detail

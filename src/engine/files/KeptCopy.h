@@ -1,10 +1,12 @@
 #pragma once
 // The copy of a file's old content that a save in place keeps until the new content is whole:
 // beside the file, or in the program's folder of kept copies where the file's folder is not
-// this user's to write. Named ".~delk-kept-" + six letters + "-" + the file's name (cut to fit);
-// in the folder of kept copies the name also carries a mark of the file's folder, between the
-// letters and the name. A copy left by a crash thus says whose it is; no clean-up ever removes
-// one, and opening the file tells of it (FileIO::LeftOversOfInterruptedSaves).
+// this user's to write. Named ".~delk-kept-" + six letters + "-" + a mark of the file (its inode
+// and whole name, and in the folder of kept copies its folder) + "-" + the file's name (cut to
+// fit), and only once it is whole and synced: until then it is a save temporary (see
+// SaveTemporaries.h), which goes as the save's own leftovers go. A copy left by a crash thus
+// says whose it is; no clean-up ever removes one, and opening the file tells of it
+// (FileIO::LeftOversOfInterruptedSaves), and of copies named as before they carried the mark.
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -20,8 +22,8 @@ public:
 
     // Copies the content of the open file Fd, which Target names and Old describes, and makes
     // the copy last (synced, and its folder). The copy is locked while this object holds it and
-    // may be read by whoever may read the file: its mode, and its owner and group where this
-    // user may give them. 0 or an errno.
+    // may be read by whoever may read the file: its mode and ACL, and its owner and group where
+    // this user may give them. 0 or an errno.
     int Make(int fd, const std::string& target, const struct stat& old);
     // Writes the copy back over Fd, synced; then removes it. False when that failed: the copy stays.
     bool PutBack(int fd);
@@ -29,6 +31,10 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    // Make in one folder. Created is set once a file was made there: a failure from then on is
+    // the copy's, not the folder's.
+    int MakeIn(const std::string& folder, int fd, const std::string& target, const struct stat& old, bool& created);
+
     int fd_ = -1;
     std::string path_;
 };
@@ -36,5 +42,10 @@ private:
 // The kept copies of Target's old content that interrupted saves left, beside it and in this
 // user's folder of kept copies; not those a save under way holds.
 std::vector<std::string> KeptCopiesOf(const std::string& target);
+
+// The temporaries of copies of Target's old content that killed saves left in this user's folder
+// of kept copies, removed or listed as LeftOverTemporaries does (beside Target they are Target's
+// own save temporaries).
+std::vector<std::string> LeftOverCopyTemporaries(const std::string& target, bool removeOwn);
 
 }  // namespace FileIO::Detail

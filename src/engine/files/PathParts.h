@@ -10,8 +10,9 @@ std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
 
 // The file Path names once every symbolic link on its last part is followed; a link to a file
-// that does not exist yet names the file to create. False with errno for a loop of links
-// (ELOOP) or a path that cannot be looked at (anything but "not found").
+// that does not exist yet names the file to create. A link's whole text is followed, however
+// long. False with errno for a loop of links (ELOOP), a path that cannot be looked at (anything
+// but "not found") or a link that cannot be read.
 bool FollowLinks(const std::string& path, std::string& target);
 
 // The folder of Path with every link and "." or ".." resolved, so that two ways of naming one

@@ -113,7 +113,7 @@ int CreateTemporary(const std::string& target, mode_t mode, bool unnamed, Tempor
     temp.Discard();
 #ifdef O_TMPFILE
     if (unnamed) {
-        temp.fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        temp.fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
         if (temp.fd >= 0) {
             ::flock(temp.fd, LOCK_EX);
             return 0;
@@ -125,7 +125,7 @@ int CreateTemporary(const std::string& target, mode_t mode, bool unnamed, Tempor
     const std::string prefix = SaveTemporaryPrefix(target);
     const int error = WithFreeName([&] { return prefix + RandomSuffix(); },
                                    [&](const std::string& name) {
-                                       temp.fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+                                       temp.fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
                                        if (temp.fd < 0) return errno;
                                        temp.name = name;
                                        return 0;

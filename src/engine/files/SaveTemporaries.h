@@ -10,8 +10,8 @@
 
 namespace FileIO::Detail {
 
-// A new file beside a target, open for writing and locked for as long as it is open (a save
-// under way holds it, so the clean-up leaves it). Name is empty while it has none.
+// A new file beside a target, open for reading and writing and locked for as long as it is open
+// (a save under way holds it, so the clean-up leaves it). Name is empty while it has none.
 struct Temporary {
     int fd = -1;
     std::string name;

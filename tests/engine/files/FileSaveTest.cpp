@@ -101,6 +101,45 @@ std::string AclWithSomeone() {
     return acl;
 }
 
+// Points XDG_STATE_HOME, and so the folder of kept copies, at Folder for as long as it lives.
+class StateHome {
+public:
+    explicit StateHome(const fs::path& folder) {
+        const char* old = std::getenv("XDG_STATE_HOME");
+        hadOne_ = old != nullptr;
+        if (old) old_ = old;
+        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    }
+    ~StateHome() {
+        if (hadOne_)
+            ::setenv("XDG_STATE_HOME", old_.c_str(), 1);
+        else
+            ::unsetenv("XDG_STATE_HOME");
+    }
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+private:
+    bool hadOne_ = false;
+    std::string old_;
+};
+
+// A save in place that stops once its copy of the old content is made, as a kill would stop it.
+std::function<bool()> KeepACopy(const fs::path& file) {
+    return [file] {
+        const int fd = ::open(file.c_str(), O_RDWR);
+        struct stat st {};
+        auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
+        return fd >= 0 && ::fstat(fd, &st) == 0 && kept->Make(fd, file.string(), st) == 0;
+    };
+}
+
+bool Readable(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
 std::vector<std::string> NamesIn(const fs::path& dir) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
@@ -345,10 +384,7 @@ TEST(FileSave, LeaseOfAnotherProgramIsToldAsSuch) {
 // for the file of that folder, not for one of the same name elsewhere.
 TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
     TempFolder dir;
-    const std::string state = (dir.path / "state").string();
-    const char* oldState = std::getenv("XDG_STATE_HOME");
-    const std::string keptState = oldState ? oldState : "";
-    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    const StateHome state(dir.path / "state");
     fs::create_directories(dir.path / "mine");
     fs::create_directories(dir.path / "shut");
     fs::create_directories(dir.path / "elsewhere");
@@ -360,18 +396,9 @@ TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
     ::chmod((dir.path / "shut" / "p.qil").c_str(), 0666);
     ::chmod((dir.path / "shut").c_str(), 0555);
     ::chmod(dir.path.c_str(), 0777);
-    // A save that stops once its copy is made, as a kill would stop it.
-    const auto keepACopy = [](const fs::path& file) {
-        return [file] {
-            const int fd = ::open(file.c_str(), O_RDWR);
-            struct stat st {};
-            auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
-            return fd >= 0 && ::fstat(fd, &st) == 0 && kept->Make(fd, file.string(), st) == 0;
-        };
-    };
     for (const char* folder : {"mine", "shut"}) {
         const fs::path file = dir.path / folder / "p.qil";
-        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, keepACopy(file)) : InChild(keepACopy(file))) << folder;
+        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, KeepACopy(file)) : InChild(KeepACopy(file))) << folder;
     }
     std::vector<std::string> copies;
     for (const char* folder : {"mine", "shut", "elsewhere"}) {
@@ -385,10 +412,142 @@ TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
     }
     EXPECT_EQ(copies, (std::vector<std::string>{"mine", "kept"})) << "beside the file, and in the kept copies";
     ::chmod((dir.path / "shut").c_str(), 0755);
-    if (oldState)
-        ::setenv("XDG_STATE_HOME", keptState.c_str(), 1);
-    else
-        ::unsetenv("XDG_STATE_HOME");
+}
+
+// A save killed while it copies the old content aside (here by the file size limit of the
+// process, which the copy meets part-way) never leaves a part of it under a kept copy's name,
+// beside the file or in the folder of kept copies; the next save leaves nothing of it.
+TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
+    TempFolder dir;
+    const fs::path state = dir.path / "state";
+    const StateHome stateHome(state);
+    ::chmod(dir.path.c_str(), 0777);
+    const std::string old = std::string(100000, 'o');
+    // Written in place as it has two names; as its folder is not the saver's to write.
+    for (const char* folder : {"linked", "shut"}) {
+        const fs::path file = dir.path / folder / "p.qil";
+        fs::create_directories(file.parent_path());
+        ::chmod(file.parent_path().c_str(), 0777);
+        WriteBytes(file, old);
+        if (std::string(folder) == "linked") fs::create_hard_link(file, dir.path / folder / "twin.qil");
+        ::chmod(file.c_str(), 0666);
+    }
+    ::chmod((dir.path / "shut").c_str(), 0555);
+    const auto save = [](const fs::path& file, bool killed) {
+        return [file, killed] {
+            if (killed) {
+                const rlimit small{16384, 16384};
+                ::setrlimit(RLIMIT_FSIZE, &small);  // SIGXFSZ ends the process there
+            }
+            return FileIO::WriteFileAtomically(file.string(), "new").ok;
+        };
+    };
+    for (const char* folder : {"linked", "shut"}) {
+        const fs::path file = dir.path / folder / "p.qil";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (IsRoot() && (::setgid(UserB) != 0 || ::setuid(UserB) != 0)) ::_exit(2);
+            ::_exit(save(file, true)() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << folder << ": status " << status;
+        EXPECT_EQ(ReadBytes(file), old) << folder;
+        EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies, std::vector<std::string>{}) << folder;
+        const auto named = [&] {
+            std::vector<std::string> names;
+            for (const fs::path& place : {file.parent_path(), state / "delk/kept"}) {
+                if (!fs::exists(place)) continue;
+                for (const auto& name : NamesIn(place))
+                    if (name.rfind(".~delk-", 0) == 0) names.push_back(name);
+            }
+            return names;
+        };
+        for (const auto& name : named()) EXPECT_EQ(name.rfind(".~delk-kept-", 0), std::string::npos) << folder;
+        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, save(file, false)) : InChild(save(file, false))) << folder;
+        EXPECT_EQ(ReadBytes(file), "new") << folder;
+        EXPECT_EQ(named(), std::vector<std::string>{}) << folder << ": left after the next save";
+    }
+    ::chmod((dir.path / "shut").c_str(), 0755);
+}
+
+// The copy of the old content is as readable as the file and no more: it takes the file's ACL,
+// not the one a folder's default ACL gives a new file.
+TEST(FileSave, KeptCopyTakesTheFilesAcl) {
+    TempFolder dir;
+    const std::string acl = AclWithSomeone();
+    const struct {
+        const char* name;
+        bool fileAcl;
+        bool folderDefaultAcl;
+    } cases[] = {
+        {"file that another user reads through its ACL", true, false},
+        {"file in a folder whose default ACL names another user", false, true},
+        {"file with an ACL in such a folder", true, true},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = dir.path / c.name;
+        fs::create_directory(folder);
+        if (c.folderDefaultAcl &&
+            ::setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+        const fs::path file = folder / "p.qil";
+        WriteBytes(file, "old");
+        ::removexattr(file.c_str(), "system.posix_acl_access");  // the one the folder gave
+        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+        if (c.fileAcl && ::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+
+        ASSERT_TRUE(InChild(KeepACopy(file))) << c.name;
+        const auto copies = FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies;
+        ASSERT_EQ(copies.size(), 1u) << c.name;
+        EXPECT_EQ(Attribute(copies[0], "system.posix_acl_access"), Attribute(file, "system.posix_acl_access"))
+            << c.name;
+        EXPECT_EQ(OwnershipOf(copies[0]).mode, OwnershipOf(file).mode) << c.name;
+        if (IsRoot()) {
+            const fs::path copy = copies[0];
+            const bool readsTheFile = RunAs(Someone, {}, [&] { return Readable(file); });
+            EXPECT_EQ(RunAs(Someone, {}, [&] { return Readable(copy); }), readsTheFile)
+                << c.name << ": the user the ACL names";
+        }
+    }
+}
+
+// A copy is told for the file it was made from only: not for a file whose name agrees with its
+// file's name up to where a copy's name is cut. A copy named as before copies carried a mark of
+// their file is still told.
+TEST(FileSave, KeptCopiesAreToldForTheFileTheyWereMadeFrom) {
+    TempFolder dir;
+    const fs::path state = dir.path / "state";
+    const StateHome stateHome(state);
+    fs::create_directories(state / "delk/kept");
+    const std::string common(240, 'n');
+    const fs::path first = dir.path / (common + "-1.qil");
+    const fs::path second = dir.path / (common + "-2.qil");
+    WriteBytes(first, "old 1");
+    WriteBytes(second, "old 2");
+    ASSERT_TRUE(InChild(KeepACopy(first)));
+    const auto firsts = FileIO::LeftOversOfInterruptedSaves(first.string()).keptCopies;
+    ASSERT_EQ(firsts.size(), 1u);
+    EXPECT_EQ(ReadBytes(firsts[0]), "old 1");
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(second.string()).keptCopies, std::vector<std::string>{})
+        << "the second file has no copy";
+
+    // Named as before: beside the file, and in the folder of kept copies with a mark of the file's folder.
+    const fs::path short1 = dir.path / "p.qil";
+    WriteBytes(short1, "torn");
+    WriteBytes(dir.path / "q.qil", "whole");
+    FileIO::ContentHash folderMark;
+    folderMark.Add(fs::canonical(dir.path).string());
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(folderMark.Value() & 0xffffffffu));
+    const std::vector<std::string> earlier = {
+        (dir.path / ".~delk-kept-Ab12Cd-p.qil").string(),
+        (state / "delk/kept" / (".~delk-kept-Ef34Gh-" + std::string(hex) + "-p.qil")).string()};
+    for (const auto& copy : earlier) WriteBytes(copy, "old");
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(short1.string()).keptCopies, earlier);
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves((dir.path / "q.qil").string()).keptCopies,
+              std::vector<std::string>{});
 }
 
 // ---- new files and the umask ----------------------------------------------------------------
