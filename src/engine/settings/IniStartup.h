@@ -49,4 +49,22 @@ std::string IniStartNotice(const IniStartResult& result);
 IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history);
 
+// The settings file read as a start reads a file of this build, and never written: for a
+// program that computes with the settings the window uses. Every struct holds its start-up
+// values (as for OpenSettingsFile) and is read into only when the outcome is Loaded.
+enum class IniReadOutcome {
+    Loaded,        // a file of this build was read
+    Missing,       // there is no file
+    NotRead,       // the file cannot be read (unreadable, too large, not a regular file)
+    OtherVersion,  // another build wrote it: a start would replace it with the built-in values
+};
+
+struct IniReadResult {
+    IniReadOutcome outcome = IniReadOutcome::Loaded;
+    std::string message;  // why the file was not read, naming it; empty for Loaded and Missing
+};
+
+IniReadResult ReadSettingsFileOnly(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
+                                   GraphSettings& g, DesignDefaults& d, Catalogues& c);
+
 }  // namespace DELK
