@@ -12,12 +12,13 @@ set(ini "${config}/brindlecap/DELK.INI")
 set(project "${DATA}/settings/user_catalogues.qil")
 set(built_in_refusal "Roof bolt grade NOT selected from available options\nCable Diameter not Selected from Available Options\n")
 
-# A home of the test's own, holding the settings file given (none when empty), or a folder
-# under its name.
+# A home of the test's own, holding the settings file given (none for "" or "none"), or a
+# folder under its name.
 function(settings_file SOURCE)
   file(REMOVE_RECURSE "${home}")
   file(MAKE_DIRECTORY "${config}/brindlecap")
-  if(SOURCE STREQUAL "folder")
+  if(SOURCE STREQUAL "none")
+  elseif(SOURCE STREQUAL "folder")
     file(MAKE_DIRECTORY "${ini}")
   elseif(SOURCE)
     file(COPY_FILE "${SOURCE}" "${ini}")
@@ -63,6 +64,22 @@ file(GLOB beside RELATIVE "${config}/brindlecap" "${config}/brindlecap/*")
 if(NOT beside STREQUAL "DELK.INI")
   message(FATAL_ERROR "the settings folder holds '${beside}'")
 endif()
+
+# A project of the first format holds no strength basis: it is the settings' default, as when
+# the window opens it.
+file(WRITE "${WORK}/ultimate.INI" "[Version]\r\nINIFileVersion=201030\r\n[VORNOptions]\r\nDefaultSteelStrength=1\r\n")
+foreach(case "none|0" "${WORK}/ultimate.INI|3")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 source)
+  list(GET parts 1 ultimate_lines)
+  settings_file("${source}")
+  run_report("${WORK}/basis.out" rc err --page 0 "${DATA}/settings/english_yield_format_102.qil")
+  file(STRINGS "${WORK}/basis.out" said REGEX "^Roof Bolt Grade specified as Ultimate Strength")
+  list(LENGTH said lines)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT lines EQUAL ultimate_lines)
+    message(FATAL_ERROR "strength basis from '${source}': exit ${rc}, messages '${err}', '${said}'")
+  endif()
+endforeach()
 
 # An earlier version's file in the documents folder, which the window moves at its next start:
 # read where it stands, and left there.
