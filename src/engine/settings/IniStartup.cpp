@@ -131,14 +131,18 @@ IniReadResult ReadSettingsFileOnly(const std::string& iniPath, const SettingsEnv
                                    GraphSettings& g, DesignDefaults& d, Catalogues& c) {
     IniReadResult result;
     const auto existing = UtilINI::ReadIniBytes(iniPath);
-    if (!existing.ok) {
-        result.outcome = IsMissing(existing) ? IniReadOutcome::Missing : IniReadOutcome::NotRead;
-        if (result.outcome == IniReadOutcome::NotRead)
-            result.message = "Settings file could not be read (" + existing.message + ")";
-    } else if (!ReadIfOfThisBuild(existing.bytes, env, s, g, d, c)) {
+    if (existing.ok && ReadIfOfThisBuild(existing.bytes, env, s, g, d, c)) return result;
+    if (existing.ok) {
         result.outcome = IniReadOutcome::OtherVersion;
         result.message = "Settings file " + iniPath + " is of another version";
+    } else if (IsMissing(existing)) {
+        result.outcome = IniReadOutcome::Missing;
+    } else {
+        result.outcome = IniReadOutcome::NotRead;
+        result.message = "Settings file could not be read (" + existing.message + ")";
     }
+    // The built-in values, read back as a start that does not read the file reads them.
+    ReadEverything(NewSettingsFile(s, g, d, c), env, s, g, d, c);
     return result;
 }
 

@@ -1,7 +1,5 @@
 #include "settings/ReadOnlySettings.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "files/FileIO.h"
@@ -30,9 +28,7 @@ std::string WindowSettingsFile(const EnvironmentLookup& environment, std::string
     const std::string iniPath = Utilities::ExistingConfigFolder(bases) + std::string(programName) + ".INI";
     const std::vector<std::string> oldPaths = OldSettingsFilesNamed(UserDirsText(bases.config), home, programName);
     const std::string old = OldSettingsFileToMove(oldPaths, iniPath);
-    if (!old.empty()) return old;
-    std::error_code ec;
-    return std::filesystem::exists(iniPath, ec) || ec ? iniPath : std::string();
+    return old.empty() ? iniPath : old;
 }
 
 ReadOnlySettings ReadWindowSettings(const EnvironmentLookup& environment, std::string_view programName) {
@@ -41,18 +37,13 @@ ReadOnlySettings ReadWindowSettings(const EnvironmentLookup& environment, std::s
     const SettingsEnvironment env;
     read.settings = NewFileSettings(env);
     InitCatalogues(read.catalogues);
-
-    const std::string path = WindowSettingsFile(environment, programName);
-    if (path.empty()) return read;
-    ReadOnlySettings loaded = read;
     GraphSettings graph;  // read with the rest, used by none of the pages
     VORNUtils::SetStartupGraphSettings(graph, "", 0);
+
+    const std::string path = WindowSettingsFile(environment, programName);
     const IniReadResult result =
-        ReadSettingsFileOnly(path, env, loaded.settings, graph, loaded.defaults, loaded.catalogues);
-    if (result.outcome == IniReadOutcome::Loaded) {
-        loaded.path = path;
-        return loaded;
-    }
+        ReadSettingsFileOnly(path, env, read.settings, graph, read.defaults, read.catalogues);
+    if (result.outcome == IniReadOutcome::Loaded) read.path = path;
     if (!result.message.empty()) read.notice = result.message + "; the built-in catalogues are in use.";
     return read;
 }

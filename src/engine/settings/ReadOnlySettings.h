@@ -24,13 +24,15 @@ struct ReadOnlySettings {
 // The value of an environment variable, null when it is not set.
 using EnvironmentLookup = std::function<const char*(const char*)>;
 
-// The settings file of program ProgramName ("DELK") for the environment's $HOME,
-// $XDG_CONFIG_HOME and $XDG_CACHE_HOME: <config folder>/<ProgramName>.INI when anything is
-// there, else the earlier version's file the window would move there; empty when neither is.
+// The settings file the window of program ProgramName ("DELK") reads at its next start, for
+// the environment's $HOME, $XDG_CONFIG_HOME and $XDG_CACHE_HOME: the earlier version's file
+// that it would move to <config folder>/<ProgramName>.INI first, else that file (which may
+// not be there).
 std::string WindowSettingsFile(const EnvironmentLookup& environment, std::string_view programName);
 
-// The settings, design defaults and catalogues of that file; the built-in ones when there is
-// no file, or when it cannot be read or another version wrote it (which notice then says).
+// The settings, design defaults and catalogues that start ends with from that file; the
+// built-in ones when there is no file, or when it cannot be read or another version wrote it
+// (which notice then says).
 ReadOnlySettings ReadWindowSettings(const EnvironmentLookup& environment, std::string_view programName);
 
 }  // namespace DELK
