@@ -12,6 +12,7 @@
 
 #include "services/DecimalSeparator.h"
 #include "services/UserFolderLocations.h"
+#include "settings/ReadOnlySettings.h"
 #include "settings/SettingsFileMove.h"
 #include "text/NumberText.h"
 
@@ -105,6 +106,16 @@ TEST(FindUserFolders, EarlierSettingsFilesAreWhereDelkReportLooksForThem) {
         EXPECT_EQ(window, DELK::OldSettingsFilesNamed(named, home.path().toStdString(), "DELK")) << named;
         ASSERT_EQ(window.size(), 2u);
         EXPECT_TRUE(window[0].ends_with("/MyHarrowmere/DELK/DELK.INI")) << window[0];
+    }
+}
+
+// ...and finds the settings file in the configuration folder the window's start makes.
+TEST(FindUserFolders, TheSettingsFileIsWhereDelkReportLooksForIt) {
+    for (const QString& config : {QString(), QStringLiteral("relative"), QStringLiteral("/conf")}) {
+        QTemporaryDir home;
+        ScopedHome scoped(home.path(), config.startsWith('/') ? home.path() + config : config);
+        const Utilities::UserFolders f = Utilities::FindUserFolders("DELK");
+        EXPECT_EQ(DELK::WindowSettingsFile(std::getenv, "DELK"), f.ConfigFolder + "DELK.INI") << config.toStdString();
     }
 }
 
