@@ -7,12 +7,13 @@
 // An option's value follows it as the next argument or after "=" (--page=1). Bad arguments
 // give one message on standard error that starts with "delk-report: " and names the argument.
 // Opens FILE as File, Open does, with the bolt, cable and standing-support catalogues, design
-// defaults and settings the window reads at start from the user's settings file (see
-// --help; the built-in ones when there is none), opens the parameters dialog's model on it (which shows its live read-outs once) and presses
-// Results, then prints the requested page(s) to standard output byte for byte, CR LF kept;
-// "all" prints page 0, a line holding a single form feed, then page 1. --record-results
-// instead runs the results run on the record as read, with the secondary-support results the
-// record holds. --save-as writes the opened project to OUT as File, Save would.
+// defaults and settings the window reads at start from the user's settings file (see --help;
+// the built-in ones when there is none), opens the parameters dialog's model on it (which
+// shows its live read-outs once) and presses Results, then prints the requested page(s) to
+// standard output byte for byte, CR LF kept; "all" prints page 0, a line holding a single form
+// feed, then page 1. --record-results instead runs the results run on the record as read,
+// with the secondary-support results the record holds. --save-as writes the opened project to
+// OUT as File, Save would.
 // --graph N (0 to 9) instead prints the points of parameter-study graph N, computed from the
 // work copy that Results filled: one line "X,Y" per point, each the plain text of its 32-bit
 // float, lines ended by CR LF; a graph without points prints nothing (its reason goes to

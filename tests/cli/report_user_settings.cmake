@@ -25,6 +25,14 @@ function(settings_file SOURCE)
   endif()
 endfunction()
 
+# --help says which lists it uses.
+run_report("${WORK}/help.out" rc err --help)
+file(READ "${WORK}/help.out" help)
+string(REPLACE "\n" " " help "${help}")
+if(NOT help MATCHES "bolt lists, cable list and standing supports of the settings file the program reads at start, [$]XDG_CONFIG_HOME/brindlecap/DELK.INI")
+  message(FATAL_ERROR "--help does not name the catalogues: '${help}'")
+endif()
+
 # Without a settings file the built-in lists: the grade is refused, as before.
 settings_file("")
 run_report("${WORK}/none.out" rc err "${project}")
