@@ -12,7 +12,7 @@ namespace DELK {
 
 namespace {
 
-// The user-dirs file the desktop names its folders in, as the window reads it (its start).
+// The user-dirs file the desktop names its folders in, read as the window's start reads it.
 std::string UserDirsText(const std::string& configHome) {
     const auto read = FileIO::ReadFile(Utilities::WithFinalSlash(configHome) + "user-dirs.dirs", {64 * 1024, {}});
     return read.ok ? read.bytes : std::string();
@@ -43,7 +43,6 @@ ReadOnlySettings ReadWindowSettings(const EnvironmentLookup& environment, std::s
     const std::string path = WindowSettingsFile(environment, programName);
     const IniReadResult result =
         ReadSettingsFileOnly(path, env, read.settings, graph, read.defaults, read.catalogues);
-    if (result.outcome == IniReadOutcome::Loaded) read.path = path;
     if (!result.message.empty()) read.notice = result.message + "; the built-in catalogues are in use.";
     return read;
 }

@@ -17,7 +17,6 @@ struct ReadOnlySettings {
     Settings settings;
     DesignDefaults defaults;
     Catalogues catalogues;
-    std::string path;    // the settings file read; empty when the built-in values are in use
     std::string notice;  // why a settings file that is there was not read, one sentence; else empty
 };
 
