@@ -12,6 +12,11 @@ BUILD=${2:-$ROOT/build}
 REPORT=$BUILD/src/app/delk-report
 [ -x "$REPORT" ] || { echo "no delk-report at $REPORT: build first" >&2; exit 1; }
 mkdir -p "$OUT"
+# The built-in catalogues on both builds: delk-report reads the user's settings file, so the
+# runs get an empty home of their own.
+EMPTY_HOME=$(mktemp -d)
+trap 'rm -rf "$EMPTY_HOME"' EXIT
+export HOME="$EMPTY_HOME" XDG_CONFIG_HOME="$EMPTY_HOME/.config" XDG_CACHE_HOME="$EMPTY_HOME/.cache"
 
 run() {  # name, then delk-report's arguments
     name=$1

@@ -6,12 +6,14 @@
 //
 // An option's value follows it as the next argument or after "=" (--page=1). Bad arguments
 // give one message on standard error that starts with "delk-report: " and names the argument.
-// Opens FILE as File, Open does (built-in catalogues and design defaults, default settings),
-// opens the parameters dialog's model on it (which shows its live read-outs once) and presses
-// Results, then prints the requested page(s) to standard output byte for byte, CR LF kept;
-// "all" prints page 0, a line holding a single form feed, then page 1. --record-results
-// instead runs the results run on the record as read, with the secondary-support results the
-// record holds. --save-as writes the opened project to OUT as File, Save would.
+// Opens FILE as File, Open does, with the bolt, cable and standing-support catalogues, design
+// defaults and settings the window reads at start from the user's settings file (see --help;
+// the built-in ones when there is none), opens the parameters dialog's model on it (which
+// shows its live read-outs once) and presses Results, then prints the requested page(s) to
+// standard output byte for byte, CR LF kept; "all" prints page 0, a line holding a single form
+// feed, then page 1. --record-results instead runs the results run on the record as read,
+// with the secondary-support results the record holds. --save-as writes the opened project to
+// OUT as File, Save would.
 // --graph N (0 to 9) instead prints the points of parameter-study graph N, computed from the
 // work copy that Results filled: one line "X,Y" per point, each the plain text of its 32-bit
 // float, lines ended by CR LF; a graph without points prints nothing (its reason goes to
@@ -29,6 +31,7 @@
 // else it prints the converted project's pages as --page asks (exit 1 when the conversion
 // fails).
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -47,6 +50,7 @@
 #include "project/InterruptedSave.h"
 #include "project/ProjectDescription.h"
 #include "project/ProjectFile.h"
+#include "settings/ReadOnlySettings.h"
 #include "settings/Settings.h"
 #include "text/NumberText.h"
 #include "text/Utilities.h"
@@ -70,7 +74,11 @@ constexpr const char* Usage =
     "                    --save-as written to OUT and its new name printed\n"
     "       delk-report --graph N FILE\n"
     "  --graph N         the points of graph N (0 to 9) of the results window's list, X,Y a line\n"
-    "       delk-report --help | --version\n";
+    "       delk-report --help | --version\n"
+    "Catalogues: the bolt lists, cable list and standing supports of the settings file the\n"
+    "program reads at start, $XDG_CONFIG_HOME/brindlecap/DELK.INI (~/.config/brindlecap/DELK.INI\n"
+    "when XDG_CONFIG_HOME is unset), for every page, graph, cost page and conversion; the built-in\n"
+    "ones without that file or when it cannot be read. The file is only read, never written.\n";
 
 enum class Pages { Echo, Design, All };
 
@@ -230,10 +238,12 @@ int main(int argc, char** argv)
     }
     const std::optional<Arguments>& parsed = parsedArguments.arguments;
 
-    Catalogues catalogues;
-    DELK::InitCatalogues(catalogues);
-    const DesignDefaults defaults;
-    const Settings settings;
+    // The user's settings as the window reads them, so that both compute alike.
+    const DELK::ReadOnlySettings user = DELK::ReadWindowSettings(std::getenv, "DELK");
+    if (!user.notice.empty()) std::cerr << user.notice << '\n';
+    const Catalogues& catalogues = user.catalogues;
+    const DesignDefaults& defaults = user.defaults;
+    const Settings& settings = user.settings;
     NullHistory history;
     Document doc;
 

@@ -13,6 +13,7 @@
 
 #include "project/ProjectFile.h"
 #include "services/AppState.h"
+#include "settings/DesignDefaultsIni.h"
 #include "services/DocumentLauncher.h"
 #include "services/FileDialogs.h"
 #include "services/ScriptedMessageService.h"
@@ -65,6 +66,18 @@ protected:
         change(scratch.Set);
         NullHistory none;
         DELK::SaveSettings(AllSettingsSections, scratch.IniFile, scratch.Set, scratch.Graph, none);
+    }
+
+    // Lets Change adjust the built-in catalogues and writes them into the settings file, as the
+    // options dialog does, before the real start.
+    template <typename Change>
+    void PrepareCatalogues(Change change) {
+        AppState scratch;
+        PrepareProgramState(scratch, options);
+        change(scratch.Cat);
+        ASSERT_TRUE(VORNUtils::SaveDesignDefaults({DesignDefaultsBoltLists, DesignDefaultsSupports}, scratch.IniFile,
+                                                  scratch.Defaults, scratch.Cat)
+                        .ok);
     }
 
     // History lines logged from now on: switch the history window on.

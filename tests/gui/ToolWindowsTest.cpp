@@ -20,6 +20,7 @@
 #include "MainWindowTestSupport.h"
 #include "messages/MessageStyles.h"
 #include "project/Defaults.h"
+#include "ReportProgram.h"
 #include "ScriptedShell.h"
 #include "text/FormCaption.h"
 #include "tools/ConvertDialog.h"
@@ -258,7 +259,55 @@ TEST_F(MainWindowTest, AProjectConvertsAlikeWhetherOrNotItsParametersWereOpened)
         const std::string report = Path("projects/" + name + ".report.qil");
         ASSERT_TRUE(DELK::FileSave(doc, report, none_).ok);
         EXPECT_EQ(TestFiles::ReadBytes(report), converted[0]) << name << ": not the file delk-report writes";
+
+        // delk-report itself, on the settings file this program read.
+        const std::string cli = Path("projects/" + name + ".cli.qil");
+        const ReportRun run = RunReport({"--convert", "--save-as", QString::fromStdString(cli), QString::fromStdString(source)},
+                                        Path("home"), Path("conf"));
+        ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err;
+        EXPECT_EQ(run.err, "") << name;
+        EXPECT_EQ(TestFiles::ReadBytes(cli), converted[0]) << name << ": delk-report converts otherwise";
     }
+}
+
+// The conversion takes an English cable's capacity from the user's cable list, which this
+// project's cable diameter is only in: the window as delk-report does on the same settings file.
+TEST_F(MainWindowTest, AProjectConvertsWithTheUsersCableListAsDelkReportDoes) {
+    PrepareSettings([](Settings& s) { s.ShowInputScreenOnLoad = 0; });
+    PrepareCatalogues([](Catalogues& c) {
+        c.CableIndexENG = 2;
+        c.CableDiamENG[2] = 0.8f;
+        c.CableCapENG[2] = c.CableUTSENG[2] = 45;
+    });
+    Start();
+    ASSERT_EQ(app->Cat.CableDiamENG[2], 0.8f);
+    const std::string source = Path("projects/user_cable.qil");
+    TestFiles::WriteBytes(source, TestFiles::ReadBytes(DELK_TEST_DATA "/settings/user_catalogues.qil"));
+    ASSERT_TRUE(window->LoadProjFile(source));
+    ASSERT_EQ(app->Doc.ProjectParms.SecEntry.CableDiamSecEntry, 0.8f);
+    QTimer::singleShot(0, [] {
+        if (auto* convert = qobject_cast<frmConvert*>(QApplication::activeModalWidget()))
+            Child<QPushButton>(convert, "Command2")->click();
+    });
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuUtilItem", 3);
+    ASSERT_EQ(app->Doc.UnitSystem, 1);
+    // 45 tons typed in as kN: the built-in list has no 0.8 in cable and would leave it by diameter.
+    EXPECT_EQ(app->Doc.ProjectParms.SecEntry.CableCapModeSecEntry, 1);
+    EXPECT_EQ(app->Doc.ProjectParms.SecEntry.CableCapacitySecEntry, 400.3f);
+    const std::string saved = Path("projects/user_cable.window.qil");
+    dialogs.fileAnswers.push_back(QString::fromStdString(saved));
+    Trigger("mnuFileItem", 3);  // Save As
+    const std::string converted = TestFiles::ReadBytes(saved);
+    ASSERT_FALSE(converted.empty());
+
+    const std::string cli = Path("projects/user_cable.cli.qil");
+    const ReportRun run = RunReport({"--convert", "--save-as", QString::fromStdString(cli), QString::fromStdString(source)},
+                                    Path("home"), Path("conf"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(TestFiles::ReadBytes(cli), converted) << "the window and delk-report convert otherwise";
+    EXPECT_EQ(TestFiles::ReadBytes(DELK_TEST_DATA "/settings/user_catalogues.converted.qil"), converted);
 }
 
 TEST(FileConversionWindow, CancelChangesNothing) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 
 #include "services/DecimalSeparator.h"
 #include "services/UserFolderLocations.h"
+#include "settings/ReadOnlySettings.h"
+#include "settings/SettingsFileMove.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -82,6 +85,38 @@ TEST(FindUserFolders, TheNamedDocumentsFolderAndTheXdgHomes) {
     EXPECT_EQ(f.DownloadFolder, Folder(home, "/tmpcache/brindlecap/Downloads/"));
     EXPECT_TRUE(QDir(QString::fromStdString(f.DataFolder)).exists());
     EXPECT_FALSE(QDir(home.path() + "/Schreibtisch").exists());
+}
+
+// delk-report, which has no Qt, looks for an earlier version's settings file where the window
+// moves it from: below the documents folder and the desktop the user-dirs file names.
+TEST(FindUserFolders, EarlierSettingsFilesAreWhereDelkReportLooksForThem) {
+    for (const char* named : {"", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+                              "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"}) {
+        QTemporaryDir home;
+        ASSERT_TRUE(QDir(home.path()).mkpath("conf"));
+        QFile userDirs(home.path() + "/conf/user-dirs.dirs");
+        ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
+        userDirs.write(named);
+        userDirs.close();
+        ScopedHome scoped(home.path(), home.path() + "/conf");
+        // As the program runs: Qt's test mode reads the user-dirs file from a folder of its own.
+        QStandardPaths::setTestModeEnabled(false);
+        const std::vector<std::string> window = Utilities::OldSettingsFiles("DELK");
+        QStandardPaths::setTestModeEnabled(true);
+        EXPECT_EQ(window, DELK::OldSettingsFilesNamed(named, home.path().toStdString(), "DELK")) << named;
+        ASSERT_EQ(window.size(), 2u);
+        EXPECT_TRUE(window[0].ends_with("/MyHarrowmere/DELK/DELK.INI")) << window[0];
+    }
+}
+
+// ...and finds the settings file in the configuration folder the window's start makes.
+TEST(FindUserFolders, TheSettingsFileIsWhereDelkReportLooksForIt) {
+    for (const QString& config : {QString(), QStringLiteral("relative"), QStringLiteral("/conf")}) {
+        QTemporaryDir home;
+        ScopedHome scoped(home.path(), config.startsWith('/') ? home.path() + config : config);
+        const Utilities::UserFolders f = Utilities::FindUserFolders("DELK");
+        EXPECT_EQ(DELK::WindowSettingsFile(std::getenv, "DELK"), f.ConfigFolder + "DELK.INI") << config.toStdString();
+    }
 }
 
 TEST(DecimalSeparator, NumbersKeepThePointUnderAUserLocaleWithAComma) {

@@ -30,6 +30,22 @@ void ReadEverything(const UtilINI::IniFile& ini, const SettingsEnvironment& env,
         VORNUtils::LoadDesignDefaults(DesignDefaultsSupports, ini, d, c);
 }
 
+// A file of this build read as every start reads it; false, nothing read, for another build's.
+bool ReadIfOfThisBuild(const std::string& bytes, const SettingsEnvironment& env, Settings& s, GraphSettings& g,
+                       DesignDefaults& d, Catalogues& c) {
+    auto ini = UtilINI::IniFile::FromText(bytes);
+    Settings version = s;  // another build's version is not taken
+    if (UtilINI::ReadINIVersion(ini, version) != BuildCode) return false;
+    // A key the file lacks reads as a new file would hold it; the file is not written.
+    ini.AddMissingKeys(NewSettingsFile(s, g, d, c));
+    ReadEverything(ini, env, s, g, d, c);
+    return true;
+}
+
+bool IsMissing(const FileIO::ReadResult& read) {
+    return read.errorNumber == FileIO::FileNotFound || read.errorNumber == FileIO::PathNotFound;
+}
+
 const std::string BuiltInInUse = "; the built-in settings are in use";
 
 // Keeps Bytes, the settings file's content, under the first free backup name (or one holding
@@ -74,17 +90,10 @@ IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnviro
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history) {
     IniStartResult result;
     const auto existing = UtilINI::ReadIniBytes(iniPath);
-    const bool exists = existing.ok || (existing.errorNumber != FileIO::FileNotFound &&
-                                        existing.errorNumber != FileIO::PathNotFound);
+    const bool exists = existing.ok || !IsMissing(existing);
 
     if (existing.ok) {
-        auto ini = UtilINI::IniFile::FromText(existing.bytes);
-        if (UtilINI::ReadINIVersion(ini, s) == BuildCode) {
-            // A key the file lacks reads as a new file would hold it; the file is not written.
-            ini.AddMissingKeys(NewSettingsFile(s, g, d, c));
-            ReadEverything(ini, env, s, g, d, c);
-            return result;
-        }
+        if (ReadIfOfThisBuild(existing.bytes, env, s, g, d, c)) return result;
         std::string backup;
         const auto kept = KeepAside(iniPath, existing.bytes, backup);
         if (kept.ok) {
@@ -115,6 +124,25 @@ IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnviro
     }
     // Read back as every start reads, so that the built-in values pass the same rules.
     ReadEverything(fresh, env, s, g, d, c);
+    return result;
+}
+
+IniReadResult ReadSettingsFileOnly(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
+                                   GraphSettings& g, DesignDefaults& d, Catalogues& c) {
+    IniReadResult result;
+    const auto existing = UtilINI::ReadIniBytes(iniPath);
+    if (existing.ok && ReadIfOfThisBuild(existing.bytes, env, s, g, d, c)) return result;
+    if (existing.ok) {
+        result.outcome = IniReadOutcome::OtherVersion;
+        result.message = "Settings file " + iniPath + " is of another version";
+    } else if (IsMissing(existing)) {
+        result.outcome = IniReadOutcome::Missing;
+    } else {
+        result.outcome = IniReadOutcome::NotRead;
+        result.message = "Settings file could not be read (" + existing.message + ")";
+    }
+    // The built-in values, read back as a start that does not read the file reads them.
+    ReadEverything(NewSettingsFile(s, g, d, c), env, s, g, d, c);
     return result;
 }
 

@@ -26,6 +26,19 @@ struct IniStartResult {
     std::string message;     // one line for the history; empty for Loaded and Created
 };
 
+// What reading the settings file only (ReadSettingsFileOnly) found.
+enum class IniReadOutcome {
+    Loaded,        // a file of this build was read
+    Missing,       // there is no file
+    NotRead,       // the file cannot be read (unreadable, too large, not a regular file)
+    OtherVersion,  // another build wrote it: a start would replace it with the built-in values
+};
+
+struct IniReadResult {
+    IniReadOutcome outcome = IniReadOutcome::Loaded;
+      std::string message;  // why the file was not read; empty for Loaded and Missing
+};
+
 namespace DELK {
 
 // The names another build's settings file may be kept aside under, in the order they are
@@ -48,5 +61,12 @@ std::string IniStartNotice(const IniStartResult& result);
 // The file is read once and written at most once; a file of this build is never written.
 IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history);
+
+// The settings file read as a start reads it, and never written: for a program that computes
+// with the settings the window uses. Every struct holds its start-up values (as for
+// OpenSettingsFile) and ends with the values a start would end with from this file: the
+// file's when it is of this build (Loaded), else the built-in values read back.
+IniReadResult ReadSettingsFileOnly(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
+                                   GraphSettings& g, DesignDefaults& d, Catalogues& c);
 
 }  // namespace DELK

@@ -15,11 +15,32 @@ bool IsFolder(const std::string& path) {
 }
 
 // Creates the folder with its parents when missing (a failure is ignored: only whether it
-// exists counts) and returns it, or Fallback when it does not exist afterwards.
-std::string MadeOr(const std::string& folder, const std::string& fallback) {
+// exists counts) and tells whether it exists afterwards.
+bool Made(const std::string& folder) {
     std::error_code ec;
     fs::create_directories(fs::path(folder), ec);
-    return IsFolder(folder) ? folder : fallback;
+    return IsFolder(folder);
+}
+
+// The folder when Usable takes it, else Fallback.
+template <class Usable>
+std::string UsableOr(const std::string& folder, const std::string& fallback, Usable usable) {
+    return usable(folder) ? folder : fallback;
+}
+
+std::string OwnFolder() { return std::string(OwnFolderName) + "/"; }
+
+// The program's folder of the cache home, or the cache home itself.
+template <class Usable>
+std::string OwnCacheFolder(const FolderBases& bases, Usable usable) {
+    const std::string cacheHome = WithFinalSlash(bases.cache);
+    return UsableOr(cacheHome + OwnFolder(), cacheHome, usable);
+}
+
+// The program's folder of the configuration home, or the cache folder.
+template <class Usable>
+std::string OwnConfigFolder(const FolderBases& bases, const std::string& cacheFolder, Usable usable) {
+    return UsableOr(WithFinalSlash(bases.config) + OwnFolder(), cacheFolder, usable);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -52,24 +73,35 @@ std::string XdgBaseFolder(const char* value, std::string_view home, std::string_
 }
 
 void SetUserFolders(UserFolders& folders, const FolderBases& bases, std::string_view programName) {
-    const std::string own = std::string(OwnFolderName) + "/";
-    const std::string cacheHome = WithFinalSlash(bases.cache);
-    folders.CacheFolder = MadeOr(cacheHome + own, cacheHome);
-    folders.UserTempFolder = MadeOr(folders.CacheFolder + "Temp/", folders.CacheFolder);
-    folders.DataTempFolder = MadeOr(folders.CacheFolder + "Help/", folders.CacheFolder);
-    folders.ExportFolder = MadeOr(folders.CacheFolder + "Exports/", folders.CacheFolder);
-    folders.DownloadFolder = MadeOr(folders.CacheFolder + "Downloads/", folders.CacheFolder);
+    const auto made = [](const std::string& folder) { return Made(folder); };
+    folders.CacheFolder = OwnCacheFolder(bases, made);
+    folders.UserTempFolder = UsableOr(folders.CacheFolder + "Temp/", folders.CacheFolder, made);
+    folders.DataTempFolder = UsableOr(folders.CacheFolder + "Help/", folders.CacheFolder, made);
+    folders.ExportFolder = UsableOr(folders.CacheFolder + "Exports/", folders.CacheFolder, made);
+    folders.DownloadFolder = UsableOr(folders.CacheFolder + "Downloads/", folders.CacheFolder, made);
 
-    const std::string configHome = WithFinalSlash(bases.config);
-    folders.ConfigFolder = MadeOr(configHome + own, folders.CacheFolder);
+    folders.ConfigFolder = OwnConfigFolder(bases, folders.CacheFolder, made);
 
     const std::string user = WithFinalSlash(bases.documents) + "MyHarrowmere/";
-    folders.UserFolder = MadeOr(user, folders.CacheFolder);
-    folders.DataFolder = MadeOr(user + std::string(programName) + "/", folders.CacheFolder);
+    folders.UserFolder = UsableOr(user, folders.CacheFolder, made);
+    folders.DataFolder = UsableOr(user + std::string(programName) + "/", folders.CacheFolder, made);
+}
+
+std::string ExistingConfigFolder(const FolderBases& bases) {
+    const auto there = [](const std::string& folder) { return IsFolder(folder); };
+    return OwnConfigFolder(bases, OwnCacheFolder(bases, there), there);
+}
+
+std::string HomeFolder(const char* home) {
+    return home && home[0] != '\0' ? std::string(home) : std::string("/");
 }
 
 std::string DocumentsFolderNamed(std::string_view userDirsText, std::string_view home) {
-    constexpr std::string_view key = "XDG_DOCUMENTS_DIR=";
+    return UserFolderNamed(userDirsText, "DOCUMENTS", home);
+}
+
+std::string UserFolderNamed(std::string_view userDirsText, std::string_view name, std::string_view home) {
+    const std::string key = "XDG_" + std::string(name) + "_DIR=";
     std::string named;
     std::size_t start = 0;
     while (start < userDirsText.size()) {

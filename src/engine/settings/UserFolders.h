@@ -60,4 +60,14 @@ void SetUserFolders(UserFolders& folders, const FolderBases& bases, std::string_
 // names: its XDG_DOCUMENTS_DIR line, "$HOME" replaced by Home. Empty when the file names none.
 std::string DocumentsFolderNamed(std::string_view userDirsText, std::string_view home);
 
+// The same for another of its folders: Name "DESKTOP" reads the XDG_DESKTOP_DIR line.
+std::string UserFolderNamed(std::string_view userDirsText, std::string_view name, std::string_view home);
+
+// The folder SetUserFolders gives ConfigFolder, found without making any folder: the program's
+// folder of the configuration home when it is there, else the cache folder it falls back to.
+std::string ExistingConfigFolder(const FolderBases& bases);
+
+// The user's home from the value of $HOME: the root folder when it is unset or empty.
+std::string HomeFolder(const char* home);
+
 }  // namespace Utilities

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "settings/SettingsFileMove.h"
+
 namespace Utilities {
 
 namespace {
@@ -40,11 +42,10 @@ UserFolders FindUserFolders(std::string_view programName) {
 }
 
 std::vector<std::string> OldSettingsFiles(std::string_view programName) {
-    const std::string tail = "/MyHarrowmere/" + std::string(programName) + "/" + std::string(programName) + ".INI";
     std::vector<std::string> files;
     for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::DesktopLocation}) {
         const std::string base = Writable(location);
-        if (!base.empty()) files.push_back(base + tail);
+        if (!base.empty()) files.push_back(DELK::OldSettingsFileIn(base, programName));
     }
     return files;
 }

@@ -295,3 +295,65 @@ TEST_F(IniStartup, AReadOnlyFileIsReadButNeverWritten) {
     EXPECT_EQ(ReadBytes(DELK::IniBackupPath(ini.string())), old);
     ExpectFirstStartValues(other);
 }
+
+// Reading only gives the values a start reads from the same file, whatever the file, and leaves
+// its folder as it was: another build's file stays (a start would replace it with the built-in
+// values, which are the values read), and so does one that cannot be read.
+TEST_F(IniStartup, ReadingOnlyGivesTheValuesAStartReadsAndWritesNothing) {
+    std::string supports;
+    {
+        StartState edited(dir);
+        edited.c.StandSupportIndex = 0;
+        edited.c.StandSupportType[0] = "Crib";
+        UtilINI::IniFile out;
+        VORNUtils::SaveDesignDefaults(DesignDefaultsSupports, out, edited.d, edited.c);
+        supports = out.Text();
+    }
+    const std::string thisBuild = "[Version]\r\nINIFileVersion=201030\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;  // empty: a folder in its place
+        IniReadOutcome outcome;
+        std::string message;  // how it starts
+    } cases[] = {
+        {"version only", thisBuild, IniReadOutcome::Loaded, ""},
+        {"user lists", thisBuild + "[DELKBoltParams]\r\nDefaultBoltGradeIndexENG=6\r\nDefaultBoltGradeArrayENG6=80\r\n"
+                                   "DefaultCableIndexENG=0\r\nDefaultCableCapArrayENG0=30\r\n[DELKDefaults]\r\n"
+                                   "DefaultCMRR=55\r\n[VORNOptions]\r\nDefaultSteelStrength=1\r\n" + supports,
+         IniReadOutcome::Loaded, ""},
+        {"another build", "[Version]\r\nINIFileVersion=101010\r\n[DELKBoltParams]\r\nDefaultCableIndexENG=0\r\n",
+         IniReadOutcome::OtherVersion, "Settings file " + (dir / "read" / "DELK.INI").string() + " is of another version"},
+        {"too large", thisBuild + std::string(UtilINI::MaxIniBytes, ';'), IniReadOutcome::NotRead,
+         "Settings file could not be read (Path/File access error: "},
+        {"a folder", "", IniReadOutcome::NotRead, "Settings file could not be read (Path/File access error: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        for (const char* each : {"start", "read"}) {
+            fs::create_directories(dir / each);
+            if (c.bytes.empty()) fs::create_directory(dir / each / "DELK.INI");
+            else WriteBytes(dir / each / "DELK.INI", c.bytes);
+        }
+        StartState start(dir);
+        start.Open(dir / "start" / "DELK.INI");
+        StartState read(dir);
+        const fs::path file = dir / "read" / "DELK.INI";
+        const IniReadResult r = DELK::ReadSettingsFileOnly(file.string(), read.env, read.s, read.g, read.d, read.c);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_TRUE(r.message.starts_with(c.message)) << r.message;
+        EXPECT_EQ(r.message.empty(), c.outcome == IniReadOutcome::Loaded);
+        EXPECT_EQ(AllValues(read), AllValues(start));
+        EXPECT_EQ(read.s.DefaultSteelStrength, start.s.DefaultSteelStrength);
+        EXPECT_EQ(read.c.StandSupportType, start.c.StandSupportType);
+        EXPECT_EQ(read.c.StandSupportIndex, start.c.StandSupportIndex);
+        // Nothing written, nothing kept aside.
+        if (!c.bytes.empty()) {
+            EXPECT_EQ(ReadBytes(file), c.bytes);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "read"), fs::directory_iterator()), 1);
+    }
+    StartState none(dir);
+    EXPECT_EQ(DELK::ReadSettingsFileOnly((dir / "none.INI").string(), none.env, none.s, none.g, none.d, none.c).outcome,
+              IniReadOutcome::Missing);
+}

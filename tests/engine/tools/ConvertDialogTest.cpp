@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleProjects.h"
+#include "design/Formulas.h"
 
 using namespace Convert;
 
@@ -163,6 +164,28 @@ TEST(ConvertDialog, AnEnglishCableByDiameterGoesToMetricAsItsRowsCapacity) {
         EXPECT_EQ(e.CableCapacityStdSecEntry, 317.6f) << what;
         EXPECT_EQ(x.CableCapacityStdSecInter, 317.6f) << what;
     }
+}
+
+// A diameter that two rows of the English cable list hold (the user's list may) is the cable of
+// the last of them, the one the design reads: the metric project designs with the same cable.
+TEST(ConvertDialog, AnEnglishCableOfTwoRowsGoesToMetricAsTheLastRowsCapacity) {
+    Catalogues cat = SampleProjects::BuiltInCatalogues();
+    ASSERT_EQ(cat.CableIndexENG, 1);
+    ASSERT_EQ(cat.CableDiamENG[0], 0.6f);
+    cat.CableIndexENG = 2;
+    cat.CableDiamENG[2] = 0.6f;
+    cat.CableCapENG[2] = 30;
+    ASSERT_EQ(DELK::CableCapacityFromDiameter(0.6f, 0, cat), 30);
+    Document doc = SavedProject(0);
+    SecEntryParms& e = doc.ProjectParms.SecEntry;
+    SecInterParms& x = doc.ProjectParms.SecInter;
+    e.CableCapModeSecEntry = x.CableCapModeSecInter = 0;
+    e.CableDiamSecEntry = x.CableDiamSecInter = 0.6f;
+    ASSERT_EQ(PressConvert(doc, 1, cat), CompletedMessage);
+    EXPECT_EQ(e.CableCapacitySecEntry, 266.9f);  // 30 tons; the first row's 26.4 would be 234.9
+    EXPECT_EQ(x.CableCapacitySecInter, 266.9f);
+    EXPECT_EQ(e.CableCapacityOptSecEntry, 1);
+    EXPECT_EQ(x.CableCapacityOptSecInter, 1);
 }
 
 // A catalogue capacity whose converted value does not fit fails the conversion as any field does.
