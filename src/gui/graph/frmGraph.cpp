@@ -27,6 +27,7 @@
 
 #include "graph/PlainChartBackground.h"
 #include "graph/frmGraphOpt.h"
+#include "services/ModalLoops.h"
 #include "services/WorkbookParts.h"
 #include "services/AppState.h"
 #include "services/ErrorTail.h"
@@ -379,7 +380,7 @@ void frmGraph::GraphOptionsItem_Click(int index) {
     if (index != 1) return;
     Form_Deactivate();
     frmGraphOpt options(main_, *this);
-    options.exec();
+    Utilities::ExecModal(options);
 }
 
 void frmGraph::ExportToExcel() {

@@ -13,6 +13,7 @@
 
 #include "controls/NumericInput.h"
 #include "controls/OptionButtonArray.h"
+#include "services/ModalLoops.h"
 #include "settings/TextBrowse.h"
 #include "messages/MessageStyles.h"
 #include "options/frmPath.h"
@@ -248,7 +249,7 @@ void frmSet::cmdSetPath_Click() {
         const frmPath::Roots roots{Q(app_.Folders.DataFolder), Q(app_.Folders.AppFolder),
                                    Q(app_.Folders.DataTempFolder)};
         frmPath chooser(chosenPath, roots, shell_, this);
-        chooser.exec();
+        Utilities::ExecModal(chooser);
     }
     text2_->setText(chosenPath);  // unchanged when the chooser was cancelled
 }
