@@ -128,3 +128,26 @@ TEST_F(WindowUnderItsBoxTest, TheParametersDialogStaysUntilItsRangeBoxIsAnswered
         window.reset();
     }
 }
+
+// The main window closed while the results window's box is open (the end of the program): the box
+// closes as after Cancel, and the results window once the box's loop has returned.
+TEST_F(WindowUnderItsBoxTest, TheProgramEndsAfterTheBoxOfTheResultsWindow) {
+    StartWithRealBoxes();
+    app->Doc.ProjSaved = FlagTrue;
+    QPointer<frmResTxtPlt> results = OpenResults();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == results; }));
+    bool boxClosed = false, resultsOpenUnderTheBox = false;
+    WhenModalShown<QMessageBox>([&](QMessageBox& box) {
+        window->close();
+        boxClosed = !box.isVisible();
+        resultsOpenUnderTheBox = results && results->isVisible();
+    });
+    Control(results, "Command8")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boxClosed);
+    EXPECT_TRUE(resultsOpenUnderTheBox);
+    EXPECT_EQ(results, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    window.reset();
+}
