@@ -122,8 +122,8 @@ private:
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible() || Within(*window, *box)) continue;
             blocked.emplace_back(window);
-            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-                if (button->isVisible() && button->isEnabled()) buttons.push_back(button);
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())  // a box's own are its children too
+                if (button->window() == window && button->isVisible() && button->isEnabled()) buttons.push_back(button);
         }
         std::vector<QPointer<QAbstractButton>> pressed;
         for (int i = 0; i < 3 && !buttons.empty(); ++i) {
