@@ -22,6 +22,17 @@ QString WithoutMnemonic(const QString& caption) {
     return read;
 }
 
+// The key of a caption's mnemonic as read out ("Alt+r" for "P&rint"), empty when it has none.
+QString MnemonicKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption[i + 1];
+        ++i;
+    }
+    return {};
+}
+
 class AccessibleButton final : public QAccessibleWidget {
 public:
     explicit AccessibleButton(QAbstractButton* button) : QAccessibleWidget(button) {
@@ -43,7 +54,7 @@ public:
         } else if (kind == QAccessible::Accelerator) {
             const auto* push = qobject_cast<QPushButton*>(&Button());
             text = push && push->isDefault() ? QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)
-                                             : QKeySequence::mnemonic(Button().text()).toString(QKeySequence::NativeText);
+                                             : MnemonicKey(Button().text());
         }
         return text.isEmpty() ? QAccessibleWidget::text(kind) : text;
     }
@@ -88,6 +99,10 @@ private:
     QAbstractButton& Button() const { return *static_cast<QAbstractButton*>(widget()); }
 };
 
+}  // namespace
+
+namespace Utilities {
+
 QAccessibleInterface* AccessibleButtonFactory(const QString&, QObject* object) {
     auto* button = qobject_cast<QAbstractButton*>(object);
     if (!button) return nullptr;
@@ -97,10 +112,6 @@ QAccessibleInterface* AccessibleButtonFactory(const QString&, QObject* object) {
     if ((push && push->menu()) || (tool && tool->menu())) return nullptr;
     return new AccessibleButton(button);
 }
-
-}  // namespace
-
-namespace Utilities {
 
 void InstallAccessibleButtons() {
     // Factories installed later are asked first: this one comes before Qt's own.
