@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "ResultsTestSupport.h"
 #include "VisibleWindow.h"
 #include "input/frmQUILParm.h"
+#include "tools/frmUnits.h"
 #include "services/QtMessageService.h"
 
 namespace {
@@ -150,4 +152,32 @@ TEST_F(WindowUnderItsBoxTest, TheProgramEndsAfterTheBoxOfTheResultsWindow) {
     EXPECT_FALSE(window->isVisible());
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     window.reset();
+}
+
+// A screen reader's press on a menu command of the main window under its own dialog does what a
+// click does: nothing (here File, Open, which would ask for a file).
+TEST_F(WindowUnderItsBoxTest, TheMainWindowsMenusDoNothingUnderItsDialog) {
+    Start();
+    QAction* open = window->MenuItem("mnuFileItem", 1);
+    ASSERT_NE(open, nullptr);
+    QWidget* menu = nullptr;
+    for (QObject* owner : open->associatedObjects())
+        if (auto* widget = qobject_cast<QMenu*>(owner)) menu = widget;
+    ASSERT_NE(menu, nullptr);
+    bool pressed = false;
+    WhenModalShown<frmUnits>([&](frmUnits& units) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; face && i < face->childCount(); ++i) {
+            QAccessibleInterface* item = face->child(i);
+            if (item && item->object() == open && item->actionInterface()) {
+                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                pressed = true;
+            }
+        }
+        units.close();
+    });
+    Trigger("mnuUtilItem", 2);
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(dialogs.fileRequests.empty()) << "no file asked for under the dialog";
+    EXPECT_TRUE(window->TakesCommands());
 }

@@ -319,7 +319,8 @@ void frmMain::SetFormCaption() {
 
 
 bool frmMain::TakesCommands() const {
-    return !closed_ && !holds_->Held();
+    // A modal window over this one blocks its menus to a screen reader's press too.
+    return !closed_ && !holds_->Held() && !Utilities::BlockedByModalWindow(*this);
 }
 
 void frmMain::mnuFileItem_Click(int16_t index) {
