@@ -13,11 +13,11 @@
 
 #include "controls/NumericInput.h"
 #include "controls/OptionButtonArray.h"
-#include "services/ModalLoops.h"
 #include "settings/TextBrowse.h"
 #include "messages/MessageStyles.h"
 #include "options/frmPath.h"
 #include "services/FileDialogs.h"
+#include "services/ModalLoops.h"
 #include "services/MsgBoxLog.h"
 #include "services/WindowServices.h"
 #include "style/FontChoice.h"
