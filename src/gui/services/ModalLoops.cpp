@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString ModalLoopsName = QStringLiteral("ModalLoops");
+QString ModalLoopsName() { return QStringLiteral("ModalLoops"); }
 
 // True when Window is Owner or a window parented to it.
 bool WithinWindow(const QWidget& window, const QWidget& owner) {
@@ -20,11 +20,12 @@ bool WithinWindow(const QWidget& window, const QWidget& owner) {
 }
 
 // The modal loops running, outermost first, and the closes put off until they return. One for
-// the application, as the event loops it keeps count of; it sees every close first.
+// the application, as its event loops are; as the application's event filter it sees every close
+// before the window does.
 class ModalLoops final : public QObject {
 public:
     static ModalLoops& Of() {
-        if (auto* loops = qApp->findChild<QObject*>(ModalLoopsName, Qt::FindDirectChildrenOnly))
+        if (auto* loops = qApp->findChild<QObject*>(ModalLoopsName(), Qt::FindDirectChildrenOnly))
             return *static_cast<ModalLoops*>(loops);
         return *new ModalLoops;
     }
@@ -32,7 +33,7 @@ public:
     void Started(QDialog& dialog) { running_.emplace_back(&dialog); }
 
     void Returned() {
-        running_.pop_back();
+        running_.pop_back();  // loops return in the reverse order they started
         std::vector<QPointer<QWidget>> waiting;
         waiting.swap(putOff_);
         for (const QPointer<QWidget>& window : waiting) {
@@ -56,11 +57,12 @@ protected:
 
 private:
     ModalLoops() : QObject(qApp) {
-        setObjectName(ModalLoopsName);
+        setObjectName(ModalLoopsName());
         qApp->installEventFilter(this);
     }
 
-    // Whether a loop that Window's own loop (if it runs one) did not start before blocks it.
+    // Whether a running loop blocks Window: one started after Window's own (if it runs one), whose
+    // dialog Window does not belong to.
     bool UnderRunningLoop(const QWidget& window) const {
         auto over = running_.begin();
         for (auto loop = running_.begin(); loop != running_.end(); ++loop)
