@@ -17,6 +17,7 @@
 #include "ModalDriver.h"
 #include "ResultsTestSupport.h"
 #include "VisibleWindow.h"
+#include "graph/frmGraphOpt.h"
 #include "input/frmQUILParm.h"
 #include "tools/frmUnits.h"
 #include "services/QtMessageService.h"
@@ -28,6 +29,22 @@ void PressAccessibly(QAbstractButton* button) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
     ASSERT_TRUE(face && face->actionInterface());
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Presses a menu command as a screen reader does, through its menu's accessible interface; false
+// when the command is in no menu.
+bool PressMenuItem(QAction* command) {
+    for (QObject* owner : command->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(owner);
+        QAccessibleInterface* face = menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+        for (int i = 0; face && i < face->childCount(); ++i) {
+            QAccessibleInterface* item = face->child(i);
+            if (!item || item->object() != command || !item->actionInterface()) continue;
+            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            return true;
+        }
+    }
+    return false;
 }
 
 // What is done to the window while its box is open.
@@ -160,24 +177,36 @@ TEST_F(WindowUnderItsBoxTest, TheMainWindowsMenusDoNothingUnderItsDialog) {
     Start();
     QAction* open = window->MenuItem("mnuFileItem", 1);
     ASSERT_NE(open, nullptr);
-    QWidget* menu = nullptr;
-    for (QObject* owner : open->associatedObjects())
-        if (auto* widget = qobject_cast<QMenu*>(owner)) menu = widget;
-    ASSERT_NE(menu, nullptr);
     bool pressed = false;
     WhenModalShown<frmUnits>([&](frmUnits& units) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
-        for (int i = 0; face && i < face->childCount(); ++i) {
-            QAccessibleInterface* item = face->child(i);
-            if (item && item->object() == open && item->actionInterface()) {
-                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-                pressed = true;
-            }
-        }
+        pressed = PressMenuItem(open);
         units.close();
     });
     Trigger("mnuUtilItem", 2);
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(dialogs.fileRequests.empty()) << "no file asked for under the dialog";
     EXPECT_TRUE(window->TakesCommands());
+}
+
+// The same for the graph window's menus under its options dialog: Exit leaves it open, and the
+// panel's tick stays as it was.
+TEST_F(WindowUnderItsBoxTest, TheGraphWindowsMenusDoNothingUnderItsOptionsDialog) {
+    Start();
+    OpenResults();
+    QPointer<frmGraph> graph = Host().ShowGraph(3);
+    ASSERT_NE(graph, nullptr);
+    QAction* exit = graph->MenuItem("GraphFileItem", 4);
+    QAction* panel = graph->MenuItem("GraphOptionsItem", 0);
+    const bool panelTicked = panel->isChecked();
+    bool pressed = false;
+    WhenModalShown<frmGraphOpt>([&](frmGraphOpt& options) {
+        pressed = PressMenuItem(exit) && PressMenuItem(panel);
+        options.close();
+    });
+    graph->MenuItem("GraphOptionsItem", 1)->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pressed);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(static_cast<QWidget*>(graph.data())->isVisible());
+    EXPECT_EQ(panel->isChecked(), panelTicked);
 }
