@@ -5,13 +5,19 @@
 // the printer is compared with what the engine makes: a results or graph window from the values
 // of the last Results run, unchanged by the closing of its input dialog; the preview and the
 // main window's prints from the project as it stands, page 1 only once the project has had a
-// run. A failure prints the seed and the steps.
+// run. Now and then a box is a real one, and while it is open the buttons of the windows it blocks
+// are pressed through the accessibility interface, as a screen reader presses them, and one of
+// those windows is closed by code: a press does nothing and the close waits for the box. A
+// failure prints the seed and the steps.
 //
 // A longer run by hand: DELK_EXERCISER_SEED=N DELK_EXERCISER_STEPS=M gui_tests --gtest_filter=GuiExerciser.ByHand
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -52,6 +58,7 @@
 #include "services/DocumentLauncher.h"
 #include "services/FileDialogs.h"
 #include "services/MainWindowHolds.h"
+#include "services/QtMessageService.h"
 #include "shell/frmMain.h"
 #include "shell/StartUp.h"
 #include "RecordingPrinter.h"
@@ -70,10 +77,14 @@ using Random = std::mt19937;
 int Pick(Random& random, int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
 // Every box answered with one of its own buttons, at random; never Retry twice in a row, so a
-// failing save cannot loop.
+// failing save cannot loop. Now and then the box is a real one (its choices made with a random
+// of their own, so that the seeds' sequences stay as they were): while it is open, buttons of the
+// windows it blocks are pressed through the accessibility interface and one of those windows
+// is closed by code; none of them may act or go while the box is open. Then the box is answered
+// with its button of the chosen answer.
 class RandomAnswers final : public MessageService {
 public:
-    explicit RandomAnswers(Random& random) : random_(random) {}
+    RandomAnswers(Random& random, unsigned seed) : random_(random), underBox_(seed + 7919) {}
     int32_t Show(const MessageBoxRequest& request) override {
         static const std::vector<int32_t> buttons[] = {
             {MsgBox::ResultOK},
@@ -88,12 +99,75 @@ public:
         if (answer == MsgBox::ResultRetry && lastWasRetry_) answer = choices.back();
         lastWasRetry_ = answer == MsgBox::ResultRetry;
         log.push_back("box \"" + request.text.substr(0, 60) + "\" -> " + std::to_string(answer));
+        if (Pick(underBox_, 3) != 0) return answer;
+        QTimer::singleShot(0, [this, answer] { ActUnderTheBox(answer); });
+        const int32_t shown = real_.Show(request);
+        if (shown != answer) faults += "the real box answered " + std::to_string(shown) + ", not " + std::to_string(answer) + ". ";
         return answer;
     }
     std::vector<std::string> log;
+    std::string faults;
 
 private:
+    // In the real box's loop: presses and a close under the box, looked at once a press would
+    // have clicked (an accessible press clicks after 100 ms), then the answer.
+    void ActUnderTheBox(int32_t answer) {
+        QPointer<QWidget> box = QApplication::activeModalWidget();
+        if (!qobject_cast<QMessageBox*>(box.data())) {
+            faults += "a real box is not the modal window. ";
+            return;
+        }
+        std::vector<QPointer<QWidget>> blocked;
+        std::vector<QAbstractButton*> buttons;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || Within(*window, *box)) continue;
+            blocked.emplace_back(window);
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())  // a box's own are its children too
+                if (button->window() == window && button->isVisible() && button->isEnabled()) buttons.push_back(button);
+        }
+        std::vector<QPointer<QAbstractButton>> pressed;
+        for (int i = 0; i < 3 && !buttons.empty(); ++i) {
+            QAbstractButton* button = buttons[Pick(underBox_, static_cast<int>(buttons.size()))];
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            if (!face || !face->actionInterface()) continue;
+            const QStringList actions = face->actionInterface()->actionNames();
+            if (actions.isEmpty()) continue;
+            log.push_back("  under the box: pressed " + button->window()->objectName().toStdString() + " " +
+                          button->objectName().toStdString() + " (" + button->text().toStdString() + ")");
+            face->actionInterface()->doAction(actions.constFirst());
+            pressed.emplace_back(button);
+        }
+        // A close by code of a window other than the main window, whose close ends the program.
+        std::vector<QWidget*> closable;
+        for (QWidget* window : blocked)
+            if (window && !qobject_cast<frmMain*>(window)) closable.push_back(window);
+        if (!closable.empty() && Pick(underBox_, 3) == 0) {
+            QWidget* window = closable[Pick(underBox_, static_cast<int>(closable.size()))];
+            log.push_back("  under the box: closed " + window->objectName().toStdString());
+            window->close();
+        }
+        QTimer::singleShot(150, box.data(), [this, box, blocked, pressed, answer] {
+            for (const QPointer<QWidget>& window : blocked)
+                if (!window || !window->isVisible()) faults += "a window went under a box. ";
+            if (QApplication::activeModalWidget() != box) faults += "a press under a box opened a window over it. ";
+            for (const QPointer<QAbstractButton>& button : pressed)
+                if (button && button->isDown()) faults += "a button under a box went down. ";
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                if (button->property("delkResult").toInt() == answer) return button->click();
+            faults += "the real box has no button for " + std::to_string(answer) + ". ";
+            box->close();
+        });
+    }
+
+    static bool Within(const QWidget& window, const QWidget& owner) {
+        for (const QWidget* w = &window; w; w = w->parentWidget())
+            if (w == &owner) return true;
+        return false;
+    }
+
     Random& random_;
+    Random underBox_;
+    QtMessageService real_;
     bool lastWasRetry_ = false;
 };
 
@@ -210,7 +284,7 @@ private:
 class Exerciser {
 public:
     Exerciser(unsigned seed, fs::path folder)
-        : seed_(seed), random_(seed), folder_(std::move(folder)), answers_(random_),
+        : seed_(seed), random_(seed), folder_(std::move(folder)), answers_(random_, seed),
           dialogs_(random_, folder_ / "projects"), closer_(random_) {
         fs::create_directories(folder_ / "docs");
         fs::create_directories(folder_ / "app");
@@ -255,7 +329,7 @@ public:
                 log->clear();
             }
             CheckPages("after the step");
-            if (const std::string fault = Check(before) + pageFaults_; !fault.empty()) return Report(fault);
+            if (const std::string fault = Check(before) + pageFaults_ + answers_.faults; !fault.empty()) return Report(fault);
             if (!window_->isVisible()) Restart();  // the program ended: start it again
         }
         return {};
@@ -385,6 +459,7 @@ private:
     // window, now and then a graph asked for, as its list of graphs would.
     bool LookAtModal(QWidget& modal) {
         if (!window_) return false;
+        if (qobject_cast<QMessageBox*>(&modal)) return true;  // a real box answers itself
         CheckPages("in " + modal.objectName().toStdString());
         auto* results = qobject_cast<frmResTxtPlt*>(&modal);
         if (!results || Pick(random_, 5) != 0) return false;

@@ -1,6 +1,7 @@
 // The source-file viewer: first use, what it remembers, viewing here (text, binary, large)
 // and through the external viewer with its copy-then-start rule.
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -225,4 +226,18 @@ TEST_F(MainWindowTest, ViewSourceFilesOpensTheViewer) {
     Trigger("mnuFileItem", 9);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(Contains(TestFiles::ReadBytes(IniPath()), "BrowseDefaultFilter=*.QIL"));
+}
+
+// Closed by code while its font dialog is open, the viewer stays until the dialog is answered.
+TEST_F(TextViewerTest, ClosedUnderItsFontDialogItClosesOnceTheDialogIsAnswered) {
+    auto v = Open();  // with the real font dialog
+    bool openUnderTheDialog = false;
+    WhenModalShown<QFontDialog>([&](QFontDialog& dialog) {
+        v->close();
+        openUnderTheDialog = v->isVisible();
+        dialog.reject();
+    });
+    v->cmdSetFont_Click();
+    EXPECT_TRUE(openUnderTheDialog);
+    EXPECT_FALSE(v->isVisible());
 }

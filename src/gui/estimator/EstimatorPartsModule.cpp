@@ -1,6 +1,7 @@
 // The module's side of EstimatorParts: the CMRR estimator with its location maps.
 #include "estimator/frmCMRREst.h"
 #include "services/EstimatorParts.h"
+#include "services/ModalLoops.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ class SvgEstimatorParts final : public EstimatorParts {
 public:
     void Run(AppState& app, ShellServices& shell, QWidget* parent) override {
         frmCMRREst estimator(app, shell, parent);
-        estimator.exec();
+        Utilities::ExecModal(estimator);
     }
 };
 

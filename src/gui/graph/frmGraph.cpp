@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@
 
 #include "graph/PlainChartBackground.h"
 #include "graph/frmGraphOpt.h"
+#include "services/ModalLoops.h"
 #include "services/WorkbookParts.h"
 #include "services/AppState.h"
 #include "services/ErrorTail.h"
@@ -138,7 +140,15 @@ void frmGraph::BuildMenus() {
     auto add = [this](QMenu* menu, const char* arrayName, int index, const char* caption, auto handler) {
         QAction* item = menu->addAction(QString::fromUtf8(caption));
         item->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(arrayName)).arg(index));
-        connect(item, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
+        connect(item, &QAction::triggered, this, [this, item, handler, index] {
+            // A screen reader's press under a modal window does what a click does: nothing.
+            if (Utilities::BlockedByModalWindow(*this)) {
+                const QSignalBlocker quiet(item);
+                if (item->isCheckable()) item->setChecked(!item->isChecked());
+                return;
+            }
+            (this->*handler)(index);
+        });
         return item;
     };
     add(file, "GraphFileItem", 0, "&Print", &frmGraph::GraphFileItem_Click);
@@ -379,7 +389,7 @@ void frmGraph::GraphOptionsItem_Click(int index) {
     if (index != 1) return;
     Form_Deactivate();
     frmGraphOpt options(main_, *this);
-    options.exec();
+    Utilities::ExecModal(options);
 }
 
 void frmGraph::ExportToExcel() {

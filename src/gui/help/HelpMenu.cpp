@@ -14,6 +14,7 @@
 #include "helpwindow/HelpWindow.h"
 #include "services/DocumentLauncher.h"
 #include "services/HelpParts.h"
+#include "services/ModalLoops.h"
 #include "services/MsgBoxLog.h"
 #include "text/Utilities.h"
 
@@ -114,7 +115,7 @@ void HelpMenu::ShowManual() {
 
 void HelpMenu::ShowResourceFiles() {
     frmResource window(app_.Folders.DocFolder, app_.Folders.DataFolder, Launcher(), shell_.messages, owner_);
-    window.exec();
+    Utilities::ExecModal(window);
 }
 
 void HelpMenu::ShowAbout() {
@@ -134,7 +135,7 @@ void HelpMenu::ShowAbout() {
 DisclaimerAnswer HelpMenu::AskDisclaimer() {
     if (presenter_) return presenter_();
     frmDisclaimer window(QString::fromStdString(app_.ProgramName), owner_ && owner_->isVisible() ? owner_ : nullptr);
-    window.exec();
+    Utilities::ExecModal(window);
     return {window.Accepted(), window.DoNotShowAgain()};
 }
 

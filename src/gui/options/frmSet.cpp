@@ -17,6 +17,7 @@
 #include "messages/MessageStyles.h"
 #include "options/frmPath.h"
 #include "services/FileDialogs.h"
+#include "services/ModalLoops.h"
 #include "services/MsgBoxLog.h"
 #include "services/WindowServices.h"
 #include "style/FontChoice.h"
@@ -250,7 +251,7 @@ void frmSet::cmdSetPath_Click() {
         const frmPath::Roots roots{Q(app_.Folders.DataFolder), Q(app_.Folders.AppFolder),
                                    Q(app_.Folders.UserTempFolder)};
         frmPath chooser(chosenPath, roots, shell_, this);
-        chooser.exec();
+        Utilities::ExecModal(chooser);
     }
     text2_->setText(chosenPath);  // unchanged when the chooser was cancelled
 }

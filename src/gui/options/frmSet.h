@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "services/AppState.h"
+#include "services/FontDialog.h"
 #include "services/ShellServices.h"
 #include "settings/SettingsForm.h"
-#include "style/FontChoice.h"
 
 class FileDialogService;
 class OptionButtonArray;

@@ -7,6 +7,7 @@
 #include "messages/ErrorActions.h"
 #include "printing/PagePrinter.h"
 #include "printing/SystemPrinters.h"
+#include "services/ModalLoops.h"
 #include "services/PrintParts.h"
 
 namespace {
@@ -30,7 +31,7 @@ public:
             for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
                 if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QObject::tr("OK"));
         }
-        return dialog.exec() == QDialog::Accepted;
+        return Utilities::ExecModal(dialog) == QDialog::Accepted;
     }
 
     void PrintToPdfFile(const QString& fileName) override {

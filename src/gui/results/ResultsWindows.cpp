@@ -6,6 +6,7 @@
 #include "services/DocumentLauncher.h"
 #include "services/GraphParts.h"
 #include "services/MainWindowAccess.h"
+#include "services/ModalLoops.h"
 #include "services/MsgBoxLog.h"
 #include "services/ShellServices.h"
 
@@ -48,7 +49,7 @@ void ResultsWindows::ShowResultsModal() {
         results_ = new frmResTxtPlt(main_, *this);
     }
     RedrawGraph();
-    results_->exec();
+    Utilities::ExecModal(*results_);
 }
 
 frmGraph* ResultsWindows::ShowGraph(int16_t graphType) {

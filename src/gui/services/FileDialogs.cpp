@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "services/ModalLoops.h"
 #include "services/PrintParts.h"
 
 std::optional<QString> QtFileDialogService::GetFileName(QWidget* parent, const FileDialogRequest& request) {
@@ -16,7 +17,7 @@ std::optional<QString> QtFileDialogService::GetFileName(QWidget* parent, const F
     if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (Utilities::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "services/ModalLoops.h"
+
 namespace {
 
 // The width a title bar's own buttons and margins take beside the title.
@@ -57,7 +59,7 @@ int32_t QtMessageService::Show(const MessageBoxRequest& request) {
         box.addButton(StandardButtonFor(result))->setProperty("delkResult", result);
     box.setDefaultButton(StandardButtonFor(MsgBox::DefaultResult(request.style)));
     box.setEscapeButton(box.button(StandardButtonFor(MsgBox::EscapeResult(request.style))));
-    box.exec();
+    Utilities::ExecModal(box);
     if (QAbstractButton* clicked = box.clickedButton()) {
         const QVariant result = clicked->property("delkResult");
         if (result.isValid()) return result.toInt();

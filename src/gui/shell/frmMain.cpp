@@ -31,6 +31,7 @@
 #include "services/ErrorTail.h"
 #include "services/MainWindowHolds.h"
 #include "services/MainWindowServices.h"
+#include "services/ModalLoops.h"
 #include "services/MsgBoxLog.h"
 #include "services/PrintParts.h"
 #include "services/UpdateParts.h"
@@ -91,6 +92,7 @@ frmMain::frmMain(AppState& app, MessageService& messages, FileDialogService& dia
     setWindowTitle(QString::fromLatin1(Tag));
     setWindowIcon(Artwork::ProgramIcon());
     holds_ = new MainWindowHolds(*this);
+    Utilities::CloseEndsTheProgram(*this);
     help_ = new HelpMenu(app_, shell_, this);
     BuildMenus();
     BuildToolbar();
@@ -317,7 +319,8 @@ void frmMain::SetFormCaption() {
 
 
 bool frmMain::TakesCommands() const {
-    return !closed_ && !holds_->Held();
+    // A modal window over this one blocks its menus to a screen reader's press too.
+    return !closed_ && !holds_->Held() && !Utilities::BlockedByModalWindow(*this);
 }
 
 void frmMain::mnuFileItem_Click(int16_t index) {
@@ -370,7 +373,7 @@ void frmMain::mnuFileItem_Click(int16_t index) {
             break;
         case FileItemViewSource: {
             frmTextBrow viewer(app_, shell_, help_->Launcher(), {}, this);
-            viewer.exec();
+            Utilities::ExecModal(viewer);
             break;
         }
         case FileItemExit:
@@ -418,7 +421,7 @@ void frmMain::ShowPreview(const std::string& page) {
                            if (!printing) return std::nullopt;
                            return printing->PrintPages(app_.ProgramName, {page});
                        });
-    preview.exec();
+    Utilities::ExecModal(preview);
 }
 
 void frmMain::Toolbar1_ButtonClick(int index) {
@@ -447,7 +450,7 @@ void frmMain::mnuEditItem_Click(int16_t index) {
             const MainWindowHolds::Hold hold = holds_->Take();
             const int16_t units = app_.Doc.UnitSystem, basis = app_.Doc.GradeBasis;
             frmVORNDesc description(app_, shell_, this);
-            description.exec();
+            Utilities::ExecModal(description);
             // A changed unit system or strength basis starts a new "Untitled" project: a graph
             // of the old one closes, as after File New.
             if (app_.Doc.UnitSystem != units || app_.Doc.GradeBasis != basis)
@@ -493,18 +496,18 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
             hooks.applyMainFormOptions = [this] { ApplyMainFormOptions(); };
             hooks.applyTextFont = [this] { ApplyTextFont(); };
             frmSet dialog(app_, shell_, dialogs_, std::move(hooks), this);
-            dialog.exec();
+            Utilities::ExecModal(dialog);
             break;
         }
         case UtilOptions: {
             frmVORNOpts options(app_, shell_, this);
             options.Form_Load();
-            options.exec();
+            Utilities::ExecModal(options);
             break;
         }
         case UtilUnitConversions: {
             frmUnits units(shell_, app_.UnitsTab, this);
-            units.exec();
+            Utilities::ExecModal(units);
             break;
         }
         case UtilFileConversion:
@@ -513,7 +516,7 @@ void frmMain::mnuUtilItem_Click(int16_t index) {
             } else {
                 const int16_t units = app_.Doc.UnitSystem;
                 frmConvert convert(app_, shell_, this);
-                convert.exec();
+                Utilities::ExecModal(convert);
                 // The converted project replaces the open one.
                 if (app_.Doc.UnitSystem != units) ResultsWindows::Of(*this).CloseForNewProject();
                 SetFormCaption();

@@ -85,8 +85,9 @@ public:
     // The results window's Change Input: the input dialog of Kind, as the Input menu opens it.
     void ReopenInputDialog(int16_t kind) override { mnuEditItem_Click(kind); }
     QWidget& Window() override { return *this; }
-    // The window runs commands: no input dialog or results window holds it, and the program is
-    // not ending. Commands reached other than through the window's own menus ask this first.
+    // The window runs commands: no input dialog or results window holds it, no modal window
+    // blocks it, and the program is not ending. Commands reached other than through the window's
+    // own menus ask this first.
     bool TakesCommands() const;
     // The help, the disclaimer and the other Help menu commands.
     HelpMenu& Help() { return *help_; }

@@ -9,6 +9,7 @@
 #include "desktop/UpdateTexts.h"
 #include "messages/MessageStyles.h"
 #include "services/AfterFirstPaint.h"
+#include "services/ModalLoops.h"
 #include "services/UpdateParts.h"
 #include "shell/frmMain.h"
 #include "text/Utilities.h"
@@ -71,7 +72,7 @@ void frmMain::ShowUpdateDialog() {
     if (!updates) return;
     updates->AbortCheck();
     std::unique_ptr<QDialog> dialog(updates->AsDialog(updates->NewDialog(app_, shell_, MakeUpdateHandOver(), this)));
-    dialog->exec();
+    Utilities::ExecModal(*dialog);
 }
 
 UpdateHandOver frmMain::MakeUpdateHandOver() {

@@ -1,16 +1,6 @@
 #include "style/FontChoice.h"
 
-#include <QFontDialog>
-
 namespace Utilities {
-
-std::optional<QFont> ChooseFont(const FontChooser& chooser, const QFont& preset, QWidget* parent) {
-    if (chooser) return chooser(preset);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, preset, parent, QStringLiteral("Font"));
-    if (!ok) return std::nullopt;
-    return font;
-}
 
 QFont FontFromSettings(const std::string& name, float size, int16_t bold, int16_t italic, const QString& fallbackName) {
     QFont font(name.empty() ? fallbackName : QString::fromStdString(name));

@@ -1,20 +1,11 @@
 #pragma once
-// The font dialog behind a seam, and a font as the settings keep it: name, size in points and
-// bold and italic as -1 (on) or 0.
+// A font as the settings keep it: name, size in points and bold and italic as -1 (on) or 0.
 #include <QFont>
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 
-class QWidget;
-
 namespace Utilities {
-
-// The chosen font, nothing when cancelled. Tests hand in their own; empty means the real dialog.
-using FontChooser = std::function<std::optional<QFont>(const QFont&)>;
-std::optional<QFont> ChooseFont(const FontChooser& chooser, const QFont& preset, QWidget* parent);
 
 // The four settings of a font. FallbackName stands in for an empty name, 10 points for a size
 // of 0 or less.

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "services/AppState.h"
+#include "services/FontDialog.h"
 #include "services/ShellServices.h"
-#include "style/FontChoice.h"
 
 class DocumentLauncher;
 class QCheckBox;

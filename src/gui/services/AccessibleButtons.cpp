@@ -1,0 +1,122 @@
+#include "services/AccessibleButtons.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "services/ModalLoops.h"
+
+namespace {
+
+// A caption as read out: "&&" stands for "&", a single "&" marks the mnemonic and goes.
+QString WithoutMnemonic(const QString& caption) {
+    QString read;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        read += caption[i];
+    }
+    return read;
+}
+
+// The key of a caption's mnemonic as read out ("Alt+r" for "P&rint"), empty when it has none.
+QString MnemonicKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+class AccessibleButton final : public QAccessibleWidget {
+public:
+    explicit AccessibleButton(QAbstractButton* button) : QAccessibleWidget(button) {
+        // A screen reader hears of a change by the signal that makes it.
+        addControllingSignal(button->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
+    }
+
+    QAccessible::Role role() const override {
+        if (!Button().isCheckable()) return QAccessible::Button;
+        const bool radio = Button().autoExclusive() && !qobject_cast<QToolButton*>(&Button());
+        return radio ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        QString text;
+        if (kind == QAccessible::Name) {
+            text = Button().accessibleName();
+            if (text.isEmpty()) text = WithoutMnemonic(Button().text());
+        } else if (kind == QAccessible::Accelerator) {
+            const auto* push = qobject_cast<QPushButton*>(&Button());
+            text = push && push->isDefault() ? QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)
+                                             : MnemonicKey(Button().text());
+        }
+        return text.isEmpty() ? QAccessibleWidget::text(kind) : text;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = Button().isCheckable();
+        state.checked = Button().isChecked();
+        const auto* box = qobject_cast<QCheckBox*>(&Button());
+        state.checkStateMixed = box && box->checkState() == Qt::PartiallyChecked;
+        state.pressed = Button().isDown();
+        const auto* push = qobject_cast<QPushButton*>(&Button());
+        state.defaultButton = push && push->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (Button().isEnabled()) names << (Button().isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (!Button().isEnabled() || Utilities::BlockedByModalWindow(Button())) return;
+        if (action == pressAction()) {
+            // A tool button is clicked at once, any other button shown pressed first, as Qt does.
+            if (qobject_cast<QToolButton*>(&Button())) Button().click();
+            else Button().animateClick();
+        } else if (action == toggleAction()) {
+            Button().toggle();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction()) return {Button().shortcut().toString()};
+        return {};
+    }
+
+private:
+    QAbstractButton& Button() const { return *static_cast<QAbstractButton*>(widget()); }
+};
+
+}  // namespace
+
+namespace Utilities {
+
+QAccessibleInterface* AccessibleButtonFactory(const QString&, QObject* object) {
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (!button) return nullptr;
+    // A button that opens a menu keeps Qt's interface, with its menu action and child.
+    const auto* push = qobject_cast<QPushButton*>(button);
+    const auto* tool = qobject_cast<QToolButton*>(button);
+    if ((push && push->menu()) || (tool && tool->menu())) return nullptr;
+    return new AccessibleButton(button);
+}
+
+void InstallAccessibleButtons() {
+    // Factories installed later are asked first: this one comes before Qt's own.
+    QAccessible::removeFactory(AccessibleButtonFactory);
+    QAccessible::installFactory(AccessibleButtonFactory);
+}
+
+}  // namespace Utilities
