@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Eventually.h"
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
 #include "options/frmPath.h"
 #include "options/frmSet.h"
+#include "ScreenReader.h"
 #include "ScriptedShell.h"
 #include "services/AppState.h"
 #include "services/FileDialogs.h"
@@ -167,6 +169,37 @@ TEST_F(SettingsDialogTest, HistoryBoxSwitchesSizeAndFont) {
     Child<QCheckBox>(*d, "chkDispHist")->click();
     EXPECT_FALSE(Child(*d, "Text3")->isEnabled());
     EXPECT_FALSE(Child(*d, "Command5")->isEnabled());
+}
+
+// A screen reader's Toggle on a check box does what a click does: the box's own handler runs.
+TEST_F(SettingsDialogTest, AScreenReadersToggleRunsTheBoxsHandler) {
+    struct Case {
+        const char* box;
+        std::function<bool(frmSet&)> handled;
+        std::size_t boxesShown;
+    };
+    const Case cases[] = {
+        {"chkDispHist", [](frmSet& d) { return Child(d, "Text3")->isEnabled() && Child(d, "Command5")->isEnabled(); }, 0},
+        {"chkKeepRecentFL", [](frmSet& d) { return !Child(d, "chkShortNames")->isEnabled(); }, 0},
+        {"chkShortNames", [](frmSet&) { return true; }, 1},
+        {"chkCopyExamples", [](frmSet&) { return true; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        app.Set.DisplayHistoryWin = 0;
+        app.Set.KeepFileNames = 1;
+        app.Set.CopyExampleFiles = 0;
+        frmSet d(app, services, dialogs, hooks);
+        d.show();
+        const std::size_t shownBefore = shell.boxes.Shown().size();
+        if (c.boxesShown) shell.boxes.Answer(MsgBox::ResultOK);
+        auto* box = Child<QCheckBox>(d, c.box);
+        const bool was = box->isChecked();
+        ToggleAccessibly(box);
+        EXPECT_NE(box->isChecked(), was);
+        EXPECT_TRUE(c.handled(d));
+        EXPECT_EQ(shell.boxes.Shown().size() - shownBefore, c.boxesShown);
+    }
 }
 
 struct SettingsCheckCase {

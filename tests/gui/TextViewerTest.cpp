@@ -14,6 +14,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "ModalDriver.h"
+#include "ScreenReader.h"
 #include "ScriptedShell.h"
 #include "services/AppState.h"
 #include "services/DocumentLauncher.h"
@@ -106,6 +107,21 @@ TEST_F(TextViewerTest, ReopeningReturnsToFolderPatternViewerChoiceAndFont) {
     EXPECT_EQ(again->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("*.txt"));
     EXPECT_TRUE(again->findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
     EXPECT_EQ(again->findChild<QPlainTextEdit*>(QStringLiteral("RichTextBox1"))->font().pointSize(), 14);
+}
+
+// A screen reader's Toggle on "Use external viewer" does what a click does: Set Font follows it.
+TEST_F(TextViewerTest, AScreenReadersToggleSwitchesTheViewerAsAClickDoes) {
+    auto v = Open();
+    auto* external = v->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    auto* setFont = v->findChild<QPushButton*>(QStringLiteral("cmdSetFont"));
+    ASSERT_FALSE(external->isChecked());
+    ASSERT_TRUE(setFont->isEnabled());
+    ToggleAccessibly(external);
+    EXPECT_TRUE(external->isChecked());
+    EXPECT_FALSE(setFont->isEnabled());
+    ToggleAccessibly(external);
+    EXPECT_FALSE(external->isChecked());
+    EXPECT_TRUE(setFont->isEnabled());
 }
 
 TEST_F(TextViewerTest, ViewsTheFileItself) {

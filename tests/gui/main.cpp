@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "services/AccessibleButtons.h"
 #include "TestPrinters.h"
 
 namespace {
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));
+    // Buttons read and act for a screen reader as in the program.
+    Utilities::InstallAccessibleButtons();
     // No test prints on a printer of this machine.
     TestPrinters::UseNone();
     ::testing::InitGoogleTest(&argc, argv);

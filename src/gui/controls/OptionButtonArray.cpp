@@ -1,8 +1,6 @@
 #include "controls/OptionButtonArray.h"
 
 #include <QGroupBox>
-#include <QScopedValueRollback>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "services/MsgBoxLog.h"
@@ -14,41 +12,22 @@ OptionButtonArray::OptionButtonArray(QList<QRadioButton*> buttons, int lowerBoun
         QRadioButton* button = buttons[i];
         buttons_.append(button);
         const int index = lowerBound_ + static_cast<int>(i);
-        // A user's click: the buttons may sit in different frames, so the array keeps them
-        // exclusive itself.
-        connect(button, &QAbstractButton::clicked, this, [this, index] {
-            toggledUnclicked_ = NoChoice;
-            Choose(index);
-        });
-        // A button switched on by anything but this array or a click (a screen reader's
-        // action toggles it and sends no click) is chosen as a click would choose it. A click
-        // switches its button on first and sends its click at once, so the choice waits for
-        // the event loop and is dropped when the click came.
-        connect(button, &QAbstractButton::toggled, this, [this, index](bool on) {
-            if (!on || fromCode_) return;
-            toggledUnclicked_ = index;
-            QTimer::singleShot(0, this, [this, index] {
-                if (toggledUnclicked_ != index) return;
-                toggledUnclicked_ = NoChoice;
-                Choose(index);
-            });
-        });
+        // A user's click (a screen reader's toggle is one too): the buttons may sit in
+        // different frames, so the array keeps them exclusive itself.
+        connect(button, &QAbstractButton::clicked, this, [this, index] { Choose(index); });
     }
 }
 
 void OptionButtonArray::Choose(int index) {
-    {
-        const QScopedValueRollback fromCode(fromCode_, true);
-        for (int other = lowerBound_; other <= UpperBound(); ++other) {
-            QRadioButton* b = Button(other);
-            if (b && other != index && b->isChecked()) {
-                b->setAutoExclusive(false);
-                b->setChecked(false);
-                b->setAutoExclusive(true);
-            }
+    for (int other = lowerBound_; other <= UpperBound(); ++other) {
+        QRadioButton* b = Button(other);
+        if (b && other != index && b->isChecked()) {
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
         }
-        if (QRadioButton* b = Button(index)) b->setChecked(true);
     }
+    if (QRadioButton* b = Button(index)) b->setChecked(true);
     RunClick(index);
 }
 
@@ -65,7 +44,6 @@ int OptionButtonArray::Index() const {
 }
 
 void OptionButtonArray::ClearAll() {
-    const QScopedValueRollback fromCode(fromCode_, true);
     for (int index = lowerBound_; index <= UpperBound(); ++index) {
         QRadioButton* b = Button(index);
         if (!b) continue;
@@ -84,7 +62,6 @@ void OptionButtonArray::SetIndex(int index) {
 
 void OptionButtonArray::ShowIndex(int index) {
     ClearAll();
-    const QScopedValueRollback fromCode(fromCode_, true);
     if (QRadioButton* b = Button(index)) b->setChecked(true);
 }
 

@@ -49,8 +49,6 @@ private:
     QList<QPointer<QRadioButton>> buttons_;
     int lowerBound_ = 0;
     std::function<void(int)> handler_;
-    bool fromCode_ = false;              // this array switches buttons: no choice of the user
-    int toggledUnclicked_ = NoChoice;    // switched on; a choice unless its click follows
 };
 
 // A frame (FrameName, with Caption) added to Into, holding one option button per caption, one

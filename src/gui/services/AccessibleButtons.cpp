@@ -84,7 +84,9 @@ public:
             if (qobject_cast<QToolButton*>(&Button())) Button().click();
             else Button().animateClick();
         } else if (action == toggleAction()) {
-            Button().toggle();
+            // As a click: Qt's own only toggles, so a handler of the click (a check box that
+            // enables its neighbours, an option button that converts again) would not run.
+            Button().click();
         } else {
             QAccessibleWidget::doAction(action);
         }

@@ -3,7 +3,8 @@
 // whenever it is enabled, even while a modal box blocks its window and a mouse click would do
 // nothing, so that a window's handler could run, or the window close, under its own box. The
 // program gives its buttons an interface of its own that acts as a click does: not at all while
-// a modal window blocks the button's window. Names, roles, states and actions are Qt's.
+// a modal window blocks the button's window, and a toggle of a check box or option button is a
+// click, which Qt's is not. Names, roles, states and actions are Qt's.
 class QAccessibleInterface;
 class QObject;
 class QString;

@@ -1,0 +1,13 @@
+#pragma once
+// Acting on a control as a screen reader does: through its accessible interface.
+#include <QAbstractButton>
+#include <QAccessible>
+
+#include <gtest/gtest.h>
+
+// Toggles Button (a check box or an option button) as a screen reader's Toggle does.
+inline void ToggleAccessibly(QAbstractButton* button) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(face && face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
