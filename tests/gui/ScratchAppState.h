@@ -9,7 +9,7 @@
 
 inline void UseScratchFolders(AppState& app, const TestFiles::ScratchFolder& dir) {
     app.Folders.DataFolder = dir.path.string() + "/";
-    app.Folders.DataTempFolder = dir.path.string() + "/";
+    app.Folders.HelpCacheFolder = dir.path.string() + "/";
     app.Folders.UserTempFolder = dir.path.string() + "/";
     app.IniFile = dir.File("DELK.INI");
     app.Set.DataPath = std::string(DELK_TEST_DATA) + "/projectfile/";

@@ -81,7 +81,7 @@ TEST(FindUserFolders, TheNamedDocumentsFolderAndTheXdgHomes) {
     EXPECT_EQ(f.DataFolder, Folder(home, "/Dokumente/MyHarrowmere/DELK/"));
     EXPECT_EQ(f.ConfigFolder, Folder(home, "/conf/brindlecap/"));
     EXPECT_EQ(f.UserTempFolder, Folder(home, "/tmpcache/brindlecap/Temp/"));
-    EXPECT_EQ(f.DataTempFolder, Folder(home, "/tmpcache/brindlecap/Help/"));
+    EXPECT_EQ(f.HelpCacheFolder, Folder(home, "/tmpcache/brindlecap/Help/"));
     EXPECT_EQ(f.DownloadFolder, Folder(home, "/tmpcache/brindlecap/Downloads/"));
     EXPECT_TRUE(QDir(QString::fromStdString(f.DataFolder)).exists());
     EXPECT_FALSE(QDir(home.path() + "/Schreibtisch").exists());

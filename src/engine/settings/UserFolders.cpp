@@ -76,7 +76,7 @@ void SetUserFolders(UserFolders& folders, const FolderBases& bases, std::string_
     const auto made = [](const std::string& folder) { return Made(folder); };
     folders.CacheFolder = OwnCacheFolder(bases, made);
     folders.UserTempFolder = UsableOr(folders.CacheFolder + "Temp/", folders.CacheFolder, made);
-    folders.DataTempFolder = UsableOr(folders.CacheFolder + "Help/", folders.CacheFolder, made);
+    folders.HelpCacheFolder = UsableOr(folders.CacheFolder + "Help/", folders.CacheFolder, made);
     folders.ExportFolder = UsableOr(folders.CacheFolder + "Exports/", folders.CacheFolder, made);
     folders.DownloadFolder = UsableOr(folders.CacheFolder + "Downloads/", folders.CacheFolder, made);
 

@@ -23,7 +23,7 @@ struct UserFolders {
     std::string ConfigFolder;    // <config home>/brindlecap/ (the settings file)
     std::string CacheFolder;     // <cache home>/brindlecap/
     std::string UserTempFolder;  // <cache>/Temp/ (temporary files)
-    std::string DataTempFolder;  // <cache>/Help/ (the help collection's cache)
+    std::string HelpCacheFolder; // <cache>/Help/ (the help collection and its search index)
     std::string ExportFolder;    // <cache>/Exports/ (exported workbooks, removed after a week)
     std::string DownloadFolder;  // <cache>/Downloads/ (downloaded packages)
 };

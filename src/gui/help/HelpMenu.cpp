@@ -60,7 +60,7 @@ DocumentLauncher& HelpMenu::Launcher() {
 }
 
 QString HelpMenu::CollectionFile() const {
-    return QString::fromStdString(app_.Folders.DataTempFolder) + QStringLiteral("DELK.qhc");
+    return QString::fromStdString(app_.Folders.HelpCacheFolder) + QStringLiteral("DELK.qhc");
 }
 
 HelpWindow* HelpMenu::EnsureWindow() {

@@ -30,10 +30,10 @@ TEST_F(UserFoldersTest, ProjectsInTheDocumentsFolderSettingsInConfigTheRestInThe
     EXPECT_EQ(f.ConfigFolder, root_ + "/config/brindlecap/");
     EXPECT_EQ(f.CacheFolder, root_ + "/cache/brindlecap/");
     EXPECT_EQ(f.UserTempFolder, root_ + "/cache/brindlecap/Temp/");
-    EXPECT_EQ(f.DataTempFolder, root_ + "/cache/brindlecap/Help/");
+    EXPECT_EQ(f.HelpCacheFolder, root_ + "/cache/brindlecap/Help/");
     EXPECT_EQ(f.ExportFolder, root_ + "/cache/brindlecap/Exports/");
     EXPECT_EQ(f.DownloadFolder, root_ + "/cache/brindlecap/Downloads/");
-    for (const std::string& folder : {f.UserFolder, f.DataFolder, f.ConfigFolder, f.UserTempFolder, f.DataTempFolder,
+    for (const std::string& folder : {f.UserFolder, f.DataFolder, f.ConfigFolder, f.UserTempFolder, f.HelpCacheFolder,
                                       f.ExportFolder, f.DownloadFolder})
         EXPECT_TRUE(fs::is_directory(folder)) << folder;
     // Nothing else is made beside them (no desktop, no folder in the home).
