@@ -246,7 +246,9 @@ TEST(GraphData, EveryGraphEndsWithFinitePointsOrAMessage) {
             for (int16_t graph = 0; graph < DELK::GraphTypeCount; ++graph) {
                 const GraphPoints g = CalcGraphData(graph, Record(p), 0);
                 EXPECT_LE(g.GraphPointCount, DELK::GraphPointLimit + 1);
-                if (g.GraphPointCount > 0) EXPECT_EQ(g.Message, "") << graph << " " << field << " " << v;
+                if (g.GraphPointCount > 0) {
+                    EXPECT_EQ(g.Message, "") << graph << " " << field << " " << v;
+                }
                 for (int i = 0; i < g.GraphPointCount; ++i)
                     ASSERT_TRUE(std::isfinite(g.X[i]) && std::isfinite(g.Y[i])) << graph << " " << field << " " << v;
             }
