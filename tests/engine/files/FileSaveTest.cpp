@@ -22,6 +22,7 @@
 #include <utime.h>
 #include <vector>
 
+#include "AclBytes.h"
 #include "TestFiles.h"
 #include "files/KeptCopy.h"
 #include "files/SaveTemporaries.h"
@@ -83,22 +84,10 @@ std::string Attribute(const fs::path& file, const char* name) {
     return value;
 }
 
-// The bytes of a POSIX access ACL: owner rw, Someone rw, group r, mask rw, others none.
+// A POSIX access ACL: owner rw, Someone rw, group r, mask rw, others none.
 std::string AclWithSomeone() {
-    std::string acl;
-    const auto put32 = [&acl](std::uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
-    const auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
-        acl.append(reinterpret_cast<const char*>(&tag), 2);
-        acl.append(reinterpret_cast<const char*>(&perm), 2);
-        put32(id);
-    };
-    put32(2);                          // version
-    entry(0x01, 6, 0xffffffff);        // user::rw
-    entry(0x02, 6, Someone);           // user:someone:rw
-    entry(0x04, 4, 0xffffffff);        // group::r
-    entry(0x10, 6, 0xffffffff);        // mask::rw
-    entry(0x20, 0, 0xffffffff);        // other::-
-    return acl;
+    using namespace AclBytes;
+    return Of({{UserObj, RW}, {User, RW, Someone}, {GroupObj, R}, {Mask, RW}, {Other, None}});
 }
 
 // Points XDG_STATE_HOME, and so the folder of kept copies, at Folder for as long as it lives.
