@@ -502,6 +502,80 @@ TEST(FileSave, KeptCopyTakesTheFilesAcl) {
     }
 }
 
+// A saver outside the file's group cannot give the copy that group. Those who may read the file
+// through its ACL read the copy all the same (the file's owner and group through entries naming
+// them), and no one else may read or write it; the mask stays. Without an ACL the copy's group
+// may do what others may, so the file's group loses its reading rather than another group gaining it.
+TEST(FileSave, KeptCopyOfASaverOutsideTheGroupIsReadAsTheFile) {
+    if (!IsRoot()) GTEST_SKIP() << "needs root to act as several users";
+    using namespace AclBytes;
+    constexpr gid_t Named = 41011;
+    const struct Person {
+        char letter;
+        uid_t user;
+        std::vector<gid_t> groups;
+    } people[] = {
+        {'A', OwnerA, {OwnerA}},           // the file's owner
+        {'B', UserB, {UserB}},             // the saver in rows that name one
+        {'C', Someone, {Someone}},         // named by the file's ACL
+        {'D', 41004, {41004, Shared}},     // in the file's group
+        {'E', 41005, {OwnerA, UserB}},     // in the groups of the savers
+        {'N', 41006, {41006, Named}},      // in a group the ACL names
+        {'Z', 41007, {41007}},             // anyone else
+    };
+    const struct {
+        const char* name;
+        uid_t saver;
+        mode_t mode;
+        std::string acl;  // none where empty
+        const char* fileReaders;
+        const char* copyReaders;
+        mode_t copyMode;
+    } cases[] = {
+        {"ACL naming users", UserB, 0600,
+         Of({{UserObj, RW}, {User, RW, UserB}, {User, R, Someone}, {GroupObj, None}, {Mask, RW}, {Other, None}}),
+         "ABC", "ABC", 0660},
+        {"ACL naming a group", UserB, 0640,
+         Of({{UserObj, RW}, {User, RW, UserB}, {GroupObj, R}, {Group, R, Named}, {Mask, RW}, {Other, None}}),
+         "ABDN", "ABDN", 0660},
+        {"ACL shutting the saver's group out", UserB, 0644,
+         Of({{UserObj, RW}, {User, RW, UserB}, {GroupObj, R}, {Group, None, UserB}, {Mask, RW}, {Other, R}}),
+         "ABCDNZ", "ABCDNZ", 0664},
+        {"no ACL, saved by its owner", OwnerA, 0640, "", "AD", "A", 0600},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        const fs::path folder = dir.path / c.name;
+        fs::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        const fs::path file = folder / "p.qil";
+        WriteBytes(file, "old");
+        ASSERT_EQ(::chown(file.c_str(), OwnerA, Shared), 0);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        if (!c.acl.empty() && ::setxattr(file.c_str(), "system.posix_acl_access", c.acl.data(), c.acl.size(), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+
+        ASSERT_TRUE(RunAs(c.saver, {c.saver}, KeepACopy(file))) << c.name;
+        const auto copies = FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies;
+        ASSERT_EQ(copies.size(), 1u) << c.name;
+        const fs::path copy = copies[0];
+        EXPECT_EQ(OwnershipOf(copy).mode, c.copyMode) << c.name << std::oct << ": mode " << c.copyMode;
+        for (const Person& p : people) {
+            const auto may = [&](const fs::path& path, int how) {
+                return RunAs(p.user, p.groups, [&] {
+                    const int fd = ::open(path.c_str(), how);
+                    if (fd >= 0) ::close(fd);
+                    return fd >= 0;
+                });
+            };
+            const std::string who = std::string(c.name) + ": " + p.letter;
+            EXPECT_EQ(may(file, O_RDONLY), std::strchr(c.fileReaders, p.letter) != nullptr) << who << " reads the file";
+            EXPECT_EQ(may(copy, O_RDONLY), std::strchr(c.copyReaders, p.letter) != nullptr) << who << " reads the copy";
+            EXPECT_TRUE(!may(copy, O_WRONLY) || may(file, O_WRONLY)) << who << " writes the copy, not the file";
+        }
+    }
+}
+
 // A copy is told for the file it was made from only: not for a file whose name agrees with its
 // file's name up to where a copy's name is cut. A copy named as before copies carried a mark of
 // their file is still told.
