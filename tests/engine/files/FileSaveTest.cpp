@@ -16,6 +16,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "AclBytes.h"
+#include "FailingCalls.h"
 #include "TestFiles.h"
 #include "files/KeptCopy.h"
 #include "files/SaveTemporaries.h"
@@ -405,7 +407,9 @@ TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
 
 // A save killed while it copies the old content aside (here by the file size limit of the
 // process, which the copy meets part-way) never leaves a part of it under a kept copy's name,
-// beside the file or in the folder of kept copies; the next save leaves nothing of it.
+// beside the file or in the folder of kept copies; the next save leaves nothing of it. Both
+// where the folder takes an unnamed file and where it does not (its O_TMPFILE open made to
+// fail): the copy is then a named temporary until it is whole.
 TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
     TempFolder dir;
     const fs::path state = dir.path / "state";
@@ -413,15 +417,17 @@ TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
     ::chmod(dir.path.c_str(), 0777);
     const std::string old = std::string(100000, 'o');
     // Written in place as it has two names; as its folder is not the saver's to write.
-    for (const char* folder : {"linked", "shut"}) {
+    const auto prepare = [&](const std::string& folder) {
         const fs::path file = dir.path / folder / "p.qil";
         fs::create_directories(file.parent_path());
         ::chmod(file.parent_path().c_str(), 0777);
+        fs::remove(file.parent_path() / "twin.qil");
         WriteBytes(file, old);
-        if (std::string(folder) == "linked") fs::create_hard_link(file, dir.path / folder / "twin.qil");
+        if (folder == "linked") fs::create_hard_link(file, file.parent_path() / "twin.qil");
         ::chmod(file.c_str(), 0666);
-    }
-    ::chmod((dir.path / "shut").c_str(), 0555);
+        if (folder == "shut") ::chmod(file.parent_path().c_str(), 0555);
+        return file;
+    };
     const auto save = [](const fs::path& file, bool killed) {
         return [file, killed] {
             if (killed) {
@@ -431,31 +437,37 @@ TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
             return FileIO::WriteFileAtomically(file.string(), "new").ok;
         };
     };
-    for (const char* folder : {"linked", "shut"}) {
-        const fs::path file = dir.path / folder / "p.qil";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (IsRoot() && (::setgid(UserB) != 0 || ::setuid(UserB) != 0)) ::_exit(2);
-            ::_exit(save(file, true)() ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << folder << ": status " << status;
-        EXPECT_EQ(ReadBytes(file), old) << folder;
-        EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies, std::vector<std::string>{}) << folder;
-        const auto named = [&] {
-            std::vector<std::string> names;
-            for (const fs::path& place : {file.parent_path(), state / "delk/kept"}) {
-                if (!fs::exists(place)) continue;
-                for (const auto& name : NamesIn(place))
-                    if (name.rfind(".~delk-", 0) == 0) names.push_back(name);
+    for (const bool unnamed : {true, false}) {
+        for (const std::string folder : {"linked", "shut"}) {
+            const std::string what = folder + (unnamed ? "" : ", no unnamed files");
+            const fs::path file = prepare(folder);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (IsRoot() && (::setgid(UserB) != 0 || ::setuid(UserB) != 0)) ::_exit(2);
+                if (!unnamed && !FailingCalls::Fail(SYS_openat, EOPNOTSUPP, 2, O_TMPFILE)) ::_exit(3);
+                ::_exit(save(file, true)() ? 0 : 1);
             }
-            return names;
-        };
-        for (const auto& name : named()) EXPECT_EQ(name.rfind(".~delk-kept-", 0), std::string::npos) << folder;
-        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, save(file, false)) : InChild(save(file, false))) << folder;
-        EXPECT_EQ(ReadBytes(file), "new") << folder;
-        EXPECT_EQ(named(), std::vector<std::string>{}) << folder << ": left after the next save";
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << what << ": status " << status;
+            EXPECT_EQ(ReadBytes(file), old) << what;
+            EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies, std::vector<std::string>{})
+                << what;
+            const auto named = [&] {
+                std::vector<std::string> names;
+                for (const fs::path& place : {file.parent_path(), state / "delk/kept"}) {
+                    if (!fs::exists(place)) continue;
+                    for (const auto& name : NamesIn(place))
+                        if (name.rfind(".~delk-", 0) == 0) names.push_back(name);
+                }
+                return names;
+            };
+            EXPECT_TRUE(unnamed || !named().empty()) << what << ": the killed copy left no temporary";
+            for (const auto& name : named()) EXPECT_EQ(name.rfind(".~delk-kept-", 0), std::string::npos) << what;
+            EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, save(file, false)) : InChild(save(file, false))) << what;
+            EXPECT_EQ(ReadBytes(file), "new") << what;
+            EXPECT_EQ(named(), std::vector<std::string>{}) << what << ": left after the next save";
+        }
     }
     ::chmod((dir.path / "shut").c_str(), 0755);
 }
