@@ -514,6 +514,37 @@ TEST(FileSave, KeptCopyTakesTheFilesAcl) {
     }
 }
 
+// Where the copy cannot be given the file's ACL (the call that gives it fails), it keeps the mode
+// it was made with, its owner's alone: the file's mode without its ACL would let the file's
+// group do what the mask allows, more than the ACL lets it.
+TEST(FileSave, KeptCopyWithoutTheFilesAclIsItsOwnersAlone) {
+    TempFolder dir;
+    const std::string acl = AclWithSomeone();
+    for (const int error : {EPERM, EIO, ENOSPC, EDQUOT}) {
+        const fs::path folder = dir.path / std::to_string(error);
+        fs::create_directory(folder);
+        const fs::path file = folder / "p.qil";
+        WriteBytes(file, "old");
+        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+        if (::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (!FailingCalls::Fail(SYS_fsetxattr, error)) ::_exit(2);
+            ::_exit(KeepACopy(file)() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call can be made to fail here";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << std::strerror(error) << ": no copy";
+        const auto copies = FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies;
+        ASSERT_EQ(copies.size(), 1u) << std::strerror(error);
+        EXPECT_EQ(ReadBytes(copies[0]), "old") << std::strerror(error);
+        EXPECT_EQ(OwnershipOf(copies[0]).mode, 0600u) << std::strerror(error);
+        EXPECT_EQ(Attribute(copies[0], "system.posix_acl_access"), "") << std::strerror(error);
+    }
+}
+
 // A saver outside the file's group cannot give the copy that group. Those who may read the file
 // through its ACL read the copy all the same (the file's owner and group through entries naming
 // them), and no one else may read or write it; the mask stays. Without an ACL the copy's group
