@@ -50,9 +50,11 @@ bool Unsupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP || 
 
 constexpr char AccessAcl[] = "system.posix_acl_access";
 
-// Gives Fd the extended attributes of Target that Wanted picks, and takes from it those of its
-// own that Wanted picks and Target lacks. 0 or an errno.
-int CopyAttributes(int fd, const std::string& target, const std::function<bool(const std::string&)>& wanted) {
+// Gives Fd the extended attributes of Target that Wanted picks (their values first changed by
+// Adapt, where given), and takes from it those of its own that Wanted picks and Target lacks.
+// 0 or an errno.
+int CopyAttributes(int fd, const std::string& target, const std::function<bool(const std::string&)>& wanted,
+                   const std::function<void(std::string&)>& adapt = {}) {
     std::vector<std::string> theirs;
     std::vector<std::string> mine;
     if (!AttributeNames([&](char* b, std::size_t n) { return ::listxattr(target.c_str(), b, n); }, theirs) ||
@@ -68,9 +70,9 @@ int CopyAttributes(int fd, const std::string& target, const std::function<bool(c
     }
     std::string value;
     for (const auto& name : theirs) {
-        if (!AttributeValue(target, name, value) ||
-            ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
-            return errno;
+        if (!AttributeValue(target, name, value)) return errno;
+        if (adapt) adapt(value);
+        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
     }
     return 0;
 }
@@ -104,8 +106,8 @@ int TakeOnAttributes(int fd, const std::string& target, const struct stat& old, 
     return 0;
 }
 
-int TakeOnAcl(int fd, const std::string& target) {
-    return CopyAttributes(fd, target, [](const std::string& name) { return name == AccessAcl; });
+int TakeOnAcl(int fd, const std::string& target, const std::function<void(std::string& acl)>& adapt) {
+    return CopyAttributes(fd, target, [](const std::string& name) { return name == AccessAcl; }, adapt);
 }
 
 }  // namespace FileIO::Detail

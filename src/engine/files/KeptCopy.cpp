@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "files/AclEntries.h"
 #include "files/DiskWrites.h"
 #include "files/FileAttributes.h"
 #include "files/FileIO.h"
@@ -77,24 +78,31 @@ int NameCopy(Temporary& temp, const std::string& name) {
 }
 
 // The mode that lets those read the copy who may read the file, and no one else: the file's
-// read and write bits; the group's only where the copy is in the file's group.
-mode_t CopyMode(const struct stat& old, const struct stat& copy) {
+// read and write bits; the group's only where the copy is in the file's group, or where its ACL
+// names the file's group (the group's bits are then the ACL's mask).
+mode_t CopyMode(const struct stat& old, const struct stat& copy, bool aclNamesGroup) {
     mode_t mode = old.st_mode & 0666;
-    if (copy.st_gid != old.st_gid) mode = (mode & ~mode_t{0060}) | ((mode & 0006) << 3);
+    if (copy.st_gid != old.st_gid && !aclNamesGroup) mode = (mode & ~mode_t{0060}) | ((mode & 0006) << 3);
     return mode;
 }
 
-// Gives the new copy Fd the file's owner and group where this user may, its ACL, then its mode.
-// Where the ACL cannot be given for another reason than a file system without ACLs, the copy
-// keeps the mode it was made with: its owner's alone, never more readable than the file.
+// Gives the new copy Fd the file's owner and group where this user may, its ACL (with entries
+// for the file's owner and group where the copy could not be theirs), then its mode. Where the
+// ACL cannot be given for another reason than a file system without ACLs, the copy keeps the
+// mode it was made with: its owner's alone, never more readable than the file.
 void ShareLikeTheFile(int fd, const std::string& target, const struct stat& old) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        // Not one of this user's groups: CopyMode keeps the group's reading to what all may read.
+        // Not one of this user's groups: the ACL names the file's group, or the copy's group may
+        // do what all may (CopyMode).
     }
-    const int error = TakeOnAcl(fd, target);
-    if (error && error != ENOTSUP && error != EOPNOTSUPP) return;
     struct stat copy {};
-    if (::fstat(fd, &copy) == 0) ::fchmod(fd, CopyMode(old, copy));
+    if (::fstat(fd, &copy) != 0) return;
+    bool aclNamesGroup = false;
+    const int error = TakeOnAcl(fd, target, [&](std::string& acl) {
+        aclNamesGroup = AclForCopy(acl, old.st_uid, old.st_gid, copy.st_uid, copy.st_gid);
+    });
+    if (error && error != ENOTSUP && error != EOPNOTSUPP) return;
+    ::fchmod(fd, CopyMode(old, copy, aclNamesGroup && !error));
 }
 
 }  // namespace

@@ -16,12 +16,15 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utime.h>
 #include <vector>
 
+#include "AclBytes.h"
+#include "FailingCalls.h"
 #include "TestFiles.h"
 #include "files/KeptCopy.h"
 #include "files/SaveTemporaries.h"
@@ -83,22 +86,10 @@ std::string Attribute(const fs::path& file, const char* name) {
     return value;
 }
 
-// The bytes of a POSIX access ACL: owner rw, Someone rw, group r, mask rw, others none.
+// A POSIX access ACL: owner rw, Someone rw, group r, mask rw, others none.
 std::string AclWithSomeone() {
-    std::string acl;
-    const auto put32 = [&acl](std::uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
-    const auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
-        acl.append(reinterpret_cast<const char*>(&tag), 2);
-        acl.append(reinterpret_cast<const char*>(&perm), 2);
-        put32(id);
-    };
-    put32(2);                          // version
-    entry(0x01, 6, 0xffffffff);        // user::rw
-    entry(0x02, 6, Someone);           // user:someone:rw
-    entry(0x04, 4, 0xffffffff);        // group::r
-    entry(0x10, 6, 0xffffffff);        // mask::rw
-    entry(0x20, 0, 0xffffffff);        // other::-
-    return acl;
+    using namespace AclBytes;
+    return Of({{UserObj, RW}, {User, RW, Someone}, {GroupObj, R}, {Mask, RW}, {Other, None}});
 }
 
 // Points XDG_STATE_HOME, and so the folder of kept copies, at Folder for as long as it lives.
@@ -416,7 +407,9 @@ TEST(FileSave, KeptCopiesAreFoundForTheirFileOnly) {
 
 // A save killed while it copies the old content aside (here by the file size limit of the
 // process, which the copy meets part-way) never leaves a part of it under a kept copy's name,
-// beside the file or in the folder of kept copies; the next save leaves nothing of it.
+// beside the file or in the folder of kept copies; the next save leaves nothing of it. Both
+// where the folder takes an unnamed file and where it does not (its O_TMPFILE open made to
+// fail): the copy is then a named temporary until it is whole.
 TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
     TempFolder dir;
     const fs::path state = dir.path / "state";
@@ -424,15 +417,17 @@ TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
     ::chmod(dir.path.c_str(), 0777);
     const std::string old = std::string(100000, 'o');
     // Written in place as it has two names; as its folder is not the saver's to write.
-    for (const char* folder : {"linked", "shut"}) {
+    const auto prepare = [&](const std::string& folder) {
         const fs::path file = dir.path / folder / "p.qil";
         fs::create_directories(file.parent_path());
         ::chmod(file.parent_path().c_str(), 0777);
+        fs::remove(file.parent_path() / "twin.qil");
         WriteBytes(file, old);
-        if (std::string(folder) == "linked") fs::create_hard_link(file, dir.path / folder / "twin.qil");
+        if (folder == "linked") fs::create_hard_link(file, file.parent_path() / "twin.qil");
         ::chmod(file.c_str(), 0666);
-    }
-    ::chmod((dir.path / "shut").c_str(), 0555);
+        if (folder == "shut") ::chmod(file.parent_path().c_str(), 0555);
+        return file;
+    };
     const auto save = [](const fs::path& file, bool killed) {
         return [file, killed] {
             if (killed) {
@@ -442,31 +437,37 @@ TEST(FileSave, CopyKilledPartWayIsNeverAKeptCopy) {
             return FileIO::WriteFileAtomically(file.string(), "new").ok;
         };
     };
-    for (const char* folder : {"linked", "shut"}) {
-        const fs::path file = dir.path / folder / "p.qil";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (IsRoot() && (::setgid(UserB) != 0 || ::setuid(UserB) != 0)) ::_exit(2);
-            ::_exit(save(file, true)() ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << folder << ": status " << status;
-        EXPECT_EQ(ReadBytes(file), old) << folder;
-        EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies, std::vector<std::string>{}) << folder;
-        const auto named = [&] {
-            std::vector<std::string> names;
-            for (const fs::path& place : {file.parent_path(), state / "delk/kept"}) {
-                if (!fs::exists(place)) continue;
-                for (const auto& name : NamesIn(place))
-                    if (name.rfind(".~delk-", 0) == 0) names.push_back(name);
+    for (const bool unnamed : {true, false}) {
+        for (const std::string folder : {"linked", "shut"}) {
+            const std::string what = folder + (unnamed ? "" : ", no unnamed files");
+            const fs::path file = prepare(folder);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (IsRoot() && (::setgid(UserB) != 0 || ::setuid(UserB) != 0)) ::_exit(2);
+                if (!unnamed && !FailingCalls::Fail(SYS_openat, EOPNOTSUPP, 2, O_TMPFILE)) ::_exit(3);
+                ::_exit(save(file, true)() ? 0 : 1);
             }
-            return names;
-        };
-        for (const auto& name : named()) EXPECT_EQ(name.rfind(".~delk-kept-", 0), std::string::npos) << folder;
-        EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, save(file, false)) : InChild(save(file, false))) << folder;
-        EXPECT_EQ(ReadBytes(file), "new") << folder;
-        EXPECT_EQ(named(), std::vector<std::string>{}) << folder << ": left after the next save";
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << what << ": status " << status;
+            EXPECT_EQ(ReadBytes(file), old) << what;
+            EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies, std::vector<std::string>{})
+                << what;
+            const auto named = [&] {
+                std::vector<std::string> names;
+                for (const fs::path& place : {file.parent_path(), state / "delk/kept"}) {
+                    if (!fs::exists(place)) continue;
+                    for (const auto& name : NamesIn(place))
+                        if (name.rfind(".~delk-", 0) == 0) names.push_back(name);
+                }
+                return names;
+            };
+            EXPECT_TRUE(unnamed || !named().empty()) << what << ": the killed copy left no temporary";
+            for (const auto& name : named()) EXPECT_EQ(name.rfind(".~delk-kept-", 0), std::string::npos) << what;
+            EXPECT_TRUE(IsRoot() ? RunAs(UserB, {}, save(file, false)) : InChild(save(file, false))) << what;
+            EXPECT_EQ(ReadBytes(file), "new") << what;
+            EXPECT_EQ(named(), std::vector<std::string>{}) << what << ": left after the next save";
+        }
     }
     ::chmod((dir.path / "shut").c_str(), 0755);
 }
@@ -509,6 +510,111 @@ TEST(FileSave, KeptCopyTakesTheFilesAcl) {
             const bool readsTheFile = RunAs(Someone, {}, [&] { return Readable(file); });
             EXPECT_EQ(RunAs(Someone, {}, [&] { return Readable(copy); }), readsTheFile)
                 << c.name << ": the user the ACL names";
+        }
+    }
+}
+
+// Where the copy cannot be given the file's ACL (the call that gives it fails), it keeps the mode
+// it was made with, its owner's alone: the file's mode without its ACL would let the file's
+// group do what the mask allows, more than the ACL lets it.
+TEST(FileSave, KeptCopyWithoutTheFilesAclIsItsOwnersAlone) {
+    TempFolder dir;
+    const std::string acl = AclWithSomeone();
+    for (const int error : {EPERM, EIO, ENOSPC, EDQUOT}) {
+        const fs::path folder = dir.path / std::to_string(error);
+        fs::create_directory(folder);
+        const fs::path file = folder / "p.qil";
+        WriteBytes(file, "old");
+        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+        if (::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (!FailingCalls::Fail(SYS_fsetxattr, error)) ::_exit(2);
+            ::_exit(KeepACopy(file)() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call can be made to fail here";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << std::strerror(error) << ": no copy";
+        const auto copies = FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies;
+        ASSERT_EQ(copies.size(), 1u) << std::strerror(error);
+        EXPECT_EQ(ReadBytes(copies[0]), "old") << std::strerror(error);
+        EXPECT_EQ(OwnershipOf(copies[0]).mode, 0600u) << std::strerror(error);
+        EXPECT_EQ(Attribute(copies[0], "system.posix_acl_access"), "") << std::strerror(error);
+    }
+}
+
+// A saver outside the file's group cannot give the copy that group. Those who may read the file
+// through its ACL read the copy all the same (the file's owner and group through entries naming
+// them), and no one else may read or write it; the mask stays. Without an ACL the copy's group
+// may do what others may, so the file's group loses its reading rather than another group gaining it.
+TEST(FileSave, KeptCopyOfASaverOutsideTheGroupIsReadAsTheFile) {
+    if (!IsRoot()) GTEST_SKIP() << "needs root to act as several users";
+    using namespace AclBytes;
+    constexpr gid_t Named = 41011;
+    const struct Person {
+        char letter;
+        uid_t user;
+        std::vector<gid_t> groups;
+    } people[] = {
+        {'A', OwnerA, {OwnerA}},           // the file's owner
+        {'B', UserB, {UserB}},             // the saver in rows that name one
+        {'C', Someone, {Someone}},         // named by the file's ACL
+        {'D', 41004, {41004, Shared}},     // in the file's group
+        {'E', 41005, {OwnerA, UserB}},     // in the groups of the savers
+        {'N', 41006, {41006, Named}},      // in a group the ACL names
+        {'Z', 41007, {41007}},             // anyone else
+    };
+    const struct {
+        const char* name;
+        uid_t saver;
+        mode_t mode;
+        std::string acl;  // none where empty
+        const char* fileReaders;
+        const char* copyReaders;
+        mode_t copyMode;
+    } cases[] = {
+        {"ACL naming users", UserB, 0600,
+         Of({{UserObj, RW}, {User, RW, UserB}, {User, R, Someone}, {GroupObj, None}, {Mask, RW}, {Other, None}}),
+         "ABC", "ABC", 0660},
+        {"ACL naming a group", UserB, 0640,
+         Of({{UserObj, RW}, {User, RW, UserB}, {GroupObj, R}, {Group, R, Named}, {Mask, RW}, {Other, None}}),
+         "ABDN", "ABDN", 0660},
+        {"ACL shutting the saver's group out", UserB, 0644,
+         Of({{UserObj, RW}, {User, RW, UserB}, {GroupObj, R}, {Group, None, UserB}, {Mask, RW}, {Other, R}}),
+         "ABCDNZ", "ABCDNZ", 0664},
+        {"no ACL, saved by its owner", OwnerA, 0640, "", "AD", "A", 0600},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        const fs::path folder = dir.path / c.name;
+        fs::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        const fs::path file = folder / "p.qil";
+        WriteBytes(file, "old");
+        ASSERT_EQ(::chown(file.c_str(), OwnerA, Shared), 0);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        if (!c.acl.empty() && ::setxattr(file.c_str(), "system.posix_acl_access", c.acl.data(), c.acl.size(), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+
+        ASSERT_TRUE(RunAs(c.saver, {c.saver}, KeepACopy(file))) << c.name;
+        const auto copies = FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies;
+        ASSERT_EQ(copies.size(), 1u) << c.name;
+        const fs::path copy = copies[0];
+        EXPECT_EQ(OwnershipOf(copy).mode, c.copyMode) << c.name << std::oct << ": mode " << c.copyMode;
+        for (const Person& p : people) {
+            const auto may = [&](const fs::path& path, int how) {
+                return RunAs(p.user, p.groups, [&] {
+                    const int fd = ::open(path.c_str(), how);
+                    if (fd >= 0) ::close(fd);
+                    return fd >= 0;
+                });
+            };
+            const std::string who = std::string(c.name) + ": " + p.letter;
+            EXPECT_EQ(may(file, O_RDONLY), std::strchr(c.fileReaders, p.letter) != nullptr) << who << " reads the file";
+            EXPECT_EQ(may(copy, O_RDONLY), std::strchr(c.copyReaders, p.letter) != nullptr) << who << " reads the copy";
+            EXPECT_TRUE(!may(copy, O_WRONLY) || may(file, O_WRONLY)) << who << " writes the copy, not the file";
         }
     }
 }
