@@ -114,17 +114,8 @@ void ExpectInputsNamedByTheirCaptions(QWidget& window, const char* name, std::se
 // Shows the window and each page of its tabs in turn, and checks every input on show; a window
 // with boxes beside captions has one at least.
 void ExpectEveryInputNamed(QWidget& window, const char* name, bool captioned = true) {
-    window.show();
-    QApplication::processEvents();
     std::set<const QWidget*> seen;
-    ExpectInputsNamedByTheirCaptions(window, name, seen);
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        for (int page = 0; page < tabs->count(); ++page) {
-            ParmsDialogFixture::ShowPageOf(tabs->widget(page));
-            QApplication::processEvents();
-            ExpectInputsNamedByTheirCaptions(window, name, seen);
-        }
-    }
+    ParmsDialogFixture::OnEveryPage(window, [&] { ExpectInputsNamedByTheirCaptions(window, name, seen); });
     EXPECT_EQ(!seen.empty(), captioned) << name << ": " << seen.size() << " captioned inputs";
     window.hide();
 }

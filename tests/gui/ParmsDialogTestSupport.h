@@ -64,6 +64,20 @@ struct ParmsDialogFixture : ScriptedShell {
         }
     }
 
+    // Shows Window, then each page of its tabs in turn, and looks at it each time.
+    static void OnEveryPage(QWidget& window, const std::function<void()>& look) {
+        window.show();
+        QApplication::processEvents();
+        look();
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                ShowPageOf(tabs->widget(page));
+                QApplication::processEvents();
+                look();
+            }
+        }
+    }
+
     // Replaces the box's text by typing, as a user who selected it all would.
     void Type(const char* name, const QString& text) const {
         QLineEdit* edit = Edit(name);
