@@ -5,22 +5,36 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "EveryDialogState.h"
 #include "ParmsDialogTestSupport.h"
-#include "ScriptedShell.h"
+#include "estimator/frmCMRREst.h"
+#include "input/frmVORNDesc.h"
+#include "options/frmPath.h"
+#include "options/frmSet.h"
+#include "options/frmVORNOpts.h"
+#include "services/AccessibleComboBoxes.h"
 #include "services/AccessibleNames.h"
+#include "tools/frmTextBrow.h"
 #include "tools/frmUnits.h"
+#include "tools/frmVORNCost.h"
 
 namespace {
 
@@ -73,6 +87,10 @@ struct Expected {
     const char* name;
 };
 
+void ExpectNames(QWidget* window, const char* title, std::initializer_list<Expected> expected) {
+    for (const Expected& e : expected) EXPECT_EQ(Heard(Box(window, e.box)), e.name) << title << ": " << e.box;
+}
+
 }  // namespace
 
 TEST(AccessibleNames, ACaptionNamesABoxAsAScreenReaderReadsIt) {
@@ -116,4 +134,91 @@ TEST(AccessibleNames, TheUnitCalculatorsBoxesAreNamedAfterTheirQuantityAndUnits)
         for (const Expected& result : t.results) EXPECT_EQ(Heard(Box(&units, result.box)), result.name) << result.box;
     }
     ExpectEveryBoxNamedApart(units, "unit calculator");
+}
+
+// The lists, trees, tables and text views of the dialogs, and their list boxes, named after the
+// caption beside them; in every dialog no two boxes side by side share a name.
+TEST(AccessibleNames, TheDialogsListsTablesAndTextViewsAreNamedAfterTheirCaptions) {
+    Utilities::InstallAccessibleComboBoxes();
+    EveryDialogState state("accessible-names");
+    AppState& app = state.app;
+    ScriptedShell& shell = state.shell;
+    QString chosen = QDir::homePath();
+    const struct {
+        const char* title;
+        std::function<QWidget*()> make;
+        std::initializer_list<Expected> expected;
+    } windows[] = {
+        {"path chooser",
+         [&] { return new frmPath(chosen, {chosen, QDir::homePath(), QString()}, shell.services); },
+         {{"Drive1", "Drive"}, {"Dir1", "Folder"}}},
+        {"source viewer",
+         [&] { return new frmTextBrow(app, shell.services, state.launcher); },
+         {{"Drive1", "Select Drive"}, {"Dir1", "Select Folder"}, {"File1", "Select File"}, {"RichTextBox1", "View of Selected File"}}},
+        {"options",
+         [&] {
+             auto* options = new frmVORNOpts(app, shell.services);
+             options->Form_Load();
+             options->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);  // makes the lists and grids
+             return options;
+         },
+         {{"lstBoltGrade_0", "Bolt Grade"}, {"lstBoltUTS_1", "Bolt UTS"}, {"lstBoltDiam_2", "Bolt Dia"},
+          {"VSFlexGridEng", "Cable bolt capacity (tons) and diameter (in) specifications"},
+          {"VSFlexGridStand", "Standing Support Specifications"}}},
+        {"estimator", [&] { return new frmCMRREst(app, shell.services); }, {{"VSFlexGrid1", "Rock type"}}},
+        {"settings", [&] { return new frmSet(app, shell.services, state.dialogs, {}); }, {}},
+        {"description", [&] { return new frmVORNDesc(app, shell.services); }, {}},
+        {"cost", [&] { return new frmVORNCost(app, shell.services, nullptr); }, {}},
+    };
+    for (const auto& w : windows) {
+        std::unique_ptr<QWidget> window(w.make());
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        ExpectNames(window.get(), w.title, w.expected);
+        ExpectEveryBoxNamedApart(*window, w.title);
+        window->hide();
+    }
+}
+
+// The edit box over a catalogue grid's cell is named after the cell's column.
+TEST(AccessibleNames, TheOptionsGridsEditBoxIsNamedAfterItsColumn) {
+    EveryDialogState state("accessible-names-grid");
+    frmVORNOpts options(state.app, state.shell.services);
+    options.Form_Load();
+    options.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(3);
+    options.show();
+    auto* grid = options.findChild<QTableWidget*>(QStringLiteral("VSFlexGridStand"));
+    ASSERT_NE(grid, nullptr);
+    for (int col = 1; col < grid->columnCount(); ++col) {  // the first column, the row's number, takes no edit
+        grid->setCurrentCell(0, col);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* edit = Box(&options, "txtStand");
+        ASSERT_TRUE(edit->isVisible()) << "column " << col;
+        EXPECT_EQ(Heard(edit), grid->horizontalHeaderItem(col)->text().simplified().toStdString()) << "column " << col;
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }
+}
+
+// The bolt tables, and the list boxes, named after their frames or the option beside them, in
+// either unit system.
+TEST(AccessibleNames, TheParametersDialogsTablesAndListsAreNamedAfterTheirCaptions) {
+    Utilities::InstallAccessibleComboBoxes();
+    for (const int16_t unitSystem : {0, 1}) {
+        SCOPED_TRACE(unitSystem == 0 ? "English" : "metric");
+        ParmsDialogFixture f(SampleProjects::DialogExample(), unitSystem);
+        frmQUILParm& dialog = f.Open();
+        const char* diameter = unitSystem == 0 ? "Roof Bolt Diameter (in)" : "Roof Bolt Diameter (mm)";
+        ExpectNames(&dialog, "parameters",
+                    {{"VSFlexGridPrimary", "Roof Bolt Standard Table Selection"},
+                     {"VSFlexGridEntry", "Roof Bolt Standard Table Selection"},
+                     {"VSFlexGridInter", "Roof Bolt Standard Table Selection"},
+                     {"cmbBoltDiameterPrimary", diameter},
+                     {"cmbCableDiamSecEntry", "Cable Diameter"},
+                     {"cmbCableCapacitySecInter", "Capacity Specification"},
+                     {"cmbSupportTypeSecInter", "Support Type"}});
+        for (const bool manual : {false, true}) {
+            f.ChooseEverySource(manual);
+            ExpectEveryBoxNamedApart(dialog, "parameters");
+        }
+    }
 }

@@ -173,12 +173,7 @@ TEST(InputLabels, EveryParametersInputIsNamedByTheCaptionBesideIt) {
         // Every source of a choice in use, so that each of its boxes is on show once.
         for (const bool manual : {false, true}) {
             frmQUILParm& dialog = f.dialog ? *f.dialog : f.Open();
-            for (const char* option : {"optBoltOptionsPrimary(1)", "optBoltOptionsSecEntry(1)", "optBoltOptionsSecInter(1)"})
-                f.Click(option);
-            for (const char* option : {"optBoltDiameterPrimary", "optBoltGradePrimary", "optBoltDiameterSecEntry",
-                                       "optBoltGradeSecEntry", "optBoltDiameterSecInter", "optBoltGradeSecInter",
-                                       "optSupportTypeSecEntry", "optSupportTypeSecInter"})
-                f.Click((std::string(option) + (manual ? "(1)" : "(0)")).c_str());
+            f.ChooseEverySource(manual);
             ExpectEveryInputNamed(dialog, "parameters");
         }
     }

@@ -97,5 +97,17 @@ struct ParmsDialogFixture : ScriptedShell {
     }
     void Page(const char* tabs, int page) const { Find<QTabWidget>(tabs)->setCurrentIndex(page); }
 
+    // Takes the bolts from the manual selection, and for every choice of a value the standard
+    // list or, when Manual, the typed box: run both ways, each box of a choice is on show once.
+    void ChooseEverySource(bool manual) const {
+        for (const char* option : {"optBoltOptionsPrimary(1)", "optBoltOptionsSecEntry(1)", "optBoltOptionsSecInter(1)"})
+            Click(option);
+        for (const char* option : {"optBoltDiameterPrimary", "optBoltGradePrimary", "optBoltDiameterSecEntry",
+                                   "optBoltGradeSecEntry", "optBoltDiameterSecInter", "optBoltGradeSecInter",
+                                   "optSupportTypeSecEntry", "optSupportTypeSecInter", "optCableCapacitySecEntry",
+                                   "optCableCapacitySecInter"})
+            Click((std::string(option) + (manual ? "(1)" : "(0)")).c_str());
+    }
+
     bool HistoryHas(const std::string& line) const { return history.Text().find(line) != std::string::npos; }
 };
