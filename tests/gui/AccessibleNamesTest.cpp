@@ -4,11 +4,16 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -25,11 +30,14 @@
 
 #include "EveryDialogState.h"
 #include "ParmsDialogTestSupport.h"
+#include "ResultsTestSupport.h"
 #include "estimator/frmCMRREst.h"
+#include "graph/frmGraphOpt.h"
 #include "input/frmVORNDesc.h"
 #include "options/frmPath.h"
 #include "options/frmSet.h"
 #include "options/frmVORNOpts.h"
+#include "results/frmPreview.h"
 #include "services/AccessibleComboBoxes.h"
 #include "services/AccessibleNames.h"
 #include "tools/frmTextBrow.h"
@@ -221,4 +229,52 @@ TEST(AccessibleNames, TheParametersDialogsTablesAndListsAreNamedAfterTheirCaptio
             ExpectEveryBoxNamedApart(dialog, "parameters");
         }
     }
+}
+
+class AccessibleNamesOfMain : public ResultsWindowTest {};
+
+// The results window's page and list of graphs, the graph window's point read-out (named after
+// its captions, what it shows its description), the graph options' boxes, the main window's
+// history and the print preview's page.
+TEST_F(AccessibleNamesOfMain, ResultsGraphsAndHistoryAreNamedAfterTheirCaptions) {
+    Start();
+    window->show();
+    frmResTxtPlt* results = OpenResults();
+    results->findChild<QPushButton*>(QStringLiteral("cmdGraph"))->click();
+    ExpectNames(results, "results", {{"RichTextBox1", "Calculation Results"}, {"lstGraphs", "Generate Graphs"}});
+    ExpectEveryBoxNamedApart(*results, "results");
+
+    frmGraph* graph = Host().ShowGraph(3);
+    ExpectNames(graph, "graph", {{"lblX", "X-coord"}, {"lblSF", "Y-Coord"}, {"lblCurve", "Curve"}});
+    graph->resize(800, 600);
+    QApplication::processEvents();
+    QChart* chart = graph->ChartView()->chart();
+    const QPointF point = graph->CurvePoints()[1];
+    graph->graph1_MouseMove(graph->ChartView()->mapFromScene(chart->mapToScene(chart->mapToPosition(point, chart->series().value(0)))));
+    for (const Expected& readout : {Expected{"lblX", "X-coord"}, Expected{"lblSF", "Y-Coord"}, Expected{"lblCurve", "Curve"}}) {
+        auto* label = graph->findChild<QLabel*>(QString::fromLatin1(readout.box));
+        ASSERT_FALSE(label->text().isEmpty()) << readout.box;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description), label->text()) << readout.box;
+        EXPECT_EQ(Heard(label), readout.name) << "named after its caption while it shows a point";
+    }
+    ASSERT_EQ(Host().ShowGraph(4), graph);  // another graph clears the read-out and what it says
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Box(graph, "lblX"))->text(QAccessible::Description).isEmpty());
+
+    frmGraphOpt options(*window, *graph);
+    ExpectNames(&options, "graph options",
+                {{"Text1", "Graph Title"}, {"Text2(0)", "X-axis Title"}, {"Text2(9)", "X-axis Title 10"},
+                 {"Text3(0)", "Y-axis Title"}, {"Text3(2)", "Y-axis Title 3"}, {"Combo1", "Grid Style"},
+                 {"Combo2", "Graph Style"}, {"txtSS", "Symbol Size"}});
+    ExpectEveryBoxNamedApart(options, "graph options");
+
+    results->close();
+    app->Set.DisplayHistoryWin = 1;
+    window->ApplyMainFormOptions();
+    EXPECT_EQ(Heard(Box(window.get(), "txtMain")->findChild<QPlainTextEdit*>()), "History Window");
+    ExpectEveryBoxNamedApart(*window, "main window");
+
+    ScriptedShell shell;
+    frmPreview preview("page 0\r\n", shell.services, {}, {});
+    ExpectNames(&preview, "print preview", {{"RichTextBox1", "Print Preview"}});
+    ExpectEveryBoxNamedApart(preview, "print preview");
 }
