@@ -10,6 +10,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -33,6 +40,8 @@
 #include "ResultsTestSupport.h"
 #include "estimator/frmCMRREst.h"
 #include "graph/frmGraphOpt.h"
+#include "help/HelpMenu.h"
+#include "helpwindow/HelpWindow.h"
 #include "input/frmVORNDesc.h"
 #include "options/frmPath.h"
 #include "options/frmSet.h"
@@ -277,4 +286,30 @@ TEST_F(AccessibleNamesOfMain, ResultsGraphsAndHistoryAreNamedAfterTheirCaptions)
     frmPreview preview("page 0\r\n", shell.services, {}, {});
     ExpectNames(&preview, "print preview", {{"RichTextBox1", "Print Preview"}});
     ExpectEveryBoxNamedApart(preview, "print preview");
+}
+
+class AccessibleNamesOfHelp : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        options.appFolder = DELK_HELP_DIR;  // where the build put the compiled help
+    }
+};
+
+// The contents tree, the index list and the search box are named after their tabs, the page
+// after the window.
+TEST_F(AccessibleNamesOfHelp, TheHelpWindowsTreeListsAndPageAreNamedAfterTheirCaptions) {
+    Start();
+    window->Help().HelpShowContents();
+    HelpWindow* help = window->Help().Window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(Heard(help->Engine().contentWidget()), "Contents");
+    EXPECT_EQ(Heard(help->findChild<HelpBrowser*>()), "Brindlecap Help");
+    help->Tabs()->setCurrentIndex(HelpWindow::IndexTab);
+    EXPECT_EQ(Heard(help->Engine().indexWidget()), "Index");
+    help->Tabs()->setCurrentIndex(HelpWindow::SearchTab);
+    QHelpSearchEngine* search = help->Engine().searchEngine();
+    EXPECT_EQ(Heard(search->queryWidget()->findChild<QLineEdit*>()), "Search");
+    EXPECT_EQ(Heard(search->resultWidget()->findChild<QTextBrowser*>()), "Search results");
+    ExpectEveryBoxNamedApart(*help, "help");
 }
