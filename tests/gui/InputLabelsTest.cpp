@@ -114,17 +114,8 @@ void ExpectInputsNamedByTheirCaptions(QWidget& window, const char* name, std::se
 // Shows the window and each page of its tabs in turn, and checks every input on show; a window
 // with boxes beside captions has one at least.
 void ExpectEveryInputNamed(QWidget& window, const char* name, bool captioned = true) {
-    window.show();
-    QApplication::processEvents();
     std::set<const QWidget*> seen;
-    ExpectInputsNamedByTheirCaptions(window, name, seen);
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        for (int page = 0; page < tabs->count(); ++page) {
-            ParmsDialogFixture::ShowPageOf(tabs->widget(page));
-            QApplication::processEvents();
-            ExpectInputsNamedByTheirCaptions(window, name, seen);
-        }
-    }
+    ParmsDialogFixture::OnEveryPage(window, [&] { ExpectInputsNamedByTheirCaptions(window, name, seen); });
     EXPECT_EQ(!seen.empty(), captioned) << name << ": " << seen.size() << " captioned inputs";
     window.hide();
 }
@@ -182,12 +173,7 @@ TEST(InputLabels, EveryParametersInputIsNamedByTheCaptionBesideIt) {
         // Every source of a choice in use, so that each of its boxes is on show once.
         for (const bool manual : {false, true}) {
             frmQUILParm& dialog = f.dialog ? *f.dialog : f.Open();
-            for (const char* option : {"optBoltOptionsPrimary(1)", "optBoltOptionsSecEntry(1)", "optBoltOptionsSecInter(1)"})
-                f.Click(option);
-            for (const char* option : {"optBoltDiameterPrimary", "optBoltGradePrimary", "optBoltDiameterSecEntry",
-                                       "optBoltGradeSecEntry", "optBoltDiameterSecInter", "optBoltGradeSecInter",
-                                       "optSupportTypeSecEntry", "optSupportTypeSecInter"})
-                f.Click((std::string(option) + (manual ? "(1)" : "(0)")).c_str());
+            f.ChooseEverySource(manual);
             ExpectEveryInputNamed(dialog, "parameters");
         }
     }

@@ -64,6 +64,20 @@ struct ParmsDialogFixture : ScriptedShell {
         }
     }
 
+    // Shows Window, then each page of its tabs in turn, and looks at it each time.
+    static void OnEveryPage(QWidget& window, const std::function<void()>& look) {
+        window.show();
+        QApplication::processEvents();
+        look();
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                ShowPageOf(tabs->widget(page));
+                QApplication::processEvents();
+                look();
+            }
+        }
+    }
+
     // Replaces the box's text by typing, as a user who selected it all would.
     void Type(const char* name, const QString& text) const {
         QLineEdit* edit = Edit(name);
@@ -82,6 +96,18 @@ struct ParmsDialogFixture : ScriptedShell {
                           indicator ? QPoint(8, button->height() / 2) : button->rect().center());
     }
     void Page(const char* tabs, int page) const { Find<QTabWidget>(tabs)->setCurrentIndex(page); }
+
+    // Takes the bolts from the manual selection, and for every choice of a value the standard
+    // list or, when Manual, the typed box: run both ways, each box of a choice is on show once.
+    void ChooseEverySource(bool manual) const {
+        for (const char* option : {"optBoltOptionsPrimary(1)", "optBoltOptionsSecEntry(1)", "optBoltOptionsSecInter(1)"})
+            Click(option);
+        for (const char* option : {"optBoltDiameterPrimary", "optBoltGradePrimary", "optBoltDiameterSecEntry",
+                                   "optBoltGradeSecEntry", "optBoltDiameterSecInter", "optBoltGradeSecInter",
+                                   "optSupportTypeSecEntry", "optSupportTypeSecInter", "optCableCapacitySecEntry",
+                                   "optCableCapacitySecInter"})
+            Click((std::string(option) + (manual ? "(1)" : "(0)")).c_str());
+    }
 
     bool HistoryHas(const std::string& line) const { return history.Text().find(line) != std::string::npos; }
 };

@@ -22,6 +22,7 @@
 #include "controls/GridControl.h"
 #include "controls/OptionButtonArray.h"
 #include "estimator/MapPicture.h"
+#include "services/AccessibleNames.h"
 #include "services/WindowServices.h"
 
 // The maps live in a static library: nothing pulls them in unless something refers to them.
@@ -110,6 +111,7 @@ void frmCMRREst::BuildWindow() {
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName(QStringLiteral("VSFlexGrid1"));
+    Utilities::NameAfterCaption(*grid_, QStringLiteral("Rock type"));  // what its rows are: it has no caption
     gridControl_ = new GridControl(grid_);
     gridControl_->SetCols(3);
     // The table has no header row: the grid's row 0 stays hidden, rock type r is its row r + 1.

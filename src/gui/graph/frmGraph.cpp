@@ -28,6 +28,7 @@
 
 #include "graph/PlainChartBackground.h"
 #include "graph/frmGraphOpt.h"
+#include "services/AccessibleNames.h"
 #include "services/ModalLoops.h"
 #include "services/WorkbookParts.h"
 #include "services/AppState.h"
@@ -59,6 +60,12 @@ QColor WindowsColor(uint32_t c) {
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 void SetFontSize(QFont& font, int points) { font.setPointSize(points); }
+
+// A read-out is named after its caption; what it shows a screen reader reads as its description.
+void ShowReadout(QLabel* readout, const QString& shown) {
+    readout->setText(shown);
+    readout->setAccessibleDescription(shown);
+}
 
 }  // namespace
 
@@ -110,6 +117,7 @@ frmGraph::frmGraph(MainWindowAccess& main, GraphWindowHost& host) : QMainWindow(
         auto* value = new QLabel(frame1_);
         value->setObjectName(QString::fromLatin1(valueName));
         value->setMinimumWidth(80);
+        Utilities::NameAfterCaption(*value, label->text());
         readout->addWidget(label);
         readout->addWidget(value);
         return value;
@@ -206,7 +214,7 @@ void frmGraph::DrawCurve(const DELK::GraphPoints& points) {
 void frmGraph::DrawCurveWith(const DELK::GraphPoints& points, GraphSettings& g) {
     RemoveSeries();
     // The point read-out spoke of the previous curve.
-    for (QLabel* readout : {lblX_, lblSF_, lblCurve_}) readout->clear();
+    for (QLabel* readout : {lblX_, lblSF_, lblCurve_}) ShowReadout(readout, QString());
     g.NumCurves = 1;
     line_ = new QLineSeries;
     symbols_ = new QScatterSeries;
@@ -455,9 +463,9 @@ void frmGraph::graph1_MouseMove(const QPoint& position) {
         graph1_->viewport()->unsetCursor();
         return;
     }
-    lblSF_->setText(FromStd(NumberText::Format(nearest.y(), "##0.00")));
-    lblX_->setText(FromStd(NumberText::Format(nearest.x(), "##0.00")));
-    lblCurve_->setText(FromStd(VORNgraf::CurveName(graphType_)));
+    ShowReadout(lblSF_, FromStd(NumberText::Format(nearest.y(), "##0.00")));
+    ShowReadout(lblX_, FromStd(NumberText::Format(nearest.x(), "##0.00")));
+    ShowReadout(lblCurve_, FromStd(VORNgraf::CurveName(graphType_)));
     graph1_->viewport()->setCursor(Qt::CrossCursor);
 }
 

@@ -17,6 +17,7 @@
 #include "controls/NumericInput.h"
 #include "controls/OptionButtonArray.h"
 #include "graph/frmGraph.h"
+#include "services/AccessibleNames.h"
 #include "services/AppState.h"
 #include "services/MainWindowAccess.h"
 #include "services/MainWindowServices.h"
@@ -81,12 +82,18 @@ frmGraphOpt::frmGraphOpt(MainWindowAccess& main, frmGraph& graph) : QDialog(&gra
         text2_[i] = TitleBox(editors, QStringLiteral("Text2(%1)").arg(i));
         grid->addWidget(text2_[i], 1 + i % 5, 1 + i / 5);
     }
-    grid->addWidget(caption("X-axis Title", text2_[0]), 1, 0);
+    // One title box a graph, under one caption: the first box is named by it, the others numbered.
+    const auto numbered = [](QLabel* caption, auto& boxes) {
+        for (std::size_t i = 1; i < boxes.size(); ++i)
+            Utilities::NameAfterCaption(*boxes[i], QStringLiteral("%1 %2").arg(caption->text()).arg(i + 1));
+        return caption;
+    };
+    grid->addWidget(numbered(caption("X-axis Title", text2_[0]), text2_), 1, 0);
     for (int j = 0; j <= GraphSettings::YTitleMax; ++j) {
         text3_[j] = TitleBox(editors, QStringLiteral("Text3(%1)").arg(j));
         grid->addWidget(text3_[j], 6 + j, 1);
     }
-    grid->addWidget(caption("Y-axis Title", text3_[0]), 6, 0);
+    grid->addWidget(numbered(caption("Y-axis Title", text3_[0]), text3_), 6, 0);
 
     combo1_ = ListWithTyping(editors, "Combo1", VORNgraf::GridStyleItems);
     combo2_ = ListWithTyping(editors, "Combo2", VORNgraf::GraphStyleItems);
@@ -102,6 +109,7 @@ frmGraphOpt::frmGraphOpt(MainWindowAccess& main, frmGraph& graph) : QDialog(&gra
     txtSS_ = new QLineEdit(editors);
     label1_->setBuddy(hScroll1_);  // the size is set on the bar; the box beside it shows it
     txtSS_->setObjectName(QStringLiteral("txtSS"));
+    Utilities::NameAfterCaption(*txtSS_, label1_->text());  // it shows the size the bar sets
     txtSS_->setReadOnly(true);
     txtSS_->setMaximumWidth(40);
     auto* styles = new QFormLayout;

@@ -12,6 +12,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
@@ -26,6 +27,7 @@
 #include <thread>
 
 #include "help/HelpContexts.h"
+#include "services/AccessibleNames.h"
 #include "services/HelpParts.h"
 #include "services/HelpStyleSheet.h"
 
@@ -77,6 +79,9 @@ HelpWindow::HelpWindow(const QString& helpFile, const QString& collectionFile, Q
     tabs_->addTab(engine_->contentWidget(), QStringLiteral("Contents"));
     tabs_->addTab(BuildIndexTab(), QStringLiteral("Index"));
     tabs_->addTab(BuildSearchTab(), QStringLiteral("Search"));
+    // The page and the lists are named after the window and their tabs, which caption them.
+    Utilities::NameAfterCaption(*browser_, windowTitle());
+    Utilities::NameAfterCaption(*engine_->contentWidget(), tabs_->tabText(ContentsTab));
     connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, [this](const QUrl& url) { browser_->setSource(url); });
     // One click on a contents entry opens its page (activation alone would need two).
     connect(engine_->contentWidget(), &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -157,6 +162,7 @@ QWidget* HelpWindow::BuildIndexTab() {
 void HelpWindow::FillIndexTab() {
     if (indexPage_->layout()->count() > 0) return;
     QHelpIndexWidget* index = engine_->indexWidget();
+    Utilities::NameAfterCaption(*index, tabs_->tabText(IndexTab));
     indexPage_->layout()->addWidget(index);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& link, const QString&) { browser_->setSource(link.url); });
@@ -194,6 +200,10 @@ void HelpWindow::FillSearchTab() {
     });
     layout->addWidget(search->queryWidget());
     layout->addWidget(search->resultWidget(), 1);
+    const QString caption = tabs_->tabText(SearchTab);
+    if (auto* box = search->queryWidget()->findChild<QLineEdit*>()) Utilities::NameAfterCaption(*box, caption);
+    if (auto* hits = search->resultWidget()->findChild<QTextBrowser*>())
+        Utilities::NameAfterCaption(*hits, QStringLiteral("%1 results").arg(caption));
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::Search);
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
             [this](const QUrl& url) { browser_->setSource(url); });

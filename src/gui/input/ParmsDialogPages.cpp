@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "controls/OneLineLabel.h"
+#include "services/AccessibleNames.h"
 
 namespace ParmsDialogPages {
 
@@ -257,7 +258,9 @@ void BoltChoice(QVBoxLayout* column, const BoltNames& n) {
 
     auto* frames = new QHBoxLayout;
     auto* table = Frame(n.tableFrame, "Roof Bolt Standard Table Selection");
-    (new QVBoxLayout(table))->addWidget(BoltGrid(n.grid));
+    QTableWidget* grid = BoltGrid(n.grid);
+    Utilities::NameAfterCaption(*grid, table->title());  // a table is not named after its frame by itself
+    (new QVBoxLayout(table))->addWidget(grid);
     auto* manual = Frame(n.manualFrame, "Roof Bolt Manual Selection");
     auto* manualRow = new QHBoxLayout(manual);
     manualRow->addWidget(BoltValueFrame(n.diameterFrame, "Roof Bolt Diameter", n.diameterArray,
@@ -373,11 +376,14 @@ void CableCapacity(QBoxLayout* column, const char* side) {
     auto* modesHolder = new QWidget;
     auto* modes = new QHBoxLayout(modesHolder);
     modes->setContentsMargins(0, 0, 0, 0);
-    Options(modes, mode.constData(), {"Cable Diameter", "Cable Capacity"});
+    const char* diameterCaption = "Cable Diameter";
+    Options(modes, mode.constData(), {diameterCaption, "Cable Capacity"});
     modes->addStretch();
     detColumn->addWidget(modesHolder);
     auto* diamRow = new QHBoxLayout;
-    diamRow->addWidget(Combo(diam.constData()));
+    QComboBox* diameters = Combo(diam.constData());
+    Utilities::NameAfterCaption(*diameters, QString::fromLatin1(diameterCaption));  // not the frame's title
+    diamRow->addWidget(diameters);
     diamRow->addStretch();
     detColumn->addLayout(diamRow);
 
@@ -401,7 +407,8 @@ void SupportChoice(QBoxLayout* column, const char* side) {
     const QString s = QString::fromLatin1(side);
     auto* selection = new QGroupBox(QStringLiteral("Support Selection"));
     auto* buttons = new QHBoxLayout(selection);
-    Options(buttons, ("optSupportTypeSec" + s).toLatin1().constData(), {"Standard Selection", "Manual Input"});
+    const char* manualCaption = "Manual Input";
+    Options(buttons, ("optSupportTypeSec" + s).toLatin1().constData(), {"Standard Selection", manualCaption});
     buttons->addStretch();
     column->addWidget(selection);
     auto* type = new QGroupBox(QStringLiteral("Support Type"));
@@ -414,6 +421,9 @@ void SupportChoice(QBoxLayout* column, const char* side) {
     typeColumn->addWidget(list, 0, Qt::AlignLeft);
     QLineEdit* name = Edit(("txtSupportTypeSec" + s).toLatin1().constData());
     name->setMaximumWidth(QWIDGETSIZE_MAX);
+    // The typed name and the list share the frame: the list is named after it, the name box
+    // after the choice it is for.
+    Utilities::NameAfterCaption(*name, QString::fromLatin1(manualCaption));
     typeColumn->addWidget(name);
     column->addWidget(type);
 }

@@ -16,6 +16,7 @@
 
 #include "controls/GridControl.h"
 #include "options/CatalogueGrids.h"
+#include "services/AccessibleNames.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ void CatalogueGridView::StartEdit() {
 
 void CatalogueGridView::PlaceEditBox() {
     editBox_->setGeometry(table_->visualRect(table_->model()->index(grid_.Edit.Row - 1, grid_.Edit.Col)));
+    Utilities::NameAfterCaption(*editBox_, control_->TextMatrix(0, grid_.Edit.Col));  // the cell's column
     editBox_->show();
     editBox_->raise();
 }

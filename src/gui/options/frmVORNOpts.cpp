@@ -31,6 +31,7 @@
 #include "options/CatalogueGridView.h"
 #include "options/DefaultParmsBoxes.h"
 #include "options/OptionsDialog.h"
+#include "services/AccessibleNames.h"
 #include "services/File_Assoc.h"
 #include "services/MsgBoxLog.h"
 #include "services/WindowServices.h"
@@ -272,6 +273,7 @@ int frmVORNOpts::BoltListHeight(const QWidget& list, int editor) {
 QListWidget* frmVORNOpts::MakeBoltList(int editor, int kind, QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setObjectName(FromStd(BoltListName(editor, kind)));
+    Utilities::NameAfterCaption(*list, QString::fromLatin1(KindCaptions[editor][kind]));  // its option button's
     list->setFixedHeight(BoltListHeight(*list, editor));
     list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     connect(list, &QListWidget::itemSelectionChanged, this, [this, editor, kind, list] {
@@ -436,6 +438,7 @@ void frmVORNOpts::MakeViews() {
         QWidget* frame = standIn->parentWidget();
         auto* table = new QTableWidget(frame);
         table->setObjectName(FromStd(GridName(grid)));
+        Utilities::NameAfterCaption(*table, static_cast<QGroupBox*>(frame)->title());
         auto* editBox = new QLineEdit(frame);
         editBox->setObjectName(FromStd(EditBoxName(grid)));
         grids_[static_cast<std::size_t>(grid)] = new CatalogueGridView(table, editBox, c_.Grids[static_cast<std::size_t>(grid)], this);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "results/ReportFont.h"
+#include "services/AccessibleNames.h"
 #include "services/MainWindowServices.h"
 #include "services/MsgBoxLog.h"
 
@@ -32,6 +33,7 @@ frmPreview::frmPreview(std::string page, ShellServices& shell, ErrorTail errorTa
 
     richTextBox1_ = new QPlainTextEdit(this);
     richTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
+    Utilities::NameAfterCaption(*richTextBox1_, windowTitle());  // the page has no caption but the window's
     richTextBox1_->setReadOnly(true);
     // Read-only, yet moved through by keyboard: Ctrl+Home, Ctrl+End, Page Up and Page Down.
     richTextBox1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -15,6 +15,7 @@
 #include "design/GraphData.h"
 #include "results/ReportFont.h"
 #include "results/ResultsWindows.h"
+#include "services/AccessibleNames.h"
 #include "services/AppState.h"
 #include "services/ErrorTail.h"
 #include "services/FileDialogs.h"
@@ -28,6 +29,8 @@
 namespace {
 
 constexpr int HelpContextResults = 3600;
+// The button that shows the list of graphs, and the list's name.
+constexpr const char* GraphsCaption = "Generate Graphs";
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -45,6 +48,7 @@ frmResTxtPlt::frmResTxtPlt(MainWindowAccess& main, ResultsWindows& host) : QDial
 
     richTextBox1_ = new QPlainTextEdit(this);
     richTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
+    Utilities::NameAfterCaption(*richTextBox1_, windowTitle());  // the page has no caption but the window's
     richTextBox1_->setReadOnly(true);  // the window never reads the text back
     richTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     richTextBox1_->setFont(ReportFont());
@@ -59,7 +63,7 @@ frmResTxtPlt::frmResTxtPlt(MainWindowAccess& main, ResultsWindows& host) : QDial
     auto* copyAll = Button(this, "Command7", "Cop&y All");
     auto* printPage = Button(this, "Command3", "&Print Page");
     auto* printAll = Button(this, "Command6", "Print &All");
-    auto* graphs = Button(this, "cmdGraph", "Generate Graphs");
+    auto* graphs = Button(this, "cmdGraph", GraphsCaption);
     auto* viewPlots = Button(this, "Command9", "&View Plots");
     auto* changeInput = Button(this, "cmdChangeInput", "Change &Input");
     auto* help = Button(this, "Command8", "Help");
@@ -191,6 +195,7 @@ QListWidget* frmResTxtPlt::GraphList() {
     if (lstGraphs_) return lstGraphs_;
     lstGraphs_ = new QListWidget(this);
     lstGraphs_->setObjectName(QStringLiteral("lstGraphs"));
+    Utilities::NameAfterCaption(*lstGraphs_, QString::fromUtf8(GraphsCaption));
     // Its colour from a palette: a style sheet would bring the style sheet machinery to the
     // window's first open.
     QPalette listColours = lstGraphs_->palette();

@@ -8,19 +8,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "services/AccessibleNames.h"
 #include "services/ModalLoops.h"
 
 namespace {
 
-// A caption as read out: "&&" stands for "&", a single "&" marks the mnemonic and goes.
-QString WithoutMnemonic(const QString& caption) {
-    QString read;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
-        read += caption[i];
-    }
-    return read;
-}
+using Utilities::WithoutMnemonic;
 
 // The key of a caption's mnemonic as read out ("Alt+r" for "P&rint"), empty when it has none.
 QString MnemonicKey(const QString& caption) {

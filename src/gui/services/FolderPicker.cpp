@@ -15,6 +15,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "services/AccessibleNames.h"
+
 namespace {
 QString WithFinalSlash(QString path) {
     if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
@@ -114,11 +116,13 @@ FolderPicker::FolderPicker(const QString& driveLabel, const QString& folderLabel
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    // Each caption is its list's buddy: a screen reader names the list by it.
+    // Each caption is its list's buddy and names it: a folder list takes no name from a buddy.
     auto* driveCaption = new QLabel(driveLabel, this);
     driveCaption->setBuddy(drive1_);
+    Utilities::NameAfterCaption(*drive1_, driveLabel);
     auto* folderCaption = new QLabel(folderLabel, this);
     folderCaption->setBuddy(dir1_);
+    Utilities::NameAfterCaption(*dir1_, folderLabel);
     column->addWidget(driveCaption);
     column->addWidget(drive1_);
     column->addWidget(folderCaption);

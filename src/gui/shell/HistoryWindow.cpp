@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "services/AccessibleNames.h"
+
 namespace {
 
 // The box shows line feeds; the history text keeps CR LF as the rest of the program does.
@@ -29,6 +31,7 @@ HistoryWindow::~HistoryWindow() { model_.SetChangeListener({}); }
 QPlainTextEdit* HistoryWindow::Editor() {
     if (editor_) return editor_;
     editor_ = new QPlainTextEdit(this);
+    Utilities::NameAfterCaption(*editor_, QStringLiteral("History Window"));  // as the Utilities menu calls it
     editor_->setFrameStyle(QFrame::NoFrame);
     editor_->setReadOnly(true);
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);

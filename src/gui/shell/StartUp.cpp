@@ -6,6 +6,7 @@
 
 #include "messages/MessageStyles.h"
 #include "services/AccessibleButtons.h"
+#include "services/AccessibleComboBoxes.h"
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
 #include "settings/OldExports.h"
@@ -96,7 +97,9 @@ std::string PrepareProgramState(AppState& app, const StartUpOptions& options) {
 std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, FileDialogService& dialogs,
                                       const StartUpOptions& options) {
     const std::string settingsNotice = PrepareProgramState(app, options);
-    Utilities::InstallAccessibleButtons();  // before the first window, whose buttons keep the interface they are given
+    // Before the first window, whose buttons and list boxes keep the interface they are given.
+    Utilities::InstallAccessibleButtons();
+    Utilities::InstallAccessibleComboBoxes();
     auto window = std::make_unique<frmMain>(app, messages, dialogs);
     if (options.disclaimer) window->Help().SetDisclaimerPresenter(options.disclaimer);
     if (options.launcher) window->Help().SetLauncher(options.launcher);

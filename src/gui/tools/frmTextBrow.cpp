@@ -19,6 +19,7 @@
 #include "files/FileIO.h"
 #include "files/TextFileView.h"
 #include "help/ReferenceDocuments.h"
+#include "services/AccessibleNames.h"
 #include "services/DocumentLauncher.h"
 #include "services/ErrorTail.h"
 #include "services/FolderPicker.h"
@@ -104,6 +105,7 @@ frmTextBrow::frmTextBrow(AppState& app, ShellServices& shell, DocumentLauncher& 
     // Each caption is its list's or box's buddy: a screen reader names them by it.
     auto* fileCaption = new QLabel(QStringLiteral("Select File:"), picker);
     fileCaption->setBuddy(file1_);
+    Utilities::NameAfterCaption(*file1_, fileCaption->text());  // a list takes no name from a buddy
     lists->addWidget(fileCaption);
     lists->addWidget(file1_, 2);
     auto* patternRow = new QHBoxLayout;
@@ -120,7 +122,9 @@ frmTextBrow::frmTextBrow(AppState& app, ShellServices& shell, DocumentLauncher& 
     current->addWidget(new QLabel(QStringLiteral("Current file:"), viewer));
     current->addWidget(label1_, 1);
     viewColumn->addLayout(current);
-    viewColumn->addWidget(new QLabel(QStringLiteral("View of Selected File"), viewer));
+    auto* viewCaption = new QLabel(QStringLiteral("View of Selected File"), viewer);
+    Utilities::NameAfterCaption(*view_, viewCaption->text());
+    viewColumn->addWidget(viewCaption);
     viewColumn->addWidget(note_);
     viewColumn->addWidget(view_, 1);
 

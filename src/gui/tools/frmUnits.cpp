@@ -14,6 +14,7 @@
 #include "controls/NumericInput.h"
 #include "controls/OptionButtonArray.h"
 #include "controls/TabControl.h"
+#include "services/AccessibleNames.h"
 #include "services/MsgBoxLog.h"
 #include "services/WindowServices.h"
 
@@ -100,6 +101,7 @@ QWidget* frmUnits::BuildTab(UnitCalculator::Quantity q) {
 
     c.input = new QLineEdit(QStringLiteral("0"), frame);
     c.input->setObjectName(QString::fromLatin1(names.input));
+    Utilities::NameAfterCaption(*c.input, QString::fromUtf8(tab.TabCaption));  // the quantity it takes
     c.input->setProperty("HelpContextID", q == UnitCalculator::LoadGrad ? HelpContextLoadGrad : HelpContextUnits);
     c.input->installEventFilter(new SelectAllOnFocus(c.input));
     c.input->installEventFilter(this);
@@ -114,6 +116,7 @@ QWidget* frmUnits::BuildTab(UnitCalculator::Quantity q) {
         auto* output = new QLineEdit(QStringLiteral("0"), frame);
         output->setObjectName(QStringLiteral("Text%1").arg(names.firstOutput + static_cast<int>(u)));
         output->setReadOnly(true);  // can be selected and copied, not edited
+        Utilities::NameAfterCaption(*output, button->text());  // the unit it shows
         output->setProperty("HelpContextID", HelpContextUnits);
         output->setMinimumWidth(output->fontMetrics().horizontalAdvance(QStringLiteral("-0.000123456789012345")) + 12);
         grid->addWidget(button, static_cast<int>(u) + 1, 0);
