@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "services/AccessibleButtons.h"
+#include "services/AccessibleComboBoxes.h"
 #include "TestPrinters.h"
 
 namespace {
@@ -53,8 +54,9 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));
-    // Buttons read and act for a screen reader as in the program.
+    // Buttons and list boxes read and act for a screen reader as in the program.
     Utilities::InstallAccessibleButtons();
+    Utilities::InstallAccessibleComboBoxes();
     // No test prints on a printer of this machine.
     TestPrinters::UseNone();
     ::testing::InitGoogleTest(&argc, argv);
