@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+// Presses Button as a screen reader's Press does.
+inline void PressAccessibly(QAbstractButton* button) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(face && face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 // Toggles Button (a check box or an option button) as a screen reader's Toggle does.
 inline void ToggleAccessibly(QAbstractButton* button) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);

@@ -1,5 +1,4 @@
 // The unit calculator, the file conversion dialog and the cost dialog, driven as a user would.
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +20,7 @@
 #include "messages/MessageStyles.h"
 #include "project/Defaults.h"
 #include "ReportProgram.h"
+#include "ScreenReader.h"
 #include "ScriptedShell.h"
 #include "text/FormCaption.h"
 #include "tools/ConvertDialog.h"
@@ -108,9 +108,7 @@ TEST(UnitCalculatorWindow, AUnitChosenThroughTheAccessibleActionConvertsAgain) {
     frmUnits units(shell.services);
     units.show();
     Child(&units, "txtLength")->setText(QStringLiteral("1"));
-    QAccessibleInterface* feet = QAccessible::queryAccessibleInterface(Child<QRadioButton>(&units, "Option2_1"));
-    ASSERT_TRUE(feet && feet->actionInterface());
-    feet->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    ToggleAccessibly(Child<QRadioButton>(&units, "Option2_1"));
     ASSERT_EVENTUALLY(Text(&units, "Text7") == "12");
     EXPECT_EQ(Text(&units, "Text9"), "30.48");
 }

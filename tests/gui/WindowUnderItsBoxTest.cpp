@@ -19,17 +19,11 @@
 #include "VisibleWindow.h"
 #include "graph/frmGraphOpt.h"
 #include "input/frmQUILParm.h"
+#include "ScreenReader.h"
 #include "tools/frmUnits.h"
 #include "services/QtMessageService.h"
 
 namespace {
-
-// Presses Button as a screen reader does.
-void PressAccessibly(QAbstractButton* button) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
-    ASSERT_TRUE(face && face->actionInterface());
-    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
 
 // Presses a menu command as a screen reader does, through its menu's accessible interface; false
 // when the command is in no menu.
