@@ -2,8 +2,8 @@
 // The bytes of a POSIX access ACL as the kernel gives and takes them in a file's
 // "system.posix_acl_access" attribute, so that a test gives a file an ACL without the acl tools.
 #include <cstdint>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace AclBytes {
 
@@ -17,7 +17,7 @@ struct Entry {
 };
 
 // Version 2, then the entries as given, little-endian.
-inline std::string Of(std::initializer_list<Entry> entries) {
+inline std::string Of(const std::vector<Entry>& entries) {
     std::string bytes;
     const auto put = [&bytes](std::uint32_t value, int count) {
         for (int i = 0; i < count; ++i, value >>= 8) bytes += static_cast<char>(value & 0xff);

@@ -1,18 +1,32 @@
 #pragma once
-// A file's access ACL as the kernel gives it in the "system.posix_acl_access" attribute: a
-// version (2), then entries of a tag, permissions and an id, little-endian.
+// A file's access ACL as the kernel gives and takes it in the "system.posix_acl_access"
+// attribute: a version (2), then entries of a tag, permissions and an id, little-endian.
+#include <cstdint>
 #include <string>
-#include <sys/types.h>
+#include <vector>
 
-namespace FileIO::Detail {
+namespace FileIO::Detail::Acl {
 
-// Makes Acl, the access ACL of a file that User and Group own, the ACL of a copy of the file
-// that CopyUser and CopyGroup own, so that those read it who may read the file, and no one
-// else. Where the owner differs, the file's owner keeps what it may do through an entry naming
-// it; where the group differs, the file's group keeps what it may do through an entry naming it,
-// and the copy's group may do what the file lets that group do by name, else what it lets
-// others do. The mask stays, and limits those entries as on the file. False, and Acl as it was,
-// where Acl is no ACL with a mask: then the mode alone says who may read.
-bool AclForCopy(std::string& acl, uid_t user, gid_t group, uid_t copyUser, gid_t copyGroup);
+// The tags, in the order the kernel wants the entries.
+enum Tag : std::uint16_t {
+    UserObj = 0x01,
+    NamedUser = 0x02,
+    GroupObj = 0x04,
+    NamedGroup = 0x08,
+    Mask = 0x10,
+    Other = 0x20,
+};
 
-}  // namespace FileIO::Detail
+struct Entry {
+    std::uint16_t tag;
+    std::uint16_t perm;
+    std::uint32_t id;  // of a named user or group; no meaning for the others
+};
+
+// The entries of Bytes; false where they are no ACL of this version.
+bool Parse(const std::string& bytes, std::vector<Entry>& entries);
+
+// The bytes of Entries, put in the kernel's order: by tag, named ones by id.
+std::string Bytes(std::vector<Entry> entries);
+
+}  // namespace FileIO::Detail::Acl

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
@@ -48,21 +47,14 @@ bool AttributeValue(const std::string& file, const std::string& name, std::strin
 // Errors that say the new file cannot carry an attribute, as against a failing call.
 bool Unsupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == EACCES; }
 
-constexpr char AccessAcl[] = "system.posix_acl_access";
-
-// Gives Fd the extended attributes of Target that Wanted picks (their values first changed by
-// Adapt, where given), and takes from it those of its own that Wanted picks and Target lacks.
-// 0 or an errno.
-int CopyAttributes(int fd, const std::string& target, const std::function<bool(const std::string&)>& wanted,
-                   const std::function<void(std::string&)>& adapt = {}) {
+// Gives Fd the extended attributes of Target, and takes from it those of its own that Target
+// lacks. 0 or an errno.
+int CopyAttributes(int fd, const std::string& target) {
     std::vector<std::string> theirs;
     std::vector<std::string> mine;
     if (!AttributeNames([&](char* b, std::size_t n) { return ::listxattr(target.c_str(), b, n); }, theirs) ||
         !AttributeNames([&](char* b, std::size_t n) { return ::flistxattr(fd, b, n); }, mine))
         return errno;
-    const auto unwanted = [&](const std::string& name) { return !wanted(name); };
-    for (auto* names : {&theirs, &mine})
-        names->erase(std::remove_if(names->begin(), names->end(), unwanted), names->end());
     // A new file may have been given some of its own (the folder's default ACL, a label).
     for (const auto& name : mine) {
         if (std::find(theirs.begin(), theirs.end(), name) == theirs.end() && ::fremovexattr(fd, name.c_str()) != 0)
@@ -71,7 +63,6 @@ int CopyAttributes(int fd, const std::string& target, const std::function<bool(c
     std::string value;
     for (const auto& name : theirs) {
         if (!AttributeValue(target, name, value)) return errno;
-        if (adapt) adapt(value);
         if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
     }
     return 0;
@@ -88,7 +79,7 @@ int TakeOnAttributes(int fd, const std::string& target, const struct stat& old, 
             why = now.st_uid != old.st_uid ? "it belongs to another user" : "its group is not one of this user's";
         return error;
     }
-    if (const int error = CopyAttributes(fd, target, [](const std::string&) { return true; })) {
+    if (const int error = CopyAttributes(fd, target)) {
         if (Unsupported(error)) why = "its extended attributes or ACL cannot be given to a new file";
         return error;
     }
@@ -104,10 +95,6 @@ int TakeOnAttributes(int fd, const std::string& target, const struct stat& old, 
         return EPERM;
     }
     return 0;
-}
-
-int TakeOnAcl(int fd, const std::string& target, const std::function<void(std::string& acl)>& adapt) {
-    return CopyAttributes(fd, target, [](const std::string& name) { return name == AccessAcl; }, adapt);
 }
 
 }  // namespace FileIO::Detail

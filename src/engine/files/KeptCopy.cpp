@@ -8,11 +8,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
-#include "files/AclEntries.h"
+#include "files/CopyPermissions.h"
 #include "files/DiskWrites.h"
-#include "files/FileAttributes.h"
 #include "files/FileIO.h"
 #include "files/FileStamp.h"
 #include "files/PathParts.h"
@@ -27,6 +27,7 @@ namespace {
 constexpr std::size_t MaxNameBytes = 255;
 constexpr std::size_t LetterCount = 6;
 const std::string Head = ".~delk-kept-";
+constexpr char AccessAcl[] = "system.posix_acl_access";
 
 bool InTheFilesFolder(const std::string& target, const std::string& folder) { return folder == FolderOf(target); }
 
@@ -77,32 +78,48 @@ int NameCopy(Temporary& temp, const std::string& name) {
     return 0;
 }
 
-// The mode that lets those read the copy who may read the file, and no one else: the file's
-// read and write bits; the group's only where the copy is in the file's group, or where its ACL
-// names the file's group (the group's bits are then the ACL's mask).
-mode_t CopyMode(const struct stat& old, const struct stat& copy, bool aclNamesGroup) {
-    mode_t mode = old.st_mode & 0666;
-    if (copy.st_gid != old.st_gid && !aclNamesGroup) mode = (mode & ~mode_t{0060}) | ((mode & 0006) << 3);
-    return mode;
+// The file's access ACL, empty where it has none or its file system keeps none; false where it
+// cannot be read.
+bool AccessAclOf(int fd, std::string& acl) {
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, AccessAcl, nullptr, 0);
+        if (size < 0) {
+            acl.clear();
+            return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP;
+        }
+        acl.assign(static_cast<std::size_t>(size), '\0');
+        const ssize_t n = ::fgetxattr(fd, AccessAcl, acl.data(), acl.size());
+        if (n < 0 && errno == ERANGE) continue;  // grew meanwhile
+        if (n < 0) return false;
+        acl.resize(static_cast<std::size_t>(n));
+        return true;
+    }
 }
 
-// Gives the new copy Fd the file's owner and group where this user may, its ACL (with entries
-// for the file's owner and group where the copy could not be theirs), then its mode. Where the
-// ACL cannot be given for another reason than a file system without ACLs, the copy keeps the
-// mode it was made with: its owner's alone, never more readable than the file.
-void ShareLikeTheFile(int fd, const std::string& target, const struct stat& old) {
+// Gives the copy Fd the access ACL Acl, or none where it is empty (a folder's default ACL may
+// have given it one): 0 or an errno, ENOTSUP or EOPNOTSUPP where its file system keeps none.
+int GiveAcl(int fd, const std::string& acl) {
+    if (!acl.empty()) return ::fsetxattr(fd, AccessAcl, acl.data(), acl.size(), 0) == 0 ? 0 : errno;
+    return ::fremovexattr(fd, AccessAcl) == 0 || errno == ENODATA ? 0 : errno;
+}
+
+// Gives the new copy Fd of the open file File (Old) the file's owner and group where this user
+// may, then the rights that let in no one the file shuts out (CopyPermissions.h). Until they
+// are given, and where they cannot be, the copy is its owner's alone, with what the file lets
+// its owner do.
+void ShareLikeTheFile(int fd, int file, const struct stat& old) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        // Not one of this user's groups: the ACL names the file's group, or the copy's group may
-        // do what all may (CopyMode).
+        // Not one of this user's groups: the copy stays in the group it was made in.
     }
     struct stat copy {};
-    if (::fstat(fd, &copy) != 0) return;
-    bool aclNamesGroup = false;
-    const int error = TakeOnAcl(fd, target, [&](std::string& acl) {
-        aclNamesGroup = AclForCopy(acl, old.st_uid, old.st_gid, copy.st_uid, copy.st_gid);
-    });
-    if (error && error != ENOTSUP && error != EOPNOTSUPP) return;
-    ::fchmod(fd, CopyMode(old, copy, aclNamesGroup && !error));
+    std::string acl;
+    if (::fchmod(fd, old.st_mode & 0600) != 0 || ::fstat(fd, &copy) != 0 || !AccessAclOf(file, acl)) return;
+    const CopyPermissions rights = PermissionsForCopy(old, acl, copy.st_uid, copy.st_gid);
+    const int error = GiveAcl(fd, rights.acl);
+    if (error == ENOTSUP || error == EOPNOTSUPP)
+        ::fchmod(fd, rights.modeWithoutAcl);
+    else if (!error)
+        ::fchmod(fd, rights.mode);
 }
 
 }  // namespace
@@ -138,7 +155,7 @@ int KeptCopy::MakeIn(const std::string& folder, int fd, const std::string& targe
         if (const int error = CreateTemporary(CopyTemporaryOwner(target, folder), 0600, unnamed, copy)) return error;
         created = true;
         if (!CopyContent(fd, copy.fd)) return errno;
-        ShareLikeTheFile(copy.fd, target, old);
+        ShareLikeTheFile(copy.fd, fd, old);
         if (::fsync(copy.fd) != 0) return errno;
         const bool wasUnnamed = copy.name.empty();
         const std::string tail = NameTail(target, old, folder);

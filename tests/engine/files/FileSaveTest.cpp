@@ -25,6 +25,7 @@
 
 #include "AclBytes.h"
 #include "FailingCalls.h"
+#include "MadeUpUsers.h"
 #include "TestFiles.h"
 #include "files/KeptCopy.h"
 #include "files/SaveTemporaries.h"
@@ -48,22 +49,8 @@ constexpr gid_t Shared = 41010;
 
 bool IsRoot() { return ::geteuid() == 0; }
 
-// Runs Body in a child process; true when it returned true.
-bool InChild(const std::function<bool()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(body() ? 0 : 1);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Runs Body in a child process as User with Groups; true when the body returned true.
-bool RunAs(uid_t user, std::vector<gid_t> groups, const std::function<bool()>& body) {
-    return InChild([&] {
-        return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(groups.empty() ? user : groups[0]) == 0 &&
-               ::setuid(user) == 0 && body();
-    });
-}
+using MadeUpUsers::InChild;
+using MadeUpUsers::RunAs;
 
 struct Ownership {
     uid_t user;
@@ -281,27 +268,34 @@ TEST(FileSave, FailedWriteInPlacePutsTheOldContentBack) {
     EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{"project.qil", "twin.qil"}));
 }
 
-// The owner's save keeps the set-user-id and set-group-id bits, renamed or written in place
-// (a write by anyone but the superuser clears them).
+// The owner's save, and the superuser's, keep the set-user-id and set-group-id bits, renamed or
+// written in place (a write by anyone but the superuser clears them).
 TEST(FileSave, OwnersSaveKeepsSetIdBits) {
     TempFolder dir;
     const bool root = IsRoot();
     if (root) {
         ASSERT_EQ(::chown(dir.path.c_str(), OwnerA, Shared), 0);
     }
-    for (const mode_t mode : {04644, 02674, 06774}) {
-        for (const bool linked : {false, true}) {
-            const fs::path file = dir.path / ("setid-" + std::to_string(mode) + (linked ? "-linked" : "") + ".qil");
-            WriteBytes(file, "old");
-            if (linked) fs::create_hard_link(file, file.string() + ".twin");
-            if (root) {
-                ASSERT_EQ(::chown(file.c_str(), OwnerA, Shared), 0);
+    for (const bool bySuperuser : {false, true}) {
+        if (bySuperuser && !root) continue;
+        for (const mode_t mode : {04644, 02674, 06774}) {
+            for (const bool linked : {false, true}) {
+                const std::string name = "setid-" + std::to_string(mode) + (linked ? "-linked" : "") +
+                                         (bySuperuser ? "-root" : "") + ".qil";
+                const fs::path file = dir.path / name;
+                WriteBytes(file, "old");
+                if (linked) fs::create_hard_link(file, file.string() + ".twin");
+                if (root) {
+                    ASSERT_EQ(::chown(file.c_str(), OwnerA, Shared), 0);
+                }
+                ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+                const auto save = [&] { return FileIO::WriteFileAtomically(file.string(), "new").ok; };
+                EXPECT_TRUE(root && !bySuperuser ? RunAs(OwnerA, {Shared}, save) : save());
+                EXPECT_EQ(ReadBytes(file), "new");
+                EXPECT_EQ(OwnershipOf(file).mode, mode)
+                    << std::oct << mode << (linked ? " written in place" : " renamed")
+                    << (bySuperuser ? " by root" : "");
             }
-            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-            const auto save = [&] { return FileIO::WriteFileAtomically(file.string(), "new").ok; };
-            EXPECT_TRUE(root ? RunAs(OwnerA, {Shared}, save) : save());
-            EXPECT_EQ(ReadBytes(file), "new");
-            EXPECT_EQ(OwnershipOf(file).mode, mode) << std::oct << mode << (linked ? " written in place" : " renamed");
         }
     }
 }
@@ -546,9 +540,8 @@ TEST(FileSave, KeptCopyWithoutTheFilesAclIsItsOwnersAlone) {
 }
 
 // A saver outside the file's group cannot give the copy that group. Those who may read the file
-// through its ACL read the copy all the same (the file's owner and group through entries naming
-// them), and no one else may read or write it; the mask stays. Without an ACL the copy's group
-// may do what others may, so the file's group loses its reading rather than another group gaining it.
+// read the copy all the same (the file's owner and group through entries naming them), and no
+// one else may read or write it.
 TEST(FileSave, KeptCopyOfASaverOutsideTheGroupIsReadAsTheFile) {
     if (!IsRoot()) GTEST_SKIP() << "needs root to act as several users";
     using namespace AclBytes;
@@ -584,7 +577,7 @@ TEST(FileSave, KeptCopyOfASaverOutsideTheGroupIsReadAsTheFile) {
         {"ACL shutting the saver's group out", UserB, 0644,
          Of({{UserObj, RW}, {User, RW, UserB}, {GroupObj, R}, {Group, None, UserB}, {Mask, RW}, {Other, R}}),
          "ABCDNZ", "ABCDNZ", 0664},
-        {"no ACL, saved by its owner", OwnerA, 0640, "", "AD", "A", 0600},
+        {"no ACL, saved by its owner", OwnerA, 0640, "", "AD", "AD", 0640},
     };
     TempFolder dir;
     for (const auto& c : cases) {

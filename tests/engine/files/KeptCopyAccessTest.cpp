@@ -1,0 +1,446 @@
+// Who may read and write the copy of a file's old content that a save in place keeps. Situations
+// are drawn from a fixed seed: the file's mode and ACL, the groups of the users, the saver and
+// its umask, the folder the copy goes to. For each, every made-up user opens the file and the
+// copy, for reading and for writing, in a child process of their own, and the kernel answers.
+// No one may do on the copy what the file refuses them; with ordinary permissions, where the
+// copy's file system keeps ACLs, whoever reads the file reads the copy.
+#include "files/KeptCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <sched.h>
+#include <sstream>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+#include "AclBytes.h"
+#include "FailingCalls.h"
+#include "MadeUpUsers.h"
+#include "TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace AclBytes;
+
+constexpr char AccessAcl[] = "system.posix_acl_access";
+constexpr char DefaultAcl[] = "system.posix_acl_default";
+
+// Made-up users: the file's owner, three who may save it, one whom ACLs may name, two more.
+// Each has a group of its own number; the groups below are shared.
+const std::array<uid_t, 7> Users = {43001, 43002, 43003, 43004, 43005, 43006, 43007};
+constexpr uid_t Owner = 43001;
+constexpr gid_t FileGroup = 43100;
+constexpr gid_t FolderGroup = 43103;  // a set-group-id folder's
+const std::array<gid_t, 6> SharedGroups = {FileGroup, 43101, 43102, FolderGroup, 43002, 43003};
+const std::array<uid_t, 4> MaySave = {43001, 43002, 43003, 43005};
+
+struct Person {
+    uid_t user;
+    std::vector<gid_t> groups;  // the first its primary one
+};
+
+// Where the copy goes: beside the file in a folder of some kind, or into the saver's folder of
+// kept copies (the file's folder is not the saver's to write) of some kind.
+enum class Folder { Beside, BesideSetGid, BesideSticky, BesideDefaultAcl, Kept, KeptSetGid, KeptDefaultAcl };
+
+struct Situation {
+    mode_t mode = 0;
+    std::string acl;  // none where empty
+    bool ordinary = false;
+    std::vector<Person> people;
+    int saver = -1;  // in People; -1 for the superuser
+    mode_t umask = 022;
+    Folder folder = Folder::Beside;
+    std::string folderAcl;  // the default ACL of a folder that has one
+};
+
+// How a trial draws and checks its situations.
+struct Trial {
+    std::uint32_t seed;
+    int count;
+    bool copiesKeepAcls;            // the copy's file system keeps ACLs
+    int failError = 0;              // an errno the saver's call FailCall fails with, or 0
+    bool keptFolderOnly = false;    // the copy always goes to the folder of kept copies
+    long failCall = SYS_fsetxattr;
+};
+
+class Draw {
+public:
+    explicit Draw(std::uint32_t seed) : random_(seed) {}
+    unsigned Below(unsigned n) { return static_cast<unsigned>(random_() % n); }
+    bool OneIn(unsigned n) { return Below(n) == 0; }
+    std::uint16_t Perm(bool ordinary) { return ordinary ? (OneIn(2) ? R : RW) : static_cast<std::uint16_t>(Below(8)); }
+
+private:
+    std::mt19937 random_;
+};
+
+std::string PermText(unsigned perm) {
+    return std::string(perm & 4 ? "r" : "-") + (perm & 2 ? "w" : "-") + (perm & 1 ? "x" : "-");
+}
+
+// An ACL as getfacl writes it, on one line.
+std::string AclText(const std::string& bytes) {
+    if (bytes.empty()) return "(none)";
+    std::ostringstream text;
+    const auto at = [&](std::size_t i, int count) {
+        std::uint32_t value = 0;
+        for (int k = count; k-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[i + k]);
+        return value;
+    };
+    for (std::size_t i = 4; i + 8 <= bytes.size(); i += 8) {
+        const auto tag = at(i, 2);
+        const auto id = at(i + 4, 4);
+        const char* name = tag == UserObj ? "user::" : tag == User ? "user:" : tag == GroupObj ? "group::"
+                         : tag == Group ? "group:" : tag == Mask ? "mask::" : "other::";
+        text << name;
+        if (tag == User || tag == Group) text << id << ":";
+        text << PermText(at(i + 2, 2)) << " ";
+    }
+    return text.str();
+}
+
+std::string Attribute(const fs::path& file, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t n = ::getxattr(file.c_str(), name, value.data(), value.size());
+    value.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    return value;
+}
+
+// An ACL of random entries naming some of the users and groups, its entries in the kernel's
+// order; with Ordinary, entries that read (r-- or rw-), others that read at most, and the mask
+// the entries' union. Owner and others as Mode gives them.
+std::string DrawAcl(Draw& draw, mode_t mode, bool ordinary) {
+    std::vector<Entry> entries = {{UserObj, static_cast<std::uint16_t>(mode >> 6 & 7)}};
+    std::uint16_t groupClass = 0;
+    const auto add = [&](std::uint16_t tag, std::uint32_t id) {
+        const std::uint16_t perm = draw.Perm(ordinary);
+        entries.push_back({tag, perm, id});
+        groupClass |= perm;
+    };
+    for (uid_t user : Users)
+        if (draw.OneIn(3)) add(User, user);
+    add(GroupObj, 0xffffffff);
+    for (gid_t group : SharedGroups)  // the file's own group named too, at times
+        if (draw.OneIn(3)) add(Group, group);
+    const std::uint16_t mask = ordinary || draw.OneIn(3) ? groupClass : static_cast<std::uint16_t>(draw.Below(8));
+    entries.push_back({Mask, mask});
+    entries.push_back({Other, static_cast<std::uint16_t>(mode & 7)});
+    return Of(entries);
+}
+
+Situation DrawSituation(Draw& draw, const Trial& trial) {
+    Situation s;
+    s.ordinary = draw.OneIn(3);
+    if (s.ordinary)
+        s.mode = static_cast<mode_t>(draw.Perm(true) << 6 | draw.Perm(true) << 3 | (draw.OneIn(2) ? R : None));
+    else
+        s.mode = draw.Below(01000);
+    if (!draw.OneIn(3)) s.acl = DrawAcl(draw, s.mode, s.ordinary);
+    for (uid_t user : Users) {
+        Person p{user, {static_cast<gid_t>(user)}};
+        for (gid_t group : SharedGroups)
+            if (group != user && draw.OneIn(3)) p.groups.push_back(group);
+        s.people.push_back(p);
+    }
+    const mode_t umasks[] = {0, 002, 022, 077};
+    s.umask = umasks[draw.Below(4)];
+    const Folder beside[] = {Folder::Beside, Folder::BesideSetGid, Folder::BesideSticky, Folder::BesideDefaultAcl};
+    const Folder kept[] = {Folder::Kept, Folder::KeptSetGid, Folder::KeptDefaultAcl};
+    if (trial.keptFolderOnly)
+        s.folder = trial.copiesKeepAcls ? kept[draw.Below(3)] : kept[draw.Below(2)];
+    else
+        s.folder = draw.OneIn(2) ? beside[draw.Below(4)] : kept[draw.Below(3)];
+    if (s.folder == Folder::BesideDefaultAcl || s.folder == Folder::KeptDefaultAcl)
+        s.folderAcl = DrawAcl(draw, 0777, draw.OneIn(2));
+    s.saver = trial.keptFolderOnly || !draw.OneIn(8) ? 0 : -1;  // which of them: see ChooseSaver
+    return s;
+}
+
+std::string Describe(const Situation& s) {
+    std::ostringstream text;
+    text << "file " << Owner << ":" << FileGroup << " mode " << std::oct << s.mode << std::dec
+         << (s.ordinary ? " (ordinary)" : "") << ", ACL " << AclText(s.acl) << "; saver "
+         << (s.saver < 0 ? std::string("root") : std::to_string(s.people[s.saver].user)) << " umask " << std::oct
+         << s.umask << std::dec << ", folder kind " << static_cast<int>(s.folder);
+    if (!s.folderAcl.empty()) text << " (default ACL " << AclText(s.folderAcl) << ")";
+    text << "; groups:";
+    for (const Person& p : s.people) {
+        text << " " << p.user << "[";
+        for (gid_t g : p.groups) text << g << (g == p.groups.back() ? "" : ",");
+        text << "]";
+    }
+    return text.str();
+}
+
+// What Person may do: bit 0 read the file, 1 write it, 2 read the copy, 3 write the copy.
+int MayDo(const Person& p, const fs::path& file, const fs::path& copy) {
+    return MadeUpUsers::StatusInChild([&] {
+        if (!MadeUpUsers::Become(p.user, p.groups)) return 100;
+        int bits = 0;
+        int bit = 1;
+        for (const fs::path* path : {&file, &copy}) {
+            for (const int how : {O_RDONLY, O_WRONLY}) {
+                const int fd = ::open(path->c_str(), how | O_NOCTTY | O_NONBLOCK);
+                if (fd >= 0) {
+                    bits |= bit;
+                    ::close(fd);
+                }
+                bit <<= 1;
+            }
+        }
+        return bits;
+    });
+}
+
+bool MaySaveIt(const Person& p, const fs::path& file) {
+    return MadeUpUsers::RunAs(p.user, p.groups, [&] {
+        const int fd = ::open(file.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        return fd >= 0;
+    });
+}
+
+// The first of the users who may save the file, in a drawn order, who can open it to write it
+// in place; the superuser where none can, or where it was drawn.
+void ChooseSaver(Draw& draw, Situation& s, const fs::path& file) {
+    if (s.saver < 0) return;
+    std::vector<int> candidates;
+    for (int i = 0; i < static_cast<int>(s.people.size()); ++i)
+        for (uid_t user : MaySave)
+            if (s.people[i].user == user) candidates.push_back(i);
+    for (std::size_t i = candidates.size(); i > 1; --i) std::swap(candidates[i - 1], candidates[draw.Below(i)]);
+    s.saver = -1;
+    for (int i : candidates) {
+        if (MaySaveIt(s.people[i], file)) {
+            s.saver = i;
+            return;
+        }
+    }
+}
+
+bool SetAttribute(const fs::path& path, const char* name, const std::string& value) {
+    return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+// Makes the file and its folder under Root, and the saver's state folder State with its folder
+// of kept copies: false with Why where the file system will not hold them.
+bool Prepare(const Situation& s, const fs::path& root, const fs::path& state, uid_t saver, gid_t saversGroup,
+             std::string& why) {
+    const fs::path files = root / "files";
+    const fs::path kept = state / "delk/kept";
+    fs::create_directories(files);
+    fs::create_directories(kept);
+    for (const fs::path& folder : {state, state / "delk", kept}) {
+        if (::chown(folder.c_str(), saver, saversGroup) != 0 || ::chmod(folder.c_str(), 0755) != 0) {
+            why = "folder of the saver's: " + std::string(std::strerror(errno));
+            return false;
+        }
+    }
+    const bool beside = s.folder == Folder::Beside || s.folder == Folder::BesideSetGid ||
+                        s.folder == Folder::BesideSticky || s.folder == Folder::BesideDefaultAcl;
+    const fs::path copies = beside ? files : kept;
+    ::chmod(files.c_str(), beside ? 0777 : 0755);
+    if (s.folder == Folder::BesideSetGid || s.folder == Folder::KeptSetGid) {
+        if (::chown(copies.c_str(), beside ? 0 : saver, FolderGroup) != 0 ||
+            ::chmod(copies.c_str(), beside ? 02777 : 02755) != 0) {
+            why = "set-group-id folder: " + std::string(std::strerror(errno));
+            return false;
+        }
+    }
+    if (s.folder == Folder::BesideSticky) ::chmod(files.c_str(), 01777);
+    if (!s.folderAcl.empty() && !SetAttribute(copies, DefaultAcl, s.folderAcl)) {
+        why = "a default ACL: " + std::string(std::strerror(errno));
+        return false;
+    }
+    const fs::path file = files / "p.qil";
+    TestFiles::WriteBytes(file, "old");
+    ::removexattr(file.c_str(), AccessAcl);  // the one a folder's default ACL gave
+    if (::chown(file.c_str(), Owner, FileGroup) != 0 || ::chmod(file.c_str(), s.mode) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (!s.acl.empty() && !SetAttribute(file, AccessAcl, s.acl)) {
+        why = "an ACL: " + std::string(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Keeps a copy of the file as the saver, as a save in place does before its first write, and
+// leaves it as a kill would. The copy's path, empty where none was made.
+std::string KeepACopy(const Situation& s, const Trial& trial, const fs::path& root, const fs::path& state) {
+    const fs::path file = root / "files/p.qil";
+    int ends[2];
+    if (::pipe(ends) != 0) return {};
+    const int status = MadeUpUsers::StatusInChild([&] {
+        ::close(ends[0]);
+        if (s.saver >= 0 && !MadeUpUsers::Become(s.people[s.saver].user, s.people[s.saver].groups)) return 2;
+        ::umask(s.umask);
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        if (trial.failError && !FailingCalls::Fail(trial.failCall, trial.failError)) return 3;
+        const int fd = ::open(file.c_str(), O_RDWR);
+        struct stat st {};
+        auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
+        if (fd < 0 || ::fstat(fd, &st) != 0 || kept->Make(fd, file.string(), st) != 0) return 1;
+        const std::string& path = kept->Path();
+        return ::write(ends[1], path.data(), path.size()) == static_cast<ssize_t>(path.size()) ? 0 : 1;
+    });
+    ::close(ends[1]);
+    std::string path(4096, '\0');
+    const ssize_t n = ::read(ends[0], path.data(), path.size());
+    ::close(ends[0]);
+    path.resize(status == 0 && n > 0 ? static_cast<std::size_t>(n) : 0);
+    return path;
+}
+
+std::string CopyText(const fs::path& copy) {
+    struct stat st {};
+    ::stat(copy.c_str(), &st);
+    std::ostringstream text;
+    text << "copy " << st.st_uid << ":" << st.st_gid << " mode " << std::oct << (st.st_mode & 07777) << std::dec
+         << ", ACL " << AclText(Attribute(copy, AccessAcl));
+    return text.str();
+}
+
+// Draws and checks the trial's situations: the files in folders under Base, the savers' state
+// folders under StateBase. The faults found, each told with its situation; Skipped is set where
+// the file system cannot hold what a situation needs.
+std::vector<std::string> Attack(const Trial& trial, const fs::path& base, const fs::path& stateBase,
+                                std::string& skipped) {
+    std::vector<std::string> faults;
+    Draw draw(trial.seed);
+    const char* what[] = {"reads", "writes"};
+    for (int n = 0; n < trial.count && faults.size() < 10; ++n) {
+        Situation s = DrawSituation(draw, trial);
+        const fs::path root = base / std::to_string(n);
+        const fs::path state = stateBase / std::to_string(n);
+        std::string why;
+        const uid_t firstSaver = trial.keptFolderOnly ? MaySave[0] : 0;
+        if (!Prepare(s, root, state, firstSaver, firstSaver, why)) {
+            skipped = "this file system keeps no " + why;
+            return faults;
+        }
+        ChooseSaver(draw, s, root / "files/p.qil");
+        if (trial.keptFolderOnly && s.saver < 0) continue;  // the superuser writes beside the file
+        const uid_t saver = s.saver < 0 ? 0 : s.people[s.saver].user;
+        const gid_t saversGroup = s.saver < 0 ? 0 : s.people[s.saver].groups[0];
+        fs::remove_all(root);
+        fs::remove_all(state);
+        if (!Prepare(s, root, state, saver, saversGroup, why)) {
+            skipped = "this file system keeps no " + why;
+            return faults;
+        }
+        const fs::path copy = KeepACopy(s, trial, root, state);
+        if (copy.empty()) {
+            faults.push_back("no copy made: " + Describe(s));
+            continue;
+        }
+        if (trial.keptFolderOnly && copy.parent_path() != state / "delk/kept")
+            faults.push_back("the copy is not in the folder of kept copies: " + copy.string());
+        for (const Person& p : s.people) {
+            const int may = MayDo(p, root / "files/p.qil", copy);
+            if (may < 0 || may >= 16) {
+                faults.push_back("user " + std::to_string(p.user) + " could not be acted as");
+                continue;
+            }
+            for (int how = 0; how < 2; ++how) {
+                const bool onFile = may >> how & 1;
+                const bool onCopy = may >> (how + 2) & 1;
+                std::string fault;
+                if (onCopy && !onFile) fault = " the copy, not the file";
+                if (how == 0 && onFile && !onCopy && s.ordinary && trial.copiesKeepAcls && !trial.failError)
+                    fault = " the file, not the copy";
+                if (!fault.empty())
+                    faults.push_back("user " + std::to_string(p.user) + " " + what[how] + fault + "\n  " + Describe(s) +
+                                     "\n  " + CopyText(copy));
+            }
+        }
+        fs::remove_all(root);
+        fs::remove_all(state);
+    }
+    return faults;
+}
+
+class KeptCopyAccess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the made-up users";
+    }
+    TestFiles::ScratchFolder dir{"keptaccess"};
+
+    void Check(const Trial& trial, const fs::path& base) {
+        std::string skipped;
+        for (const std::string& fault : Attack(trial, base / "files", base / "states", skipped)) ADD_FAILURE() << fault;
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+    }
+};
+
+}  // namespace
+
+TEST_F(KeptCopyAccess, NoOneGainsAndReadersOfOrdinaryFilesKeepReading) {
+    Check({20261214, 400, true}, dir.path);
+}
+
+// The copy's ACL cannot be given, or the file's cannot be read (the call fails as a device or
+// a security module fails it).
+TEST_F(KeptCopyAccess, NoOneGainsWhereTheCopysAclCannotBeGiven) {
+    Check({1214, 60, true, EPERM}, dir.path / "eperm");
+    Check({1215, 60, true, EIO}, dir.path / "eio");
+    Check({1216, 60, true, EIO, false, SYS_fgetxattr}, dir.path / "unread");
+}
+
+// The folder of kept copies lies on a file system without ACLs (ramfs), mounted in a mount
+// namespace of a child's own; the faults it finds come back through a pipe.
+TEST_F(KeptCopyAccess, NoOneGainsWhereTheFolderOfKeptCopiesKeepsNoAcl) {
+    const fs::path base = dir.path / "ramfs";
+    fs::create_directories(base);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const int status = MadeUpUsers::StatusInChild([&] {
+        ::close(ends[0]);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("delk-test", base.c_str(), "ramfs", 0, "mode=0755") != 0)
+            return 2;
+        std::string skipped;
+        std::string told;
+        for (const std::string& fault : Attack({4242, 200, false, 0, true}, dir.path / "files", base, skipped))
+            told += fault + '\0';
+        if (!skipped.empty()) told = "skipped: " + skipped + '\0';
+        for (std::size_t at = 0; at < told.size();) {
+            const ssize_t n = ::write(ends[1], told.data() + at, told.size() - at);
+            if (n <= 0) return 1;
+            at += static_cast<std::size_t>(n);
+        }
+        return 0;
+    });
+    ::close(ends[1]);
+    std::string told;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    if (status == 2) GTEST_SKIP() << "no ramfs can be mounted here";
+    ASSERT_EQ(status, 0);
+    for (std::size_t at = 0; at < told.size();) {
+        const std::size_t end = told.find('\0', at);
+        const std::string fault = told.substr(at, end - at);
+        if (fault.rfind("skipped: ", 0) == 0) GTEST_SKIP() << fault;
+        ADD_FAILURE() << fault;
+        at = end + 1;
+    }
+}
