@@ -1,6 +1,7 @@
 // A screen reader tells a window's boxes apart by their names: every box that holds a value is
 // named after the caption the user sees beside it (its unit, its label, its frame's or its tab's
-// title), as a screen reader reads that caption, and no two boxes side by side share a name.
+// title), as a screen reader reads that caption, and no two boxes side by side share a name. A
+// list box, whose name is the item it shows, is described by its caption instead.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -61,6 +62,13 @@ std::string Heard(QWidget* w) {
     return face ? face->text(QAccessible::Name).toStdString() : "(none)";
 }
 
+// What a screen reader tells the widget apart by: its name, or the description of a list box.
+std::string KnownBy(QWidget* w) {
+    QAccessibleInterface* face = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    if (!face) return "(none)";
+    return face->text(qobject_cast<QComboBox*>(w) ? QAccessible::Description : QAccessible::Name).toStdString();
+}
+
 QWidget* Box(QWidget* window, const char* name) {
     auto* box = window->findChild<QWidget*>(QString::fromLatin1(name));
     EXPECT_NE(box, nullptr) << name;
@@ -77,13 +85,13 @@ bool HoldsAValue(const QWidget* w) {
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
 
-// Every box on show in Window has a name, and none shares its name with a box beside it (under
-// the same parent). Seen gathers the boxes checked, over the pages of a window.
+// Every box on show in Window has a name (a list box, a description), and none shares it with a
+// box beside it (under the same parent). Seen gathers the boxes checked, over the pages of a window.
 void ExpectNamedApart(QWidget& window, const char* title, std::set<const QWidget*>& seen) {
     std::map<const QWidget*, std::map<std::string, std::string>> namesUnder;  // parent: name, box
     for (QWidget* box : window.findChildren<QWidget*>()) {
         if (!HoldsAValue(box) || !box->isVisible()) continue;
-        const std::string name = Heard(box);
+        const std::string name = KnownBy(box);
         const std::string what = box->objectName().toStdString() + " (" + box->metaObject()->className() + ")";
         EXPECT_FALSE(name.empty()) << title << ": " << what << " has no name";
         auto [sibling, added] = namesUnder[box->parentWidget()].emplace(name, what);
@@ -105,7 +113,7 @@ struct Expected {
 };
 
 void ExpectNames(QWidget* window, const char* title, std::initializer_list<Expected> expected) {
-    for (const Expected& e : expected) EXPECT_EQ(Heard(Box(window, e.box)), e.name) << title << ": " << e.box;
+    for (const Expected& e : expected) EXPECT_EQ(KnownBy(Box(window, e.box)), e.name) << title << ": " << e.box;
 }
 
 }  // namespace
@@ -153,8 +161,8 @@ TEST(AccessibleNames, TheUnitCalculatorsBoxesAreNamedAfterTheirQuantityAndUnits)
     ExpectEveryBoxNamedApart(units, "unit calculator");
 }
 
-// The lists, trees, tables and text views of the dialogs, and their list boxes, named after the
-// caption beside them; in every dialog no two boxes side by side share a name.
+// The lists, trees, tables and text views of the dialogs named after the caption beside them,
+// their list boxes described by it; in every dialog no two boxes side by side share a name.
 TEST(AccessibleNames, TheDialogsListsTablesAndTextViewsAreNamedAfterTheirCaptions) {
     Utilities::InstallAccessibleComboBoxes();
     EveryDialogState state("accessible-names");
@@ -216,8 +224,8 @@ TEST(AccessibleNames, TheOptionsGridsEditBoxIsNamedAfterItsColumn) {
     }
 }
 
-// The bolt tables, and the list boxes, named after their frames or the option beside them, in
-// either unit system.
+// The bolt tables named, and the list boxes described, after their frames or the option beside
+// them, in either unit system.
 TEST(AccessibleNames, TheParametersDialogsTablesAndListsAreNamedAfterTheirCaptions) {
     Utilities::InstallAccessibleComboBoxes();
     for (const int16_t unitSystem : {0, 1}) {

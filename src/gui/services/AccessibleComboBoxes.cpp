@@ -35,13 +35,18 @@ public:
         return -1;
     }
 
+    // Typing goes to the line edit of a box that takes it, which the box's focus passes on to.
+    QAccessibleInterface* focusChild() const override { return Box().isEditable() ? child(1) : nullptr; }
+
     QString text(QAccessible::Text kind) const override {
         QString text;
-        if (kind == QAccessible::Name) {
-            text = QAccessibleWidget::text(kind);  // its own name, its caption or its frame's title
-            if (text.isEmpty()) text = Shown();
-        } else if (kind == QAccessible::Value) {
+        if (kind == QAccessible::Name || kind == QAccessible::Value) {
+            // The item shown, as Qt's own interface names the box on this desktop, whose bridge
+            // announces a change of item as a change of name.
             text = Shown();
+        } else if (kind == QAccessible::Description) {
+            text = Box().accessibleDescription();
+            if (text.isEmpty()) text = QAccessibleWidget::text(QAccessible::Name);  // its caption
         } else if (kind == QAccessible::Accelerator) {
             text = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
         }

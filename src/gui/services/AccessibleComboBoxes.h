@@ -1,10 +1,12 @@
 #pragma once
-// A screen reader names a list box by what it names other boxes by. Qt's interface for a list
-// box names it, on this desktop, by the item it shows ("0.75", "/"), whatever name it was given,
-// so that a dialog's lists read as their values. The program's own interface names it as Qt names
-// a text box: its own accessible name, else the caption whose buddy it is, else the title of the
-// frame around it; by the item it shows only when it has none of these. Its value, children and
-// actions are Qt's; its press, like a click, does nothing while a modal window blocks its window.
+// A screen reader reads a list box by the item it shows and knows it by its caption. On this
+// desktop Qt's interface gives the item as the box's name, and a change of item reaches the
+// reader as a change of that name; the caption reaches it only through a caption whose buddy the
+// box is, so a box named after its caption in code, or framed, would be heard without one. The
+// program's own interface names the box as Qt's does and describes it by its caption: its own
+// description, else its own accessible name, the caption whose buddy it is or its frame's title.
+// Its value, children, the child typing goes to and its actions are Qt's; its press, like a
+// click, does nothing while a modal window blocks its window.
 class QAccessibleInterface;
 class QObject;
 class QString;
