@@ -1,6 +1,6 @@
 // A window under its own message box (a real one, running its own event loop on the stack of the
-// handler that showed it): a screen reader's press on the window does what a mouse click does,
-// nothing, and a close asked by code is done once the box is answered, never under it.
+// handler that showed it): a screen reader's press or toggle on the window does what a mouse
+// click does, nothing, and a close asked by code is done once the box is answered, never under it.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
@@ -42,9 +42,28 @@ bool PressMenuItem(QAction* command) {
 }
 
 // What is done to the window while its box is open.
-enum class Underneath { PressedAccessibly, ClosedByCode };
+enum class Underneath { PressedAccessibly, ToggledAccessibly, ClosedByCode };
 
-const char* Name(Underneath how) { return how == Underneath::PressedAccessibly ? "pressed accessibly" : "closed by code"; }
+const char* Name(Underneath how) {
+    switch (how) {
+    case Underneath::PressedAccessibly: return "pressed accessibly";
+    case Underneath::ToggledAccessibly: return "toggled accessibly";
+    case Underneath::ClosedByCode: break;
+    }
+    return "closed by code";
+}
+
+// Does How to Control of Owner, or closes Owner.
+void ActUnderneath(QWidget* owner, const char* control, Underneath how) {
+    if (how == Underneath::ClosedByCode) {
+        owner->close();
+        return;
+    }
+    auto* button = owner->findChild<QAbstractButton*>(QString::fromLatin1(control));
+    ASSERT_NE(button, nullptr) << control;
+    if (how == Underneath::PressedAccessibly) PressAccessibly(button);
+    else ToggleAccessibly(button);
+}
 
 class WindowUnderItsBoxTest : public ResultsWindowTest {
 protected:
@@ -54,18 +73,17 @@ protected:
         ASSERT_NE(window, nullptr);
     }
 
-    // Clicks Opener of Owner, which shows a box; while the box is open, Closer of Owner is pressed
-    // through the accessibility interface, or Owner closed by code. Past the time a press takes
+    // Clicks Opener of Owner, which shows a box; while the box is open, Control of Owner is pressed
+    // or toggled through the accessibility interface, or Owner closed by code. Past the time a press takes
     // to click, Look runs, still inside the box's loop; then the box is answered. Returns the
     // box's text.
-    QString UnderTheBox(QWidget* owner, const char* opener, const char* closer, Underneath how, const std::function<void()>& look) {
+    QString UnderTheBox(QWidget* owner, const char* opener, const char* control, Underneath how, const std::function<void()>& look) {
         EXPECT_TRUE(QTest::qWaitFor([owner] { return QApplication::activeWindow() == owner; }))
             << "the box is to be the window's own";
         QString shown;
         WhenModalShown<QMessageBox>([&](QMessageBox& box) {
             shown = box.text();
-            if (how == Underneath::PressedAccessibly) PressAccessibly(owner->findChild<QAbstractButton*>(QString::fromLatin1(closer)));
-            else owner->close();
+            ActUnderneath(owner, control, how);
             QTimer::singleShot(300, &box, [&look, &box] {
                 look();
                 box.buttons().constFirst()->click();
@@ -107,11 +125,20 @@ TEST_F(WindowUnderItsBoxTest, TheResultsWindowStaysUntilItsBoxIsAnswered) {
     }
 }
 
-// The parameters dialog's range box, with Cancel pressed or the dialog closed under it.
+// The parameters dialog's range box, with Cancel pressed, a check box toggled or the dialog closed
+// under it.
 TEST_F(WindowUnderItsBoxTest, TheParametersDialogStaysUntilItsRangeBoxIsAnswered) {
     const std::string project = Path("projects/english_default.QIL");
     std::filesystem::copy_file(std::string(DELK_TEST_DATA) + "/params/english_default.qil", project);
-    for (const Underneath how : {Underneath::PressedAccessibly, Underneath::ClosedByCode}) {
+    const struct {
+        Underneath how;
+        const char* control;
+    } cases[] = {
+        {Underneath::PressedAccessibly, "Command1"},  // Cancel
+        {Underneath::ToggledAccessibly, "chkCMRRManual"},
+        {Underneath::ClosedByCode, nullptr},
+    };
+    for (const auto& [how, control] : cases) {
         SCOPED_TRACE(Name(how));
         StartWithRealBoxes();
         window->LoadProjFile(project);
@@ -121,15 +148,19 @@ TEST_F(WindowUnderItsBoxTest, TheParametersDialogStaysUntilItsRangeBoxIsAnswered
         depth->selectAll();
         QTest::keyClick(depth, Qt::Key_Delete);
         QTest::keyClicks(depth, QStringLiteral("0"));
+        auto* manual = dialog->findChild<QAbstractButton*>(QStringLiteral("chkCMRRManual"));
+        ASSERT_TRUE(manual && manual->isEnabled());
+        const bool manualChecked = manual->isChecked();
         bool openUnderTheBox = false;
-        const QString box = UnderTheBox(dialog, "cmdresults", "Command1", how, [&] {
+        const QString box = UnderTheBox(dialog, "cmdresults", control, how, [&] {
             openUnderTheBox = dialog && dialog->isVisible() && app->Doc.InputFormOpen != 0;
         });
         EXPECT_EQ(box.toStdString(), "Invalid depth of cover");
         EXPECT_TRUE(openUnderTheBox);
-        if (how == Underneath::PressedAccessibly) {
+        if (how != Underneath::ClosedByCode) {
             ASSERT_NE(dialog, nullptr);
-            EXPECT_TRUE(dialog->isVisible()) << "a press on a window under a box does nothing";
+            EXPECT_TRUE(dialog->isVisible()) << "a press or toggle on a window under a box does nothing";
+            EXPECT_EQ(manual->isChecked(), manualChecked) << "a toggle on a window under a box does nothing";
             EXPECT_NE(app->Doc.InputFormOpen, 0);
             dialog->close();
         } else {
