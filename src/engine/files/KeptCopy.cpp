@@ -106,14 +106,15 @@ int GiveAcl(int fd, const std::string& acl) {
 // Gives the new copy Fd of the open file File (Old) the file's owner and group where this user
 // may, then the rights that let in no one the file shuts out (CopyPermissions.h). Until they
 // are given, and where they cannot be, the copy is its owner's alone, with what the file lets
-// its owner do.
+// its owner do: so before it may be the file owner's.
 void ShareLikeTheFile(int fd, int file, const struct stat& old) {
+    if (::fchmod(fd, old.st_mode & 0600) != 0) return;
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
         // Not one of this user's groups: the copy stays in the group it was made in.
     }
     struct stat copy {};
     std::string acl;
-    if (::fchmod(fd, old.st_mode & 0600) != 0 || ::fstat(fd, &copy) != 0 || !AccessAclOf(file, acl)) return;
+    if (::fstat(fd, &copy) != 0 || !AccessAclOf(file, acl)) return;
     const CopyPermissions rights = PermissionsForCopy(old, acl, copy.st_uid, copy.st_gid);
     const int error = GiveAcl(fd, rights.acl);
     if (error == ENOTSUP || error == EOPNOTSUPP)
