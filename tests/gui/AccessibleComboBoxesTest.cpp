@@ -80,8 +80,7 @@ QComboBox* Focused(QWidget* form) {
 }  // namespace
 
 // Name (the item shown), value, children, the child typing goes to, labels, states and actions
-// as Qt's own; the description
-// too where the box has no caption to give.
+// as Qt's own; the description too where the box has no caption to give.
 TEST(AccessibleComboBoxes, ReadAsQtsOwn) {
     const struct {
         const char* name;
