@@ -5,6 +5,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,16 @@ inline bool Fail(long number, int error, unsigned arg = 0, std::uint32_t bits = 
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Every later call on extended attributes (ACLs among them) fails with Error, as on a file
+// system that keeps none or does not show them; false where the filter cannot be set.
+inline bool FailAttributeCalls(int error) {
+    for (const long call : {SYS_getxattr, SYS_lgetxattr, SYS_fgetxattr, SYS_setxattr, SYS_lsetxattr, SYS_fsetxattr,
+                            SYS_listxattr, SYS_llistxattr, SYS_flistxattr, SYS_removexattr, SYS_lremovexattr,
+                            SYS_fremovexattr})
+        if (!Fail(call, error)) return false;
+    return true;
 }
 
 }  // namespace FailingCalls

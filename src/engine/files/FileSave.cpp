@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/AccessAcl.h"
 #include "files/DiskWrites.h"
 #include "files/FileAttributes.h"
 #include "files/FileFailures.h"
@@ -81,15 +82,19 @@ int LockFile(const std::string& target, OpenFile& file, Deadline deadline) {
     return 0;
 }
 
-// Why a file cannot be replaced by a new one that the user would take for the same file, as far
-// as can be told before one is made; empty when it may be.
-std::string WhyNotRenamed(const struct stat& st) {
+// Why the open file Fd (St) cannot be replaced by a new one that the user would take for the
+// same file, as far as can be told before one is made; empty when it may be.
+std::string WhyNotRenamed(int fd, const struct stat& st) {
     if (st.st_nlink > 1) {
         const auto others = static_cast<unsigned long long>(st.st_nlink - 1);
         return "it has " + std::to_string(others) + " other name" + (others == 1 ? "" : "s") + " (hard link" +
                (others == 1 ? "" : "s") + ")";
     }
     if (st.st_uid != ::geteuid() && ::geteuid() != 0) return "it belongs to another user";
+    // A new file could neither take on an ACL that cannot be seen nor shed the entries of its
+    // folder's default ACL; the file keeps its own where it stands.
+    std::string acl;
+    if (ReadAccessAcl(fd, acl) == AclSight::Hidden) return "its file system does not show its ACL";
     return {};
 }
 
@@ -238,7 +243,7 @@ WriteResult SaveOver(const std::string& target, const std::string& path, const s
     }
     LeftOverTemporaries(target, true);
     LeftOverCopyTemporaries(target, true);
-    std::string whyNot = WhyNotRenamed(st);
+    std::string whyNot = WhyNotRenamed(lock.fd, st);
     if (whyNot.empty()) {
         WriteResult renamed = ReplaceByRename(target, path, bytes, st, whyNot);
         if (renamed.ok || whyNot.empty()) return renamed;

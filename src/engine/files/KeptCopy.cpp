@@ -8,9 +8,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
+#include "files/AccessAcl.h"
 #include "files/CopyPermissions.h"
 #include "files/DiskWrites.h"
 #include "files/FileIO.h"
@@ -27,7 +27,6 @@ namespace {
 constexpr std::size_t MaxNameBytes = 255;
 constexpr std::size_t LetterCount = 6;
 const std::string Head = ".~delk-kept-";
-constexpr char AccessAcl[] = "system.posix_acl_access";
 
 bool InTheFilesFolder(const std::string& target, const std::string& folder) { return folder == FolderOf(target); }
 
@@ -78,35 +77,12 @@ int NameCopy(Temporary& temp, const std::string& name) {
     return 0;
 }
 
-// The file's access ACL, empty where it has none or its file system keeps none; false where it
-// cannot be read.
-bool AccessAclOf(int fd, std::string& acl) {
-    for (;;) {
-        const ssize_t size = ::fgetxattr(fd, AccessAcl, nullptr, 0);
-        if (size < 0) {
-            acl.clear();
-            return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP;
-        }
-        acl.assign(static_cast<std::size_t>(size), '\0');
-        const ssize_t n = ::fgetxattr(fd, AccessAcl, acl.data(), acl.size());
-        if (n < 0 && errno == ERANGE) continue;  // grew meanwhile
-        if (n < 0) return false;
-        acl.resize(static_cast<std::size_t>(n));
-        return true;
-    }
-}
-
-// Gives the copy Fd the access ACL Acl, or none where it is empty (a folder's default ACL may
-// have given it one): 0 or an errno, ENOTSUP or EOPNOTSUPP where its file system keeps none.
-int GiveAcl(int fd, const std::string& acl) {
-    if (!acl.empty()) return ::fsetxattr(fd, AccessAcl, acl.data(), acl.size(), 0) == 0 ? 0 : errno;
-    return ::fremovexattr(fd, AccessAcl) == 0 || errno == ENODATA ? 0 : errno;
-}
-
 // Gives the new copy Fd of the open file File (Old) the file's owner and group where this user
 // may, then the rights that let in no one the file shuts out (CopyPermissions.h). Until they
 // are given, and where they cannot be, the copy is its owner's alone, with what the file lets
-// its owner do: so before it may be the file owner's.
+// its owner do: so before it may be the file owner's. It stays so where the file's ACL or the
+// copy's cannot be seen: a mode that let in the copy's group would raise the mask of an ACL the
+// copy took from its folder unseen.
 void ShareLikeTheFile(int fd, int file, const struct stat& old) {
     if (::fchmod(fd, old.st_mode & 0600) != 0) return;
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
@@ -114,13 +90,13 @@ void ShareLikeTheFile(int fd, int file, const struct stat& old) {
     }
     struct stat copy {};
     std::string acl;
-    if (::fstat(fd, &copy) != 0 || !AccessAclOf(file, acl)) return;
+    if (::fstat(fd, &copy) != 0 || ReadAccessAcl(file, acl) != AclSight::Seen) return;
     const CopyPermissions rights = PermissionsForCopy(old, acl, copy.st_uid, copy.st_gid);
-    const int error = GiveAcl(fd, rights.acl);
-    if (error == ENOTSUP || error == EOPNOTSUPP)
-        ::fchmod(fd, rights.modeWithoutAcl);
-    else if (!error)
+    const int error = GiveAccessAcl(fd, rights.acl);
+    if (!error)
         ::fchmod(fd, rights.mode);
+    else if (NotSupported(error) && KeepsNoAcl(fd))
+        ::fchmod(fd, rights.modeWithoutAcl);
 }
 
 }  // namespace

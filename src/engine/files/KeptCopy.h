@@ -23,7 +23,8 @@ public:
     // Copies the content of the open file Fd, which Target names and Old describes, and makes
     // the copy last (synced, and its folder). The copy is locked while this object holds it; no
     // one whom the file shuts out may read or write it, and as far as its owner, group and file
-    // system allow, whoever may read the file may read it (CopyPermissions.h). 0 or an errno.
+    // system allow, whoever may read the file may read it (CopyPermissions.h); where the file's
+    // ACL or the copy's cannot be seen (AccessAcl.h), it is its owner's alone. 0 or an errno.
     int Make(int fd, const std::string& target, const struct stat& old);
     // Writes the copy back over Fd, synced; then removes it. False when that failed: the copy stays.
     bool PutBack(int fd);

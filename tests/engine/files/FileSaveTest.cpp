@@ -721,6 +721,62 @@ TEST(FileSave, WritableFilesAreSavedWhereTheFolderIsNotTheUsers) {
     EXPECT_TRUE(fs::is_empty(home / ".local/state/delk/kept")) << "the copies were kept there, and removed";
 }
 
+// Saves File in a child process once Before has run: 0 where it was written in place for
+// Reason, or renamed into place where Reason is empty; 1 where it was saved the other way, 2
+// where Before failed, 3 where the save failed.
+int SaveInChild(const fs::path& file, const std::function<bool()>& before, const std::string& reason) {
+    return MadeUpUsers::StatusInChild([&] {
+        if (!before()) return 2;
+        const FileIO::WriteResult r = FileIO::WriteFileAtomically(file.string(), "new");
+        if (!r.ok) return 3;
+        return r.inPlace == !reason.empty() && r.inPlaceReason == reason ? 0 : 1;
+    });
+}
+
+// Where the ACL calls answer "not supported" on a file system that may keep ACLs it does not
+// show (a network share, FUSE), a new file could neither take on the file's ACL nor shed its
+// folder's: the file is written where it stands and keeps its own, and the history says why.
+TEST(FileSave, FileWhoseAclCannotBeSeenIsWrittenWhereItStands) {
+    TempFolder dir;
+    const fs::path file = dir.path / "p.qil";
+    WriteBytes(file, "old");
+    const std::string acl = AclWithSomeone();
+    if (::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const int saved = SaveInChild(
+        file, [] { return FailingCalls::FailAttributeCalls(EOPNOTSUPP); }, "its file system does not show its ACL");
+    if (saved == 2) GTEST_SKIP() << "no system call can be made to fail here";
+    EXPECT_EQ(saved, 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(Attribute(file, "system.posix_acl_access"), acl);
+    EXPECT_EQ(NamesIn(dir.path), std::vector<std::string>{"p.qil"}) << "the copy of the old content was removed";
+}
+
+// A file system known to keep no ACL of any kind (ramfs) answers "not supported" too: its files
+// are renamed into place as before.
+TEST(FileSave, FileOnAFileSystemWithoutAclsIsRenamedIntoPlace) {
+    if (!IsRoot()) GTEST_SKIP() << "needs root to mount";
+    TempFolder dir;
+    const fs::path ram = dir.path / "ram";
+    fs::create_directory(ram);
+    const fs::path file = ram / "p.qil";
+    const int saved = SaveInChild(file, [&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("delk-test", ram.c_str(), "ramfs", 0, "mode=0755") != 0)
+            return false;
+        WriteBytes(file, "old");
+        return true;
+    }, {});
+    if (saved == 2) GTEST_SKIP() << "no ramfs can be mounted here";
+    EXPECT_EQ(saved, 0);
+}
+
 TEST(FileSave, BindMountedFileIsSaved) {
     if (!IsRoot()) GTEST_SKIP() << "needs root to mount";
     TempFolder dir;
