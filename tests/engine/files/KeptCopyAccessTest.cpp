@@ -1,13 +1,16 @@
-// Who may read and write the copy of a file's old content that a save in place keeps. Situations
-// are drawn from a fixed seed: the file's mode and ACL, the groups of the users, the saver and
-// its umask, the folder the copy goes to. For each, every made-up user opens the file and the
-// copy, for reading and for writing, in a child process of their own, and the kernel answers.
-// No one may do on the copy what the file refuses them; with ordinary permissions, where the
-// copy's file system keeps ACLs, whoever reads the file reads the copy.
+// Who may read and write the copy of a file's old content that a save in place keeps, and the
+// file after a save. Situations are drawn from a fixed seed: the file's mode and ACL, the groups
+// of the users, the saver and its umask, the folder the copy goes to. For each, every made-up
+// user opens the file and the copy, for reading and for writing, in a child process of their
+// own, and the kernel answers; then the saver saves the file, and each opens it again. No one may
+// do on the copy what the file refuses them, and a save changes no one's access to the file.
+// With ordinary permissions, whoever reads the file reads the copy as far as its owner and group
+// allow.
 #include "files/KeptCopy.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -28,8 +31,10 @@
 
 #include "AclBytes.h"
 #include "FailingCalls.h"
+#include "ForgedAclReads.h"
 #include "MadeUpUsers.h"
 #include "TestFiles.h"
+#include "files/FileIO.h"
 
 namespace fs = std::filesystem;
 
@@ -67,16 +72,18 @@ struct Situation {
     mode_t umask = 022;
     Folder folder = Folder::Beside;
     std::string folderAcl;  // the default ACL of a folder that has one
+    std::string forged;     // what the saver's reads of the file's ACL show, where not the ACL
 };
 
 // How a trial draws and checks its situations.
 struct Trial {
     std::uint32_t seed;
     int count;
-    bool copiesKeepAcls;            // the copy's file system keeps ACLs
-    int failError = 0;              // an errno the saver's call FailCall fails with, or 0
-    bool keptFolderOnly = false;    // the copy always goes to the folder of kept copies
-    long failCall = SYS_fsetxattr;
+    bool copiesKeepAcls = true;             // the copy's file system keeps ACLs
+    int failError = 0;                      // an errno the saver's calls FailCalls fail with, or 0
+    std::vector<long> failCalls = {SYS_fsetxattr};  // none: every call on extended attributes
+    bool keptFolderOnly = false;            // the copy always goes to the folder of kept copies
+    bool forgedReads = false;               // the saver reads bytes that are no ACL for a file's ACL
 };
 
 class Draw {
@@ -85,6 +92,8 @@ public:
     unsigned Below(unsigned n) { return static_cast<unsigned>(random_() % n); }
     bool OneIn(unsigned n) { return Below(n) == 0; }
     std::uint16_t Perm(bool ordinary) { return ordinary ? (OneIn(2) ? R : RW) : static_cast<std::uint16_t>(Below(8)); }
+    // Ordinary rights of a group or of others, at times none or more than the owner's group has.
+    std::uint16_t OrdinaryOrNone() { return OneIn(4) ? None : Perm(true); }
 
 private:
     std::mt19937 random_;
@@ -138,7 +147,9 @@ std::string DrawAcl(Draw& draw, mode_t mode, bool ordinary) {
     add(GroupObj, 0xffffffff);
     for (gid_t group : SharedGroups)  // the file's own group named too, at times
         if (draw.OneIn(3)) add(Group, group);
-    const std::uint16_t mask = ordinary || draw.OneIn(3) ? groupClass : static_cast<std::uint16_t>(draw.Below(8));
+    // An ordinary file's mask is at times none: "chmod g-rw" on a file with an ACL.
+    const std::uint16_t mask = ordinary ? (draw.OneIn(5) ? None : groupClass)
+                               : draw.OneIn(3) ? groupClass : static_cast<std::uint16_t>(draw.Below(8));
     entries.push_back({Mask, mask});
     entries.push_back({Other, static_cast<std::uint16_t>(mode & 7)});
     return Of(entries);
@@ -148,7 +159,7 @@ Situation DrawSituation(Draw& draw, const Trial& trial) {
     Situation s;
     s.ordinary = draw.OneIn(3);
     if (s.ordinary)
-        s.mode = static_cast<mode_t>(draw.Perm(true) << 6 | draw.Perm(true) << 3 | (draw.OneIn(2) ? R : None));
+        s.mode = static_cast<mode_t>(draw.Perm(true) << 6 | draw.OrdinaryOrNone() << 3 | draw.OrdinaryOrNone());
     else
         s.mode = draw.Below(01000);
     if (!draw.OneIn(3)) s.acl = DrawAcl(draw, s.mode, s.ordinary);
@@ -172,6 +183,26 @@ Situation DrawSituation(Draw& draw, const Trial& trial) {
     return s;
 }
 
+// Bytes that the kernel would take for no ACL, made of Acl: cut short, of another version, or
+// without its group entry or its others' entry.
+std::string Forge(Draw& draw, const std::string& acl) {
+    const unsigned how = draw.Below(4);
+    if (how == 0) return acl.substr(0, acl.size() - 1 - draw.Below(7));
+    std::string forged = acl;
+    if (how == 1) {
+        forged[0] = 3;
+        return forged;
+    }
+    const std::uint16_t left = how == 2 ? GroupObj : Other;
+    for (std::size_t at = 4; at + 8 <= forged.size(); at += 8) {
+        if (static_cast<unsigned char>(forged[at]) == left) {
+            forged.erase(at, 8);
+            break;
+        }
+    }
+    return forged;
+}
+
 std::string Describe(const Situation& s) {
     std::ostringstream text;
     text << "file " << Owner << ":" << FileGroup << " mode " << std::oct << s.mode << std::dec
@@ -179,6 +210,7 @@ std::string Describe(const Situation& s) {
          << (s.saver < 0 ? std::string("root") : std::to_string(s.people[s.saver].user)) << " umask " << std::oct
          << s.umask << std::dec << ", folder kind " << static_cast<int>(s.folder);
     if (!s.folderAcl.empty()) text << " (default ACL " << AclText(s.folderAcl) << ")";
+    if (!s.forged.empty()) text << "; the saver reads its ACL as " << s.forged.size() << " bytes that are none";
     text << "; groups:";
     for (const Person& p : s.people) {
         text << " " << p.user << "[";
@@ -282,6 +314,20 @@ bool Prepare(const Situation& s, const fs::path& root, const fs::path& state, ui
     return true;
 }
 
+// In a child process: becomes the saver, with its umask, its state folder, and the calls that
+// fail or read forged bytes in the trial; false where it cannot.
+bool BecomeTheSaver(const Situation& s, const Trial& trial, const fs::path& state) {
+    if (s.saver >= 0 && !MadeUpUsers::Become(s.people[s.saver].user, s.people[s.saver].groups)) return false;
+    ::umask(s.umask);
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    if (!s.forged.empty()) ForgedAclReads::Show(s.forged);
+    if (!trial.failError) return true;
+    if (trial.failCalls.empty()) return FailingCalls::FailAttributeCalls(trial.failError);
+    for (const long call : trial.failCalls)
+        if (!FailingCalls::Fail(call, trial.failError)) return false;
+    return true;
+}
+
 // Keeps a copy of the file as the saver, as a save in place does before its first write, and
 // leaves it as a kill would. The copy's path, empty where none was made.
 std::string KeepACopy(const Situation& s, const Trial& trial, const fs::path& root, const fs::path& state) {
@@ -290,10 +336,7 @@ std::string KeepACopy(const Situation& s, const Trial& trial, const fs::path& ro
     if (::pipe(ends) != 0) return {};
     const int status = MadeUpUsers::StatusInChild([&] {
         ::close(ends[0]);
-        if (s.saver >= 0 && !MadeUpUsers::Become(s.people[s.saver].user, s.people[s.saver].groups)) return 2;
-        ::umask(s.umask);
-        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-        if (trial.failError && !FailingCalls::Fail(trial.failCall, trial.failError)) return 3;
+        if (!BecomeTheSaver(s, trial, state)) return 2;
         const int fd = ::open(file.c_str(), O_RDWR);
         struct stat st {};
         auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
@@ -309,14 +352,44 @@ std::string KeepACopy(const Situation& s, const Trial& trial, const fs::path& ro
     return path;
 }
 
-std::string CopyText(const fs::path& copy) {
+// Saves the file as the saver does, through the program's own save; false where it could not
+// act as the saver. The save itself may fail: what it left is checked all the same.
+bool SaveAsTheSaver(const Situation& s, const Trial& trial, const fs::path& root, const fs::path& state) {
+    return MadeUpUsers::StatusInChild([&] {
+               if (!BecomeTheSaver(s, trial, state)) return 2;
+               FileIO::WriteFileAtomically((root / "files/p.qil").string(), "new");
+               return 0;
+           }) == 0;
+}
+
+bool InGroup(const Person& p, gid_t group) {
+    return std::find(p.groups.begin(), p.groups.end(), group) != p.groups.end();
+}
+
+// Whether P, who reads the file, must read the copy too. With ordinary permissions, where the
+// copy keeps ACLs, all must but the members of a copy's group that is not the file's: on the
+// file they may read as others, where a group the file names may not, and the copy lets its
+// group do only what every such group may. Where it keeps none, the copy has the file's group
+// and its mode where the saver is in that group: then all must but the file's owner where
+// another user saves. Where the saver cannot see the file's ACL, the copy is its owner's alone.
+bool MustReadTheCopy(const Situation& s, const Trial& trial, const Person& p, const struct stat& copy) {
+    if (!s.ordinary || trial.failError || !s.forged.empty()) return false;
+    if (trial.copiesKeepAcls) return copy.st_gid == FileGroup || !InGroup(p, copy.st_gid);
+    const Person* saver = s.saver < 0 ? nullptr : &s.people[s.saver];
+    return s.acl.empty() && saver && InGroup(*saver, FileGroup) && (p.user != Owner || saver->user == Owner);
+}
+
+// A file's owner, group, mode and ACL, after What.
+std::string FileText(const fs::path& path, const char* what = "file") {
     struct stat st {};
-    ::stat(copy.c_str(), &st);
+    ::stat(path.c_str(), &st);
     std::ostringstream text;
-    text << "copy " << st.st_uid << ":" << st.st_gid << " mode " << std::oct << (st.st_mode & 07777) << std::dec
-         << ", ACL " << AclText(Attribute(copy, AccessAcl));
+    text << what << " " << st.st_uid << ":" << st.st_gid << " mode " << std::oct << (st.st_mode & 07777) << std::dec
+         << ", ACL " << AclText(Attribute(path, AccessAcl));
     return text.str();
 }
+
+std::string CopyText(const fs::path& copy) { return FileText(copy, "copy"); }
 
 // Draws and checks the trial's situations: the files in folders under Base, the savers' state
 // folders under StateBase. The faults found, each told with its situation; Skipped is set where
@@ -346,6 +419,8 @@ std::vector<std::string> Attack(const Trial& trial, const fs::path& base, const 
             skipped = "this file system keeps no " + why;
             return faults;
         }
+        if (trial.forgedReads && !s.acl.empty()) s.forged = Forge(draw, s.acl);
+        const fs::path file = root / "files/p.qil";
         const fs::path copy = KeepACopy(s, trial, root, state);
         if (copy.empty()) {
             faults.push_back("no copy made: " + Describe(s));
@@ -353,9 +428,14 @@ std::vector<std::string> Attack(const Trial& trial, const fs::path& base, const 
         }
         if (trial.keptFolderOnly && copy.parent_path() != state / "delk/kept")
             faults.push_back("the copy is not in the folder of kept copies: " + copy.string());
+        struct stat copied {};
+        ::stat(copy.c_str(), &copied);
+        const std::string copyText = CopyText(copy);
+        std::vector<int> onFileBefore;
         for (const Person& p : s.people) {
-            const int may = MayDo(p, root / "files/p.qil", copy);
-            if (may < 0 || may >= 16) {
+            const int may = MayDo(p, file, copy);
+            onFileBefore.push_back(may < 0 || may >= 16 ? -1 : may & 3);
+            if (onFileBefore.back() < 0) {
                 faults.push_back("user " + std::to_string(p.user) + " could not be acted as");
                 continue;
             }
@@ -364,11 +444,23 @@ std::vector<std::string> Attack(const Trial& trial, const fs::path& base, const 
                 const bool onCopy = may >> (how + 2) & 1;
                 std::string fault;
                 if (onCopy && !onFile) fault = " the copy, not the file";
-                if (how == 0 && onFile && !onCopy && s.ordinary && trial.copiesKeepAcls && !trial.failError)
+                if (how == 0 && onFile && !onCopy && MustReadTheCopy(s, trial, p, copied))
                     fault = " the file, not the copy";
                 if (!fault.empty())
                     faults.push_back("user " + std::to_string(p.user) + " " + what[how] + fault + "\n  " + Describe(s) +
-                                     "\n  " + CopyText(copy));
+                                     "\n  " + copyText);
+            }
+        }
+        fs::remove(copy);
+        if (!SaveAsTheSaver(s, trial, root, state)) faults.push_back("the saver could not be acted as: " + Describe(s));
+        for (std::size_t i = 0; i < s.people.size(); ++i) {
+            const int may = MayDo(s.people[i], file, copy);
+            if (onFileBefore[i] < 0 || may < 0 || (may & 3) == onFileBefore[i]) continue;
+            for (int how = 0; how < 2; ++how) {
+                const bool before = onFileBefore[i] >> how & 1;
+                if (before == static_cast<bool>(may >> how & 1)) continue;
+                faults.push_back("user " + std::to_string(s.people[i].user) + (before ? " no longer " : " now ") +
+                                 what[how] + " the file after the save\n  " + Describe(s) + "\n  " + FileText(file));
             }
         }
         fs::remove_all(root);
@@ -394,15 +486,28 @@ protected:
 }  // namespace
 
 TEST_F(KeptCopyAccess, NoOneGainsAndReadersOfOrdinaryFilesKeepReading) {
-    Check({20261214, 400, true}, dir.path);
+    Check({.seed = 20261214, .count = 400}, dir.path);
 }
 
 // The copy's ACL cannot be given, or the file's cannot be read (the call fails as a device or
 // a security module fails it).
 TEST_F(KeptCopyAccess, NoOneGainsWhereTheCopysAclCannotBeGiven) {
-    Check({1214, 60, true, EPERM}, dir.path / "eperm");
-    Check({1215, 60, true, EIO}, dir.path / "eio");
-    Check({1216, 60, true, EIO, false, SYS_fgetxattr}, dir.path / "unread");
+    Check({.seed = 1214, .count = 60, .failError = EPERM}, dir.path / "eperm");
+    Check({.seed = 1215, .count = 60, .failError = EIO}, dir.path / "eio");
+    Check({.seed = 1216, .count = 60, .failError = EIO, .failCalls = {SYS_fgetxattr}}, dir.path / "unread");
+}
+
+// The ACL calls answer "not supported", as on a network share or a FUSE file system that
+// applies ACLs it does not show, while the kernel applies the real ones, a folder's default ACL
+// given to new files included.
+TEST_F(KeptCopyAccess, NoOneGainsWhereTheAclCallsAreNotSupported) {
+    Check({.seed = 60, .count = 300, .failError = EOPNOTSUPP, .failCalls = {}}, dir.path);
+}
+
+// The saver reads the file's ACL as bytes that are no ACL (a FUSE file system may show what it
+// likes) while the kernel applies the real one.
+TEST_F(KeptCopyAccess, NoOneGainsWhereTheFilesAclReadsAsNoAcl) {
+    Check({.seed = 61, .count = 100, .forgedReads = true}, dir.path);
 }
 
 // The folder of kept copies lies on a file system without ACLs (ramfs), mounted in a mount
@@ -419,7 +524,8 @@ TEST_F(KeptCopyAccess, NoOneGainsWhereTheFolderOfKeptCopiesKeepsNoAcl) {
             return 2;
         std::string skipped;
         std::string told;
-        for (const std::string& fault : Attack({4242, 200, false, 0, true}, dir.path / "files", base, skipped))
+        for (const std::string& fault : Attack({.seed = 4242, .count = 200, .copiesKeepAcls = false, .keptFolderOnly = true}, dir.path / "files", base,
+                   skipped))
             told += fault + '\0';
         if (!skipped.empty()) told = "skipped: " + skipped + '\0';
         for (std::size_t at = 0; at < told.size();) {
