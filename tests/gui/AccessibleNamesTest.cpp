@@ -233,12 +233,14 @@ TEST(AccessibleNames, TheParametersDialogsTablesAndListsAreNamedAfterTheirCaptio
         ParmsDialogFixture f(SampleProjects::DialogExample(), unitSystem);
         frmQUILParm& dialog = f.Open();
         const char* diameter = unitSystem == 0 ? "Roof Bolt Diameter (in)" : "Roof Bolt Diameter (mm)";
+        const char* cable = unitSystem == 0 ? "Cable Diameter (in)" : "Cable Diameter (mm)";
         ExpectNames(&dialog, "parameters",
                     {{"VSFlexGridPrimary", "Roof Bolt Standard Table Selection"},
                      {"VSFlexGridEntry", "Roof Bolt Standard Table Selection"},
                      {"VSFlexGridInter", "Roof Bolt Standard Table Selection"},
                      {"cmbBoltDiameterPrimary", diameter},
-                     {"cmbCableDiamSecEntry", "Cable Diameter"},
+                     {"cmbCableDiamSecEntry", cable},
+                     {"cmbCableDiamSecInter", cable},
                      {"cmbCableCapacitySecInter", "Capacity Specification"},
                      {"cmbSupportTypeSecInter", "Support Type"}});
         for (const bool manual : {false, true}) {

@@ -376,14 +376,11 @@ void CableCapacity(QBoxLayout* column, const char* side) {
     auto* modesHolder = new QWidget;
     auto* modes = new QHBoxLayout(modesHolder);
     modes->setContentsMargins(0, 0, 0, 0);
-    const char* diameterCaption = "Cable Diameter";
-    Options(modes, mode.constData(), {diameterCaption, "Cable Capacity"});
+    Options(modes, mode.constData(), {"Cable Diameter", "Cable Capacity"});
     modes->addStretch();
     detColumn->addWidget(modesHolder);
     auto* diamRow = new QHBoxLayout;
-    QComboBox* diameters = Combo(diam.constData());
-    Utilities::NameAfterCaption(*diameters, QString::fromLatin1(diameterCaption));  // not the frame's title
-    diamRow->addWidget(diameters);
+    diamRow->addWidget(Combo(diam.constData()));  // described by its option's caption (frmQUILParm)
     diamRow->addStretch();
     detColumn->addLayout(diamRow);
 

@@ -1,5 +1,6 @@
 #include "input/frmQUILParm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "parms/ParmsLoad.h"
 #include "parms/ParmsStore.h"
 #include "parms/ParmsWiring.h"
+#include "services/AccessibleNames.h"
 #include "services/EstimatorParts.h"
 #include "services/MsgBoxLog.h"
 #include "services/WindowServices.h"
@@ -158,6 +160,13 @@ void frmQUILParm::showEvent(QShowEvent* event) {
 void frmQUILParm::ApplyCaptions() {
     for (const Parms::Caption& caption : Parms::OpeningCaptions(app_.Doc.UnitSystem, app_.Doc.GradeBasis))
         binding_->SetCaption(caption.Control, QString::fromStdString(caption.Text));
+    // A cable diameter list is described by the caption of its option, unit included, not by
+    // its frame's title.
+    for (const std::string side : {"Entry", "Inter"}) {
+        const auto* option = qobject_cast<QAbstractButton*>(binding_->Find("optCableCapModeSec" + side + "(0)"));
+        QWidget* list = binding_->Find("cmbCableDiamSec" + side);
+        if (option && list) Utilities::NameAfterCaption(*list, option->text());
+    }
 }
 
 void frmQUILParm::Form_Unload() {
