@@ -79,11 +79,11 @@ struct Situation {
 struct Trial {
     std::uint32_t seed;
     int count;
-    bool copiesKeepAcls = true;             // the copy's file system keeps ACLs
-    int failError = 0;                      // an errno the saver's calls FailCalls fail with, or 0
-    std::vector<long> failCalls = {SYS_fsetxattr};  // none: every call on extended attributes
-    bool keptFolderOnly = false;            // the copy always goes to the folder of kept copies
-    bool forgedReads = false;               // the saver reads bytes that are no ACL for a file's ACL
+    bool copiesKeepAcls = true;  // the copy's file system keeps ACLs
+    int failError = 0;           // an errno the saver's calls FailCalls fail with, or 0
+    std::vector<long> failCalls = {SYS_fsetxattr};  // empty: every call on extended attributes
+    bool keptFolderOnly = false;  // the copy always goes to the folder of kept copies
+    bool forgedReads = false;     // the saver reads a file's ACL as bytes that are no ACL
 };
 
 class Draw {
