@@ -10,12 +10,16 @@ namespace FileIO::Detail {
 
 namespace {
 
+// A list or value that keeps growing between the calls is given up after this many tries rather
+// than read for ever with the file's lock held.
+constexpr int ReadTries = 8;
+
 // The names of a file's extended attributes (as many as this user may see); none where the
 // file system has none. False when they cannot be listed.
 template <typename List>
 bool AttributeNames(List list, std::vector<std::string>& names) {
     names.clear();
-    for (;;) {
+    for (int tries = 0; tries < ReadTries; ++tries) {
         const ssize_t size = list(nullptr, 0);
         if (size < 0) return errno == ENOTSUP;
         std::string buffer(static_cast<std::size_t>(size), '\0');
@@ -29,10 +33,11 @@ bool AttributeNames(List list, std::vector<std::string>& names) {
         }
         return true;
     }
+    return false;  // errno is ERANGE
 }
 
 bool AttributeValue(const std::string& file, const std::string& name, std::string& value) {
-    for (;;) {
+    for (int tries = 0; tries < ReadTries; ++tries) {
         const ssize_t size = ::getxattr(file.c_str(), name.c_str(), nullptr, 0);
         if (size < 0) return false;
         value.assign(static_cast<std::size_t>(size), '\0');
@@ -42,6 +47,7 @@ bool AttributeValue(const std::string& file, const std::string& name, std::strin
         value.resize(static_cast<std::size_t>(n));
         return true;
     }
+    return false;  // errno is ERANGE
 }
 
 // Errors that say the new file cannot carry an attribute, as against a failing call.

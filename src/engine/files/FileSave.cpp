@@ -94,7 +94,8 @@ std::string WhyNotRenamed(int fd, const struct stat& st) {
     // A new file could neither take on an ACL that cannot be seen nor shed the entries of its
     // folder's default ACL; the file keeps its own where it stands.
     std::string acl;
-    if (ReadAccessAcl(fd, acl) == AclSight::Hidden) return "its file system does not show its ACL";
+    std::string whyHidden;
+    if (ReadAccessAcl(fd, acl, &whyHidden) == AclSight::Hidden) return whyHidden;
     return {};
 }
 

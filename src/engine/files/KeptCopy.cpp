@@ -36,14 +36,39 @@ std::string HexOf(const ContentHash& hash) {
     return hex;
 }
 
-// What follows the six letters of a copy's name in Folder: "-", a mark of the file the copy is
-// of (its inode and its whole name, its folder's too where the copy lies elsewhere), "-" and the
-// file's name. The mark ties the copy to its file however much of the name is cut.
-std::string NameTail(const std::string& target, const struct stat& file, const std::string& folder) {
+std::string MarkOf(const std::string& what) {
     ContentHash hash;
-    hash.Add(InTheFilesFolder(target, folder) ? NameOf(target) : ResolvedFolderOf(target) + "/" + NameOf(target));
-    hash.Add("/" + std::to_string(static_cast<unsigned long long>(file.st_ino)));
-    return "-" + HexOf(hash) + "-" + NameOf(target);
+    hash.Add(what);
+    return "-" + HexOf(hash) + "-";
+}
+
+// What follows the six letters of a copy's name in Folder: "-", a mark of the file the copy is
+// of, "-" and the file's name. The mark ties the copy to its file however much of the name is
+// cut: beside the file, a mark of its whole name, which stays when a share numbers its files
+// anew; in the folder of kept copies, of its folder, its name and its inode.
+std::string NameTail(const std::string& target, const struct stat& file, const std::string& folder) {
+    if (InTheFilesFolder(target, folder)) return MarkOf(NameOf(target)) + NameOf(target);
+    return MarkOf(ResolvedFolderOf(target) + "/" + NameOf(target) + "/" +
+                  std::to_string(static_cast<unsigned long long>(file.st_ino))) +
+           NameOf(target);
+}
+
+// As copies beside their file were named before: the mark of its name and its inode.
+std::string InodeMarkedNameTail(const std::string& target, const struct stat& file) {
+    return MarkOf(NameOf(target) + "/" + std::to_string(static_cast<unsigned long long>(file.st_ino))) +
+           NameOf(target);
+}
+
+// Whether Name, beside Target, is a copy's whole name of Target's with any mark: "-", eight hex
+// digits, "-" and Target's name after the six letters. So a copy is told also where the file
+// now has another inode than the one its mark was made of.
+bool WholeNameWithAnyMark(const std::string& name, const std::string& target) {
+    const std::size_t at = Head.size() + LetterCount;
+    const std::string tail = "-" + NameOf(target);
+    if (name.size() != at + 1 + 8 + tail.size() || name[at] != '-' || name.compare(at + 9, tail.size(), tail) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at) + 1, name.begin() + static_cast<std::ptrdiff_t>(at) + 9,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // The same as copies were named before they carried that mark: "-" and the file's name, with a
@@ -67,12 +92,7 @@ std::string CopyTemporaryOwner(const std::string& target, const std::string& fol
 // Gives the whole, synced copy Temp the name Name, which must be free: 0, EEXIST or an errno.
 int NameCopy(Temporary& temp, const std::string& name) {
     if (temp.name.empty()) return LinkUnnamed(temp.fd, name);
-    if (::renameat2(AT_FDCWD, temp.name.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
-        if (errno != EINVAL) return errno;
-        // A file system without that kind of rename: a second name, then the first goes.
-        if (::link(temp.name.c_str(), name.c_str()) != 0) return errno;
-        ::unlink(temp.name.c_str());
-    }
+    if (const int error = RenameToFreeName(temp.name, name)) return error;
     temp.name.clear();
     return 0;
 }
@@ -93,7 +113,8 @@ void ShareLikeTheFile(int fd, int file, const struct stat& old) {
     if (::fstat(fd, &copy) != 0 || ReadAccessAcl(file, acl) != AclSight::Seen) return;
     const CopyPermissions rights = PermissionsForCopy(old, acl, copy.st_uid, copy.st_gid);
     const int error = GiveAccessAcl(fd, rights.acl);
-    if (!error)
+    std::string given;
+    if (!error && ReadAccessAcl(fd, given) == AclSight::Seen && given == rights.acl)
         ::fchmod(fd, rights.mode);
     else if (NotSupported(error) && KeepsNoAcl(fd))
         ::fchmod(fd, rights.modeWithoutAcl);
@@ -172,15 +193,18 @@ std::vector<std::string> KeptCopiesOf(const std::string& target) {
     const bool there = ::stat(target.c_str(), &file) == 0;
     for (const std::string& folder : {FolderOf(target), KeptCopiesFolder()}) {
         if (folder.empty()) continue;
+        const bool beside = InTheFilesFolder(target, folder);
         std::vector<std::string> tails = {EarlierNameTail(target, folder)};
-        if (there) tails.push_back(NameTail(target, file, folder));
+        if (beside) tails.push_back(NameTail(target, file, folder));
+        if (there) tails.push_back(beside ? InodeMarkedNameTail(target, file) : NameTail(target, file, folder));
         DIR* dir = ::opendir(folder.c_str());
         if (!dir) continue;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
             if (name.size() < Head.size() + LetterCount || name.compare(0, Head.size(), Head) != 0) continue;
             const std::string start = name.substr(0, Head.size() + LetterCount);
-            if (std::none_of(tails.begin(), tails.end(),
+            if (!(beside && WholeNameWithAnyMark(name, target)) &&
+                std::none_of(tails.begin(), tails.end(),
                              [&](const std::string& tail) { return name == CutName(start + tail, MaxNameBytes); }))
                 continue;
             const std::string path = folder + "/" + name;

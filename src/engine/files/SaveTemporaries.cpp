@@ -61,7 +61,7 @@ bool NameByMark(const std::string& target, Temporary& temp) {
     const std::string marked = SaveTemporaryPrefix(target) + FileMark(target, st);
     if (temp.name.empty()) {
         if (LinkUnnamed(temp.fd, marked) != 0) return false;
-    } else if (::renameat2(AT_FDCWD, temp.name.c_str(), AT_FDCWD, marked.c_str(), RENAME_NOREPLACE) != 0) {
+    } else if (RenameToFreeName(temp.name, marked) != 0) {
         return false;
     }
     temp.name = marked;
@@ -107,6 +107,14 @@ int LinkUnnamed(int fd, const std::string& name) {
     // Without the privilege that takes, through /proc where it is mounted.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+int RenameToFreeName(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
 }
 
 int CreateTemporary(const std::string& target, mode_t mode, bool unnamed, Temporary& temp) {

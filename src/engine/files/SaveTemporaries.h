@@ -38,6 +38,11 @@ int NameTemporary(const std::string& target, Temporary& temp);
 // Gives the unnamed open file Fd the name Name, which must be free: 0, EEXIST or an errno.
 int LinkUnnamed(int fd, const std::string& name);
 
+// Gives the file named From the free name To: 0, EEXIST or an errno. Where the file system has
+// no rename that keeps a file under the new name (sshfs, older kernels), To is linked and From
+// then removed.
+int RenameToFreeName(const std::string& from, const std::string& to);
+
 // The temporaries of Target that killed saves left (named with the mark of Target's name, held
 // by no save). Those provably this program's own (this user's regular file with no other name,
 // whose name carries the mark of the file itself) are removed when RemoveOwn is set and never
