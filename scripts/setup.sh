@@ -18,6 +18,7 @@ packages=(
   xdg-utils shared-mime-info desktop-file-utils libglib2.0-bin dpkg-dev file
   appstream  # the package test validates the metainfo with appstreamcli
   strace  # the save tests inject failing system calls with it
+  bindfs fuse3  # and save through a real FUSE mount of their own folder
 )
 
 sudo=""

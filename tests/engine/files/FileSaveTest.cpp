@@ -26,6 +26,7 @@
 #include "AclBytes.h"
 #include "FailingCalls.h"
 #include "MadeUpUsers.h"
+#include "SaveProbes.h"
 #include "TestFiles.h"
 #include "files/KeptCopy.h"
 #include "files/SaveTemporaries.h"
@@ -34,6 +35,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using SaveProbes::Attribute;
+using SaveProbes::KeepACopy;
+using SaveProbes::NamesIn;
+using SaveProbes::SaveInChild;
+using SaveProbes::StateHome;
 using TestFiles::ReadBytes;
 using TestFiles::WriteBytes;
 
@@ -66,63 +72,16 @@ Ownership OwnershipOf(const fs::path& file) {
     return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink};
 }
 
-std::string Attribute(const fs::path& file, const char* name) {
-    std::string value(4096, '\0');
-    const ssize_t n = ::getxattr(file.c_str(), name, value.data(), value.size());
-    value.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
-    return value;
-}
-
 // A POSIX access ACL: owner rw, Someone rw, group r, mask rw, others none.
 std::string AclWithSomeone() {
     using namespace AclBytes;
     return Of({{UserObj, RW}, {User, RW, Someone}, {GroupObj, R}, {Mask, RW}, {Other, None}});
 }
 
-// Points XDG_STATE_HOME, and so the folder of kept copies, at Folder for as long as it lives.
-class StateHome {
-public:
-    explicit StateHome(const fs::path& folder) {
-        const char* old = std::getenv("XDG_STATE_HOME");
-        hadOne_ = old != nullptr;
-        if (old) old_ = old;
-        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
-    }
-    ~StateHome() {
-        if (hadOne_)
-            ::setenv("XDG_STATE_HOME", old_.c_str(), 1);
-        else
-            ::unsetenv("XDG_STATE_HOME");
-    }
-    StateHome(const StateHome&) = delete;
-    StateHome& operator=(const StateHome&) = delete;
-
-private:
-    bool hadOne_ = false;
-    std::string old_;
-};
-
-// A save in place that stops once its copy of the old content is made, as a kill would stop it.
-std::function<bool()> KeepACopy(const fs::path& file) {
-    return [file] {
-        const int fd = ::open(file.c_str(), O_RDWR);
-        struct stat st {};
-        auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
-        return fd >= 0 && ::fstat(fd, &st) == 0 && kept->Make(fd, file.string(), st) == 0;
-    };
-}
-
 bool Readable(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY);
     if (fd >= 0) ::close(fd);
     return fd >= 0;
-}
-
-std::vector<std::string> NamesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace
@@ -719,18 +678,6 @@ TEST(FileSave, WritableFilesAreSavedWhereTheFolderIsNotTheUsers) {
     }
     EXPECT_EQ(NamesIn(sticky), std::vector<std::string>{"others.qil"});
     EXPECT_TRUE(fs::is_empty(home / ".local/state/delk/kept")) << "the copies were kept there, and removed";
-}
-
-// Saves File in a child process once Before has run: 0 where it was written in place for
-// Reason, or renamed into place where Reason is empty; 1 where it was saved the other way, 2
-// where Before failed, 3 where the save failed.
-int SaveInChild(const fs::path& file, const std::function<bool()>& before, const std::string& reason) {
-    return MadeUpUsers::StatusInChild([&] {
-        if (!before()) return 2;
-        const FileIO::WriteResult r = FileIO::WriteFileAtomically(file.string(), "new");
-        if (!r.ok) return 3;
-        return r.inPlace == !reason.empty() && r.inPlaceReason == reason ? 0 : 1;
-    });
 }
 
 // Where the ACL calls answer "not supported" on a file system that may keep ACLs it does not

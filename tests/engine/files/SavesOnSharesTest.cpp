@@ -1,0 +1,218 @@
+// Saves on shares: a file system that is not known to show every ACL it applies (FUSE, NFS, SMB,
+// any kind not known here) may apply one to a file that shows none, and sshfs shows one name
+// for every file: there a save writes the file where it stands, so that it keeps its inode, its
+// names and whatever its server applies. What such a save leaves when it is cut short is told
+// when the file is next opened, or removed by the next save where it is provably the program's.
+#include "files/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <linux/magic.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
+#include <thread>
+#include <vector>
+
+#include "AclBytes.h"
+#include "BindfsMount.h"
+#include "FailingCalls.h"
+#include "ForgedFileSystems.h"
+#include "MadeUpUsers.h"
+#include "SaveProbes.h"
+#include "TestFiles.h"
+#include "files/SaveTemporaries.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using SaveProbes::Attribute;
+using SaveProbes::NamesIn;
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
+
+constexpr char AccessAcl[] = "system.posix_acl_access";
+constexpr char DefaultAcl[] = "system.posix_acl_default";
+constexpr uid_t Reader = 44005;
+constexpr uid_t Writer = 44006;
+
+ino_t InodeOf(const fs::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The ACL of the share: one user reads, another writes, the group reads.
+std::string SharedAcl() {
+    using namespace AclBytes;
+    return Of({{UserObj, RW}, {User, R, Reader}, {User, RW, Writer}, {GroupObj, R}, {Mask, RW}, {Other, None}});
+}
+
+bool GiveAttribute(const fs::path& path, const char* name, const std::string& value) {
+    return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+}  // namespace
+
+// What the history says of a save, by the kind of file system the program is told it is on.
+TEST(SavesOnShares, KindsThatMayHideAnAclAreWrittenWhereTheyStand) {
+    const std::string hardLink = "it has 1 other name (hard link)";
+    const struct {
+        const char* what;
+        unsigned long kind;  // 0: fstatfs fails
+        bool linked;
+        bool withAcl;
+        std::string reason;  // empty: renamed into place
+    } cases[] = {
+        {"ext4", EXT4_SUPER_MAGIC, false, false, ""},
+        {"tmpfs", TMPFS_MAGIC, false, false, ""},
+        {"FUSE", FUSE_SUPER_MAGIC, false, false, "its file system (FUSE) may apply an ACL that it does not show"},
+        {"NFS", NFS_SUPER_MAGIC, false, false, "its file system (NFS) may apply an ACL that it does not show"},
+        {"SMB", SMB2_SUPER_MAGIC, false, false, "its file system (SMB) may apply an ACL that it does not show"},
+        {"unknown", 0x12345678, false, false,
+         "its file system (type 0x12345678) may apply an ACL that it does not show"},
+        {"not told", 0, false, false,
+         "its file system (of a kind that cannot be told) may apply an ACL that it does not show"},
+        // Both reasons hold; the history gives the first, which the user can see.
+        {"FUSE, hard-linked", FUSE_SUPER_MAGIC, true, false, hardLink},
+        // A file that shows its ACL is what it shows.
+        {"FUSE, an ACL shown", FUSE_SUPER_MAGIC, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        TestFiles::ScratchFolder dir("shares");
+        const fs::path file = dir.path / "p.qil";
+        WriteBytes(file, "old");
+        if (c.linked) fs::create_hard_link(file, dir.path / "q.qil");
+        if (c.withAcl && !GiveAttribute(file, AccessAcl, SharedAcl()))
+            GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+        const ino_t before = InodeOf(file);
+        const int saved = SaveProbes::SaveInChild(
+            file,
+            [&] {
+                if (c.kind)
+                    ForgedFileSystems::Show(c.kind);
+                else
+                    ForgedFileSystems::Fail(EIO);
+                return true;
+            },
+            c.reason);
+        EXPECT_EQ(saved, 0) << c.what;
+        EXPECT_EQ(ReadBytes(file), "new") << c.what;
+        EXPECT_EQ(InodeOf(file) == before, !c.reason.empty()) << c.what;
+        if (c.withAcl) {
+            EXPECT_EQ(Attribute(file, AccessAcl), SharedAcl()) << c.what;
+        }
+        EXPECT_EQ(NamesIn(dir.path).size(), c.linked ? 2u : 1u) << c.what << ": nothing left beside it";
+    }
+}
+
+// On a real FUSE mount of the test's own folder, which shows no ACL: a file with an ACL keeps
+// it, a file without one gets none from its folder's default ACL, a hard-linked file stays one
+// file; seen from the folder below, as the server sees it.
+TEST(SavesOnShares, FilesOnAFuseMountKeepWhatTheServerApplies) {
+    TestFiles::ScratchFolder dir("fuse");
+    const fs::path server = dir.path / "server";
+    fs::create_directories(server / "with-default");
+    const fs::path withAcl = server / "acl.qil";
+    const fs::path plain = server / "with-default/plain.qil";
+    const fs::path linked = server / "linked.qil";
+    for (const fs::path& file : {withAcl, plain, linked}) WriteBytes(file, "old");
+    fs::create_hard_link(linked, server / "other-name.qil");
+    using namespace AclBytes;
+    if (!GiveAttribute(withAcl, AccessAcl, SharedAcl()) ||
+        !GiveAttribute(server / "with-default", DefaultAcl,
+                       Of({{UserObj, RW}, {User, R, Reader}, {GroupObj, R}, {Mask, R}, {Other, None}})))
+        GTEST_SKIP() << "this file system keeps no ACL: " << std::strerror(errno);
+    const BindfsMount mount(server, dir.path / "share");
+    if (!mount.Why().empty()) GTEST_SKIP() << mount.Why();
+
+    const struct {
+        fs::path file;
+        std::string reason;
+    } cases[] = {
+        {withAcl, "its file system (FUSE) may apply an ACL that it does not show"},
+        {plain, "its file system (FUSE) may apply an ACL that it does not show"},
+        {linked, "it has 1 other name (hard link)"},
+    };
+    for (const auto& c : cases) {
+        const fs::path onShare = dir.path / "share" / fs::relative(c.file, server);
+        const ino_t inode = InodeOf(c.file);
+        const std::string acl = Attribute(c.file, AccessAcl);
+        const FileIO::WriteResult r = FileIO::WriteFileAtomically(onShare.string(), "new");
+        EXPECT_TRUE(r.ok) << c.file << ": " << r.message;
+        EXPECT_TRUE(r.inPlace) << c.file;
+        EXPECT_EQ(r.inPlaceReason, c.reason) << c.file;
+        EXPECT_EQ(ReadBytes(c.file), "new") << c.file;
+        EXPECT_EQ(InodeOf(c.file), inode) << c.file;
+        EXPECT_EQ(Attribute(c.file, AccessAcl), acl) << c.file;
+    }
+    EXPECT_EQ(ReadBytes(server / "other-name.qil"), "new");
+    EXPECT_EQ(NamesIn(server), (std::vector<std::string>{"acl.qil", "linked.qil", "other-name.qil", "with-default"}));
+    EXPECT_EQ(NamesIn(server / "with-default"), std::vector<std::string>{"plain.qil"});
+
+    // A save killed after its temporary was made on the share (which has no rename that keeps a
+    // name free) left it under its proving name: opening does not tell of it, the next save
+    // removes it.
+    const fs::path onShare = dir.path / "share/acl.qil";
+    ASSERT_TRUE(MadeUpUsers::InChild([&] {
+        auto* temp = new FileIO::Detail::Temporary;  // never discarded, as by a kill
+        return FileIO::Detail::CreateTemporary(onShare.string(), 0600, true, *temp) == 0 && !temp->name.empty();
+    }));
+    // The share lets go of the name it hid the first under (libfuse keeps an open file's
+    // removed name until it is closed) and of the link count it held for it within a second.
+    const auto told = [&] { return FileIO::LeftOversOfInterruptedSaves(onShare.string()).temporaries; };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((NamesIn(server).size() != 5 || !told().empty()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(NamesIn(server).size(), 5u) << "the killed save left its temporary";
+    EXPECT_EQ(told(), std::vector<std::string>{});
+    EXPECT_TRUE(FileIO::WriteFileAtomically(onShare.string(), "newer").ok);
+    EXPECT_EQ(NamesIn(server).size(), 4u) << "the next save removed it";
+}
+
+// Where the file system has no rename that keeps a name free, a killed save's temporary gets
+// its proving name all the same: opening does not tell of it, and the next save removes it.
+TEST(SavesOnShares, TemporariesGetTheirProvingNameWithoutTheNoReplaceRename) {
+    for (const int error : {EINVAL, ENOSYS}) {
+        TestFiles::ScratchFolder dir("shares");
+        const fs::path file = dir.path / "p.qil";
+        WriteBytes(file, "old");
+        const int status = MadeUpUsers::StatusInChild([&] {
+            if (!FailingCalls::Fail(SYS_renameat2, error)) return 2;
+            auto* temp = new FileIO::Detail::Temporary;  // never discarded, as by a kill
+            return FileIO::Detail::CreateTemporary(file.string(), 0600, false, *temp) == 0 ? 0 : 1;
+        });
+        if (status == 2) GTEST_SKIP() << "no system call can be made to fail here";
+        ASSERT_EQ(status, 0) << error;
+        ASSERT_EQ(NamesIn(dir.path).size(), 2u) << error;
+        EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).temporaries, std::vector<std::string>{})
+            << error;
+        ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok) << error;
+        EXPECT_EQ(NamesIn(dir.path), std::vector<std::string>{"p.qil"}) << error;
+    }
+}
+
+// A copy a killed save kept beside its file is told when the file is opened by that name, also
+// where the file now has another inode (a share that numbers its files anew after a remount),
+// and also where the copy's name is cut.
+TEST(SavesOnShares, CopiesBesideTheFileAreToldWhateverItsInode) {
+    for (const std::string& name : {std::string("p.qil"), std::string(240, 'n') + ".qil"}) {
+        TestFiles::ScratchFolder dir("shares");
+        const fs::path file = dir.path / name;
+        WriteBytes(file, "old");
+        ASSERT_TRUE(MadeUpUsers::InChild(SaveProbes::KeepACopy(file))) << name.size();
+        const ino_t inode = InodeOf(file);
+        const fs::path other = dir.path / "torn";
+        WriteBytes(other, "torn");
+        fs::rename(other, file);
+        ASSERT_NE(InodeOf(file), inode);
+        const auto copies = FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies;
+        ASSERT_EQ(copies.size(), 1u) << name.size();
+        EXPECT_EQ(ReadBytes(copies[0]), "old") << name.size();
+    }
+}
