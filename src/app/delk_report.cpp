@@ -240,6 +240,7 @@ int main(int argc, char** argv)
 
     // The user's settings as the window reads them, so that both compute alike.
     const DELK::ReadOnlySettings user = DELK::ReadWindowSettings(std::getenv, "DELK");
+    for (const std::string& notice : user.interruptedSaves) std::cerr << notice << '\n';
     if (!user.notice.empty()) std::cerr << user.notice << '\n';
     const Catalogues& catalogues = user.catalogues;
     const DesignDefaults& defaults = user.defaults;

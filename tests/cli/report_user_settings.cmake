@@ -125,3 +125,24 @@ foreach(case "folder|could not be read \\(Path/File access error: ${ini}\\)"
   endif()
   expect_nothing_printed("${WORK}/refused.out" "${source}")
 endforeach()
+
+# A copy of the settings file's old content that a save interrupted while it wrote the file in
+# place kept beside it: named on standard error with what to do, the file read as it stands,
+# the copy left where it is.
+settings_file("${DATA}/settings/user_catalogues.INI")
+set(copy "${config}/brindlecap/.~delk-kept-Ab12Cd-DELK.INI")
+file(WRITE "${copy}" "the old settings")
+run_report("${WORK}/kept.out" rc err "${project}")
+set(told "A save of \"${ini}\" was interrupted before it finished, so the file may hold neither its old nor its new \
+content. Its old content is kept in \"${copy}\". If the settings (catalogues, default parameters, recent files) are \
+not as they should be, quit the program, put that copy in the place of \"${ini}\" and start the program again; once \
+the settings are right, delete the copy.\n")
+if(NOT rc EQUAL 0 OR NOT err STREQUAL told)
+  message(FATAL_ERROR "kept copy of the settings file: exit ${rc}, messages '${err}'")
+endif()
+expect_same_file("${WORK}/kept.out" "${DATA}/settings/user_catalogues.pages.txt" "pages beside a kept copy")
+expect_same_file("${ini}" "${DATA}/settings/user_catalogues.INI" "the settings file beside a kept copy")
+file(READ "${copy}" kept)
+if(NOT kept STREQUAL "the old settings")
+  message(FATAL_ERROR "the kept copy holds '${kept}'")
+endif()

@@ -4,6 +4,7 @@
 
 #include "files/FileIO.h"
 #include "settings/DesignDefaultsIni.h"
+#include "settings/InterruptedSettingsSave.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ std::string IniStartNotice(const IniStartResult& result) {
 IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history) {
     IniStartResult result;
+    // Found before the file is read or written: told whatever the start then finds.
+    result.interruptedSaves = InterruptedSettingsSaveNotices(iniPath);
     const auto existing = UtilINI::ReadIniBytes(iniPath);
     const bool exists = existing.ok || !IsMissing(existing);
 
@@ -130,6 +133,7 @@ IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnviro
 IniReadResult ReadSettingsFileOnly(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
                                    GraphSettings& g, DesignDefaults& d, Catalogues& c) {
     IniReadResult result;
+    result.interruptedSaves = InterruptedSettingsSaveNotices(iniPath);
     const auto existing = UtilINI::ReadIniBytes(iniPath);
     if (existing.ok && ReadIfOfThisBuild(existing.bytes, env, s, g, d, c)) return result;
     if (existing.ok) {

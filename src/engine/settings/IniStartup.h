@@ -1,7 +1,8 @@
 #pragma once
 // The settings file at start: checked against this build, created from the built-in values
 // when missing, replaced (the old one kept beside it) when another build wrote it, and read
-// into the settings, the graph settings, the design defaults and the catalogues.
+// into the settings, the graph settings, the design defaults and the catalogues; what
+// interrupted saves of it left is found for the user to be told.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct IniStartResult {
     IniStartOutcome outcome = IniStartOutcome::Loaded;
     std::string backupPath;  // for Replaced
     std::string message;     // one line for the history; empty for Loaded and Created
+    // What interrupted saves of the file left (InterruptedSettingsSaveNotices), whatever the outcome.
+    std::vector<std::string> interruptedSaves;
 };
 
 // What reading the settings file only (ReadSettingsFileOnly) found.
@@ -36,7 +39,9 @@ enum class IniReadOutcome {
 
 struct IniReadResult {
     IniReadOutcome outcome = IniReadOutcome::Loaded;
-      std::string message;  // why the file was not read; empty for Loaded and Missing
+    std::string message;  // why the file was not read; empty for Loaded and Missing
+    // What interrupted saves of the file left (InterruptedSettingsSaveNotices), whatever the outcome.
+    std::vector<std::string> interruptedSaves;
 };
 
 namespace DELK {

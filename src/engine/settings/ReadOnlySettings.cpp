@@ -43,6 +43,7 @@ ReadOnlySettings ReadWindowSettings(const EnvironmentLookup& environment, std::s
     const std::string path = WindowSettingsFile(environment, programName);
     const IniReadResult result =
         ReadSettingsFileOnly(path, env, read.settings, graph, read.defaults, read.catalogues);
+    read.interruptedSaves = result.interruptedSaves;
     if (!result.message.empty()) read.notice = result.message + "; the built-in catalogues are in use.";
     return read;
 }

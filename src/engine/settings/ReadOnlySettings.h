@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/Catalogues.h"
 #include "project/Defaults.h"
@@ -18,6 +19,7 @@ struct ReadOnlySettings {
     DesignDefaults defaults;
     Catalogues catalogues;
     std::string notice;  // why a settings file that is there was not read, one sentence; else empty
+    std::vector<std::string> interruptedSaves;  // what interrupted saves of the file left, one notice each
 };
 
 // The value of an environment variable, null when it is not set.
