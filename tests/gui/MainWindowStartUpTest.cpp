@@ -88,6 +88,41 @@ TEST_F(MainWindowTest, ASettingsFileReplacedOrNotReadIsTold) {
     }
 }
 
+// The copy of the settings file's old content that a save killed while it wrote the file in
+// place left is told in a box, with its history line, before what became of the file; the
+// copy and the file stay as they are.
+TEST_F(MainWindowTest, ACopyAnInterruptedSaveOfTheSettingsKeptIsTold) {
+    PrepareSettings([](Settings& s) { s.DisplayHistoryWin = 1; });
+    const std::string copy = Path("conf/brindlecap/.~delk-kept-Ab12Cd-DELK.INI");
+    TestFiles::WriteBytes(copy, "the old settings");
+    const std::string settings = TestFiles::ReadBytes(IniPath());
+    messages.Answer(MsgBox::ResultOK);
+    Start();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    const std::string told = messages.Shown()[0].text;
+    EXPECT_TRUE(told.starts_with("A save of \"" + IniPath() + "\" was interrupted before it finished")) << told;
+    EXPECT_TRUE(Contains(told, "Its old content is kept in \"" + copy + "\".")) << told;
+    EXPECT_TRUE(Contains(told, "quit the program, put that copy in the place of \"" + IniPath() + "\"")) << told;
+    EXPECT_EQ(messages.Shown()[0].style, MsgBox::OKOnly + MsgBox::Exclamation);
+    EXPECT_TRUE(Contains(app->HistoryText.Text(), told)) << app->HistoryText.Text();
+    EXPECT_EQ(TestFiles::ReadBytes(IniPath()), settings);
+    EXPECT_EQ(TestFiles::ReadBytes(copy), "the old settings");
+    window->close();
+    window.reset();
+    messages.Reset();
+
+    // Another version's file, replaced at start: the copy first, then the replacement.
+    TestFiles::WriteBytes(IniPath(), "[Version]\r\nINIFileVersion=201020\r\n");
+    messages.Answer(MsgBox::ResultOK);
+    messages.Answer(MsgBox::ResultOK);
+    Start();
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[0].text, told);
+    EXPECT_TRUE(messages.Shown()[1].text.starts_with("Settings file of another version replaced"))
+        << messages.Shown()[1].text;
+    EXPECT_EQ(TestFiles::ReadBytes(copy), "the old settings");
+}
+
 TEST_F(MainWindowTest, ExportsOlderThanAWeekAreRemovedAtStart) {
     const std::filesystem::path exports = Path("cache/brindlecap/Exports");
     std::filesystem::create_directories(exports);

@@ -59,7 +59,7 @@ std::string CommandLineProjectPath(const std::string& commandLine) {
     return p.lexically_normal().string();
 }
 
-std::string PrepareProgramState(AppState& app, const StartUpOptions& options) {
+std::vector<std::string> PrepareProgramState(AppState& app, const StartUpOptions& options) {
     app.ProgramName = options.programName;
     app.Folders = FindFolders(options);
     if (!options.appFolder.empty()) app.Folders.AppFolder = Utilities::WithFinalSlash(options.appFolder);
@@ -90,13 +90,16 @@ std::string PrepareProgramState(AppState& app, const StartUpOptions& options) {
     app.HistoryText.SetDisplayHistoryWin(app.Set.DisplayHistoryWin);
     app.HistoryText.SetMaxDisplaySize(app.Set.MaxDisplaySize);
     if (!moved.empty()) app.HistoryText.AddHistory(moved);
+    std::vector<std::string> notices = opened.interruptedSaves;
+    for (const std::string& notice : notices) app.HistoryText.AddHistory(notice);
     if (!opened.message.empty()) app.HistoryText.AddHistory(opened.message);
-    return DELK::IniStartNotice(opened);
+    if (std::string notice = DELK::IniStartNotice(opened); !notice.empty()) notices.push_back(std::move(notice));
+    return notices;
 }
 
 std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, FileDialogService& dialogs,
                                       const StartUpOptions& options) {
-    const std::string settingsNotice = PrepareProgramState(app, options);
+    const std::vector<std::string> settingsNotices = PrepareProgramState(app, options);
     // Before the first window, whose buttons and list boxes keep the interface they are given.
     Utilities::InstallAccessibleButtons();
     Utilities::InstallAccessibleComboBoxes();
@@ -107,7 +110,7 @@ std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, F
     if (window->Ended()) return nullptr;
     window->FileNew(DELK::FileNewAtStartUp);
     if (options.show) window->show();
-    if (!settingsNotice.empty()) {
+    for (const std::string& settingsNotice : settingsNotices) {
         MessageBoxRequest notice;  // shown directly: the history has its line already
         notice.text = settingsNotice;
         notice.style = MsgBox::OKOnly + MsgBox::Exclamation;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/UpdateCheck.h"
 #include "help/HelpMenu.h"
@@ -41,8 +42,9 @@ struct StartUpOptions {
 UpdateCheck::UpdateLocation BuildUpdateLocation();
 
 // Everything before the main window exists (the settings file read included). Returns what the
-// user is to be told about the settings file once the window is up (empty: nothing).
-std::string PrepareProgramState(AppState& app, const StartUpOptions& options);
+// user is to be told about the settings file once the window is up, one box each, each with
+// its history line written already: what interrupted saves of it left, then how it was opened.
+std::vector<std::string> PrepareProgramState(AppState& app, const StartUpOptions& options);
 
 // The whole start-up. The window is shown (unless options.show is false) and any project
 // named by the settings or the command line is open when this returns. Nothing when the user
