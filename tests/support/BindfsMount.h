@@ -17,10 +17,14 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 class BindfsMount {
 public:
-    BindfsMount(const std::filesystem::path& source, const std::filesystem::path& target) : target_(target) {
+    // Options: more of bindfs's -o options, as "attr_timeout=0", or empty.
+    BindfsMount(const std::filesystem::path& source, const std::filesystem::path& target,
+                const std::string& options = {})
+        : target_(target) {
         if (::access("/dev/fuse", R_OK | W_OK) != 0) {
             why_ = "/dev/fuse is missing or closed to this user";
             return;
@@ -37,12 +41,16 @@ public:
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, STDOUT_FILENO);
             // Others may use the mount where the superuser makes it; a user's own mount is theirs.
-            if (::geteuid() == 0)
-                ::execl(program.c_str(), "bindfs", "-f", "--xattr-none", source.c_str(), target.c_str(),
-                        static_cast<char*>(nullptr));
-            else
-                ::execl(program.c_str(), "bindfs", "-f", "--xattr-none", "--no-allow-other", source.c_str(),
-                        target.c_str(), static_cast<char*>(nullptr));
+            std::vector<const char*> arguments = {"bindfs", "-f", "--xattr-none"};
+            if (::geteuid() != 0) arguments.push_back("--no-allow-other");
+            if (!options.empty()) {
+                arguments.push_back("-o");
+                arguments.push_back(options.c_str());
+            }
+            arguments.push_back(source.c_str());
+            arguments.push_back(target.c_str());
+            arguments.push_back(nullptr);
+            ::execv(program.c_str(), const_cast<char* const*>(arguments.data()));
             ::_exit(127);
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "AclBytes.h"
+#include "BindfsMount.h"
 #include "FailingCalls.h"
 #include "ForgedAclReads.h"
 #include "MadeUpUsers.h"
@@ -84,6 +85,13 @@ struct Trial {
     std::vector<long> failCalls = {SYS_fsetxattr};  // empty: every call on extended attributes
     bool keptFolderOnly = false;  // the copy always goes to the folder of kept copies
     bool forgedReads = false;     // the saver reads a file's ACL as bytes that are no ACL
+    int fileAclReadError = 0;     // the saver's reads of the file's ACL alone answer it, where not 0
+    int statfsError = 0;          // the saver's fstatfs answers it, where not 0
+    bool defaultAclFolders = false;  // the copy always goes to a folder with a default ACL
+    bool throughFuse = false;     // the saver works through a FUSE mount that shows no ACL
+
+    // Whether the saver sees every ACL it is to see: the copy must then let the file's readers in.
+    bool SeesAcls() const { return !failError && !fileAclReadError && !statfsError && !throughFuse; }
 };
 
 class Draw {
@@ -173,7 +181,9 @@ Situation DrawSituation(Draw& draw, const Trial& trial) {
     s.umask = umasks[draw.Below(4)];
     const Folder beside[] = {Folder::Beside, Folder::BesideSetGid, Folder::BesideSticky, Folder::BesideDefaultAcl};
     const Folder kept[] = {Folder::Kept, Folder::KeptSetGid, Folder::KeptDefaultAcl};
-    if (trial.keptFolderOnly)
+    if (trial.defaultAclFolders)
+        s.folder = draw.OneIn(2) ? Folder::BesideDefaultAcl : Folder::KeptDefaultAcl;
+    else if (trial.keptFolderOnly)
         s.folder = trial.copiesKeepAcls ? kept[draw.Below(3)] : kept[draw.Below(2)];
     else
         s.folder = draw.OneIn(2) ? beside[draw.Below(4)] : kept[draw.Below(3)];
@@ -314,13 +324,20 @@ bool Prepare(const Situation& s, const fs::path& root, const fs::path& state, ui
     return true;
 }
 
-// In a child process: becomes the saver, with its umask, its state folder, and the calls that
-// fail or read forged bytes in the trial; false where it cannot.
-bool BecomeTheSaver(const Situation& s, const Trial& trial, const fs::path& state) {
+// In a child process: becomes the saver of File, with its umask, its state folder, and the calls
+// that fail or read forged bytes in the trial; false where it cannot.
+bool BecomeTheSaver(const Situation& s, const Trial& trial, const fs::path& file, const fs::path& state) {
     if (s.saver >= 0 && !MadeUpUsers::Become(s.people[s.saver].user, s.people[s.saver].groups)) return false;
     ::umask(s.umask);
     ::setenv("XDG_STATE_HOME", state.c_str(), 1);
     if (!s.forged.empty()) ForgedAclReads::Show(s.forged);
+    if (trial.fileAclReadError) {
+        struct stat st {};
+        if (::stat(file.c_str(), &st) != 0) return false;
+        ForgedAclReads::Answer(trial.fileAclReadError);
+        ForgedAclReads::OnlyFor(st.st_dev, st.st_ino);
+    }
+    if (trial.statfsError && !FailingCalls::Fail(SYS_fstatfs, trial.statfsError)) return false;
     if (!trial.failError) return true;
     if (trial.failCalls.empty()) return FailingCalls::FailAttributeCalls(trial.failError);
     for (const long call : trial.failCalls)
@@ -336,7 +353,7 @@ std::string KeepACopy(const Situation& s, const Trial& trial, const fs::path& ro
     if (::pipe(ends) != 0) return {};
     const int status = MadeUpUsers::StatusInChild([&] {
         ::close(ends[0]);
-        if (!BecomeTheSaver(s, trial, state)) return 2;
+        if (!BecomeTheSaver(s, trial, file, state)) return 2;
         const int fd = ::open(file.c_str(), O_RDWR);
         struct stat st {};
         auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
@@ -356,7 +373,7 @@ std::string KeepACopy(const Situation& s, const Trial& trial, const fs::path& ro
 // act as the saver. The save itself may fail: what it left is checked all the same.
 bool SaveAsTheSaver(const Situation& s, const Trial& trial, const fs::path& root, const fs::path& state) {
     return MadeUpUsers::StatusInChild([&] {
-               if (!BecomeTheSaver(s, trial, state)) return 2;
+               if (!BecomeTheSaver(s, trial, root / "files/p.qil", state)) return 2;
                FileIO::WriteFileAtomically((root / "files/p.qil").string(), "new");
                return 0;
            }) == 0;
@@ -373,7 +390,7 @@ bool InGroup(const Person& p, gid_t group) {
 // and its mode where the saver is in that group: then all must but the file's owner where
 // another user saves. Where the saver cannot see the file's ACL, the copy is its owner's alone.
 bool MustReadTheCopy(const Situation& s, const Trial& trial, const Person& p, const struct stat& copy) {
-    if (!s.ordinary || trial.failError || !s.forged.empty()) return false;
+    if (!s.ordinary || !trial.SeesAcls() || !s.forged.empty()) return false;
     if (trial.copiesKeepAcls) return copy.st_gid == FileGroup || !InGroup(p, copy.st_gid);
     const Person* saver = s.saver < 0 ? nullptr : &s.people[s.saver];
     return s.acl.empty() && saver && InGroup(*saver, FileGroup) && (p.user != Owner || saver->user == Owner);
@@ -391,11 +408,17 @@ std::string FileText(const fs::path& path, const char* what = "file") {
 
 std::string CopyText(const fs::path& copy) { return FileText(copy, "copy"); }
 
-// Draws and checks the trial's situations: the files in folders under Base, the savers' state
-// folders under StateBase. The faults found, each told with its situation; Skipped is set where
-// the file system cannot hold what a situation needs.
+// The path Path under From has under To.
+fs::path Under(const fs::path& path, const fs::path& from, const fs::path& to) {
+    return to / fs::relative(path, from);
+}
+
+// Draws and checks the trial's situations: the files in folders under Base, which the saver
+// sees under SaversBase where it is given (a FUSE mount of Base), the savers' state folders under
+// StateBase. Who may do what is asked under Base. The faults found, each told with its situation;
+// Skipped is set where the file system cannot hold what a situation needs.
 std::vector<std::string> Attack(const Trial& trial, const fs::path& base, const fs::path& stateBase,
-                                std::string& skipped) {
+                                std::string& skipped, const fs::path& saversBase = {}) {
     std::vector<std::string> faults;
     Draw draw(trial.seed);
     const char* what[] = {"reads", "writes"};
@@ -403,13 +426,14 @@ std::vector<std::string> Attack(const Trial& trial, const fs::path& base, const 
         Situation s = DrawSituation(draw, trial);
         const fs::path root = base / std::to_string(n);
         const fs::path state = stateBase / std::to_string(n);
+        const fs::path saversRoot = (saversBase.empty() ? base : saversBase) / std::to_string(n);
         std::string why;
         const uid_t firstSaver = trial.keptFolderOnly ? MaySave[0] : 0;
         if (!Prepare(s, root, state, firstSaver, firstSaver, why)) {
             skipped = "this file system keeps no " + why;
             return faults;
         }
-        ChooseSaver(draw, s, root / "files/p.qil");
+        ChooseSaver(draw, s, saversRoot / "files/p.qil");
         if (trial.keptFolderOnly && s.saver < 0) continue;  // the superuser writes beside the file
         const uid_t saver = s.saver < 0 ? 0 : s.people[s.saver].user;
         const gid_t saversGroup = s.saver < 0 ? 0 : s.people[s.saver].groups[0];
@@ -421,7 +445,8 @@ std::vector<std::string> Attack(const Trial& trial, const fs::path& base, const 
         }
         if (trial.forgedReads && !s.acl.empty()) s.forged = Forge(draw, s.acl);
         const fs::path file = root / "files/p.qil";
-        const fs::path copy = KeepACopy(s, trial, root, state);
+        fs::path copy = KeepACopy(s, trial, saversRoot, state);
+        if (!copy.empty() && copy.parent_path() == saversRoot / "files") copy = Under(copy, saversRoot, root);
         if (copy.empty()) {
             faults.push_back("no copy made: " + Describe(s));
             continue;
@@ -439,8 +464,13 @@ std::vector<std::string> Attack(const Trial& trial, const fs::path& base, const 
                 faults.push_back("user " + std::to_string(p.user) + " could not be acted as");
                 continue;
             }
+            // Through a share, the saver is held to what the share lets it do, which may be more
+            // than the folder below lets it (bindfs asks the mode it shows): it saw the content.
+            int mayOnFile = may;
+            if (trial.throughFuse && s.saver >= 0 && p.user == s.people[s.saver].user)
+                mayOnFile = MayDo(p, saversRoot / "files/p.qil", copy);
             for (int how = 0; how < 2; ++how) {
-                const bool onFile = may >> how & 1;
+                const bool onFile = mayOnFile >> how & 1;
                 const bool onCopy = may >> (how + 2) & 1;
                 std::string fault;
                 if (onCopy && !onFile) fault = " the copy, not the file";
@@ -452,7 +482,7 @@ std::vector<std::string> Attack(const Trial& trial, const fs::path& base, const 
             }
         }
         fs::remove(copy);
-        if (!SaveAsTheSaver(s, trial, root, state)) faults.push_back("the saver could not be acted as: " + Describe(s));
+        if (!SaveAsTheSaver(s, trial, saversRoot, state)) faults.push_back("the saver could not be acted as: " + Describe(s));
         for (std::size_t i = 0; i < s.people.size(); ++i) {
             const int may = MayDo(s.people[i], file, copy);
             if (onFileBefore[i] < 0 || may < 0 || (may & 3) == onFileBefore[i]) continue;
@@ -476,9 +506,10 @@ protected:
     }
     TestFiles::ScratchFolder dir{"keptaccess"};
 
-    void Check(const Trial& trial, const fs::path& base) {
+    void Check(const Trial& trial, const fs::path& base, const fs::path& saversBase = {}) {
         std::string skipped;
-        for (const std::string& fault : Attack(trial, base / "files", base / "states", skipped)) ADD_FAILURE() << fault;
+        for (const std::string& fault : Attack(trial, base / "files", base / "states", skipped, saversBase))
+            ADD_FAILURE() << fault;
         if (!skipped.empty()) GTEST_SKIP() << skipped;
     }
 };
@@ -508,6 +539,36 @@ TEST_F(KeptCopyAccess, NoOneGainsWhereTheAclCallsAreNotSupported) {
 // likes) while the kernel applies the real one.
 TEST_F(KeptCopyAccess, NoOneGainsWhereTheFilesAclReadsAsNoAcl) {
     Check({.seed = 61, .count = 100, .forgedReads = true}, dir.path);
+}
+
+// Only the saver's reads of the file's ACL answer "not supported"; the copy's ACL calls work. A
+// copy given rights from the file's mode would let in a member of its group whom the ACL shuts out.
+TEST_F(KeptCopyAccess, NoOneGainsWhereOnlyTheFilesAclReadIsNotSupported) {
+    Check({.seed = 62, .count = 200, .fileAclReadError = EOPNOTSUPP}, dir.path);
+}
+
+// Only the copy's ACL calls fail, in folders with a default ACL: a mode with group bits would
+// raise the mask of the entries the copy took from its folder.
+TEST_F(KeptCopyAccess, NoOneGainsWhereOnlyTheCopysAclCallsFail) {
+    Check({.seed = 63, .count = 200, .failError = EOPNOTSUPP, .failCalls = {SYS_fsetxattr, SYS_fremovexattr},
+           .defaultAclFolders = true},
+          dir.path);
+}
+
+// The saver cannot tell the kind of any file system: every file that shows no ACL may have one.
+TEST_F(KeptCopyAccess, NoOneGainsWhereTheKindOfFileSystemCannotBeTold) {
+    Check({.seed = 64, .count = 200, .statfsError = EIO}, dir.path);
+}
+
+// The saver works through a real FUSE mount of the files' folder that shows no ACL (bindfs), as
+// through a network share; who may do what is asked of the folder below, as its server applies it.
+TEST_F(KeptCopyAccess, NoOneGainsThroughAFuseMountThatShowsNoAcl) {
+    const fs::path files = dir.path / "fuse" / "files";
+    fs::create_directories(files);
+    // No cache of names or attributes: each situation makes its files anew under the same names.
+    const BindfsMount mount(files, dir.path / "share", "attr_timeout=0,entry_timeout=0,negative_timeout=0");
+    if (!mount.Why().empty()) GTEST_SKIP() << mount.Why();
+    Check({.seed = 65, .count = 150, .throughFuse = true}, dir.path / "fuse", dir.path / "share");
 }
 
 // The folder of kept copies lies on a file system without ACLs (ramfs), mounted in a mount
