@@ -13,18 +13,8 @@
 
 namespace {
 
+using Utilities::MnemonicKey;
 using Utilities::WithoutMnemonic;
-
-// The key of a caption's mnemonic as read out ("Alt+r" for "P&rint"), empty when it has none.
-QString MnemonicKey(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) continue;
-        if (caption[i + 1] != QLatin1Char('&'))
-            return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption[i + 1];
-        ++i;
-    }
-    return {};
-}
 
 class AccessibleButton final : public QAccessibleWidget {
 public:

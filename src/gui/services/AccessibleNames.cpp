@@ -1,5 +1,6 @@
 #include "services/AccessibleNames.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 
@@ -14,10 +15,22 @@ QString WithoutMnemonic(const QString& caption) {
     return read;
 }
 
-void NameAfterCaption(QWidget& box, const QString& caption) {
+QString CaptionAsName(const QString& caption) {
     QString name = WithoutMnemonic(caption).simplified();
     if (name.endsWith(QLatin1Char(':'))) name = name.chopped(1).trimmed();
-    box.setAccessibleName(name);
+    return name;
 }
+
+QString MnemonicKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+void NameAfterCaption(QWidget& box, const QString& caption) { box.setAccessibleName(CaptionAsName(caption)); }
 
 }  // namespace Utilities

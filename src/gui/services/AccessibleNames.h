@@ -11,8 +11,14 @@ namespace Utilities {
 // A caption as read out: "&&" stands for "&", a single "&" marks the mnemonic and goes.
 QString WithoutMnemonic(const QString& caption);
 
-// Names Box after Caption: without its mnemonic mark, its line breaks and its trailing colon
-// ("Select &Drive:" names it "Select Drive").
+// A caption as a name: without its mnemonic mark, its line breaks and its trailing colon
+// ("Select &Drive:" is "Select Drive").
+QString CaptionAsName(const QString& caption);
+
+// The key of a caption's mnemonic as read out ("Alt+r" for "P&rint"), empty when it has none.
+QString MnemonicKey(const QString& caption);
+
+// Names Box after Caption, as CaptionAsName reads it.
 void NameAfterCaption(QWidget& box, const QString& caption);
 
 }  // namespace Utilities
