@@ -12,6 +12,7 @@
 
 #include "services/AccessibleButtons.h"
 #include "services/AccessibleComboBoxes.h"
+#include "services/AccessibleGroupBoxes.h"
 #include "TestPrinters.h"
 
 namespace {
@@ -54,9 +55,10 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));
-    // Buttons and list boxes read and act for a screen reader as in the program.
+    // Buttons, list boxes and frames read and act for a screen reader as in the program.
     Utilities::InstallAccessibleButtons();
     Utilities::InstallAccessibleComboBoxes();
+    Utilities::InstallAccessibleGroupBoxes();
     // No test prints on a printer of this machine.
     TestPrinters::UseNone();
     ::testing::InitGoogleTest(&argc, argv);
