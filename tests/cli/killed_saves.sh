@@ -5,8 +5,10 @@
 # one, whole, or, for a save killed while it wrote in place, the copy of the old content it
 # keeps beside the file holds that content whole, and opening the project names it; a file
 # under a kept copy's name always holds the whole old content; a hard-linked project's other
-# name holds what the saved name holds. Exit 1 when any round lost
-# content. Run by hand at full size:
+# name holds what the saved name holds. Where bindfs and /dev/fuse are there, the same for a
+# project on a FUSE mount that shows no ACL (written where it stands), whose killed saves'
+# temporaries the next whole save removes. Exit 1 when any round lost content. Run by hand at
+# full size:
 #   tests/cli/killed_saves.sh build/src/app/delk-report 200 20
 # Arguments: DELK_REPORT [KILLS (default 20)] [MEGABYTES of each project (default 2)] [WORK folder]
 set -euo pipefail
@@ -36,54 +38,88 @@ make_project() {
 make_project a a.qil
 make_project b b.qil
 
-# How long a whole run takes, so that the kills fall before, during and after the write.
-start=$(date +%s%N)
-"$report" --record-results --save-as timing.qil a.qil > /dev/null
-span_us=$(( ($(date +%s%N) - start) / 1000 * 12 / 10 ))
+# A FUSE mount of a folder of its own, as a network share through FUSE is.
+kinds=(plain hard-linked)
+mkdir -p server share
+bindfs_pid=""
+if command -v bindfs > /dev/null && [ -w /dev/fuse ]; then
+  options=(--xattr-none)
+  if [ "$(id -u)" -ne 0 ]; then options+=(--no-allow-other); fi
+  bindfs -f "${options[@]}" server share > /dev/null 2>&1 &
+  bindfs_pid=$!
+  trap 'kill "$bindfs_pid" 2> /dev/null || true; wait "$bindfs_pid" 2> /dev/null || true' EXIT
+  for ((t = 0; t < 100; t++)); do
+    if [ "$(stat -f -c %t share)" = 65735546 ]; then kinds+=(share); break; fi
+    sleep 0.05
+  done
+fi
+if [[ " ${kinds[*]} " != *" share "* ]]; then echo "no FUSE mount can be made here: saves on a share not tried"; fi
 
 failed=0
-for kind in plain hard-linked; do
-  cp whole-a.qil project.qil
+for kind in "${kinds[@]}"; do
+  dir=.
+  if [ "$kind" = share ]; then dir=share; fi
+  # How long a whole save over a project there takes, so that the kills fall before, during and
+  # after the write.
+  cp whole-a.qil "$dir/timing.qil"
+  start=$(date +%s%N)
+  "$report" --record-results --save-as "$dir/timing.qil" b.qil > /dev/null 2>&1
+  span_us=$(( ($(date +%s%N) - start) / 1000 * 12 / 10 ))
+  rm -f "$dir/timing.qil"
+  cp whole-a.qil "$dir/project.qil"
   mixed=0 twin_differs=0 kept_old=0 saved_new=0 kept_copy=0
   for ((i = 1; i <= kills; i++)); do
-    rm -f twin.qil ./.~delk-kept-*
+    rm -f twin.qil "$dir"/.~delk-kept-*
     if [ "$kind" = hard-linked ]; then ln project.qil twin.qil; fi
-    cp project.qil old.qil
+    cp "$dir/project.qil" old.qil
     if cmp -s old.qil whole-a.qil; then source=b.qil; else source=a.qil; fi
-    "$report" --record-results --save-as project.qil "$source" > /dev/null 2>&1 &
+    "$report" --record-results --save-as "$dir/project.qil" "$source" > /dev/null 2>&1 &
     pid=$!
     sleep "$(printf "0.%06d" $(( (RANDOM * 32768 + RANDOM) % span_us )))"
     kill -9 "$pid" 2> /dev/null || true
     wait "$pid" 2> /dev/null || true
-    copies=(./.~delk-kept-*-project.qil)
+    copies=("$dir"/.~delk-kept-*-project.qil)
     for copy in "${copies[@]}"; do
       if ! cmp -s "$copy" old.qil; then
         mixed=$((mixed + 1))
         echo "$kind, kill $i: $copy is named as a kept copy but does not hold the whole old project" >&2
       fi
     done
-    if cmp -s project.qil old.qil; then
+    if cmp -s "$dir/project.qil" old.qil; then
       kept_old=$((kept_old + 1))
-    elif cmp -s project.qil "whole-$source"; then
+    elif cmp -s "$dir/project.qil" "whole-$source"; then
       saved_new=$((saved_new + 1))
-    elif [ "$kind" = hard-linked ] && [ ${#copies[@]} -eq 1 ] && cmp -s "${copies[0]}" old.qil; then
+    elif [ "$kind" != plain ] && [ ${#copies[@]} -eq 1 ] && cmp -s "${copies[0]}" old.qil; then
       kept_copy=$((kept_copy + 1))
-      said="$("$report" --page 0 project.qil 2>&1 > /dev/null || true)"
+      said="$("$report" --page 0 "$dir/project.qil" 2>&1 > /dev/null || true)"
       if ! grep -qF "$(realpath "${copies[0]}")" <<< "$said"; then
         mixed=$((mixed + 1))
         echo "$kind, kill $i: opening the project does not name the copy of its old content" >&2
       fi
     else
       mixed=$((mixed + 1))
-      echo "$kind, kill $i: project.qil holds neither the old nor the new project, and no copy keeps the old" >&2
+      echo "$kind, kill $i: $dir/project.qil holds neither the old nor the new project, and no copy keeps the old" >&2
     fi
     if [ "$kind" = hard-linked ] && ! cmp -s twin.qil project.qil; then
       twin_differs=$((twin_differs + 1))
       echo "$kind, kill $i: the other name no longer holds what the saved name holds" >&2
     fi
     # Start each round from a whole project.
-    if ! cmp -s project.qil old.qil && ! cmp -s project.qil "whole-$source"; then cp old.qil project.qil; fi
+    if ! cmp -s "$dir/project.qil" old.qil && ! cmp -s "$dir/project.qil" "whole-$source"; then
+      cp old.qil "$dir/project.qil"
+    fi
   done
+  if [ "$kind" = share ]; then
+    # What the killed saves left under a temporary's name is provably theirs: a whole save
+    # removes it, once the share has let go of the killed processes' files.
+    sleep 1.5
+    "$report" --record-results --save-as "$dir/project.qil" a.qil > /dev/null 2>&1
+    left=("$dir"/.~delk-save-*)
+    if [ ${#left[@]} -ne 0 ]; then
+      mixed=$((mixed + 1))
+      echo "$kind: a whole save left the killed saves' temporaries: ${left[*]}" >&2
+    fi
+  fi
   echo "$kills kills of saves of a $kind ${megabytes} MB project: old content kept $kept_old," \
        "new content whole $saved_new, killed while written in place with the old content kept whole" \
        "beside it $kept_copy, mixed $mixed, other name different $twin_differs"

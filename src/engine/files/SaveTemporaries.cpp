@@ -177,8 +177,10 @@ std::vector<std::string> LeftOverTemporaries(const std::string& target, bool rem
             ::close(fd);
             continue;
         }
+        // An empty one loses nothing when it goes: a save killed before it gave its temporary
+        // the mark (where the folder takes no unnamed file, as on a FUSE share) left it so.
         const bool own = fd >= 0 && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
-                         name == prefix + FileMark(target, st) && StillNamed(fd, path);
+                         (name == prefix + FileMark(target, st) || st.st_size == 0) && StillNamed(fd, path);
         if (!own)
             others.push_back(path);
         else if (removeOwn)

@@ -45,8 +45,8 @@ int RenameToFreeName(const std::string& from, const std::string& to);
 
 // The temporaries of Target that killed saves left (named with the mark of Target's name, held
 // by no save). Those provably this program's own (this user's regular file with no other name,
-// whose name carries the mark of the file itself) are removed when RemoveOwn is set and never
-// listed; the others are listed and left as they are.
+// whose name carries the mark of the file itself, or that is empty) are removed when RemoveOwn is
+// set and never listed; the others are listed and left as they are.
 std::vector<std::string> LeftOverTemporaries(const std::string& target, bool removeOwn);
 
 // Six letters and digits, different for each call.

@@ -197,6 +197,22 @@ TEST(SavesOnShares, TemporariesGetTheirProvingNameWithoutTheNoReplaceRename) {
     }
 }
 
+// Where a folder takes no unnamed file (a FUSE share), a save killed between making its
+// temporary and giving it its mark leaves it empty under a name of chance: removing it loses
+// nothing, so the next save does, and opening does not tell of it. One with content stays.
+TEST(SavesOnShares, EmptyTemporariesKilledBeforeTheirMarkAreRemoved) {
+    TestFiles::ScratchFolder dir("shares");
+    const fs::path file = dir.path / "p.qil";
+    WriteBytes(file, "old");
+    const std::string prefix = FileIO::SaveTemporaryPrefix(file.string());
+    WriteBytes(prefix + "Ab12Cd", "");
+    WriteBytes(prefix + "Ef34Gh", "notes");
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).temporaries,
+              std::vector<std::string>{prefix + "Ef34Gh"});
+    ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok);
+    EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{fs::path(prefix + "Ef34Gh").filename().string(), "p.qil"}));
+}
+
 // A copy a killed save kept beside its file is told when the file is opened by that name, also
 // where the file now has another inode (a share that numbers its files anew after a remount),
 // and also where the copy's name is cut.
