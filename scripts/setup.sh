@@ -19,6 +19,7 @@ packages=(
   appstream  # the package test validates the metainfo with appstreamcli
   strace  # the save tests inject failing system calls with it
   bindfs fuse3  # and save through a real FUSE mount of their own folder
+  python3-pyatspi at-spi2-core dbus  # a test hears the running program over the accessibility bus
 )
 
 sudo=""

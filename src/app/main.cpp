@@ -10,7 +10,6 @@
 
 #include "FirstPaintQuits.h"
 #include "ProgramArguments.h"
-#include "services/AccessibleGroupBoxes.h"
 #include "services/AppState.h"
 #include "services/FileDialogs.h"
 #include "services/ModuleLoader.h"
@@ -70,8 +69,6 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);  // takes its own options out of argv
     QApplication::setStyle(new ProgramStyle);
-    // Before the first window: a frame keeps the interface it is first given.
-    Utilities::InstallAccessibleGroupBoxes();
     QApplication::setApplicationName(QStringLiteral("Brindlecap"));
 
     // The build's check of the modules: DELK_CHECK_MODULES=1 loads them all and ends.

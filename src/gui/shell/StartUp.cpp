@@ -7,6 +7,7 @@
 #include "messages/MessageStyles.h"
 #include "services/AccessibleButtons.h"
 #include "services/AccessibleComboBoxes.h"
+#include "services/AccessibleGroupBoxes.h"
 #include "services/UserFolderLocations.h"
 #include "settings/IniStartup.h"
 #include "settings/OldExports.h"
@@ -100,9 +101,10 @@ std::vector<std::string> PrepareProgramState(AppState& app, const StartUpOptions
 std::unique_ptr<frmMain> StartProgram(AppState& app, MessageService& messages, FileDialogService& dialogs,
                                       const StartUpOptions& options) {
     const std::vector<std::string> settingsNotices = PrepareProgramState(app, options);
-    // Before the first window, whose buttons and list boxes keep the interface they are given.
+    // Before the first window, whose buttons, list boxes and frames keep the interface they are given.
     Utilities::InstallAccessibleButtons();
     Utilities::InstallAccessibleComboBoxes();
+    Utilities::InstallAccessibleGroupBoxes();
     auto window = std::make_unique<frmMain>(app, messages, dialogs);
     if (options.disclaimer) window->Help().SetDisclaimerPresenter(options.disclaimer);
     if (options.launcher) window->Help().SetLauncher(options.launcher);
