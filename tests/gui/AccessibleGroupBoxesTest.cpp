@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -171,10 +172,10 @@ TEST(AccessibleGroupBoxes, AToggleIsAClickWhereAClickWouldBe) {
 namespace {
 
 // Every frame of Window, on every page of its tabs, is heard by its own title; it has one at least.
-void ExpectFramesHeardByTheirTitles(QWidget& window, const std::string& title) {
+void ExpectFramesHeardByTheirTitles(QWidget& window, const std::string& title, bool framed = true) {
     ParmsDialogFixture::OnEveryPage(window, [] {});  // builds the pages that are built when shown
     const QList<QGroupBox*> frames = window.findChildren<QGroupBox*>();
-    EXPECT_FALSE(frames.isEmpty()) << title << ": no frame";
+    EXPECT_EQ(frames.isEmpty(), !framed) << title << (framed ? ": no frame" : ": frames to check");
     for (QGroupBox* frame : frames)
         EXPECT_EQ(Heard(frame), Utilities::CaptionAsName(frame->title()).toStdString())
             << title << ": " << frame->objectName().toStdString();
@@ -198,31 +199,11 @@ TEST(AccessibleGroupBoxes, TheParametersDialogsFramesAreHeardByTheirTitles) {
 
 TEST(AccessibleGroupBoxes, TheDialogsFramesAreHeardByTheirTitles) {
     EveryDialogState state("accessible-frames");
-    AppState& app = state.app;
-    ScriptedShell& shell = state.shell;
-    QString chosen = QDir::homePath();
-    const struct {
-        const char* title;
-        std::function<QWidget*()> make;
-    } windows[] = {
-        {"settings", [&] { return new frmSet(app, shell.services, state.dialogs, {}); }},
-        {"path chooser", [&] { return new frmPath(chosen, {chosen, QDir::homePath(), QString()}, shell.services); }},
-        {"description", [&] { return new frmVORNDesc(app, shell.services); }},
-        {"estimator", [&] { return new frmCMRREst(app, shell.services); }},
-        {"options",
-         [&] {
-             auto* options = new frmVORNOpts(app, shell.services);
-             options->Form_Load();
-             return options;
-         }},
-        {"unit calculator", [&] { return new frmUnits(shell.services); }},
-        {"file conversion", [&] { return new frmConvert(app, shell.services); }},
-        {"cost", [&] { return new frmVORNCost(app, shell.services, nullptr); }},
-    };
-    for (const auto& w : windows) {
+    const std::set<std::string> frameless = {"disclaimer", "resource files", "source viewer"};
+    for (const auto& w : EveryDialog(state)) {
         std::unique_ptr<QWidget> window(w.make());
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        ExpectFramesHeardByTheirTitles(*window, w.title);
+        ExpectFramesHeardByTheirTitles(*window, w.name, !frameless.count(w.name));
         window->hide();
     }
 }

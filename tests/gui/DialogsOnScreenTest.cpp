@@ -74,34 +74,7 @@ TEST(DialogsOnScreen, EveryDialogLiesOnA1366By768Screen) {
     EveryDialogState state("on-screen");
     AppState& app = state.app;
     ScriptedShell& shell = state.shell;
-    ScriptedFileDialogService& dialogs = state.dialogs;
-    ScriptedDocumentLauncher& launcher = state.launcher;
-
-    const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
-        {"disclaimer", [] { return new frmDisclaimer(QStringLiteral("delk")); }},
-        {"resource files", [&] { return new frmResource("/nowhere/", "/nowhere/", launcher, shell.boxes); }},
-        {"settings", [&] { return new frmSet(app, shell.services, dialogs, {}); }},
-        {"path chooser",
-         [&] {
-             static QString chosen;
-             chosen = QString::fromStdString(app.Set.DataPath);
-             return new frmPath(chosen, {chosen, QDir::homePath(), QString()}, shell.services);
-         }},
-        {"source viewer", [&] { return new frmTextBrow(app, shell.services, launcher); }},
-        {"description", [&] { return new frmVORNDesc(app, shell.services); }},
-        {"parameters", [&] { return new frmQUILParm(app, shell.services); }},
-        {"estimator", [&] { return new frmCMRREst(app, shell.services); }},
-        {"options",
-         [&] {
-             auto* options = new frmVORNOpts(app, shell.services);
-             options->Form_Load();
-             return options;
-         }},
-        {"unit calculator", [&] { return new frmUnits(shell.services); }},
-        {"file conversion", [&] { return new frmConvert(app, shell.services); }},
-        {"cost", [&] { return new frmVORNCost(app, shell.services, nullptr); }},
-    };
-    for (const auto& [name, make] : windows) {
+    for (const auto& [name, make] : EveryDialog(state)) {
         std::unique_ptr<QWidget> window(make());
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         ExpectOnScreen(*window, name);
