@@ -58,12 +58,6 @@ std::string KindName(unsigned long type) {
     return hex;
 }
 
-std::string WhyHiddenWhereNoneIsShown(int fd) {
-    std::string kind;
-    CandourOf(fd, &kind);
-    return "its file system (" + kind + ") may apply an ACL that it does not show";
-}
-
 }  // namespace
 
 bool NotSupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP; }
@@ -94,8 +88,9 @@ AclSight ReadAccessAcl(int fd, std::string& acl, std::string* whyHidden) {
         const ssize_t size = ::fgetxattr(fd, AccessAclName, nullptr, 0);
         if (size == 0 || (size < 0 && errno == ENODATA)) {
             // None shown: believed of a kind that shows every ACL, or keeps none.
-            if (CandourOf(fd) != AclCandour::MayHide) return AclSight::Seen;
-            if (whyHidden) *whyHidden = WhyHiddenWhereNoneIsShown(fd);
+            std::string kind;
+            if (CandourOf(fd, &kind) != AclCandour::MayHide) return AclSight::Seen;
+            if (whyHidden) *whyHidden = "its file system (" + kind + ") may apply an ACL that it does not show";
             return AclSight::Hidden;
         }
         if (size < 0 && NotSupported(errno)) {
