@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "services/AccessibleFactories.h"
 #include "services/AccessibleNames.h"
 #include "services/ModalLoops.h"
 
@@ -99,9 +100,7 @@ QAccessibleInterface* AccessibleButtonFactory(const QString&, QObject* object) {
 }
 
 void InstallAccessibleButtons() {
-    // Factories installed later are asked first: this one comes before Qt's own.
-    QAccessible::removeFactory(AccessibleButtonFactory);
-    QAccessible::installFactory(AccessibleButtonFactory);
+    InstallBeforeQts(AccessibleButtonFactory);
 }
 
 }  // namespace Utilities

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
+#include "services/AccessibleFactories.h"
 #include "services/ModalLoops.h"
 
 namespace {
@@ -92,9 +93,7 @@ QAccessibleInterface* AccessibleComboBoxFactory(const QString&, QObject* object)
 }
 
 void InstallAccessibleComboBoxes() {
-    // Factories installed later are asked first: this one comes before Qt's own.
-    QAccessible::removeFactory(AccessibleComboBoxFactory);
-    QAccessible::installFactory(AccessibleComboBoxFactory);
+    InstallBeforeQts(AccessibleComboBoxFactory);
 }
 
 }  // namespace Utilities

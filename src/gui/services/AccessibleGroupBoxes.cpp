@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPointer>
 
+#include "services/AccessibleFactories.h"
 #include "services/AccessibleNames.h"
 #include "services/ModalLoops.h"
 
@@ -76,9 +77,7 @@ QAccessibleInterface* AccessibleGroupBoxFactory(const QString&, QObject* object)
 }
 
 void InstallAccessibleGroupBoxes() {
-    // Factories installed later are asked first: this one comes before Qt's own.
-    QAccessible::removeFactory(AccessibleGroupBoxFactory);
-    QAccessible::installFactory(AccessibleGroupBoxFactory);
+    InstallBeforeQts(AccessibleGroupBoxFactory);
 }
 
 }  // namespace Utilities
