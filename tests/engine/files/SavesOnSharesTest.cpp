@@ -85,6 +85,7 @@ TEST(SavesOnShares, KindsThatMayHideAnAclAreWrittenWhereTheyStand) {
     };
     for (const auto& c : cases) {
         TestFiles::ScratchFolder dir("shares");
+        const SaveProbes::StateHome state(dir.path / "state");  // kept copies stay in the test's folder
         const fs::path file = dir.path / "p.qil";
         WriteBytes(file, "old");
         if (c.linked) fs::create_hard_link(file, dir.path / "q.qil");
@@ -116,6 +117,7 @@ TEST(SavesOnShares, KindsThatMayHideAnAclAreWrittenWhereTheyStand) {
 // file; seen from the folder below, as the server sees it.
 TEST(SavesOnShares, FilesOnAFuseMountKeepWhatTheServerApplies) {
     TestFiles::ScratchFolder dir("fuse");
+    const SaveProbes::StateHome state(dir.path / "state");  // kept copies stay in the test's folder
     const fs::path server = dir.path / "server";
     fs::create_directories(server / "with-default");
     const fs::path withAcl = server / "acl.qil";
@@ -180,6 +182,7 @@ TEST(SavesOnShares, FilesOnAFuseMountKeepWhatTheServerApplies) {
 TEST(SavesOnShares, TemporariesGetTheirProvingNameWithoutTheNoReplaceRename) {
     for (const int error : {EINVAL, ENOSYS}) {
         TestFiles::ScratchFolder dir("shares");
+        const SaveProbes::StateHome state(dir.path / "state");  // kept copies stay in the test's folder
         const fs::path file = dir.path / "p.qil";
         WriteBytes(file, "old");
         const int status = MadeUpUsers::StatusInChild([&] {
@@ -202,6 +205,7 @@ TEST(SavesOnShares, TemporariesGetTheirProvingNameWithoutTheNoReplaceRename) {
 // nothing, so the next save does, and opening does not tell of it. One with content stays.
 TEST(SavesOnShares, EmptyTemporariesKilledBeforeTheirMarkAreRemoved) {
     TestFiles::ScratchFolder dir("shares");
+    const SaveProbes::StateHome state(dir.path / "state");  // kept copies stay in the test's folder
     const fs::path file = dir.path / "p.qil";
     WriteBytes(file, "old");
     const std::string prefix = FileIO::SaveTemporaryPrefix(file.string());
@@ -219,6 +223,7 @@ TEST(SavesOnShares, EmptyTemporariesKilledBeforeTheirMarkAreRemoved) {
 TEST(SavesOnShares, CopiesBesideTheFileAreToldWhateverItsInode) {
     for (const std::string& name : {std::string("p.qil"), std::string(240, 'n') + ".qil"}) {
         TestFiles::ScratchFolder dir("shares");
+        const SaveProbes::StateHome state(dir.path / "state");  // kept copies stay in the test's folder
         const fs::path file = dir.path / name;
         WriteBytes(file, "old");
         ASSERT_TRUE(MadeUpUsers::InChild(SaveProbes::KeepACopy(file))) << name.size();
