@@ -19,6 +19,9 @@ packages=(
   appstream  # the package test validates the metainfo with appstreamcli
   strace  # the save tests inject failing system calls with it
   bindfs fuse3  # and save through a real FUSE mount of their own folder
+  # ...and through shares without hard links: an rclone mount, and sshfs to an SSH server of the
+  # test's own on 127.0.0.1 (the package may start the system's SSH service too: the tests do not use it)
+  rclone sshfs openssh-server openssh-client
   python3-pyatspi at-spi2-core dbus  # a test hears the running program over the accessibility bus
 )
 
