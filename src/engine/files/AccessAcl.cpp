@@ -58,6 +58,16 @@ std::string KindName(unsigned long type) {
     return hex;
 }
 
+// An ACL that could not be read: on a kind that may hide one (a share answering EIO, say), it
+// may be there unseen; elsewhere the call failed.
+AclSight Unread(int fd, std::string& acl, std::string* whyHidden) {
+    acl.clear();
+    std::string kind;
+    if (CandourOf(fd, &kind) != AclCandour::MayHide) return AclSight::Unreadable;
+    if (whyHidden) *whyHidden = "its file system (" + kind + ") did not let its ACL be read";
+    return AclSight::Hidden;
+}
+
 }  // namespace
 
 bool NotSupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP; }
@@ -98,16 +108,15 @@ AclSight ReadAccessAcl(int fd, std::string& acl, std::string* whyHidden) {
             if (whyHidden) *whyHidden = "its file system does not show its ACL";
             return AclSight::Hidden;
         }
-        if (size < 0) return AclSight::Unreadable;
+        if (size < 0) return Unread(fd, acl, whyHidden);
         acl.assign(static_cast<std::size_t>(size), '\0');
         const ssize_t n = ::fgetxattr(fd, AccessAclName, acl.data(), acl.size());
-        if (n < 0 && errno == ERANGE) continue;  // grew meanwhile
+        if ((n < 0 && errno == ERANGE) || (size == 0 && n > 0)) continue;  // grew meanwhile
         if (n < 0) break;
         acl.resize(static_cast<std::size_t>(n));
         return AclSight::Seen;
     }
-    acl.clear();
-    return AclSight::Unreadable;
+    return Unread(fd, acl, whyHidden);
 }
 
 int GiveAccessAcl(int fd, const std::string& acl) {

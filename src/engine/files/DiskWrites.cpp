@@ -6,8 +6,9 @@
 
 namespace FileIO::Detail {
 
-bool WriteAllAt(int fd, const char* bytes, std::size_t size, long long offset) {
+bool WriteAllAt(int fd, const char* bytes, std::size_t size, long long offset, std::size_t* written) {
     std::size_t done = 0;
+    if (written) *written = 0;
     while (done < size) {
         const ssize_t n = ::pwrite(fd, bytes + done, size - done, static_cast<off_t>(offset + done));
         if (n < 0) {
@@ -15,6 +16,7 @@ bool WriteAllAt(int fd, const char* bytes, std::size_t size, long long offset) {
             return false;
         }
         done += static_cast<std::size_t>(n);
+        if (written) *written = done;
     }
     return true;
 }

@@ -7,7 +7,8 @@
 namespace FileIO::Detail {
 
 // Writes all bytes at Offset (a retried short write goes on where it stopped); false with errno.
-bool WriteAllAt(int fd, const char* bytes, std::size_t size, long long offset);
+// Where Written is given, it tells how many bytes were written before a failure.
+bool WriteAllAt(int fd, const char* bytes, std::size_t size, long long offset, std::size_t* written = nullptr);
 
 // Copies From (from its start) over To, To cut to the same length and synced; false with errno.
 bool CopyContent(int from, int to);

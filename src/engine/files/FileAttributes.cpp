@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
+
+#include "files/AccessAcl.h"
 
 namespace FileIO::Detail {
 
@@ -15,39 +18,48 @@ namespace {
 constexpr int ReadTries = 8;
 
 // The names of a file's extended attributes (as many as this user may see); none where the
-// file system has none. False when they cannot be listed.
+// file system has none. False with errno when they cannot be listed, or ERANGE when the list
+// kept changing between the calls.
 template <typename List>
 bool AttributeNames(List list, std::vector<std::string>& names) {
     names.clear();
     for (int tries = 0; tries < ReadTries; ++tries) {
         const ssize_t size = list(nullptr, 0);
-        if (size < 0) return errno == ENOTSUP;
+        if (size < 0) return NotSupported(errno);
         std::string buffer(static_cast<std::size_t>(size), '\0');
-        const ssize_t n = list(buffer.data(), buffer.size());
-        if (n < 0 && errno == ERANGE) continue;  // grew meanwhile
+        const ssize_t n = size == 0 ? list(nullptr, 0) : list(buffer.data(), buffer.size());
+        if ((n < 0 && errno == ERANGE) || (size == 0 && n != 0)) continue;  // changed meanwhile
         if (n < 0) return false;
-        for (std::size_t at = 0; at < static_cast<std::size_t>(n);) {
-            const std::size_t end = buffer.find('\0', at);
-            names.push_back(buffer.substr(at, end - at));
+        // Names end with a zero; a last one without is taken to the end of what was read.
+        const std::string_view listed(buffer.data(), static_cast<std::size_t>(n));
+        for (std::size_t at = 0; at < listed.size();) {
+            const std::size_t end = std::min(listed.find('\0', at), listed.size());
+            if (end > at) names.emplace_back(listed.substr(at, end - at));
             at = end + 1;
         }
         return true;
     }
-    return false;  // errno is ERANGE
+    errno = ERANGE;
+    return false;
 }
 
+// The value of the attribute Name of File. False with errno, ENODATA where it is gone, or ERANGE
+// when it kept changing between the calls.
 bool AttributeValue(const std::string& file, const std::string& name, std::string& value) {
     for (int tries = 0; tries < ReadTries; ++tries) {
         const ssize_t size = ::getxattr(file.c_str(), name.c_str(), nullptr, 0);
         if (size < 0) return false;
         value.assign(static_cast<std::size_t>(size), '\0');
-        const ssize_t n = ::getxattr(file.c_str(), name.c_str(), value.data(), value.size());
-        if (n < 0 && errno == ERANGE) continue;
+        // A read into no room answers the size again: grown from empty if it is not 0.
+        const ssize_t n = size == 0 ? ::getxattr(file.c_str(), name.c_str(), nullptr, 0)
+                                    : ::getxattr(file.c_str(), name.c_str(), value.data(), value.size());
+        if ((n < 0 && errno == ERANGE) || (size == 0 && n != 0)) continue;
         if (n < 0) return false;
         value.resize(static_cast<std::size_t>(n));
         return true;
     }
-    return false;  // errno is ERANGE
+    errno = ERANGE;
+    return false;
 }
 
 // Errors that say the new file cannot carry an attribute, as against a failing call.
@@ -68,7 +80,10 @@ int CopyAttributes(int fd, const std::string& target) {
     }
     std::string value;
     for (const auto& name : theirs) {
-        if (!AttributeValue(target, name, value)) return errno;
+        if (!AttributeValue(target, name, value)) {
+            if (errno == ENODATA) continue;  // removed since it was listed: the file has it no more
+            return errno;
+        }
         if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "files/FileFailures.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace FileIO::Detail {
 
@@ -30,6 +31,15 @@ std::string SizeText(std::size_t limit) {
     return limit >= 1024 * 1024 ? std::to_string(limit / (1024 * 1024)) + " MB" : std::to_string(limit / 1024) + " KB";
 }
 
+// The words of an error the program has no number of its own for: the system's (in English,
+// whatever the user's language, as every other message of the program), never a device error
+// that did not happen.
+std::string WordsOf(int error, int errorNumber) {
+    if (errorNumber != DeviceIOError || error == EIO) return ErrorText(errorNumber);
+    if (const char* words = ::strerrordesc_np(error)) return words;
+    return "Error " + std::to_string(error) + " of the system";
+}
+
 }  // namespace
 
 Result Failure(int error, bool reading, const std::string& path) {
@@ -37,7 +47,7 @@ Result Failure(int error, bool reading, const std::string& path) {
     Result r;
     r.ok = false;
     r.errorNumber = FromErrno(error, reading);
-    r.message = ErrorText(r.errorNumber) + ": " + path;
+    r.message = WordsOf(error, r.errorNumber) + ": " + path;
     return r;
 }
 

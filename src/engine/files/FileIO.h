@@ -42,6 +42,9 @@ struct WriteResult : Result {
     // and why, for the history: "it has 2 other names (hard links)".
     bool inPlace = false;
     std::string inPlaceReason;
+    // Was to be written in place (for inPlaceReason), but its file system lets no program write
+    // into it: written as a new file and renamed over the old one instead.
+    bool writtenAnew = false;
 };
 
 // A read hands over the bytes only: a caller that must tell a later change of the file stamps
@@ -132,7 +135,9 @@ std::string SaveTemporaryPrefix(const std::string& target);
 // ever removed behind the user's back; what a save under way holds is not listed.
 struct SaveLeftOvers {
     std::vector<std::string> keptCopies;
-    std::vector<std::string> temporaries;
+    std::vector<std::string> temporaries;             // named like a save's new content
+    std::vector<std::string> oldContentTemporaries;   // like a copy of the old content being made
+    std::vector<std::string> unsureTemporaries;       // an earlier version's name, which does not say
 };
 SaveLeftOvers LeftOversOfInterruptedSaves(const std::string& path);
 

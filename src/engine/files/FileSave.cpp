@@ -117,9 +117,10 @@ struct Outcome {
     Stage stage = Stage::Published;
 };
 
-// Gives the written temporary Target's name: renamed over the file there (Replace), or linked
-// as a new name, which fails with EEXIST where a file took the name meanwhile. The folder is
-// synced once the name stands. ENOLINK where an unnamed temporary cannot be named here.
+// Gives the written temporary Target's name: renamed over the file there (Replace), or given it
+// as a new name, which fails with EEXIST where a file took the name meanwhile (as far as the
+// share lets that be told: RenameToFreeName). The folder is synced once the name stands.
+// ENOLINK where an unnamed temporary cannot be named here.
 int Publish(Temporary& temp, const std::string& target, bool replace) {
     if (temp.name.empty()) {
         const int error = replace ? NameTemporary(target, temp) : LinkUnnamed(temp.fd, target);
@@ -129,9 +130,10 @@ int Publish(Temporary& temp, const std::string& target, bool replace) {
             return 0;
         }
     }
-    if (replace ? ::rename(temp.name.c_str(), target.c_str()) != 0 : ::link(temp.name.c_str(), target.c_str()) != 0)
-        return errno;
-    if (replace) temp.name.clear();  // it is the target now
+    const int error = replace ? (::rename(temp.name.c_str(), target.c_str()) == 0 ? 0 : errno)
+                              : RenameToFreeName(temp.name, target);
+    if (error) return error;
+    temp.name.clear();  // it is the target now
     SyncFolder(FolderOf(target));
     return 0;
 }
@@ -155,10 +157,17 @@ Outcome SaveThroughTemporary(const std::string& target, mode_t mode, const std::
     return {EEXIST, Stage::Published};
 }
 
+// Removes the temporaries of Target that killed saves left and that prove to be the program's own.
+void RemoveOwnLeftOvers(const std::string& target) {
+    LeftOverTemporaries(target, true);
+    LeftOverCopyTemporaries(target, true);
+}
+
 // Writes a file where there was none; a file that took the name meanwhile is left as it is, and
 // the failure says so with WhenTaken.
 WriteResult WriteNew(const std::string& target, const std::string& path, const std::string& bytes, mode_t mode,
                      const std::string& whenTaken) {
+    RemoveOwnLeftOvers(target);
     const Outcome saved = SaveThroughTemporary(target, mode, bytes, false, {});
     if (saved.error == EEXIST && saved.stage == Stage::Published) return WriteFailure(Refused(path, whenTaken));
     if (saved.error) return WriteFailure(Failure(saved.error, false, path));
@@ -178,7 +187,41 @@ WriteResult ReplaceByRename(const std::string& target, const std::string& path, 
         if (saved.error == EBUSY || saved.error == EXDEV) whyNot = "it is mounted where it stands";
         if (RefusedByTheFolder(saved.error)) whyNot = "its folder refuses it";
     }
+    if (saved.error == ERANGE && whyNot.empty())
+        return WriteFailure(Refused(path, "was left as it is: its extended attributes kept changing while they were read"));
     return WriteFailure(Failure(saved.error, false, path));
+}
+
+// Errors with which a share refuses to let a file be written where it stands (gvfs, rclone
+// without a cache), as against a disk that is full or a file that is gone.
+bool RefusesWritesInto(int error) {
+    return NotSupported(error) || error == EPERM || error == EACCES || error == EINVAL || error == EIO ||
+           error == ENOSYS;
+}
+
+// Where a file that was to be written in place (for Reason) cannot be written into at all on its
+// share: as the desktop's own file library does there, a new file written from the start, given
+// the owner, group and mode of the old as far as the share lets it, and renamed over the old.
+WriteResult WriteAnew(const std::string& target, const std::string& path, const std::string& bytes,
+                      const struct stat& old, const std::string& reason) {
+    const Outcome saved = SaveThroughTemporary(target, old.st_mode & 0777, bytes, true, [&](int fd) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Not this user's to give: the share's own owner and group stay.
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0) {
+            // A share with modes of its own keeps them.
+        }
+        return 0;
+    });
+    if (saved.error) {
+        WriteResult r = WriteFailure(Failure(saved.error, false, path));
+        r.message += " (its file system does not let it be written where it stands)";
+        return r;
+    }
+    WriteResult r = Written(bytes);
+    r.writtenAnew = true;
+    r.inPlaceReason = reason;
+    return r;
 }
 
 // Gives Fd its mode Old again where writing to it cleared set-id bits (it does for any writer
@@ -189,22 +232,38 @@ void KeepSetIdBits(int fd, const struct stat& old) {
         ::fchmod(fd, old.st_mode & 07777);
 }
 
-// Writes bytes over the file where it stands, its old content copied aside until the new one
-// is whole on disk; a failed write puts the old content back.
+// Writes bytes over the file where it stands (Old; Readable is open on it), its old content
+// copied aside first and until the new one is whole on disk; a failed write puts the old content
+// back. The file is opened for writing only once the copy is kept: some shares upload a file
+// again whenever it was open for writing.
 WriteResult WriteInPlace(const std::string& target, const std::string& path, const std::string& bytes,
-                         const struct stat& old, const std::string& reason) {
-    const OpenFile file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.fd < 0) return FileFailure(errno, path);
-    struct stat st {};
-    if (::fstat(file.fd, &st) != 0) return FileFailure(errno, path);
-    if (!S_ISREG(st.st_mode) || !SameFile(st, old)) return WriteFailure(Refused(path, "was replaced while it was saved"));
+                         const struct stat& old, const std::string& reason, int readable) {
     KeptCopy kept;
-    if (const int error = kept.Make(file.fd, target, st)) {
+    if (int error = kept.Make(readable, target, old)) {
+        if (error == EBADF) error = EACCES;  // the file could be opened only for writing
         WriteResult r = WriteFailure(Failure(error, false, path));
         r.message += " (no copy of its old content could be kept to write it in place)";
         return r;
     }
-    int error = WriteAllAt(file.fd, bytes.data(), bytes.size(), 0) ? 0 : errno;
+    const OpenFile file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.fd < 0) {
+        const int error = errno;
+        kept.Remove();
+        if (RefusesWritesInto(error)) return WriteAnew(target, path, bytes, old, reason);
+        return FileFailure(error, path);
+    }
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) return FileFailure(errno, path);
+    if (!S_ISREG(st.st_mode) || !SameFile(st, old)) {
+        kept.Remove();
+        return WriteFailure(Refused(path, "was replaced while it was saved"));
+    }
+    std::size_t written = 0;
+    int error = WriteAllAt(file.fd, bytes.data(), bytes.size(), 0, &written) ? 0 : errno;
+    if (error && written == 0 && RefusesWritesInto(error) && error != EIO) {
+        kept.Remove();  // nothing was written: the file is as it was
+        return WriteAnew(target, path, bytes, old, reason);
+    }
     if (!error && ::ftruncate(file.fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
     KeepSetIdBits(file.fd, st);
     if (!error && ::fsync(file.fd) != 0) error = errno;
@@ -242,14 +301,13 @@ WriteResult SaveOver(const std::string& target, const std::string& path, const s
         retry = true;
         return {};
     }
-    LeftOverTemporaries(target, true);
-    LeftOverCopyTemporaries(target, true);
+    RemoveOwnLeftOvers(target);
     std::string whyNot = WhyNotRenamed(lock.fd, st);
     if (whyNot.empty()) {
         WriteResult renamed = ReplaceByRename(target, path, bytes, st, whyNot);
         if (renamed.ok || whyNot.empty()) return renamed;
     }
-    return WriteInPlace(target, path, bytes, st, whyNot);
+    return WriteInPlace(target, path, bytes, st, whyNot, lock.fd);
 }
 
 }  // namespace
@@ -289,9 +347,12 @@ WriteResult WriteNewFile(const std::string& path, const std::string& bytes, unsi
 SaveLeftOvers LeftOversOfInterruptedSaves(const std::string& path) {
     std::string target;
     if (!FollowLinks(path, target)) return {};
-    std::vector<std::string> temporaries = LeftOverTemporaries(target, false);
-    for (std::string& copy : LeftOverCopyTemporaries(target, false)) temporaries.push_back(std::move(copy));
-    return {KeptCopiesOf(target), temporaries};
+    LeftTemporaries beside = LeftOverTemporaries(target, false);
+    // In the folder of kept copies, a temporary can only be a copy being made.
+    const LeftTemporaries kept = LeftOverCopyTemporaries(target, false);
+    for (const auto* list : {&kept.newContent, &kept.oldContent, &kept.either})
+        beside.oldContent.insert(beside.oldContent.end(), list->begin(), list->end());
+    return {KeptCopiesOf(target), beside.newContent, beside.oldContent, beside.either};
 }
 
 }  // namespace FileIO

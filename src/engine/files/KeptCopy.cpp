@@ -44,31 +44,19 @@ std::string MarkOf(const std::string& what) {
 
 // What follows the six letters of a copy's name in Folder: "-", a mark of the file the copy is
 // of, "-" and the file's name. The mark ties the copy to its file however much of the name is
-// cut: beside the file, a mark of its whole name, which stays when a share numbers its files
-// anew; in the folder of kept copies, of its folder, its name and its inode.
-std::string NameTail(const std::string& target, const struct stat& file, const std::string& folder) {
+// cut, and stays when a share numbers its files anew: beside the file, a mark of its whole name;
+// in the folder of kept copies, of its folder and its name.
+std::string NameTail(const std::string& target, const std::string& folder) {
     if (InTheFilesFolder(target, folder)) return MarkOf(NameOf(target)) + NameOf(target);
-    return MarkOf(ResolvedFolderOf(target) + "/" + NameOf(target) + "/" +
-                  std::to_string(static_cast<unsigned long long>(file.st_ino))) +
-           NameOf(target);
+    return MarkOf(ResolvedFolderOf(target) + "/" + NameOf(target)) + NameOf(target);
 }
 
-// As copies beside their file were named before: the mark of its name and its inode.
-std::string InodeMarkedNameTail(const std::string& target, const struct stat& file) {
-    return MarkOf(NameOf(target) + "/" + std::to_string(static_cast<unsigned long long>(file.st_ino))) +
-           NameOf(target);
-}
-
-// Whether Name, beside Target, is a copy's whole name of Target's with any mark: "-", eight hex
-// digits, "-" and Target's name after the six letters. So a copy is told also where the file
-// now has another inode than the one its mark was made of.
-bool WholeNameWithAnyMark(const std::string& name, const std::string& target) {
-    const std::size_t at = Head.size() + LetterCount;
-    const std::string tail = "-" + NameOf(target);
-    if (name.size() != at + 1 + 8 + tail.size() || name[at] != '-' || name.compare(at + 9, tail.size(), tail) != 0)
-        return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at) + 1, name.begin() + static_cast<std::ptrdiff_t>(at) + 9,
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+// As earlier versions named copies: with the file's inode in the mark. Told while the file has
+// that inode still.
+std::string InodeMarkedNameTail(const std::string& target, const struct stat& file, const std::string& folder) {
+    const std::string inode = std::to_string(static_cast<unsigned long long>(file.st_ino));
+    if (InTheFilesFolder(target, folder)) return MarkOf(NameOf(target) + "/" + inode) + NameOf(target);
+    return MarkOf(ResolvedFolderOf(target) + "/" + NameOf(target) + "/" + inode) + NameOf(target);
 }
 
 // The same as copies were named before they carried that mark: "-" and the file's name, with a
@@ -126,8 +114,12 @@ KeptCopy::~KeptCopy() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+// Beside the file first; where that fails (the folder refuses, or a share cannot name the copy),
+// in the folder of kept copies. The failure told is the first that befell a copy made, else the
+// last folder's.
 int KeptCopy::Make(int fd, const std::string& target, const struct stat& old) {
     int error = 0;
+    int copyError = 0;
     for (const std::string& folder : {FolderOf(target), KeptCopiesFolder()}) {
         if (folder.empty()) continue;
         if (!InTheFilesFolder(target, folder)) {
@@ -140,9 +132,11 @@ int KeptCopy::Make(int fd, const std::string& target, const struct stat& old) {
         }
         bool created = false;
         error = MakeIn(folder, fd, target, old, created);
-        if (!error || created) return error;
+        if (!error) return 0;
+        path_.clear();
+        if (created && !copyError) copyError = error;
     }
-    path_.clear();
+    if (copyError) return copyError;
     return error ? error : EACCES;
 }
 
@@ -150,13 +144,15 @@ int KeptCopy::MakeIn(const std::string& folder, int fd, const std::string& targe
                      bool& created) {
     for (const bool unnamed : {true, false}) {
         Temporary copy;
-        if (const int error = CreateTemporary(CopyTemporaryOwner(target, folder), 0600, unnamed, copy)) return error;
+        if (const int error =
+                CreateTemporary(CopyTemporaryOwner(target, folder), 0600, unnamed, copy, Holds::OldContent))
+            return error;
         created = true;
         if (!CopyContent(fd, copy.fd)) return errno;
         ShareLikeTheFile(copy.fd, fd, old);
         if (::fsync(copy.fd) != 0) return errno;
         const bool wasUnnamed = copy.name.empty();
-        const std::string tail = NameTail(target, old, folder);
+        const std::string tail = NameTail(target, folder);
         const int error =
             WithFreeName([&] { return folder + "/" + CutName(Head + RandomSuffix() + tail, MaxNameBytes); },
                          [&](const std::string& name) {
@@ -193,18 +189,15 @@ std::vector<std::string> KeptCopiesOf(const std::string& target) {
     const bool there = ::stat(target.c_str(), &file) == 0;
     for (const std::string& folder : {FolderOf(target), KeptCopiesFolder()}) {
         if (folder.empty()) continue;
-        const bool beside = InTheFilesFolder(target, folder);
-        std::vector<std::string> tails = {EarlierNameTail(target, folder)};
-        if (beside) tails.push_back(NameTail(target, file, folder));
-        if (there) tails.push_back(beside ? InodeMarkedNameTail(target, file) : NameTail(target, file, folder));
+        std::vector<std::string> tails = {EarlierNameTail(target, folder), NameTail(target, folder)};
+        if (there) tails.push_back(InodeMarkedNameTail(target, file, folder));
         DIR* dir = ::opendir(folder.c_str());
         if (!dir) continue;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
             if (name.size() < Head.size() + LetterCount || name.compare(0, Head.size(), Head) != 0) continue;
             const std::string start = name.substr(0, Head.size() + LetterCount);
-            if (!(beside && WholeNameWithAnyMark(name, target)) &&
-                std::none_of(tails.begin(), tails.end(),
+            if (std::none_of(tails.begin(), tails.end(),
                              [&](const std::string& tail) { return name == CutName(start + tail, MaxNameBytes); }))
                 continue;
             const std::string path = folder + "/" + name;
@@ -219,7 +212,7 @@ std::vector<std::string> KeptCopiesOf(const std::string& target) {
     return copies;
 }
 
-std::vector<std::string> LeftOverCopyTemporaries(const std::string& target, bool removeOwn) {
+LeftTemporaries LeftOverCopyTemporaries(const std::string& target, bool removeOwn) {
     const std::string folder = KeptCopiesFolder();
     if (folder.empty() || InTheFilesFolder(target, folder)) return {};
     return LeftOverTemporaries(CopyTemporaryOwner(target, folder), removeOwn);

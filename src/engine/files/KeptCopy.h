@@ -1,15 +1,18 @@
 #pragma once
 // The copy of a file's old content that a save in place keeps until the new content is whole:
-// beside the file, or in the program's folder of kept copies where the file's folder is not
-// this user's to write. Named ".~delk-kept-" + six letters + "-" + a mark of the file (its inode
-// and whole name, and in the folder of kept copies its folder) + "-" + the file's name (cut to
-// fit), and only once it is whole and synced: until then it is a save temporary (see
+// beside the file, or in the program's folder of kept copies where it cannot be made or named
+// there. Named ".~delk-kept-" + six letters + "-" + a mark of the file (its whole name, and in the
+// folder of kept copies its folder) + "-" + the file's name (cut to fit), and only once it is
+// whole and synced: until then it is a save temporary holding old content (see
 // SaveTemporaries.h), which goes as the save's own leftovers go. A copy left by a crash thus
-// says whose it is; no clean-up ever removes one, and opening the file tells of it
-// (FileIO::LeftOversOfInterruptedSaves), and of copies named as before they carried the mark.
+// says whose it is, whatever number a share gives the file later; no clean-up ever removes one,
+// and opening the file tells of it (FileIO::LeftOversOfInterruptedSaves), and of copies named as
+// earlier versions named them.
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+
+#include "files/SaveTemporaries.h"
 
 namespace FileIO::Detail {
 
@@ -47,6 +50,6 @@ std::vector<std::string> KeptCopiesOf(const std::string& target);
 // The temporaries of copies of Target's old content that killed saves left in this user's folder
 // of kept copies, removed or listed as LeftOverTemporaries does (beside Target they are Target's
 // own save temporaries).
-std::vector<std::string> LeftOverCopyTemporaries(const std::string& target, bool removeOwn);
+LeftTemporaries LeftOverCopyTemporaries(const std::string& target, bool removeOwn);
 
 }  // namespace FileIO::Detail

@@ -32,12 +32,26 @@ std::string PrefixName(const std::string& target) {
     return std::string(".~delk-save-") + hex + "-";
 }
 
-// The end of the name of the temporary St describes: six letters of a hash of its inode and the
-// target's name, which a file the program did not name carries only by a chance of one in 10^10.
+// How an earlier version ended a temporary's name: six letters of a hash of its inode and the
+// target's name. Still recognised, on the file system where the inode has not changed.
 std::string FileMark(const std::string& target, const struct stat& st) {
     ContentHash hash;
     hash.Add(PrefixName(target));
     hash.Add(std::to_string(static_cast<unsigned long long>(st.st_ino)));
+    std::uint64_t value = hash.Value();
+    std::string mark;
+    for (std::size_t i = 0; i < SuffixLength; ++i, value /= LetterCount) mark += Letters[value % LetterCount];
+    return mark;
+}
+
+// Six letters that the program puts after the six of chance in a temporary's name: a hash of the
+// prefix, of what it holds and of those letters, which a name the program did not give carries
+// only by a chance of one in 10^10.
+std::string SelfMark(const std::string& prefix, Holds holds, const std::string& chance) {
+    ContentHash hash;
+    hash.Add(prefix);
+    hash.Add(holds == Holds::NewContent ? "new content:" : "old content:");
+    hash.Add(chance);
     std::uint64_t value = hash.Value();
     std::string mark;
     for (std::size_t i = 0; i < SuffixLength; ++i, value /= LetterCount) mark += Letters[value % LetterCount];
@@ -54,29 +68,44 @@ bool StillNamed(int fd, const std::string& name) {
            SameFile(open, named);
 }
 
-// Names the open temporary by its mark; false where the name is taken or cannot be given.
-bool NameByMark(const std::string& target, Temporary& temp) {
-    struct stat st {};
-    if (::fstat(temp.fd, &st) != 0) return false;
-    const std::string marked = SaveTemporaryPrefix(target) + FileMark(target, st);
-    if (temp.name.empty()) {
-        if (LinkUnnamed(temp.fd, marked) != 0) return false;
-    } else if (RenameToFreeName(temp.name, marked) != 0) {
-        return false;
+// What the end of a temporary's name (after the prefix) says of it.
+struct NameSays {
+    bool temporary = false;  // shaped like one
+    bool marked = false;     // carries a whole mark of the program's
+    bool holdsOld = false;   // and the mark says it holds old content
+    bool earlier = false;    // an earlier version's name (six letters)
+};
+
+NameSays ReadName(const std::string& prefix, const std::string& end) {
+    NameSays says;
+    if (end.size() == SuffixLength) {
+        says.temporary = says.earlier = true;
+    } else if (end.size() == 2 * SuffixLength) {
+        says.temporary = true;
+        const std::string chance = end.substr(0, SuffixLength);
+        const std::string mark = end.substr(SuffixLength);
+        says.holdsOld = mark == SelfMark(prefix, Holds::OldContent, chance);
+        says.marked = says.holdsOld || mark == SelfMark(prefix, Holds::NewContent, chance);
     }
-    temp.name = marked;
-    return true;
+    return says;
 }
 
 }  // namespace
 
+std::string MarkedName(const std::string& target, Holds holds) {
+    const std::string chance = RandomSuffix();
+    return SaveTemporaryPrefix(target) + chance + SelfMark(PrefixName(target), holds, chance);
+}
+
 Temporary::~Temporary() { Discard(); }
 
+// Closed before its name goes: some shares keep a file removed while open (rclone without a
+// cache), or a connection half-open for it (WebDAV through gvfs).
 void Temporary::Discard() {
-    if (!name.empty()) ::unlink(name.c_str());
-    name.clear();
     if (fd >= 0) ::close(fd);
     fd = -1;
+    if (!name.empty()) ::unlink(name.c_str());
+    name.clear();
 }
 
 int WithFreeName(const std::function<std::string()>& name, const std::function<int(const std::string&)>& take) {
@@ -111,13 +140,20 @@ int LinkUnnamed(int fd, const std::string& name) {
 
 int RenameToFreeName(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    if (::link(from.c_str(), to.c_str()) != 0) return errno;
-    ::unlink(from.c_str());
-    return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return errno;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno == EEXIST) return EEXIST;
+    // No links either (EPERM, EIO, ENOSYS, ... as shares answer): a rename once the name is free.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-int CreateTemporary(const std::string& target, mode_t mode, bool unnamed, Temporary& temp) {
+int CreateTemporary(const std::string& target, mode_t mode, bool unnamed, Temporary& temp, Holds holds) {
     temp.Discard();
 #ifdef O_TMPFILE
     if (unnamed) {
@@ -128,10 +164,8 @@ int CreateTemporary(const std::string& target, mode_t mode, bool unnamed, Tempor
         }
     }
 #endif
-    // Created under a name of chance, locked, then given its mark: a kill before that leaves a
-    // file the clean-up cannot tell from a user's, which is told, not removed.
-    const std::string prefix = SaveTemporaryPrefix(target);
-    const int error = WithFreeName([&] { return prefix + RandomSuffix(); },
+    // Created under its marked name, so that it is the program's own from its first moment.
+    const int error = WithFreeName([&] { return MarkedName(target, holds); },
                                    [&](const std::string& name) {
                                        temp.fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
                                        if (temp.fd < 0) return errno;
@@ -140,14 +174,11 @@ int CreateTemporary(const std::string& target, mode_t mode, bool unnamed, Tempor
                                    });
     if (error) return error;
     ::flock(temp.fd, LOCK_EX);
-    NameByMark(target, temp);
     return 0;
 }
 
-int NameTemporary(const std::string& target, Temporary& temp) {
-    if (NameByMark(target, temp)) return 0;
-    const std::string prefix = SaveTemporaryPrefix(target);
-    return WithFreeName([&] { return prefix + RandomSuffix(); },
+int NameTemporary(const std::string& target, Temporary& temp, Holds holds) {
+    return WithFreeName([&] { return MarkedName(target, holds); },
                         [&](const std::string& name) {
                             const int error = LinkUnnamed(temp.fd, name);
                             if (error == 0) temp.name = name;
@@ -155,15 +186,17 @@ int NameTemporary(const std::string& target, Temporary& temp) {
                         });
 }
 
-std::vector<std::string> LeftOverTemporaries(const std::string& target, bool removeOwn) {
-    std::vector<std::string> others;
+LeftTemporaries LeftOverTemporaries(const std::string& target, bool removeOwn) {
+    LeftTemporaries others;
     const std::string folder = FolderOf(target);
     const std::string prefix = PrefixName(target);
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return others;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + SuffixLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const NameSays says = ReadName(prefix, name.substr(prefix.size()));
+        if (!says.temporary) continue;
         const std::string path = folder + "/" + name;
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
         if (fd < 0 && errno == ENOENT) continue;  // gone meanwhile
@@ -177,15 +210,19 @@ std::vector<std::string> LeftOverTemporaries(const std::string& target, bool rem
             ::close(fd);
             continue;
         }
-        // An empty one loses nothing when it goes: a save killed before it gave its temporary
-        // the mark (where the folder takes no unnamed file, as on a FUSE share) left it so.
-        const bool own = fd >= 0 && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
-                         (name == prefix + FileMark(target, st) || st.st_size == 0) && StillNamed(fd, path);
-        if (!own)
-            others.push_back(path);
-        else if (removeOwn)
-            ::unlink(path.c_str());
+        // Removing a name of a file with another name loses nothing, nor removing an empty file
+        // (a save killed between making a temporary and writing it, or between the two steps of
+        // a naming by link, left it so).
+        const bool proven = says.marked || st.st_size == 0 || (name == prefix + FileMark(target, st) && st.st_nlink == 1);
+        const bool own = fd >= 0 && st.st_uid == ::geteuid() && proven && StillNamed(fd, path);
         if (fd >= 0) ::close(fd);
+        if (own) {
+            if (removeOwn) ::unlink(path.c_str());
+        } else if (says.earlier || !says.marked) {
+            others.either.push_back(path);
+        } else {
+            (says.holdsOld ? others.oldContent : others.newContent).push_back(path);
+        }
     }
     ::closedir(dir);
     return others;

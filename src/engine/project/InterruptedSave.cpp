@@ -30,10 +30,15 @@ std::vector<std::string> InterruptedSaveNotices(const std::string& path, KeptCop
         notices.push_back("A save of " + file + " was interrupted before it finished, so the file may hold neither " +
                           "its old nor its new content. Its old content is kept in \"" + FullPath(copy) + "\". " +
                           advice(file));
-    for (const std::string& temporary : left.temporaries)
-        notices.push_back("\"" + FullPath(temporary) + "\" is named like the new content of a save of " + file +
-                          " that was interrupted, but it is not certain that this program wrote it, so it was " +
-                          "left as it is. Open it to see what it holds, and delete it once it is not needed.");
+    const auto tell = [&](const std::vector<std::string>& temporaries, const std::string& namedLike) {
+        for (const std::string& temporary : temporaries)
+            notices.push_back("\"" + FullPath(temporary) + "\" is named like " + namedLike + " of " + file +
+                              " that was interrupted, but it is not certain that this program wrote it, so it was " +
+                              "left as it is. Open it to see what it holds, and delete it once it is not needed.");
+    };
+    tell(left.temporaries, "the new content of a save");
+    tell(left.oldContentTemporaries, "a copy of the old content that was being kept by a save");
+    tell(left.unsureTemporaries, "the new content or a copy of the old content of a save");
     return notices;
 }
 

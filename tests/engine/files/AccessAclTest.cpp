@@ -95,7 +95,11 @@ TEST(AccessAcl, WhatAFileShowsIsBelievedOnlyOfKindsThatShowEveryAcl) {
         {"kind not told, not supported", 0, EACCES, EOPNOTSUPP, false, AclSight::Hidden, notShown},
         {"kind not told, an ACL", 0, EIO, NoFailure, true, AclSight::Seen, ""},
         {"ext4, the read fails", EXT4_SUPER_MAGIC, NoFailure, EIO, false, AclSight::Unreadable, ""},
-        {"FUSE, the read fails", FUSE_SUPER_MAGIC, NoFailure, EACCES, false, AclSight::Unreadable, ""},
+        // A share that fails the read (rclone answers EIO) may be hiding one.
+        {"FUSE, the read fails", FUSE_SUPER_MAGIC, NoFailure, EACCES, false, AclSight::Hidden,
+         "its file system (FUSE) did not let its ACL be read"},
+        {"FUSE, the read fails with EIO", FUSE_SUPER_MAGIC, NoFailure, EIO, false, AclSight::Hidden,
+         "its file system (FUSE) did not let its ACL be read"},
     };
     for (const auto& c : cases) {
         TestFiles::ScratchFolder dir("acl");
@@ -136,19 +140,26 @@ TEST(AccessAcl, KindsOfFileSystem) {
 }
 
 // A second read that fails after the first gave a size, and an ACL that grows between every two
-// reads, are unreadable: the latter after a few tries, not for ever with the file's lock held.
+// reads, are unreadable: the latter after a few tries, not for ever with the file's lock held. On
+// a share, an ACL that could not be read may be there unseen.
 TEST(AccessAcl, ReadsThatFailAfterTheSizeAreUnreadable) {
     const struct {
+        unsigned long kind;
         int readError;
         int mostReads;
-    } cases[] = {{EIO, 2}, {EACCES, 2}, {ERANGE, 16}};
+        AclSight sight;
+    } cases[] = {
+        {EXT4_SUPER_MAGIC, EIO, 2, AclSight::Unreadable},     {EXT4_SUPER_MAGIC, EACCES, 2, AclSight::Unreadable},
+        {EXT4_SUPER_MAGIC, ERANGE, 16, AclSight::Unreadable}, {FUSE_SUPER_MAGIC, EIO, 2, AclSight::Hidden},
+        {FUSE_SUPER_MAGIC, ERANGE, 16, AclSight::Hidden},
+    };
     for (const auto& c : cases) {
         TestFiles::ScratchFolder dir("acl");
         const Forging forging;
-        ForgedFileSystems::Show(EXT4_SUPER_MAGIC);
+        ForgedFileSystems::Show(c.kind);
         ForgedAclReads::Answer(0, SomeAcl, c.readError);
         const Sighting seen = Read(dir);
-        EXPECT_EQ(seen.sight, AclSight::Unreadable) << c.readError;
+        EXPECT_EQ(seen.sight, c.sight) << c.kind << " " << c.readError;
         EXPECT_EQ(seen.acl, "") << c.readError;
         EXPECT_LE(ForgedAclReads::ForgedReads(), c.mostReads) << c.readError;
     }

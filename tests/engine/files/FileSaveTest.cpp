@@ -124,8 +124,9 @@ TEST(FileSave, RemovesOnlyItsOwnLeftOverTemporaries) {
     EXPECT_EQ(ReadBytes(prefix + "Ab12Cd"), "data");
     EXPECT_EQ(NamesIn(dir.path), before);
     EXPECT_EQ(ReadBytes(file), "new");
-    // What looks like a temporary of this file but is not provably one is told when it is opened.
-    std::vector<std::string> told = FileIO::LeftOversOfInterruptedSaves(file.string()).temporaries;
+    // What looks like a temporary of this file but is not provably one is told when it is opened,
+    // as what an earlier version's name says of it: new content, or a copy of the old.
+    std::vector<std::string> told = FileIO::LeftOversOfInterruptedSaves(file.string()).unsureTemporaries;
     std::sort(told.begin(), told.end());
     EXPECT_EQ(told, (std::vector<std::string>{prefix + "Ab12Cd", prefix + "Zz9Yx8"}));
 }

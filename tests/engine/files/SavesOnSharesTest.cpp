@@ -211,7 +211,7 @@ TEST(SavesOnShares, EmptyTemporariesKilledBeforeTheirMarkAreRemoved) {
     const std::string prefix = FileIO::SaveTemporaryPrefix(file.string());
     WriteBytes(prefix + "Ab12Cd", "");
     WriteBytes(prefix + "Ef34Gh", "notes");
-    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).temporaries,
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves(file.string()).unsureTemporaries,
               std::vector<std::string>{prefix + "Ef34Gh"});
     ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok);
     EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{fs::path(prefix + "Ef34Gh").filename().string(), "p.qil"}));

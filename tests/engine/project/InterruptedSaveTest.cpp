@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "TestFiles.h"
 #include "files/FileIO.h"
+#include "files/SaveTemporaries.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +28,14 @@ TEST(InterruptedSave, EachLeftOverIsToldWithItsFullPathAndWhatToDo) {
     const std::string projectAdvice =
         "If the project is not as it should be, open that copy and save it as " + quoted +
         "; once the project is right, delete the copy.";
-    const std::string temporaryNotice =
-        "\"" + temporary + "\" is named like the new content of a save of " + quoted +
-        " that was interrupted, but it is not certain that this program wrote it, so it was left as it is. Open it "
-        "to see what it holds, and delete it once it is not needed.";
+    const auto temporaryNotice = [&](const std::string& name, const std::string& namedLike) {
+        return "\"" + name + "\" is named like " + namedLike + " of " + quoted +
+               " that was interrupted, but it is not certain that this program wrote it, so it was left as it is. "
+               "Open it to see what it holds, and delete it once it is not needed.";
+    };
+    // Names the program gives now, on files it cannot prove its own (another user's).
+    const std::string newContent = FileIO::Detail::MarkedName(file, FileIO::Detail::Holds::NewContent);
+    const std::string oldContent = FileIO::Detail::MarkedName(file, FileIO::Detail::Holds::OldContent);
     const auto otherAdvice = [](const std::string& quotedFile) { return "Put it back as " + quotedFile + "."; };
     const struct {
         const char* what;
@@ -39,14 +46,30 @@ TEST(InterruptedSave, EachLeftOverIsToldWithItsFullPathAndWhatToDo) {
         {"nothing left", {}, {}, {}},
         {"another file's copy", {dir.File(".~delk-kept-Ab12Cd-other.qil")}, {}, {}},
         {"a kept copy", {copy}, {copyNotice + projectAdvice}, {copyNotice + "Put it back as " + quoted + "."}},
-        {"a temporary not provably the program's", {temporary}, {temporaryNotice}, {temporaryNotice}},
+        {"an earlier version's temporary not provably the program's", {temporary},
+         {temporaryNotice(temporary, "the new content or a copy of the old content of a save")},
+         {temporaryNotice(temporary, "the new content or a copy of the old content of a save")}},
+        {"another user's temporary of new content", {newContent},
+         {temporaryNotice(newContent, "the new content of a save")},
+         {temporaryNotice(newContent, "the new content of a save")}},
+        {"another user's temporary of old content", {oldContent},
+         {temporaryNotice(oldContent, "a copy of the old content that was being kept by a save")},
+         {temporaryNotice(oldContent, "a copy of the old content that was being kept by a save")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const std::string& name : c.left) TestFiles::WriteBytes(name, "left");
+        for (const std::string& name : c.left) {
+            TestFiles::WriteBytes(name, "left");
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::chown(name.c_str(), 44007, 44007), 0);
+            } else {
+                ASSERT_EQ(::chmod(name.c_str(), 0), 0);  // not to be opened: not provably this user's
+            }
+        }
         EXPECT_EQ(DELK::InterruptedSaveNotices(file), c.project);
         EXPECT_EQ(DELK::InterruptedSaveNotices(file, otherAdvice), c.other);
         for (const std::string& name : c.left) {
+            ::chmod(name.c_str(), 0600);
             EXPECT_EQ(TestFiles::ReadBytes(name), "left") << "never removed";
             fs::remove(name);
         }
