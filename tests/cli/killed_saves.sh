@@ -7,20 +7,27 @@
 # under a kept copy's name always holds the whole old content; a hard-linked project's other
 # name holds what the saved name holds. Where bindfs and /dev/fuse are there, the same for a
 # project on a FUSE mount that shows no ACL (written where it stands), whose killed saves'
-# temporaries the next whole save removes. Exit 1 when any round lost content. Run by hand at
-# full size:
+# temporaries the next whole save removes. With DELK_KILLED_SAVES_WITHOUT_HARD_LINKS=1, the same
+# on two shares that offer no hard links: an rclone mount (--vfs-cache-mode writes) and sshfs
+# with hard links disabled. Exit 1 when any round lost content. Every run starts from an empty
+# work folder, with what a killed earlier run left there unmounted and ended. Run by hand at full
+# size:
 #   tests/cli/killed_saves.sh build/src/app/delk-report 200 20
-# Arguments: DELK_REPORT [KILLS (default 20)] [MEGABYTES of each project (default 2)] [WORK folder]
+# Arguments: DELK_REPORT [KILLS (default 20)] [MEGABYTES of each project (default 2)] [WORK folder,
+# emptied first]
 set -euo pipefail
 shopt -s nullglob
+source "$(dirname "$0")/shares.bash"
 report="$(realpath "$1")"
 kills="${2:-20}"
 megabytes="${3:-2}"
 work="${4:-$(mktemp -d)}"
 fixture="$(cd "$(dirname "$0")/../data/reports" && pwd)/english_yield.qil"
 mkdir -p "$work"
+unmount_left_over "$work"
+rm -rf "$work"
+mkdir -p "$work"
 cd "$work"
-rm -f ./*.qil ./.~* ./.~delk-kept-*
 
 # Two projects of the given size, told apart by their descriptions (lines of 59 letters, so the
 # re-flow on save keeps them), and what a whole save of each writes.
@@ -38,32 +45,39 @@ make_project() {
 make_project a a.qil
 make_project b b.qil
 
-# A FUSE mount of a folder of its own, as a network share through FUSE is.
+# FUSE mounts of folders of their own, as network shares through FUSE are: each kind of share is
+# saved on in the folder of its name.
 kinds=(plain hard-linked)
-mkdir -p server share
-bindfs_pid=""
-if command -v bindfs > /dev/null && [ -w /dev/fuse ]; then
-  options=(--xattr-none)
-  if [ "$(id -u)" -ne 0 ]; then options+=(--no-allow-other); fi
-  bindfs -f "${options[@]}" server share > /dev/null 2>&1 &
-  bindfs_pid=$!
-  trap 'kill "$bindfs_pid" 2> /dev/null || true; wait "$bindfs_pid" 2> /dev/null || true' EXIT
-  for ((t = 0; t < 100; t++)); do
-    if [ "$(stat -f -c %t share)" = 65735546 ]; then kinds+=(share); break; fi
-    sleep 0.05
-  done
+trap stop_shares EXIT
+mkdir -p server
+if mount_bindfs server share; then kinds+=(share); else echo "saves on a share not tried: $share_why"; fi
+if [ "${DELK_KILLED_SAVES_WITHOUT_HARD_LINKS:-0}" = 1 ]; then
+  mkdir -p rclone-server sshfs-server
+  if mount_rclone rclone-server rclone-share writes; then
+    kinds+=(rclone-share)
+  else
+    echo "saves on an rclone share not tried: $share_why"
+  fi
+  if mount_sshfs sshfs-server sshfs-share disable_hardlink; then
+    kinds+=(sshfs-share)
+  else
+    echo "saves on an sshfs share without hard links not tried: $share_why"
+  fi
 fi
-if [[ " ${kinds[*]} " != *" share "* ]]; then echo "no FUSE mount can be made here: saves on a share not tried"; fi
 
 failed=0
 for kind in "${kinds[@]}"; do
   dir=.
-  if [ "$kind" = share ]; then dir=share; fi
+  if [[ "$kind" = *share ]]; then dir="$kind"; fi
   # How long a whole save over a project there takes, so that the kills fall before, during and
   # after the write.
   cp whole-a.qil "$dir/timing.qil"
   start=$(date +%s%N)
-  "$report" --record-results --save-as "$dir/timing.qil" b.qil > /dev/null 2>&1
+  if ! said="$("$report" --record-results --save-as "$dir/timing.qil" b.qil 2>&1 > /dev/null)"; then
+    echo "$kind: a save that is not killed fails: $said" >&2
+    failed=1
+    continue
+  fi
   span_us=$(( ($(date +%s%N) - start) / 1000 * 12 / 10 ))
   rm -f "$dir/timing.qil"
   cp whole-a.qil "$dir/project.qil"
@@ -109,7 +123,7 @@ for kind in "${kinds[@]}"; do
       cp old.qil "$dir/project.qil"
     fi
   done
-  if [ "$kind" = share ]; then
+  if [ "$dir" != . ]; then
     # What the killed saves left under a temporary's name is provably theirs: a whole save
     # removes it, once the share has let go of the killed processes' files.
     sleep 1.5
