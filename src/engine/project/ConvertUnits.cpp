@@ -11,7 +11,12 @@ namespace DELK {
 
 namespace {
 
-enum class Kind { Length, Diameter, Strength, UnitWeight, Capacity, CapacityPerLength };
+enum class Kind { Length, Diameter, Strength, UnitWeight, Capacity, CapacityPerLength, Production, ProductionPerLength };
+
+// Short tons to tonnes, and metres per foot: the cost inputs' production is in tons (tonnes in a
+// metric project) and its advance rate in tons per foot (tonnes per metre).
+constexpr double TonnesPerTon = 0.90718474;
+constexpr double MPerFt = 0.3048;
 
 // The field of one part of the record, reached through the record.
 using FieldRef = float& (*)(ProjectRecord&);
@@ -31,8 +36,9 @@ constexpr auto G = &ProjectRecord::General;
 constexpr auto P = &ProjectRecord::Primary;
 constexpr auto E = &ProjectRecord::SecEntry;
 constexpr auto I = &ProjectRecord::SecInter;
+constexpr auto C = &ProjectRecord::Cost;
 
-// The 56 converted fields with the decimals each keeps in either direction.
+// The 60 converted fields with the decimals each keeps in either direction.
 constexpr Converted Fields[] = {
     {At<G, &GeneralParms::DepthofCover>, Kind::Length, 2, 1},
     {At<G, &GeneralParms::EntryWidth>, Kind::Length, 2, 1},
@@ -95,8 +101,15 @@ constexpr Converted Fields[] = {
     {At<E, &SecEntryParms::SupportCapEntry2>, Kind::CapacityPerLength, 1, 1},
     {At<E, &SecEntryParms::SupportCapEntry3>, Kind::CapacityPerLength, 1, 1},
     {At<E, &SecEntryParms::SupportCapEntry4>, Kind::CapacityPerLength, 1, 1},
+
+    // The cost inputs that carry a unit, to one decimal as the row spacings; their dollar
+    // amounts, counts, hours and years have none.
+    {At<C, &CostParms::RowSpacing>, Kind::Length, 1, 1},
+    {At<C, &CostParms::AdvanceShift>, Kind::Length, 1, 1},
+    {At<C, &CostParms::AdvanceRate>, Kind::ProductionPerLength, 1, 1},
+    {At<C, &CostParms::CleanProduction>, Kind::Production, 1, 1},
 };
-static_assert(std::size(Fields) == 56);
+static_assert(std::size(Fields) == 60);
 
 // The operations of each kind, applied left to right as written.
 double ToMetric(Kind kind, double v) {
@@ -107,6 +120,8 @@ double ToMetric(Kind kind, double v) {
         case Kind::UnitWeight: return v / Units::PcfPerKNm3;
         case Kind::Capacity: return v * Units::KNPerTon;
         case Kind::CapacityPerLength: return v * Units::KNPerTon * Units::FtPerM;
+        case Kind::Production: return v * TonnesPerTon;
+        case Kind::ProductionPerLength: return v * TonnesPerTon / MPerFt;
     }
     return v;
 }
@@ -119,6 +134,8 @@ double ToEnglish(Kind kind, double v) {
         case Kind::UnitWeight: return v * Units::PcfPerKNm3;
         case Kind::Capacity: return v / Units::KNPerTon;
         case Kind::CapacityPerLength: return v / 29.187805118110234;
+        case Kind::Production: return v / TonnesPerTon;
+        case Kind::ProductionPerLength: return v / (TonnesPerTon / MPerFt);
     }
     return v;
 }

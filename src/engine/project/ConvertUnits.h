@@ -1,7 +1,8 @@
 #pragma once
 // Conversion of the open project between the English and the metric unit system, in place:
 // every length, diameter, strength, unit weight, capacity and capacity per length of the
-// general, primary, entry and intersection parts, each rounded to its own number of decimals.
+// general, primary, entry and intersection parts, and the cost inputs' lengths, production and
+// advance rate, each rounded to its own number of decimals.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,8 +24,11 @@ std::string ConvertedProjectName(std::string_view projFileName, int16_t targetUn
 // stays as it is). On success the project takes ConvertedProjectName, UnitSystem :=
 // targetUnits (0 or 1), ProjSaved := 0, and the result is true. A value whose converted result
 // does not fit a 32-bit float fails the whole conversion: the result is false and doc is
-// exactly as it was. The cost part, counts, angles, stability factors, other flags and texts
-// are never touched.
+// exactly as it was. Of the cost part, the row spacing and the advance per shift convert as
+// lengths (ft, m), the clean production from tons to tonnes and the advance rate from tons per
+// foot to tonnes per metre, each to one decimal; its dollar amounts, counts, hours, years and
+// flags, and the record's counts, angles, stability factors, other flags and texts are never
+// touched.
 bool ConvertProjectUnits(Document& doc, int16_t targetUnits, const Catalogues& catalogues);
 
 }  // namespace DELK

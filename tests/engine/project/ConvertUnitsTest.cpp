@@ -69,17 +69,66 @@ TEST(ConvertProjectUnits, MetricCapacitiesToEnglish) {
     EXPECT_EQ(doc.ProjectParms.SecEntry.CableCapacitySecEntry, 66.3f);
 }
 
-TEST(ConvertProjectUnits, LeavesCostCountsAnglesFactorsAndTextsAlone) {
+// The cost inputs that carry a unit: lengths to one decimal as the row spacings, the clean
+// production from tons to tonnes and the advance rate from tons per foot to tonnes per metre,
+// also to one decimal, either way.
+TEST(ConvertProjectUnits, CostInputsWithAUnitThereAndBack) {
+    using Field = float CostParms::*;
+    const struct {
+        const char* what;
+        Field field;
+        int16_t from;
+        float value;
+        float converted;
+        float back;  // that converted back to the system it came from
+    } cases[] = {
+        {"row spacing 4 ft", &CostParms::RowSpacing, 0, 4, 1.2f, 3.9f},
+        {"row spacing 5 ft", &CostParms::RowSpacing, 0, 5, 1.5f, 4.9f},
+        {"row spacing 1.2 m", &CostParms::RowSpacing, 1, 1.2f, 3.9f, 1.2f},
+        {"advance 300 ft", &CostParms::AdvanceShift, 0, 300, 91.4f, 299.9f},
+        {"advance 100 m", &CostParms::AdvanceShift, 1, 100, 328.1f, 100},
+        {"advance rate 4 tons/ft", &CostParms::AdvanceRate, 0, 4, 11.9f, 4},
+        {"advance rate 3.5 tons/ft", &CostParms::AdvanceRate, 0, 3.5f, 10.4f, 3.5f},
+        {"advance rate 12 tn/m", &CostParms::AdvanceRate, 1, 12, 4, 11.9f},
+        {"clean production 1200 tons", &CostParms::CleanProduction, 0, 1200, 1088.6f, 1200},
+        {"clean production 1200 tn", &CostParms::CleanProduction, 1, 1200, 1322.8f, 1200},
+        {"clean production 0.04 tons", &CostParms::CleanProduction, 0, 0.04f, 0, 0},
+        {"clean production 0.3 tn", &CostParms::CleanProduction, 1, 0.3f, 0.3f, 0.3f},
+    };
+    for (const auto& c : cases) {
+        Document doc = EnglishProject();
+        doc.UnitSystem = c.from;
+        doc.ProjectParms.Cost.*c.field = c.value;
+        ASSERT_TRUE(ConvertProjectUnits(doc, c.from == 1 ? 0 : 1, SampleProjects::BuiltInCatalogues())) << c.what;
+        EXPECT_EQ(doc.ProjectParms.Cost.*c.field, c.converted) << c.what;
+        ASSERT_TRUE(ConvertProjectUnits(doc, c.from, SampleProjects::BuiltInCatalogues())) << c.what;
+        EXPECT_EQ(doc.ProjectParms.Cost.*c.field, c.back) << c.what;
+    }
+}
+
+TEST(ConvertProjectUnits, LeavesCostAmountsCountsAnglesFactorsAndTextsAlone) {
     Document doc = EnglishProject();
-    doc.ProjectParms.Cost.RowSpacing = 4;
-    doc.ProjectParms.Cost.AdvanceShift = 300;
+    doc.ProjectParms.Cost = CostParms{.BoltCost = 3, .PlateCost = 1, .ResinCost = 1.5f, .BitCost = 67,
+                                      .HeaderCost = 0.25f, .StrapCost = 12, .nBoltsShift = 300, .nBoltsRow = 4,
+                                      .RowSpacing = 4, .nOperShift = 2, .TotalLabor = 35, .HoursShift = 8,
+                                      .MaintainHrs = 2, .MaintainCost = 30000, .TranspCost = 100,
+                                      .CapitalCost = 1000000, .YearsDepr = 5, .AdvanceShift = 300,
+                                      .UseAdvanceCalc = 1, .AdvanceRate = 4, .CleanProduction = 1200,
+                                      .UseProductionCalc = 1, .ShiftsWeek = 12, .WeeksYear = 50};
     doc.ProjectParms.SecEntry.StabFactorEntry1 = 1.7f;
     doc.ProjTitle = "Panel 3";
     doc.GradeBasis = 1;
     doc.OutBuf[1] = "page";
     const Document before = doc;
     ASSERT_TRUE(ConvertProjectUnits(doc, 1, SampleProjects::BuiltInCatalogues()));
-    EXPECT_EQ(doc.ProjectParms.Cost, before.ProjectParms.Cost);
+    // All but the four inputs with a unit, which the table above converts.
+    CostParms cost = doc.ProjectParms.Cost;
+    for (float CostParms::*converted :
+         {&CostParms::RowSpacing, &CostParms::AdvanceShift, &CostParms::AdvanceRate, &CostParms::CleanProduction}) {
+        EXPECT_NE(cost.*converted, before.ProjectParms.Cost.*converted);
+        cost.*converted = before.ProjectParms.Cost.*converted;
+    }
+    EXPECT_EQ(cost, before.ProjectParms.Cost);
     EXPECT_EQ(doc.ProjectParms.General.CMRR, before.ProjectParms.General.CMRR);
     EXPECT_EQ(doc.ProjectParms.Primary.StabilityFactor, before.ProjectParms.Primary.StabilityFactor);
     EXPECT_EQ(doc.ProjectParms.Primary.BoltsperRowPrimary, before.ProjectParms.Primary.BoltsperRowPrimary);
