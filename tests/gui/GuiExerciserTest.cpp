@@ -505,7 +505,7 @@ private:
         const Parms::ProjectPages project = Parms::MakeProjectPages(doc, app_->Cat, header);
         if (costOpen) {
             lastRun_ = LastRun{std::array<std::string, 2>{project.InputEcho,
-                                                          DELK::BoltingCostPage(DELK::ComputeBoltingCost(doc.WorkParms.Cost))},
+                                                          DELK::BoltingCostPage(DELK::ComputeBoltingCost(doc.WorkParms.Cost), doc.UnitSystem)},
                                doc.WorkParms};
         } else if (parmsOpen) {
             Document run = doc;

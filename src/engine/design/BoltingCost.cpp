@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, CostRowCount> RowLabels{
     "Consumables Cost:      ", "Operating Labor Cost:  ", "Maintenance Cost:      ",
     "Transportation Cost:   ", "Machine Ownership Cost:", "TOTAL COST:            "};
 constexpr std::string_view HeadingLabel = "OUTPUT TABLE           ";
-constexpr std::array<std::string_view, CostColumnCount> ColumnHeadings{"$/Bolt", "$/ft", "$/shift", "$/ton"};
+constexpr std::array<std::string_view, CostColumnCount> EnglishHeadings{"$/Bolt", "$/ft", "$/shift", "$/ton"};
+constexpr std::array<std::string_view, CostColumnCount> MetricHeadings{"$/Bolt", "$/m", "$/shift", "$/tn"};
 constexpr int16_t FieldWidth = 10;
 
 // Every formula is evaluated in double precision and held, as the model keeps it, as a float.
@@ -66,14 +67,18 @@ BoltingCostTable ComputeBoltingCost(const CostParms& c) {
     return t;
 }
 
-std::string BoltingCostPage(const BoltingCostTable& table) {
+const std::array<std::string_view, CostColumnCount>& CostColumnHeadings(int16_t unitSystem) {
+    return unitSystem == 1 ? MetricHeadings : EnglishHeadings;
+}
+
+std::string BoltingCostPage(const BoltingCostTable& table, int16_t unitSystem) {
     std::string page;
     page.reserve(640);
     page += "[VORN COST CALCULATIONS]";
     page += Utilities::CrLf;
     page += Utilities::CrLf;
     page += HeadingLabel;
-    for (std::string_view h : ColumnHeadings) page += Utilities::PadSpaces(h, FieldWidth);
+    for (std::string_view h : CostColumnHeadings(unitSystem)) page += Utilities::PadSpaces(h, FieldWidth);
     page += Utilities::CrLf;
     for (int row = Consumables; row < CostRowCount; ++row) {
         page += RowLabels[row];
@@ -84,7 +89,7 @@ std::string BoltingCostPage(const BoltingCostTable& table) {
 }
 
 bool CalcBoltingCost(Document& doc) {
-    doc.OutBuf[1] = BoltingCostPage(ComputeBoltingCost(doc.WorkParms.Cost));
+    doc.OutBuf[1] = BoltingCostPage(ComputeBoltingCost(doc.WorkParms.Cost), doc.UnitSystem);
     return true;
 }
 

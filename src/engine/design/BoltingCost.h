@@ -2,10 +2,13 @@
 // The roof-bolting cost model: what consumables, operating labour, maintenance, transport and
 // machine ownership come to per bolt, per unit length of advance, per shift and per ton of
 // clean production, and the cost page that shows them. No unit is converted: every input is
-// taken in the unit the cost dialog shows it in.
+// taken in the unit the cost dialog shows it in, feet and tons in an English project, metres
+// and tonnes in a metric one.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "project/Document.h"
 #include "project/ProjectRecord.h"
@@ -34,10 +37,17 @@ struct BoltingCostTable {
 // a divisor that is not above 0 leaves what depends on it at 0.
 BoltingCostTable ComputeBoltingCost(const CostParms& c);
 
-// The page headed "[VORN COST CALCULATIONS]", every line ended by CR LF.
-std::string BoltingCostPage(const BoltingCostTable& table);
+// The headings of the page's columns: "$/Bolt", "$/ft", "$/shift", "$/ton" in an English
+// project; "$/m" and "$/tn" (the program's metric production unit) in a metric one
+// (unitSystem 1).
+const std::array<std::string_view, CostColumnCount>& CostColumnHeadings(int16_t unitSystem);
 
-// Report page 1 from doc.WorkParms.Cost; nothing else of doc changes. Always true.
+// The page headed "[VORN COST CALCULATIONS]" with the headings of unitSystem, every line ended
+// by CR LF.
+std::string BoltingCostPage(const BoltingCostTable& table, int16_t unitSystem);
+
+// Report page 1 from doc.WorkParms.Cost in doc.UnitSystem; nothing else of doc changes. Always
+// true.
 bool CalcBoltingCost(Document& doc);
 
 }  // namespace DELK

@@ -13,6 +13,13 @@ constexpr int LengthKind = 0, ProductionKind = 6, AdvanceRateKind = 10;
 
 double Reading(const CostControls& c, int box) { return NumberText::Val(c.Text[box]); }
 
+// The advance rate is tonnes per metre in a metric project: the cost model multiplies it by the
+// metres of advance to get the production in tonnes.
+std::string UnitSuffix(int kind, int16_t unitSystem) {
+    if (kind == AdvanceRateKind && unitSystem == 1) return " (tn/m)";
+    return UnitLabels::UnitLabel(unitSystem, kind);
+}
+
 }  // namespace
 
 const std::array<BoxInfo, BoxCount>& Boxes() {
@@ -61,7 +68,7 @@ const std::array<BoxInfo, BoxCount>& Boxes() {
 std::string BoxLabel(int box, int16_t unitSystem) {
     const BoxInfo& info = Boxes()[box];
     std::string label = info.Caption;
-    if (info.UnitKind >= 0) label += UnitLabels::UnitLabel(unitSystem, info.UnitKind);
+    if (info.UnitKind >= 0) label += UnitSuffix(info.UnitKind, unitSystem);
     return label;
 }
 

@@ -27,13 +27,14 @@ struct BoxInfo {
     const char* Name;     // the control's name
     const char* Frame;    // caption of the frame it sits in
     const char* Caption;  // its label as designed
-    int UnitKind;         // UnitLabels kind appended to the label, -1 for none
+    int UnitKind;         // UnitLabels kind of the label's unit suffix, -1 for none
     const char* Message;  // shown when the value is refused
     float CostParms::*Field;
 };
 const std::array<BoxInfo, BoxCount>& Boxes();
 
-// A label with its unit suffix for the project's unit system.
+// A label with its unit suffix for the project's unit system; the metric advance rate is in
+// tonnes per metre, " (tn/m)".
 std::string BoxLabel(int box, int16_t unitSystem);
 std::string AdvanceCalcLabel(int16_t unitSystem);     // "Calculated advance per shift (ft)"
 std::string ProductionCalcLabel(int16_t unitSystem);  // "Calculated clean production per shift (tons)"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "RecordingHistory.h"
 #include "SampleProjects.h"
@@ -20,16 +21,19 @@ CostParms NewProjectCost(int16_t unitSystem) {
     return doc.ProjectParms.Cost;
 }
 
-std::string Page(const char* const* rows) {
-    std::string page = "[VORN COST CALCULATIONS]\r\n\r\n"
-                       "OUTPUT TABLE               $/Bolt      $/ft   $/shift     $/ton\r\n";
+// The heading lines of an English and of a metric page: per foot and ton, per metre and tonne.
+constexpr const char* EnglishHeading = "OUTPUT TABLE               $/Bolt      $/ft   $/shift     $/ton";
+constexpr const char* MetricHeading = "OUTPUT TABLE               $/Bolt       $/m   $/shift      $/tn";
+
+std::string Page(const char* heading, const char* const* rows) {
+    std::string page = std::string("[VORN COST CALCULATIONS]\r\n\r\n") + heading + "\r\n";
     for (int i = 0; i < CostRowCount; ++i) page += std::string(rows[i]) + "\r\n";
     return page;
 }
 
 // The values of one row as the page prints them.
 std::string RowLine(const CostParms& c, int row) {
-    const std::string page = BoltingCostPage(ComputeBoltingCost(c));
+    const std::string page = BoltingCostPage(ComputeBoltingCost(c), 0);
     std::size_t start = 0;
     for (int line = 0; line < 3 + row; ++line) start = page.find("\r\n", start) + 2;
     return page.substr(start + 23, page.find("\r\n", start) - start - 23);
@@ -50,7 +54,7 @@ TEST(BoltingCost, NewEnglishProjectGivesTheExampleTable) {
         "Machine Ownership Cost:      1.11      1.11    333.33      0.28",
         "TOTAL COST:                  9.22      9.22   2766.17      2.31",
     };
-    EXPECT_EQ(BoltingCostPage(t), Page(rows));
+    EXPECT_EQ(BoltingCostPage(t, 0), Page(EnglishHeading, rows));
 }
 
 TEST(BoltingCost, NewMetricProjectAdvancesBoltsPerShiftOverBoltsPerRowTimesSpacing) {
@@ -67,7 +71,7 @@ TEST(BoltingCost, NewMetricProjectAdvancesBoltsPerShiftOverBoltsPerRowTimesSpaci
         "Machine Ownership Cost:      1.11      3.70    333.33      0.31",
         "TOTAL COST:                  9.22     30.74   2766.17      2.56",
     };
-    EXPECT_EQ(BoltingCostPage(t), Page(rows));
+    EXPECT_EQ(BoltingCostPage(t, 1), Page(MetricHeading, rows));
 }
 
 TEST(BoltingCost, EdgeCasesOfTheInputs) {
@@ -121,12 +125,33 @@ TEST(BoltingCost, WritesOnlyPageOneFromTheWorkCopy) {
     doc.WorkParms.Cost = NewProjectCost(0);
     doc.ProjectParms.Cost.nBoltsShift = 1;  // the open project is not read
     EXPECT_TRUE(CalcBoltingCost(doc));
-    EXPECT_EQ(doc.OutBuf[1], BoltingCostPage(ComputeBoltingCost(doc.WorkParms.Cost)));
+    EXPECT_EQ(doc.OutBuf[1], BoltingCostPage(ComputeBoltingCost(doc.WorkParms.Cost), 0));
     EXPECT_EQ(doc.OutBuf[0], "echo");
     EXPECT_EQ(doc.OutBuf[2], "2");
     const std::string first = doc.OutBuf[1];
     EXPECT_TRUE(CalcBoltingCost(doc));
     EXPECT_EQ(doc.OutBuf[1], first);
+}
+
+// The columns are per foot and per ton in an English project, per metre and per tonne in a
+// metric one: the page is headed in the project's units, the values are the same.
+TEST(BoltingCost, HeadingsAreInTheProjectsUnits) {
+    const struct {
+        int16_t unitSystem;
+        const char* heading;
+    } cases[] = {
+        {0, EnglishHeading},
+        {1, MetricHeading},
+    };
+    for (const auto& k : cases) {
+        Document doc;
+        doc.UnitSystem = k.unitSystem;
+        doc.WorkParms.Cost = NewProjectCost(1);
+        ASSERT_TRUE(CalcBoltingCost(doc));
+        std::string expected = BoltingCostPage(ComputeBoltingCost(doc.WorkParms.Cost), 0);
+        expected.replace(expected.find(EnglishHeading), std::string_view(EnglishHeading).size(), k.heading);
+        EXPECT_EQ(doc.OutBuf[1], expected) << k.unitSystem;
+    }
 }
 
 TEST(BoltingCost, CalculatedAdvanceNeedsSpacingAndBoltsPerRow) {

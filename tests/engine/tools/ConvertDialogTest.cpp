@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "SampleProjects.h"
+#include "TestFiles.h"
 #include "design/Formulas.h"
+#include "messages/History.h"
+#include "project/Defaults.h"
+#include "project/ProjectFile.h"
+#include "tools/CostDialog.h"
 
 using namespace Convert;
 
@@ -200,4 +205,41 @@ TEST(ConvertDialog, ACableRowBeyondAFloatFailsTheConversionAndChangesNothing) {
     EXPECT_EQ(doc.ProjectParms, before);
     EXPECT_EQ(doc.UnitSystem, 0);
     EXPECT_EQ(doc.ProjFileName, "/p/A.QIL");
+}
+
+// The cost inputs go over with the rest: a new English project's 4 ft rows and 4 tons per foot
+// become 1.2 m and 11.9 tonnes per metre, and its cost page is per metre and per tonne of the
+// converted project's own advance (300 / 4 x 1.2 = 90 m) and production (90 x 11.9 = 1071 tn).
+TEST(ConvertDialog, AConvertedProjectsCostPageIsInItsNewUnits) {
+    const std::string data = DELK_TEST_DATA;
+    Document doc;
+    NullHistory history;
+    ASSERT_TRUE(DELK::FileOpen(doc, data + "/params/english_default.qil", DesignDefaults{},
+                               SampleProjects::BuiltInCatalogues(), 0, 0, history)
+                    .ok);
+    ASSERT_EQ(PressConvert(doc, OfferedTarget(doc.UnitSystem), SampleProjects::BuiltInCatalogues()), CompletedMessage);
+
+    Cost::CostControls cost = Cost::OpenCostDialog(doc, history);
+    const struct {
+        int box;
+        const char* label;
+        const char* text;
+    } boxes[] = {
+        {Cost::txtRowSpacing, "Spacing between rows (m)", "1.2"},
+        {Cost::txtAdvanceShift, "Input: Advance per shift (m)", "91.4"},
+        {Cost::txtAdvanceRate, "Clean production advance rate (tn/m)", "11.9"},
+        {Cost::txtCleanProduction, "Input: Clean production per shift (tn)", "1088.6"},
+        {Cost::txtBoltCost, "Bolt cost ($/bolt)", "3"},
+        {Cost::txtnboltsShift, "Number of bolts installed per shift", "300"},
+        {Cost::txtCapitalCost, "Capital cost for machine ($)", "1000000"},
+        {Cost::txtYearsDepr, "Years to depreciate", "5"},
+    };
+    for (const auto& b : boxes) {
+        EXPECT_EQ(Cost::BoxLabel(b.box, doc.UnitSystem), b.label);
+        EXPECT_EQ(cost.Text[b.box], b.text) << b.label;
+    }
+    EXPECT_EQ(cost.txtAdvanceShiftCalc, "90");
+    EXPECT_EQ(cost.txtCleanProductionCalc, "1071");
+    ASSERT_FALSE(Cost::PressResults(cost, doc));
+    EXPECT_EQ(doc.OutBuf[1], TestFiles::ReadBytes(data + "/tools/english_default.converted.cost.txt"));
 }

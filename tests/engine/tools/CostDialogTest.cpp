@@ -38,7 +38,7 @@ TEST(CostDialog, OpensWithTheProjectsCostsAndTheCalculatedBoxes) {
     } cases[] = {
         {0, "4", "300", "1200", "Spacing between rows (ft)", "Clean production advance rate (tons/ft)",
          "Calculated clean production per shift (tons)"},
-        {1, "1.2", "90", "1080", "Spacing between rows (m)", "Clean production advance rate (MN/m)",
+        {1, "1.2", "90", "1080", "Spacing between rows (m)", "Clean production advance rate (tn/m)",
          "Calculated clean production per shift (tn)"},
     };
     for (const auto& k : cases) {
@@ -142,7 +142,7 @@ TEST(CostDialog, ResultsThenCancelLeavesTheProjectAsItWas) {
     Type(c, txtBoltCost, "4");
     ASSERT_FALSE(PressResults(c, doc));
     EXPECT_EQ(doc.WorkParms.Cost.BoltCost, 4.0f);
-    EXPECT_EQ(doc.OutBuf[1], DELK::BoltingCostPage(DELK::ComputeBoltingCost(doc.WorkParms.Cost)));
+    EXPECT_EQ(doc.OutBuf[1], DELK::BoltingCostPage(DELK::ComputeBoltingCost(doc.WorkParms.Cost), 0));
     EXPECT_EQ(doc.OutBuf[0], "echo");
     EXPECT_EQ(doc.MaxOutPage, 1);
     EXPECT_EQ(doc.InputKind, InputKindCost);
