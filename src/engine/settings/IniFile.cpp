@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -246,8 +248,36 @@ IniFileResult LoadIniFile(const std::string& path, IniFile& ini) {
     return result;
 }
 
+namespace {
+
+// The files held unchanged in this run: one program, one set of settings files.
+std::mutex heldMutex;
+std::set<std::string>& HeldFiles() {
+    static std::set<std::string> held;
+    return held;
+}
+
+}  // namespace
+
+void HoldUnchanged(const std::string& path, bool held) {
+    const std::lock_guard lock(heldMutex);
+    if (held) HeldFiles().insert(path);
+    else HeldFiles().erase(path);
+}
+
+bool IsHeldUnchanged(const std::string& path) {
+    const std::lock_guard lock(heldMutex);
+    return HeldFiles().contains(path);
+}
+
 IniFileResult SaveIniFile(const std::string& path, const IniFile& ini) {
     IniFileResult result;
+    if (IsHeldUnchanged(path)) {
+        result.ok = false;
+        result.errorNumber = FileIO::PermissionDenied;
+        result.message = "it was left unchanged at start and is not written while the program runs";
+        return result;
+    }
     const auto written = FileIO::WriteFileAtomically(path, ini.Text(), MaxIniBytes);
     if (!written.ok) {
         result.ok = false;

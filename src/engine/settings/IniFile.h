@@ -79,7 +79,15 @@ IniFileResult LoadIniFile(const std::string& path, IniFile& ini);
 // Written to a temporary file beside the target and renamed over it. A file the user may not
 // write (made read-only, or another user's) is refused with error 70 and left as it is, and so
 // is a text larger than MaxIniBytes, which the next start could not read (error 75).
+// A file held unchanged (below) is refused too, with error 70, and left as it is.
 IniFileResult SaveIniFile(const std::string& path, const IniFile& ini);
+
+// A settings file that a start left unchanged (another version's it could not keep aside, or one
+// it could not read) is not written while the program runs, whoever asks: the built-in values
+// in use would be written over what it holds, with no copy of it anywhere. Each start decides
+// anew for the file it opens.
+void HoldUnchanged(const std::string& path, bool held);
+bool IsHeldUnchanged(const std::string& path);
 
 }  // namespace UtilINI
 

@@ -1,10 +1,16 @@
 #include "settings/IniStartup.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "files/FileIO.h"
 #include "settings/DesignDefaultsIni.h"
 #include "settings/InterruptedSettingsSave.h"
+#include "settings/SettingsFileKind.h"
 
 namespace {
 
@@ -49,25 +55,46 @@ bool IsMissing(const FileIO::ReadResult& read) {
 
 const std::string BuiltInInUse = "; the built-in settings are in use";
 
+bool IsTaken(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Why a copy could not be written as the new file Path: its folder named when this user may not
+// write there (a read-only mount binds the superuser too), else the write's own reason.
+std::string WhyNotWritten(const std::string& path, const FileIO::WriteResult& written) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "its folder " + folder + " may not be written: " + std::generic_category().message(errno);
+    return written.message;
+}
+
 // Keeps Bytes, the settings file's content, under the first free backup name (or one holding
-// them already), no more open than the settings file itself.
-FileIO::WriteResult KeepAside(const std::string& iniPath, const std::string& bytes, std::string& kept) {
+// them already), no more open than the settings file itself. Empty once kept (as Kept), else
+// why not: every name taken, or why the first free one could not be written.
+std::string KeepAside(const std::string& iniPath, const std::string& bytes, std::string& kept) {
     struct stat st {};
     const unsigned mode = ::stat(iniPath.c_str(), &st) == 0 ? (st.st_mode & 0666) : 0666;
-    FileIO::WriteResult written;
-    for (const auto& backup : DELK::IniBackupPaths(iniPath)) {
-        const auto there = FileIO::ReadFile(backup, {UtilINI::MaxIniBytes, {}});
-        if (there.ok && there.bytes == bytes) {
+    const std::vector<std::string> names = DELK::IniBackupPaths(iniPath);
+    for (const auto& backup : names) {
+        if (IsTaken(backup)) {
+            const auto there = FileIO::ReadFile(backup, {UtilINI::MaxIniBytes, {}});
+            if (there.ok && there.bytes == bytes) {
+                kept = backup;
+                return {};
+            }
+            continue;
+        }
+        const auto written = FileIO::WriteNewFile(backup, bytes, mode, UtilINI::MaxIniBytes);
+        if (written.ok) {
             kept = backup;
             return {};
         }
-        written = FileIO::WriteNewFile(backup, bytes, mode, UtilINI::MaxIniBytes);
-        if (written.ok) {
-            kept = backup;
-            return written;
-        }
+        if (IsTaken(backup)) continue;  // taken meanwhile
+        return WhyNotWritten(backup, written);
     }
-    return written;
+    return "every name for a copy, " + names.front() + " to " + names.back() + ", is taken";
 }
 
 }  // namespace
@@ -90,6 +117,7 @@ std::string IniStartNotice(const IniStartResult& result) {
 IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnvironment& env, Settings& s,
                                 GraphSettings& g, DesignDefaults& d, Catalogues& c, History& history) {
     IniStartResult result;
+    UtilINI::HoldUnchanged(iniPath, false);  // this start decides
     // Found before the file is read or written: told whatever the start then finds.
     result.interruptedSaves = InterruptedSettingsSaveNotices(iniPath);
     const auto existing = UtilINI::ReadIniBytes(iniPath);
@@ -97,16 +125,17 @@ IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnviro
 
     if (existing.ok) {
         if (ReadIfOfThisBuild(existing.bytes, env, s, g, d, c)) return result;
+        const std::string kind = DELK::KindOfSettingsFile(existing.bytes).subject;
         std::string backup;
-        const auto kept = KeepAside(iniPath, existing.bytes, backup);
-        if (kept.ok) {
+        const std::string whyNot = KeepAside(iniPath, existing.bytes, backup);
+        if (whyNot.empty()) {
             result.outcome = IniStartOutcome::Replaced;
             result.backupPath = backup;
-            result.message = "Settings file of another version replaced; the old file was kept as " + backup;
+            result.message = kind + " replaced; the old file was kept as " + backup;
         } else {
             result.outcome = IniStartOutcome::NotRead;
-            result.message = "Settings file of another version could not be kept aside (" + kept.message +
-                             ") and was left unchanged" + BuiltInInUse;
+            result.message = kind + " could not be kept aside (" + whyNot +
+                             ") and was left unchanged; it is not written while the program runs" + BuiltInInUse;
         }
     } else if (exists) {
         result.outcome = IniStartOutcome::NotRead;
@@ -120,11 +149,15 @@ IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnviro
         history.AddHistory("Saving default settings to file: " + iniPath);
         const auto saved = UtilINI::SaveIniFile(iniPath, fresh);
         if (!saved.ok) {
+            result.message = "Settings file could not be written (" + saved.message + ")" + BuiltInInUse;
+            if (result.outcome == IniStartOutcome::Replaced)
+                result.message += "; the old file stays, and a copy of it was kept as " + result.backupPath;
             result.outcome = IniStartOutcome::NotWritten;
             result.backupPath.clear();
-            result.message = "Settings file could not be written (" + saved.message + ")" + BuiltInInUse;
         }
     }
+    // Left unchanged: no write of this run may put the built-in values over what it holds.
+    if (result.outcome == IniStartOutcome::NotRead) UtilINI::HoldUnchanged(iniPath, true);
     // Read back as every start reads, so that the built-in values pass the same rules.
     ReadEverything(fresh, env, s, g, d, c);
     return result;
@@ -138,7 +171,7 @@ IniReadResult ReadSettingsFileOnly(const std::string& iniPath, const SettingsEnv
     if (existing.ok && ReadIfOfThisBuild(existing.bytes, env, s, g, d, c)) return result;
     if (existing.ok) {
         result.outcome = IniReadOutcome::OtherVersion;
-        result.message = "Settings file " + iniPath + " is of another version";
+        result.message = "Settings file " + iniPath + " " + KindOfSettingsFile(existing.bytes).predicate;
     } else if (IsMissing(existing)) {
         result.outcome = IniReadOutcome::Missing;
     } else {

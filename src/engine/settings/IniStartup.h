@@ -18,7 +18,8 @@ enum class IniStartOutcome {
     Replaced,   // another build's file was kept as backupPath and a new one written
     NotWritten, // the new file could not be written: the built-in values are in use
     NotRead,    // the file exists but cannot be read, or cannot be backed up: it is left
-                // alone and the built-in values are in use
+                // alone, held unchanged for the run (UtilINI::HoldUnchanged), and the built-in
+                // values are in use
 };
 
 struct IniStartResult {
@@ -34,7 +35,8 @@ enum class IniReadOutcome {
     Loaded,        // a file of this build was read
     Missing,       // there is no file
     NotRead,       // the file cannot be read (unreadable, too large, not a regular file)
-    OtherVersion,  // another build wrote it: a start would replace it with the built-in values
+    OtherVersion,  // not of this build (another's, or one that names none: empty, not text,
+                   // another encoding): a start would replace it with the built-in values
 };
 
 struct IniReadResult {
@@ -55,8 +57,9 @@ std::vector<std::string> IniBackupPaths(const std::string& iniPath);
 std::string IniBackupPath(const std::string& iniPath);
 
 // What the user is told at start about the settings file: empty for Loaded and Created, else
-// the outcome's message as a sentence (the file replaced and where the old one was kept, or why
-// the built-in settings are in use).
+// the outcome's message as a sentence (what the file was, that it was replaced and where the old
+// one was kept; or why the built-in settings are in use: a file left unchanged says why it could
+// not be kept aside, its folder or every backup name taken).
 std::string IniStartNotice(const IniStartResult& result);
 
 // Expects every struct to hold its start-up values (NewFileSettings, SetStartupGraphSettings,

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "RecordingHistory.h"
 #include "SampleProjects.h"
 #include "SettingsStartState.h"
 #include "TestFiles.h"
+#include "MadeUpUsers.h"
+#include "SaveProbes.h"
+#include "options/OptionsDialog.h"
 #include "settings/DesignDefaultsIni.h"
 
 namespace fs = std::filesystem;
@@ -356,4 +362,148 @@ TEST_F(IniStartup, ReadingOnlyGivesTheValuesAStartReadsAndWritesNothing) {
     StartState none(dir);
     EXPECT_EQ(DELK::ReadSettingsFileOnly((dir / "none.INI").string(), none.env, none.s, none.g, none.d, none.c).outcome,
               IniReadOutcome::Missing);
+}
+
+// A file that names no build is told as what it is, at start and when only read, and kept whole.
+TEST_F(IniStartup, AFileNotOfThisBuildIsToldAsWhatItIs) {
+    const std::string versioned = "[Version]\r\nINIFileVersion=201030\r\n[Settings]\r\nShowDisclaim=0\r\n";
+    std::string utf16le = "\xFF\xFE", utf16be;
+    for (const char c : versioned) {
+        utf16le += {c, '\0'};
+        utf16be += {'\0', c};
+    }
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string subject;    // at start
+        std::string predicate;  // when only read
+    } cases[] = {
+        {"nothing", "", "Empty settings file", "is empty"},
+        {"blank lines", "\r\n  \r\n\t\n", "Empty settings file", "is empty"},
+        {"random bytes", std::string("\x01\x02\0\x9b not a settings file \xff\x10", 27), "Settings file that is not text",
+         "is not a text file"},
+        {"UTF-16 with its mark", utf16le, "Settings file in another text encoding (UTF-16)",
+         "is text in another encoding (UTF-16)"},
+        {"UTF-16 without a mark", utf16be, "Settings file in another text encoding (UTF-16)",
+         "is text in another encoding (UTF-16)"},
+        {"UTF-32", std::string("\xFF\xFE\0\0[\0\0\0", 8), "Settings file in another text encoding (UTF-32)",
+         "is text in another encoding (UTF-32)"},
+        {"no version line", "[Settings]\r\nShowDisclaim=0\r\n", "Settings file that names no version",
+         "names no version"},
+        {"an empty version", "[Version]\r\nINIFileVersion=\r\n", "Settings file that names no version",
+         "names no version"},
+        {"another version", "[Version]\r\nINIFileVersion=201020\r\n", "Settings file of another version",
+         "is of another version"},
+        {"another version in a code page", "[Version]\r\nINIFileVersion=201020\r\n[Settings]\r\nDataPath=/m\xE9ine/\x1A",
+         "Settings file of another version", "is of another version"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(DELK::IniBackupPath(ini.string()));
+        WriteBytes(ini, c.bytes);
+        StartState read(dir);
+        const auto r0 = DELK::ReadSettingsFileOnly(ini.string(), read.env, read.s, read.g, read.d, read.c);
+        EXPECT_EQ(r0.outcome, IniReadOutcome::OtherVersion);
+        EXPECT_EQ(r0.message, "Settings file " + ini.string() + " " + c.predicate);
+
+        StartState st(dir);
+        const auto r = st.Open(ini);
+        EXPECT_EQ(r.outcome, IniStartOutcome::Replaced);
+        EXPECT_EQ(r.message, c.subject + " replaced; the old file was kept as " + ini.string() + ".bak");
+        EXPECT_EQ(ReadBytes(ini.string() + ".bak"), c.bytes);
+    }
+}
+
+// What a start of File and every writer of the settings after it do: the start's message, then
+// for each writer "written" or its error number and message, then whether File still holds Old.
+static std::string StartAndWriteEverything(const fs::path& file, const std::string& old) {
+    StartState st(file.parent_path());
+    const auto r = st.Open(file);
+    std::string report = r.message + "\n";
+    st.s.ShowDisclaim = 1;
+    // The recent files, the settings, the design defaults and lists, the options dialog's save.
+    const UtilINI::IniFileResult written[] = {
+        DELK::SaveSettings(SettingsSectionFileMenu, file.string(), st.s, st.g, st.history),
+        DELK::SaveSettings(AllSettingsSections, file.string(), st.s, st.g, st.history),
+        VORNUtils::SaveDesignDefaults({DesignDefaultsParms, DesignDefaultsBoltLists}, file.string(), st.d, st.c),
+        Options::SaveOptionsFile(file.string(), st.s, st.d, st.c, st.history),
+    };
+    for (const auto& each : written)
+        report += each.ok ? "written\n" : std::to_string(each.errorNumber) + " " + each.message + "\n";
+    return report + (ReadBytes(file) == old ? "unchanged" : "changed");
+}
+
+// The same in a child process as the made-up user User.
+static std::string AsUser(uid_t user, const std::function<std::string()>& body) {
+    int ends[2];
+    if (::pipe(ends) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        const std::string report = MadeUpUsers::Become(user, {user}) ? body() : "the kernel refused the user";
+        const bool sent = ::write(ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(ends[1]);
+    std::string report;
+    char block[4096];
+    for (ssize_t n; (n = ::read(ends[0], block, sizeof block)) > 0;) report.append(block, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    ::waitpid(child, nullptr, 0);
+    return report;
+}
+
+// Another version's file that cannot be kept aside is left unchanged, and the start says why:
+// every backup name taken, or a folder this user may not write (the file itself still writable,
+// so that a save would write it where it stands). No writer of the settings puts the built-in
+// values over it in that run; the next start, once a copy can be made, keeps it aside and
+// replaces it as usual.
+TEST_F(IniStartup, AFileThatCannotBeKeptAsideIsNotWrittenThatRun) {
+    constexpr uid_t MadeUpUser = 41066;  // the folder's owner when the test runs as root
+    const std::string old = "[Version]\r\nINIFileVersion=201020\r\n[Settings]\r\nShowDisclaim=0\r\n"
+                            "[DELKDefaults]\r\nDefaultCMRR=55\r\n";
+    const std::string refused = "70 it was left unchanged at start and is not written while the program runs\n";
+    for (const bool folderRefuses : {false, true}) {
+        SCOPED_TRACE(folderRefuses ? "folder not writable" : "every name taken");
+        fs::remove_all(dir);
+        const fs::path conf = dir / "conf", state = dir / "state", file = conf / "DELK.INI";
+        fs::create_directories(conf);
+        fs::create_directories(state);
+        WriteBytes(file, old);
+        const std::vector<std::string> names = DELK::IniBackupPaths(file.string());
+        std::string report;
+        if (!folderRefuses) {
+            for (const auto& name : names) WriteBytes(name, "an earlier copy");
+            report = StartAndWriteEverything(file, old);
+            EXPECT_EQ(report, "Settings file of another version could not be kept aside (every name for a copy, " +
+                                  names.front() + " to " + names.back() +
+                                  ", is taken) and was left unchanged; it is not written while the program runs; "
+                                  "the built-in settings are in use\n" +
+                                  refused + refused + refused + refused + "unchanged");
+            fs::remove(names.back());
+        } else {
+            // The folder and the file are the user's own; the folder has no write bits, which bind
+            // every user but the superuser, who is not asked.
+            const SaveProbes::StateHome kept(state);  // where a save in place keeps its copy
+            const bool root = ::geteuid() == 0;
+            if (root)
+                for (const fs::path& each : {dir, conf, state, file})
+                    ASSERT_EQ(::chown(each.c_str(), MadeUpUser, MadeUpUser), 0) << each;
+            fs::permissions(conf, fs::perms::owner_read | fs::perms::owner_exec);
+            const auto body = [&] { return StartAndWriteEverything(file, old); };
+            report = root ? AsUser(MadeUpUser, body) : body();
+            fs::permissions(conf, fs::perms::owner_all);
+            const std::string told = "Settings file of another version could not be kept aside (its folder " +
+                                     conf.string() + " may not be written: Permission denied) and was left "
+                                     "unchanged; it is not written while the program runs; the built-in settings "
+                                     "are in use\n";
+            EXPECT_EQ(report, told + refused + refused + refused + refused + "unchanged");
+        }
+        // With a copy to be had again the next start keeps the file aside and replaces it.
+        StartState next(dir);
+        const auto r = next.Open(file);
+        EXPECT_EQ(r.outcome, IniStartOutcome::Replaced) << r.message;
+        EXPECT_EQ(ReadBytes(r.backupPath), old);
+        EXPECT_TRUE(DELK::SaveSettings(SettingsSectionGeneral, file.string(), next.s, next.g, next.history).ok);
+    }
 }
