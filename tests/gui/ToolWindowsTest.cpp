@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -306,6 +307,61 @@ TEST_F(MainWindowTest, AProjectConvertsWithTheUsersCableListAsDelkReportDoes) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(TestFiles::ReadBytes(cli), converted) << "the window and delk-report convert otherwise";
     EXPECT_EQ(TestFiles::ReadBytes(DELK_TEST_DATA "/settings/user_catalogues.converted.qil"), converted);
+}
+
+// File Conversion followed by the cost dialog: the cost inputs came over in metric units, the
+// labels say so, and Results prices per metre and per tonne.
+TEST_F(MainWindowTest, AConvertedProjectsCostDialogSpeaksItsNewUnits) {
+    PrepareSettings([](Settings& s) { s.ShowInputScreenOnLoad = 0; });
+    Start();
+    const std::string source = Path("projects/english_default.qil");
+    TestFiles::WriteBytes(source, TestFiles::ReadBytes(DELK_TEST_DATA "/params/english_default.qil"));
+    ASSERT_TRUE(window->LoadProjFile(source));
+    QTimer::singleShot(0, [] {
+        if (auto* convert = qobject_cast<frmConvert*>(QApplication::activeModalWidget()))
+            Child<QPushButton>(convert, "Command2")->click();
+    });
+    messages.Answer(MsgBox::ResultOK);
+    Trigger("mnuUtilItem", 3);
+    ASSERT_EQ(app->Doc.UnitSystem, 1);
+
+    window->mnuEditItem_Click(2);
+    auto* cost = window->findChild<frmVORNCost*>();
+    ASSERT_NE(cost, nullptr);
+    const struct {
+        int box;
+        const char* label;
+        const char* text;
+    } boxes[] = {
+        {Cost::txtRowSpacing, "Spacing between rows (m)", "1.2"},
+        {Cost::txtAdvanceShift, "Input: Advance per shift (m)", "91.4"},
+        {Cost::txtAdvanceRate, "Clean production advance rate (tn/m)", "11.9"},
+        {Cost::txtCleanProduction, "Input: Clean production per shift (tn)", "1088.6"},
+    };
+    for (const auto& b : boxes) {
+        QLineEdit* box = cost->Box(b.box);
+        EXPECT_EQ(box->text().toStdString(), b.text) << b.label;
+        QString label;
+        for (const QLabel* l : cost->findChildren<QLabel*>())
+            if (l->buddy() == box) label = l->text();
+        EXPECT_EQ(label.toStdString(), b.label);
+    }
+    EXPECT_EQ(Text(cost, "txtAdvanceShiftCalc"), "90");
+    EXPECT_EQ(Text(cost, "txtCleanProductionCalc"), "1071");
+
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* page = QApplication::activeModalWidget();
+        ASSERT_NE(page, nullptr);
+        shown = Child<QPlainTextEdit>(page, "RichTextBox1")->toPlainText().toStdString();
+        Child<QPushButton>(page, "Command1")->click();
+    });
+    Child<QPushButton>(cost, "cmdresults")->click();
+    EXPECT_NE(shown.find("OUTPUT TABLE               $/Bolt       $/m   $/shift      $/tn\n"
+                         "Consumables Cost:            5.72     19.08   1717.00      1.60\n"),
+              std::string::npos)
+        << shown;
+    Child<QPushButton>(cost, "Command1")->click();
 }
 
 TEST(FileConversionWindow, CancelChangesNothing) {
