@@ -24,9 +24,10 @@
 //   delk-report --cost FILE
 //   delk-report --convert FILE [--save-as OUT]
 //
-// --cost opens the cost dialog's model on FILE, presses Results and prints the cost page;
-// exit 3 with the dialog's message when its checks refuse. --convert converts the project to
-// the other unit system as the File Conversion dialog does; with --save-as it writes the
+// --cost opens the cost dialog's model on FILE, presses Results and prints the cost page, per
+// foot and ton or per metre and tonne as the project's units are; exit 3 with the dialog's
+// message when its checks refuse. --convert converts the project to the other unit system as
+// the File Conversion dialog does, its cost inputs included; with --save-as it writes the
 // converted project to OUT as File, Save As does and prints the name the conversion gave it,
 // else it prints the converted project's pages as --page asks (exit 1 when the conversion
 // fails).
@@ -68,10 +69,11 @@ constexpr const char* Usage =
     "  --record-results  print the secondary-support results stored in the record instead of\n"
     "                    those the parameters dialog computes\n"
     "       delk-report --cost FILE\n"
-    "  --cost            the roof-bolting cost page of the cost dialog's Results\n"
+    "  --cost            the roof-bolting cost page of the cost dialog's Results, in the\n"
+    "                    project's units ($/ft and $/ton, or $/m and $/tn)\n"
     "       delk-report --convert [--page 0|1|all] [--module-header] [--save-as OUT] FILE\n"
-    "  --convert         the project converted to the other unit system: its pages, or with\n"
-    "                    --save-as written to OUT and its new name printed\n"
+    "  --convert         the project converted to the other unit system, its cost inputs too:\n"
+    "                    its pages, or with --save-as written to OUT and its new name printed\n"
     "       delk-report --graph N FILE\n"
     "  --graph N         the points of graph N (0 to 9) of the results window's list, X,Y a line\n"
     "       delk-report --help | --version\n"

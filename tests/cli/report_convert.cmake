@@ -33,6 +33,18 @@ file(STRINGS "${WORK}/again.out" lines REGEX "^(Depth of Cover|Roof Bolt Row Spa
 if(NOT lines STREQUAL "Depth of Cover............................................400 (ft);Roof Bolt Row Spacing.....................................3.9 (ft)")
   message(FATAL_ERROR "converted back: '${lines}'")
 endif()
+# The cost inputs make the trip too: rows 1.2 m apart come back 3.9 ft apart and 11.9 tonnes a
+# metre 4.0 tons a foot, and the cost page is per foot and per ton again.
+run_report("${WORK}/back.name.out" rc err --convert --save-as "${WORK}/out/back.qil" "${metric}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "converted back and saved: exit ${rc}: ${err}")
+endif()
+run_report("${WORK}/back.cost.out" rc err --cost "${WORK}/out/back.qil")
+file(STRINGS "${WORK}/back.cost.out" lines REGEX "^(OUTPUT TABLE|Consumables)")
+string(REPLACE "\r" "" lines "${lines}")
+if(NOT rc EQUAL 0 OR NOT lines STREQUAL "OUTPUT TABLE               $/Bolt      $/ft   $/shift     $/ton;Consumables Cost:            5.72      5.87   1717.00      1.47")
+  message(FATAL_ERROR "converted back, cost page: exit ${rc}, '${lines}': ${err}")
+endif()
 
 # A value whose converted result is beyond a float: refused, nothing written.
 file(REMOVE "${WORK}/overflow.qil")
