@@ -1,12 +1,14 @@
 // What the help pages say of the program's folders and numbers is what the program does.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "RecordingHistory.h"
 #include "SampleProjects.h"
 #include "TestFiles.h"
 #include "design/BoltingCost.h"
+#include "project/ConvertUnits.h"
 #include "project/Defaults.h"
 #include "settings/UserFolders.h"
 #include "text/NumberText.h"
@@ -58,6 +60,29 @@ TEST(HelpPages, TheCostPagesAdvanceExamplesAreThePrograms) {
                                     (unitSystem == 0 ? " ft" : " m");
         EXPECT_NE(page.find(example), std::string::npos) << example;
     }
+}
+
+// The cost page names the headings the cost page prints per foot and ton, and per metre and
+// tonne; the conversion page's example is what File Conversion makes of a new English project.
+TEST(HelpPages, TheCostUnitsTheHelpNamesAreThePrograms) {
+    const std::string cost = Page("roof-bolting-cost.html");
+    for (const int16_t unitSystem : {0, 1}) {
+        const auto& headings = CostColumnHeadings(unitSystem);
+        for (const int column : {PerLength, PerTon}) {
+            // The whole heading: "$/m" in "$/mm" or "$/ton" in "$/tons" would not do.
+            const std::size_t at = cost.find(headings[column]);
+            ASSERT_NE(at, std::string::npos) << headings[column];
+            EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(cost[at + headings[column].size()])))
+                << headings[column];
+        }
+    }
+    Document doc;
+    RecordingHistory history;
+    FileNew(doc, DesignDefaults{}, SampleProjects::BuiltInCatalogues(), 0, 0, FileNewAtStartUp, history);
+    ASSERT_TRUE(ConvertProjectUnits(doc, 1, SampleProjects::BuiltInCatalogues()));
+    const std::string example = NumberText::FloatText(doc.ProjectParms.Cost.RowSpacing) + " m and " +
+                                NumberText::FloatText(doc.ProjectParms.Cost.AdvanceRate) + " tn/m";
+    EXPECT_NE(Page("file-conversion.html").find(example), std::string::npos) << example;
 }
 
 // The Options page says what OK's message says: the grade and UTS lists must pair.
