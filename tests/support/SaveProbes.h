@@ -52,9 +52,10 @@ private:
 };
 
 // A save in place that stops once its copy of the old content is made, as a kill would stop it.
+// The copy is made from the file open for reading only, as a save makes it.
 inline std::function<bool()> KeepACopy(const fs::path& file) {
     return [file] {
-        const int fd = ::open(file.c_str(), O_RDWR);
+        const int fd = ::open(file.c_str(), O_RDONLY);
         struct stat st {};
         auto* kept = new FileIO::Detail::KeptCopy;  // never destroyed: the copy stays
         return fd >= 0 && ::fstat(fd, &st) == 0 && kept->Make(fd, file.string(), st) == 0;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileIO::Detail {
@@ -32,7 +33,12 @@ bool CopyContent(int from, int to) {
         if (!WriteAllAt(to, buffer.data(), static_cast<std::size_t>(n), at)) return false;
         at += n;
     }
-    return ::ftruncate(to, static_cast<off_t>(at)) == 0 && ::fsync(to) == 0;
+    // Cut only where To was longer: a share that writes files only in order (rclone without a
+    // cache) refuses any cut.
+    struct stat st {};
+    if (::fstat(to, &st) != 0) return false;
+    if (st.st_size != at && ::ftruncate(to, static_cast<off_t>(at)) != 0) return false;
+    return ::fsync(to) == 0;
 }
 
 void SyncFolder(const std::string& folder) {

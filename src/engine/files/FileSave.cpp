@@ -49,7 +49,16 @@ WriteResult Written(const std::string& bytes) {
     return r;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+// Whether A and B describe one file. Its inode number says so where the file system (of the open
+// file Fd) keeps its numbers; a share may number a file anew between two looks (sshfs as it
+// looks files up, rclone while it uploads one), so there the same size and time of change also
+// say so.
+bool SameFile(int fd, const struct stat& a, const struct stat& b) {
+    if (a.st_dev != b.st_dev) return false;
+    if (a.st_ino == b.st_ino) return true;
+    return CandourOf(fd) == AclCandour::MayHide && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
 
 // An open file descriptor, closed when it goes. A close that fails changes nothing here: what is
 // to last was synced before.
@@ -193,10 +202,11 @@ WriteResult ReplaceByRename(const std::string& target, const std::string& path, 
 }
 
 // Errors with which a share refuses to let a file be written where it stands (gvfs, rclone
-// without a cache), as against a disk that is full or a file that is gone.
+// without a cache, which writes only in order from the start), as against a disk that is full or
+// a file that is gone.
 bool RefusesWritesInto(int error) {
     return NotSupported(error) || error == EPERM || error == EACCES || error == EINVAL || error == EIO ||
-           error == ENOSYS;
+           error == ENOSYS || error == ESPIPE;
 }
 
 // Where a file that was to be written in place (for Reason) cannot be written into at all on its
@@ -254,7 +264,7 @@ WriteResult WriteInPlace(const std::string& target, const std::string& path, con
     }
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) return FileFailure(errno, path);
-    if (!S_ISREG(st.st_mode) || !SameFile(st, old)) {
+    if (!S_ISREG(st.st_mode) || !SameFile(file.fd, st, old)) {
         kept.Remove();
         return WriteFailure(Refused(path, "was replaced while it was saved"));
     }
@@ -297,7 +307,7 @@ WriteResult SaveOver(const std::string& target, const std::string& path, const s
     struct stat now {};
     if (::fstat(lock.fd, &st) != 0) return FileFailure(errno, path);
     if (::stat(target.c_str(), &now) != 0 && errno != ENOENT) return FileFailure(errno, path);
-    if (!SameFile(st, named) || !SameFile(st, now)) {
+    if (!SameFile(lock.fd, st, named) || !SameFile(lock.fd, st, now)) {
         retry = true;
         return {};
     }

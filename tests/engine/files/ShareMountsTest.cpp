@@ -17,8 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "RcloneMount.h"
-#include "SshfsMount.h"
+#include "DesktopShares.h"
 #include "TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -28,43 +27,11 @@ namespace {
 using TestFiles::ReadBytes;
 using TestFiles::WriteBytes;
 
-struct ShareKind {
-    const char* name;
-    bool sshfs;
-    RcloneMount::Cache cache;
-    SshfsMount::HardLinks links;
-    bool linkWorks;
-    bool renumbered;  // a file looked up in another order after a remount has another inode number
-};
-
-const ShareKind Kinds[] = {
-    {"RcloneWithoutCache", false, RcloneMount::Cache::None, {}, false, false},
-    {"RcloneCachingWrites", false, RcloneMount::Cache::Writes, {}, false, false},
-    {"Sshfs", true, {}, SshfsMount::HardLinks::Offered, true, true},
-    {"SshfsWithoutHardLinks", true, {}, SshfsMount::HardLinks::Disabled, false, true},
-};
-
-// The kind of share the table says; rclone uploads a closed file at once, not after 5 s.
-std::unique_ptr<FuseShare> Mount(const ShareKind& kind, const fs::path& source, const fs::path& target) {
-    if (kind.sshfs) return std::make_unique<SshfsMount>(source, target, kind.links);
-    return std::make_unique<RcloneMount>(source, target, kind.cache, std::vector<std::string>{"--vfs-write-back", "0s"});
-}
-
-ino_t InodeOf(const fs::path& file) {
-    struct stat st {};
-    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
-}
-
-// The file's bytes once they are what is expected, or as they stand after 10 s.
-std::string ReadOnceWritten(const fs::path& file, const std::string& expected) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::string bytes = ReadBytes(file);
-    while (bytes != expected && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        bytes = ReadBytes(file);
-    }
-    return bytes;
-}
+using DesktopShares::InodeOf;
+using DesktopShares::Kinds;
+using DesktopShares::Mount;
+using DesktopShares::ReadOnceWritten;
+using DesktopShares::ShareKind;
 
 std::vector<std::string> NamesIn(const fs::path& folder) {
     std::vector<std::string> names;
