@@ -16,6 +16,7 @@
 #include "settings/TextBrowse.h"
 #include "messages/MessageStyles.h"
 #include "options/frmPath.h"
+#include "options/SettingsNotSaved.h"
 #include "services/FileDialogs.h"
 #include "services/ModalLoops.h"
 #include "services/MsgBoxLog.h"
@@ -312,7 +313,8 @@ void frmSet::done(int result) {
             app_.HistoryText.SetMaxDisplaySize(app_.Set.MaxDisplaySize);
             if (hooks_.applyMainFormOptions) hooks_.applyMainFormOptions();
             shell_.history.AddHistory("Settings Modified");
-            DELK::SaveSettings(SettingsSectionGeneral, app_.IniFile, app_.Set, app_.Graph, shell_.history);
+            TellIfNotSaved(shell_, app_, "The settings",
+                           DELK::SaveSettings(SettingsSectionGeneral, app_.IniFile, app_.Set, app_.Graph, shell_.history));
         } else {
             shell_.history.AddHistory("Settings Not Modified");
         }

@@ -31,6 +31,7 @@
 #include "options/CatalogueGridView.h"
 #include "options/DefaultParmsBoxes.h"
 #include "options/OptionsDialog.h"
+#include "options/SettingsNotSaved.h"
 #include "services/AccessibleNames.h"
 #include "services/File_Assoc.h"
 #include "services/MsgBoxLog.h"
@@ -477,12 +478,8 @@ void frmVORNOpts::done(int result) {
 }
 
 void frmVORNOpts::Form_Unload() {
-    const auto written = CloseOptions(c_, app_.Set, app_.Defaults, app_.Cat, app_.IniFile, app_.HistoryText);
-    if (!written.ok)
-        Utilities::MsgBoxLog(shell_,
-                             "The options are in use but could not be saved to the settings file " + app_.IniFile +
-                                 ": " + written.message,
-                             MsgBox::Critical, app_.Titles.ErrorTitle);
+    TellIfNotSaved(shell_, app_, "The options",
+                   CloseOptions(c_, app_.Set, app_.Defaults, app_.Cat, app_.IniFile, app_.HistoryText));
 }
 
 // ---------------------------------------------------------------------------------------------
