@@ -105,16 +105,22 @@ if(NOT EXISTS "${old}" OR EXISTS "${config}/brindlecap")
   message(FATAL_ERROR "the earlier version's file was moved")
 endif()
 
-# A settings file it cannot read, or one another version wrote (which the window would replace
-# with the built-in lists): said on standard error, then the built-in lists, as without one.
+# A settings file it cannot read, or one another version wrote or that names none (which the
+# window would replace with the built-in lists): said on standard error as what it is, then the
+# built-in lists, as without one.
 string(REPEAT "; a long settings file\r\n" 48000 too_large)
 file(WRITE "${WORK}/too_large.INI" "[Version]\r\nINIFileVersion=201030\r\n${too_large}")
 file(READ "${DATA}/settings/user_catalogues.INI" user_ini)
 string(REPLACE "INIFileVersion=201030" "INIFileVersion=101010" other_version "${user_ini}")
 file(WRITE "${WORK}/other_version.INI" "${other_version}")
+file(WRITE "${WORK}/empty.INI" "")
+string(REPLACE "INIFileVersion=201030" "" no_version "${user_ini}")
+file(WRITE "${WORK}/no_version.INI" "${no_version}")
 foreach(case "folder|could not be read \\(Path/File access error: ${ini}\\)"
              "${WORK}/too_large.INI|could not be read \\(Path/File access error: ${ini} is larger than"
-             "${WORK}/other_version.INI|${ini} is of another version")
+             "${WORK}/other_version.INI|${ini} is of another version"
+             "${WORK}/empty.INI|${ini} is empty"
+             "${WORK}/no_version.INI|${ini} names no version")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 source)
   list(GET parts 1 reason)
