@@ -74,8 +74,8 @@ TEST_F(SettingsFileKeptTest, AnotherVersionsFileThatCannotBeKeptAsideIsNeverWrit
         ASSERT_EQ(messages.Shown().size(), 1u);
         const std::string told = messages.Shown()[0].text;
         EXPECT_TRUE(told.starts_with("Settings file of another version could not be kept aside (" + because)) << told;
-        EXPECT_TRUE(told.ends_with(") and was left unchanged; it is not written while the program runs; the built-in "
-                                   "settings are in use."))
+        EXPECT_TRUE(told.ends_with(") and was left unchanged; the built-in settings are in use, and the file is not "
+                                   "written while the program runs."))
             << told;
 
         app->Set.ShowInputScreenOnLoad = 0;  // no parameters dialog holding the window between commands

@@ -134,8 +134,8 @@ IniStartResult OpenSettingsFile(const std::string& iniPath, const SettingsEnviro
             result.message = kind + " replaced; the old file was kept as " + backup;
         } else {
             result.outcome = IniStartOutcome::NotRead;
-            result.message = kind + " could not be kept aside (" + whyNot +
-                             ") and was left unchanged; it is not written while the program runs" + BuiltInInUse;
+            result.message = kind + " could not be kept aside (" + whyNot + ") and was left unchanged" + BuiltInInUse +
+                             ", and the file is not written while the program runs";
         }
     } else if (exists) {
         result.outcome = IniStartOutcome::NotRead;

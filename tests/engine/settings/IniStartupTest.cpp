@@ -297,6 +297,9 @@ TEST_F(IniStartup, AReadOnlyFileIsReadButNeverWritten) {
     const auto r = other.Open(ini);
     EXPECT_EQ(r.outcome, IniStartOutcome::NotWritten);
     EXPECT_NE(r.message.find("Permission denied"), std::string::npos) << r.message;
+    EXPECT_TRUE(r.message.ends_with("; the old file stays, and a copy of it was kept as " +
+                                    DELK::IniBackupPath(ini.string())))
+        << r.message;
     EXPECT_EQ(ReadBytes(ini), old);
     EXPECT_EQ(ReadBytes(DELK::IniBackupPath(ini.string())), old);
     ExpectFirstStartValues(other);
@@ -477,8 +480,8 @@ TEST_F(IniStartup, AFileThatCannotBeKeptAsideIsNotWrittenThatRun) {
             report = StartAndWriteEverything(file, old);
             EXPECT_EQ(report, "Settings file of another version could not be kept aside (every name for a copy, " +
                                   names.front() + " to " + names.back() +
-                                  ", is taken) and was left unchanged; it is not written while the program runs; "
-                                  "the built-in settings are in use\n" +
+                                  ", is taken) and was left unchanged; the built-in settings are in use, and the "
+                                  "file is not written while the program runs\n" +
                                   refused + refused + refused + refused + "unchanged");
             fs::remove(names.back());
         } else {
@@ -495,8 +498,8 @@ TEST_F(IniStartup, AFileThatCannotBeKeptAsideIsNotWrittenThatRun) {
             fs::permissions(conf, fs::perms::owner_all);
             const std::string told = "Settings file of another version could not be kept aside (its folder " +
                                      conf.string() + " may not be written: Permission denied) and was left "
-                                     "unchanged; it is not written while the program runs; the built-in settings "
-                                     "are in use\n";
+                                     "unchanged; the built-in settings are in use, and the file is not written while "
+                                     "the program runs\n";
             EXPECT_EQ(report, told + refused + refused + refused + refused + "unchanged");
         }
         // With a copy to be had again the next start keeps the file aside and replaces it.
