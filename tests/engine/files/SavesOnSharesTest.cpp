@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <linux/magic.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/inotify.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -26,6 +29,7 @@
 #include "MadeUpUsers.h"
 #include "SaveProbes.h"
 #include "TestFiles.h"
+#include "UnwritableFolders.h"
 #include "files/SaveTemporaries.h"
 
 namespace fs = std::filesystem;
@@ -236,4 +240,149 @@ TEST(SavesOnShares, CopiesBesideTheFileAreToldWhateverItsInode) {
         ASSERT_EQ(copies.size(), 1u) << name.size();
         EXPECT_EQ(ReadBytes(copies[0]), "old") << name.size();
     }
+}
+
+// A copy in the folder of kept copies (its file's folder was not this user's to write) is told
+// when the file is opened by its name again after the file got another inode, as on a share
+// mounted anew.
+TEST(SavesOnShares, CopiesInTheKeptFolderAreToldWhateverTheFilesInode) {
+    TestFiles::ScratchFolder dir("shares");
+    const SaveProbes::StateHome state(dir.path / "state");
+    const fs::path folder = dir.path / "shared";
+    fs::create_directories(folder);
+    const fs::path file = folder / "p.qil";
+    WriteBytes(file, "old");
+    {
+        const UnwritableFolder unwritable(folder, UnwritableFolder::FileKept::Writable, file);
+        if (!unwritable.skipReason.empty()) GTEST_SKIP() << unwritable.skipReason;
+        ASSERT_TRUE(MadeUpUsers::InChild(SaveProbes::KeepACopy(file)));
+    }
+    ASSERT_EQ(NamesIn(folder), std::vector<std::string>{"p.qil"}) << "the copy is not beside the file";
+    const ino_t inode = InodeOf(file);
+    WriteBytes(folder / "torn", "torn");
+    fs::rename(folder / "torn", file);
+    ASSERT_NE(InodeOf(file), inode);
+    const auto copies = FileIO::LeftOversOfInterruptedSaves(file.string()).keptCopies;
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(fs::path(copies[0]).parent_path(), dir.path / "state/delk/kept");
+    EXPECT_EQ(ReadBytes(copies[0]), "old");
+}
+
+// A copy is told only for its own file: not for a file whose name another's extends
+// ("p.qil2") or ends ("0badcafe-p.qil"), even where an earlier version's copy of the latter
+// (named without a mark) looks like a marked copy of the first.
+TEST(SavesOnShares, CopiesAreToldOnlyForTheirOwnFile) {
+    TestFiles::ScratchFolder dir("shares");
+    const SaveProbes::StateHome state(dir.path / "state");
+    const std::vector<std::string> files = {"p.qil", "p.qil2", "0badcafe-p.qil"};
+    for (const std::string& name : files) WriteBytes(dir.path / name, "old " + name);
+    WriteBytes(dir.path / ".~delk-kept-Ab12Cd-0badcafe-p.qil", "old 0badcafe-p.qil");
+    for (const char* name : {"p.qil", "p.qil2"})
+        ASSERT_TRUE(MadeUpUsers::InChild(SaveProbes::KeepACopy(dir.path / name))) << name;
+    for (const std::string& name : files) {
+        const auto copies = FileIO::LeftOversOfInterruptedSaves((dir.path / name).string()).keptCopies;
+        ASSERT_EQ(copies.size(), 1u) << name;
+        EXPECT_EQ(ReadBytes(copies[0]), "old " + name);
+    }
+}
+
+// Where the share has neither the rename that keeps a name free nor hard links (an SFTP server
+// without the hard-link extension, rclone, WebDAV), a save to a new name, a save in place and
+// the naming of its copy work all the same, and a name that is taken is never replaced.
+TEST(SavesOnShares, SavesWorkWithoutTheNoReplaceRenameAndWithoutLinks) {
+    TestFiles::ScratchFolder dir("shares");
+    const SaveProbes::StateHome state(dir.path / "state");
+    const fs::path file = dir.path / "p.qil";
+    WriteBytes(file, "old");
+    WriteBytes(dir.path / "from", "from");
+    WriteBytes(dir.path / "taken", "taken");
+    const int status = MadeUpUsers::StatusInChild([&] {
+        if (!FailingCalls::Fail(SYS_renameat2, EINVAL) || !FailingCalls::Fail(SYS_link, EPERM) ||
+            !FailingCalls::Fail(SYS_linkat, EPERM))
+            return 2;
+        ForgedFileSystems::Show(FUSE_SUPER_MAGIC);  // written in place, its copy named beside it
+        const FileIO::WriteResult over = FileIO::WriteFileAtomically(file.string(), "new");
+        if (!over.ok || !over.inPlace) return 3;
+        if (!FileIO::WriteFileAtomically((dir.path / "q.qil").string(), "fresh").ok) return 4;
+        if (FileIO::WriteNewFile((dir.path / "q.qil").string(), "again", 0644).ok) return 5;
+        if (FileIO::Detail::RenameToFreeName((dir.path / "from").string(), (dir.path / "taken").string()) != EEXIST)
+            return 6;
+        return 0;
+    });
+    if (status == 2) GTEST_SKIP() << "no system call can be made to fail here";
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{"from", "p.qil", "q.qil", "taken"}));
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(ReadBytes(dir.path / "q.qil"), "fresh");
+    EXPECT_EQ(ReadBytes(dir.path / "taken"), "taken");
+}
+
+// The temporaries a killed save left with their content, of the new content or of a copy of the
+// old, are the program's own whatever inode they have now (a share mounted anew): never told,
+// removed by the next save, a save to a new name included. So are the names a kill left between
+// the link and the removal of a naming (one file under two names) and an empty file under two
+// earlier-version names. A file of the user's under a temporary's name is never removed.
+TEST(SavesOnShares, KilledSavesTemporariesAreRemovedWhateverTheirInode) {
+    using FileIO::Detail::Holds;
+    for (const std::string& saved : {std::string("p.qil"), std::string("new.qil")}) {
+        SCOPED_TRACE(saved);
+        TestFiles::ScratchFolder dir("shares");
+        const SaveProbes::StateHome state(dir.path / "state");
+        const fs::path file = dir.path / saved;
+        if (saved == "p.qil") WriteBytes(file, "old");
+        std::vector<std::string> temporaries;
+        for (const Holds holds : {Holds::NewContent, Holds::OldContent})
+            temporaries.push_back(FileIO::Detail::MarkedName(file.string(), holds));
+        for (const std::string& temporary : temporaries) {
+            WriteBytes(dir.path / "written", "content");  // as a killed save wrote it, numbered anew
+            fs::rename(dir.path / "written", temporary);
+        }
+        // A kill between the link and the removal of a naming: the file under a taken name too.
+        const std::string twice = FileIO::Detail::MarkedName(file.string(), Holds::NewContent);
+        WriteBytes(twice, "content");
+        fs::create_hard_link(twice, dir.path / "kept-by-the-user");
+        const std::string prefix = FileIO::SaveTemporaryPrefix(file.string());
+        WriteBytes(prefix + "Ab12Cd", "");
+        fs::create_hard_link(prefix + "Ab12Cd", prefix + "Ef34Gh");
+        WriteBytes(prefix + "Zz9Yx8Ww7Vv6", "the user's");  // no mark of the program's
+
+        const FileIO::SaveLeftOvers left = FileIO::LeftOversOfInterruptedSaves(file.string());
+        EXPECT_EQ(left.temporaries, std::vector<std::string>{});
+        EXPECT_EQ(left.oldContentTemporaries, std::vector<std::string>{});
+        EXPECT_EQ(left.unsureTemporaries, std::vector<std::string>{prefix + "Zz9Yx8Ww7Vv6"});
+        ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok);
+        EXPECT_EQ(NamesIn(dir.path), (std::vector<std::string>{fs::path(prefix + "Zz9Yx8Ww7Vv6").filename().string(),
+                                                               "kept-by-the-user", saved}));
+        EXPECT_EQ(ReadBytes(dir.path / "kept-by-the-user"), "content");
+        EXPECT_EQ(ReadBytes(file), "new");
+    }
+}
+
+// On a share that may hide an ACL the file is written in place, and it is not opened for writing
+// before the copy of its old content is kept (a WebDAV client uploads a file again whenever it
+// was open for writing): where no copy can be made, the save fails with the file never open for
+// writing, as it was.
+TEST(SavesOnShares, NothingOpensTheFileForWritingBeforeItsCopyIsKept) {
+    TestFiles::ScratchFolder dir("shares");
+    const SaveProbes::StateHome state(dir.path / "state");
+    const fs::path file = dir.path / "p.qil";
+    WriteBytes(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, file.c_str(), IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB), 0);
+    const int status = MadeUpUsers::StatusInChild([&] {
+        constexpr std::uint32_t TmpFile = 020000000;  // O_TMPFILE without O_DIRECTORY
+        if (!FailingCalls::Fail(SYS_openat, EACCES, 2, O_CREAT) || !FailingCalls::Fail(SYS_openat, EACCES, 2, TmpFile))
+            return 2;
+        ForgedFileSystems::Show(FUSE_SUPER_MAGIC);
+        return FileIO::WriteFileAtomically(file.string(), "new").ok ? 1 : 0;
+    });
+    if (status == 2) GTEST_SKIP() << "no system call can be made to fail here";
+    EXPECT_EQ(status, 0) << "no copy could be made: the save fails";
+    char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "the file was opened for writing or changed";
+    ::close(watch);
+    EXPECT_EQ(ReadBytes(file), "old");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
