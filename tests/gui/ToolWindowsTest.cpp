@@ -51,6 +51,20 @@ std::unique_ptr<AppState> NewProjectState(int16_t unitSystem) {
     return app;
 }
 
+// The cost dialog's Results pressed: the text of the modal results window it opens, which is
+// then closed.
+std::string ShownCostPage(frmVORNCost* cost) {
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* page = QApplication::activeModalWidget();
+        ASSERT_NE(page, nullptr);
+        shown = Child<QPlainTextEdit>(page, "RichTextBox1")->toPlainText().toStdString();
+        Child<QPushButton>(page, "Command1")->click();
+    });
+    Child<QPushButton>(cost, "cmdresults")->click();
+    return shown;
+}
+
 }  // namespace
 
 TEST(ToolWindows, FitA1366By768Screen) {
@@ -349,14 +363,7 @@ TEST_F(MainWindowTest, AConvertedProjectsCostDialogSpeaksItsNewUnits) {
     EXPECT_EQ(Text(cost, "txtAdvanceShiftCalc"), "90");
     EXPECT_EQ(Text(cost, "txtCleanProductionCalc"), "1071");
 
-    std::string shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* page = QApplication::activeModalWidget();
-        ASSERT_NE(page, nullptr);
-        shown = Child<QPlainTextEdit>(page, "RichTextBox1")->toPlainText().toStdString();
-        Child<QPushButton>(page, "Command1")->click();
-    });
-    Child<QPushButton>(cost, "cmdresults")->click();
+    const std::string shown = ShownCostPage(cost);
     EXPECT_NE(shown.find("OUTPUT TABLE               $/Bolt       $/m   $/shift      $/tn\n"
                          "Consumables Cost:            5.72     19.08   1717.00      1.60\n"),
               std::string::npos)
@@ -495,14 +502,7 @@ TEST_F(MainWindowTest, CostResultsShowTheCostPageOverTheDialog) {
     window->mnuEditItem_Click(2);  // one input dialog at a time
     EXPECT_EQ(window->findChildren<frmVORNCost*>().size(), 1);
 
-    std::string shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* page = QApplication::activeModalWidget();
-        ASSERT_NE(page, nullptr);
-        shown = Child<QPlainTextEdit>(page, "RichTextBox1")->toPlainText().toStdString();
-        Child<QPushButton>(page, "Command1")->click();
-    });
-    Child<QPushButton>(cost, "cmdresults")->click();
+    const std::string shown = ShownCostPage(cost);
     EXPECT_EQ(shown.rfind("[VORN COST CALCULATIONS]\n", 0), 0u);
     EXPECT_NE(shown.find("TOTAL COST:                  9.22      9.22   2766.17      2.31"), std::string::npos);
     Child<QPushButton>(cost, "Command1")->click();
