@@ -96,28 +96,34 @@ void ReleasePages(char* begin, std::size_t size);
 // attributes the new file takes on, in a folder this user may write.
 //
 // Otherwise (hard links, another user's file, a folder this user may not write, a bind-mounted
-// file, attributes that cannot be given to a new file) the file is written where it stands, so
-// that it stays the same file under every name. The old content is first copied to a file
-// beside it (or, where the folder is not this user's to write, to the program's folder of kept
-// copies, see KeptCopiesFolder), as readable as the file (its mode, group and ACL), named as a
-// kept copy of this file only once it is whole and synced, and removed once the new content is
-// whole on disk: a crash while the file is written leaves that copy, never a loss (opening the
-// file tells of it, see LeftOversOfInterruptedSaves). A write that fails puts the old content
-// back. The result says that it was written in place and why. Set-id bits stay where this user
-// may set them.
+// file, attributes that cannot be given to a new file, a share that may apply an ACL it does not
+// show) the file is written where it stands, so that it stays the same file under every name.
+// The old content is first copied, from the file open for reading only, to a file beside it (or,
+// where that cannot be made or named there, to the program's folder of kept copies, see
+// KeptCopiesFolder), as readable as the file (its mode, group and ACL), named as a kept copy of
+// this file only once it is whole and synced, and removed once the new content is whole on disk:
+// a crash while the file is written leaves that copy, never a loss (opening the file tells of it,
+// see LeftOversOfInterruptedSaves). Only then is the file opened for writing (some shares upload
+// a file again whenever it was). A write that fails puts the old content back. The result says
+// that it was written in place and why. Set-id bits stay where this user may set them. Where the
+// file system will not let the file be written into at all (gvfs, rclone without a cache), it is
+// written anew as the desktop's file library does there: a new file, given the old one's owner,
+// group and mode as far as the share lets it, renamed over the old (writtenAnew).
 //
 // A save holds a lock on the file (every name of it) from its check to its rename or the end
-// of its write in place: a second save of the file waits for the first (10 s at most, then it
-// fails saying so). A new file is given its name by a link, so that a file that appeared under
-// the name meanwhile is never replaced (PathFileAccessError). The folder is synced once the
-// name stands. A failure says its own reason; a close that fails once the content is whole on
-// disk does not fail the save.
+// of its write in place: a second save of the file through the same path on this computer, or on
+// a share whose server keeps locks, waits for the first (10 s at most, then it fails saying so).
+// A new file is given its name so that a file that appeared under the name meanwhile is never
+// replaced (PathFileAccessError), as far as the file system lets that be told (RenameToFreeName).
+// The folder is synced once the name stands. A failure says its own reason; a close that fails
+// once the content is whole on disk does not fail the save.
 //
 // Temporaries carry a mark of this program and of the target in their name (whatever the
-// target's length), and a mark of the file itself; a save removes those of its target that a
-// killed save left when they prove to be the program's own (this user's, no other name, that
-// mark, held by no save under way), and leaves any other for the user to be told of. A copy of
-// the old content killed before it was whole is such a temporary.
+// target's length), and a mark of their own made of letters of chance; a save (over the file or
+// to its name) removes those of its target that a killed save left when they prove to be the
+// program's own (this user's, that mark, held by no save under way), and leaves any other for
+// the user to be told of. A copy of the old content killed before it was whole is such a
+// temporary.
 WriteResult WriteFileAtomically(const std::string& path, const std::string& bytes, std::size_t limit = MaxReadBytes);
 
 // Writes bytes as a new file under path, which must be free: a file that is there is never
@@ -130,8 +136,9 @@ WriteResult WriteNewFile(const std::string& path, const std::string& bytes, unsi
 std::string SaveTemporaryPrefix(const std::string& target);
 
 // What interrupted saves of the file at path (links followed) left: copies of its old content
-// (beside it, or in this user's folder of kept copies) and files under the name of a temporary
-// of it (or of a copy of its old content) that the program cannot prove its own. Neither is
+// (beside it, or in this user's folder of kept copies; known by the file's name, whatever inode
+// it has now) and files under the name of a temporary of it (or of a copy of its old content)
+// that the program cannot prove its own, by what their names say they hold. Neither is
 // ever removed behind the user's back; what a save under way holds is not listed.
 struct SaveLeftOvers {
     std::vector<std::string> keptCopies;
