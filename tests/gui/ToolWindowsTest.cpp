@@ -51,6 +51,14 @@ std::unique_ptr<AppState> NewProjectState(int16_t unitSystem) {
     return app;
 }
 
+// Convert pressed in the File Conversion dialog that opens next.
+void PressConvertWhenTheDialogOpens() {
+    QTimer::singleShot(0, [] {
+        if (auto* convert = qobject_cast<frmConvert*>(QApplication::activeModalWidget()))
+            Child<QPushButton>(convert, "Command2")->click();
+    });
+}
+
 // The cost dialog's Results pressed: the text of the modal results window it opens, which is
 // then closed.
 std::string ShownCostPage(frmVORNCost* cost) {
@@ -248,10 +256,7 @@ TEST_F(MainWindowTest, AProjectConvertsAlikeWhetherOrNotItsParametersWereOpened)
                 ASSERT_NE(parameters, nullptr);
                 parameters->findChild<QPushButton*>(QStringLiteral("Command1"))->click();  // Cancel
             }
-            QTimer::singleShot(0, [] {
-                if (auto* convert = qobject_cast<frmConvert*>(QApplication::activeModalWidget()))
-                    Child<QPushButton>(convert, "Command2")->click();
-            });
+            PressConvertWhenTheDialogOpens();
             const std::size_t boxes = messages.Shown().size();
             messages.Answer(MsgBox::ResultOK);
             Trigger("mnuUtilItem", 3);
@@ -298,10 +303,7 @@ TEST_F(MainWindowTest, AProjectConvertsWithTheUsersCableListAsDelkReportDoes) {
     TestFiles::WriteBytes(source, TestFiles::ReadBytes(DELK_TEST_DATA "/settings/user_catalogues.qil"));
     ASSERT_TRUE(window->LoadProjFile(source));
     ASSERT_EQ(app->Doc.ProjectParms.SecEntry.CableDiamSecEntry, 0.8f);
-    QTimer::singleShot(0, [] {
-        if (auto* convert = qobject_cast<frmConvert*>(QApplication::activeModalWidget()))
-            Child<QPushButton>(convert, "Command2")->click();
-    });
+    PressConvertWhenTheDialogOpens();
     messages.Answer(MsgBox::ResultOK);
     Trigger("mnuUtilItem", 3);
     ASSERT_EQ(app->Doc.UnitSystem, 1);
@@ -331,10 +333,7 @@ TEST_F(MainWindowTest, AConvertedProjectsCostDialogSpeaksItsNewUnits) {
     const std::string source = Path("projects/english_default.qil");
     TestFiles::WriteBytes(source, TestFiles::ReadBytes(DELK_TEST_DATA "/params/english_default.qil"));
     ASSERT_TRUE(window->LoadProjFile(source));
-    QTimer::singleShot(0, [] {
-        if (auto* convert = qobject_cast<frmConvert*>(QApplication::activeModalWidget()))
-            Child<QPushButton>(convert, "Command2")->click();
-    });
+    PressConvertWhenTheDialogOpens();
     messages.Answer(MsgBox::ResultOK);
     Trigger("mnuUtilItem", 3);
     ASSERT_EQ(app->Doc.UnitSystem, 1);
