@@ -24,13 +24,14 @@ struct ShareKind {
     SshfsMount::HardLinks links;
     bool linkWorks;
     bool renumbered;  // a file looked up in another order after a remount has another inode number
+    bool writesInto;  // a file can be written where it stands, not only from its start
 };
 
 inline const ShareKind Kinds[] = {
-    {"RcloneWithoutCache", false, RcloneMount::Cache::None, {}, false, false},
-    {"RcloneCachingWrites", false, RcloneMount::Cache::Writes, {}, false, false},
-    {"Sshfs", true, {}, SshfsMount::HardLinks::Offered, true, true},
-    {"SshfsWithoutHardLinks", true, {}, SshfsMount::HardLinks::Disabled, false, true},
+    {"RcloneWithoutCache", false, RcloneMount::Cache::None, {}, false, false, false},
+    {"RcloneCachingWrites", false, RcloneMount::Cache::Writes, {}, false, false, true},
+    {"Sshfs", true, {}, SshfsMount::HardLinks::Offered, true, true, true},
+    {"SshfsWithoutHardLinks", true, {}, SshfsMount::HardLinks::Disabled, false, true, true},
 };
 
 // The kind of share the table says; rclone uploads a closed file at once, not after 5 s.

@@ -201,12 +201,14 @@ WriteResult ReplaceByRename(const std::string& target, const std::string& path, 
     return WriteFailure(Failure(saved.error, false, path));
 }
 
-// Errors with which a share refuses to let a file be written where it stands (gvfs, rclone
-// without a cache, which writes only in order from the start), as against a disk that is full or
-// a file that is gone.
-bool RefusesWritesInto(int error) {
-    return NotSupported(error) || error == EPERM || error == EACCES || error == EINVAL || error == EIO ||
-           error == ENOSYS || error == ESPIPE;
+// Whether Error (of a call on the open file Fd) is a share's refusal to let a file be written
+// where it stands (gvfs, rclone without a cache, which writes only in order from the start), as
+// against a disk that is full or a file that is gone. On a local file system it never is: there
+// the file is not replaced by a new one, which would split its links.
+bool RefusesWritesInto(int fd, int error) {
+    return (NotSupported(error) || error == EPERM || error == EACCES || error == EINVAL || error == EIO ||
+            error == ENOSYS || error == ESPIPE) &&
+           CandourOf(fd) == AclCandour::MayHide;
 }
 
 // Where a file that was to be written in place (for Reason) cannot be written into at all on its
@@ -259,7 +261,7 @@ WriteResult WriteInPlace(const std::string& target, const std::string& path, con
     if (file.fd < 0) {
         const int error = errno;
         kept.Remove();
-        if (RefusesWritesInto(error)) return WriteAnew(target, path, bytes, old, reason);
+        if (RefusesWritesInto(readable, error)) return WriteAnew(target, path, bytes, old, reason);
         return FileFailure(error, path);
     }
     struct stat st {};
@@ -270,7 +272,7 @@ WriteResult WriteInPlace(const std::string& target, const std::string& path, con
     }
     std::size_t written = 0;
     int error = WriteAllAt(file.fd, bytes.data(), bytes.size(), 0, &written) ? 0 : errno;
-    if (error && written == 0 && RefusesWritesInto(error) && error != EIO) {
+    if (error && written == 0 && error != EIO && RefusesWritesInto(file.fd, error)) {
         kept.Remove();  // nothing was written: the file is as it was
         return WriteAnew(target, path, bytes, old, reason);
     }

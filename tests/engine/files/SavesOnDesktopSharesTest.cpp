@@ -63,7 +63,8 @@ TEST_P(SavesOnDesktopShares, SavesToANewNameAndOverAFileStayWhole) {
     ASSERT_TRUE(saved.ok) << saved.message;
     // A share may hide what it applies: the file is written where it stands, or anew where the
     // share cannot write into a file, and the history says which.
-    EXPECT_TRUE(saved.inPlace || saved.writtenAnew);
+    EXPECT_EQ(saved.inPlace, GetParam().writesInto);
+    EXPECT_EQ(saved.writtenAnew, !GetParam().writesInto);
     EXPECT_FALSE(saved.inPlaceReason.empty());
     EXPECT_EQ(ReadOnceWritten(server / "p.qil", "second, longer"), "second, longer");
     EXPECT_EQ(ReadBytes(OnShare("p.qil")), "second, longer");

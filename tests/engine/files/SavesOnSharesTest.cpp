@@ -386,3 +386,42 @@ TEST(SavesOnShares, NothingOpensTheFileForWritingBeforeItsCopyIsKept) {
     EXPECT_EQ(ReadBytes(file), "old");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+
+// Where the file cannot be opened for writing though the user may write it: on a share that may
+// hide what it applies (gvfs, rclone without a cache), the save writes a new file and renames it
+// over the old, as the desktop's file library does there, and says so; on a local file system
+// it fails rather than split a hard-linked file, which stays as it was.
+TEST(SavesOnShares, AFileNoOneMayWriteIntoIsWrittenAnewOnlyOnAShare) {
+    const struct {
+        const char* what;
+        unsigned long kind;  // 0: the kernel's own answer
+        bool linked;
+        bool saved;
+    } cases[] = {
+        {"on FUSE", FUSE_SUPER_MAGIC, false, true},
+        {"on FUSE, hard-linked", FUSE_SUPER_MAGIC, true, true},
+        {"local, hard-linked", 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFiles::ScratchFolder dir("shares");
+        const SaveProbes::StateHome state(dir.path / "state");
+        const fs::path file = dir.path / "p.qil";
+        WriteBytes(file, "old");
+        if (c.linked) fs::create_hard_link(file, dir.path / "twin.qil");
+        const int status = MadeUpUsers::StatusInChild([&] {
+            if (!FailingCalls::Fail(SYS_openat, EOPNOTSUPP, 2, O_WRONLY)) return 2;
+            if (c.kind) ForgedFileSystems::Show(c.kind);
+            const FileIO::WriteResult r = FileIO::WriteFileAtomically(file.string(), "new");
+            if (!r.ok) return 3;
+            return r.writtenAnew && !r.inPlace && !r.inPlaceReason.empty() ? 0 : 1;
+        });
+        if (status == 2) GTEST_SKIP() << "no system call can be made to fail here";
+        EXPECT_EQ(status, c.saved ? 0 : 3);
+        EXPECT_EQ(ReadBytes(file), c.saved ? "new" : "old");
+        if (c.linked) {
+            EXPECT_EQ(ReadBytes(dir.path / "twin.qil"), "old") << "written anew, or not at all";
+        }
+        EXPECT_EQ(NamesIn(dir.path).size(), c.linked ? 2u : 1u) << "nothing left beside it";
+    }
+}
