@@ -103,8 +103,8 @@ TEST(InterruptedSettingsSave, ToldWhateverTheStartDoesWithTheFile) {
          IniStartOutcome::Replaced, {CopyNotice(ini, copy)}},
         {"this build's file and a temporary not provably the program's", "[Version]\r\nINIFileVersion=201030\r\n",
          {temporary}, IniStartOutcome::Loaded,
-         {"\"" + temporary + "\" is named like the new content of a save of \"" + ini.string() +
-          "\" that was interrupted, but it is not certain that this program wrote it, so it was left as it is. "
+         {"\"" + temporary + "\" is named like the new content or a copy of the old content of a save of \"" +
+          ini.string() + "\" that was interrupted, but it is not certain that this program wrote it, so it was left as it is. "
           "Open it to see what it holds, and delete it once it is not needed."}},
     };
     for (const auto& c : cases) {
