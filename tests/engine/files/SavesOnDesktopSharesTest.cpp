@@ -111,7 +111,8 @@ TEST_P(SavesOnDesktopShares, WhatAKilledSaveLeftIsKnownAfterARemount) {
         }
         return SaveProbes::KeepACopy(file)();
     }));
-    ASSERT_EQ(ServerNamesOnce({}).size(), 4u) << "the file, its copy and two temporaries";
+    ASSERT_EQ(Eventually([&] { return NamesIn(server).size(); }, std::size_t{4}), 4u)
+        << "the file, its copy and two temporaries";
     ASSERT_TRUE(mount->Remount()) << mount->Why();
 
     const FileIO::SaveLeftOvers left = FileIO::LeftOversOfInterruptedSaves(file.string());
