@@ -489,9 +489,10 @@ TEST_F(IniStartup, AFileThatCannotBeKeptAsideIsNotWrittenThatRun) {
             // every user but the superuser, who is not asked.
             const SaveProbes::StateHome kept(state);  // where a save in place keeps its copy
             const bool root = ::geteuid() == 0;
-            if (root)
+            if (root) {
                 for (const fs::path& each : {dir, conf, state, file})
                     ASSERT_EQ(::chown(each.c_str(), MadeUpUser, MadeUpUser), 0) << each;
+            }
             fs::permissions(conf, fs::perms::owner_read | fs::perms::owner_exec);
             const auto body = [&] { return StartAndWriteEverything(file, old); };
             report = root ? AsUser(MadeUpUser, body) : body();
