@@ -34,14 +34,19 @@ std::string PrefixName(const std::string& target) {
 
 // How an earlier version ended a temporary's name: six letters of a hash of its inode and the
 // target's name. Still recognised, on the file system where the inode has not changed.
-std::string FileMark(const std::string& target, const struct stat& st) {
-    ContentHash hash;
-    hash.Add(PrefixName(target));
-    hash.Add(std::to_string(static_cast<unsigned long long>(st.st_ino)));
+// Six letters of the hash of what Hash was given.
+std::string LettersOf(const ContentHash& hash) {
     std::uint64_t value = hash.Value();
     std::string mark;
     for (std::size_t i = 0; i < SuffixLength; ++i, value /= LetterCount) mark += Letters[value % LetterCount];
     return mark;
+}
+
+std::string FileMark(const std::string& target, const struct stat& st) {
+    ContentHash hash;
+    hash.Add(PrefixName(target));
+    hash.Add(std::to_string(static_cast<unsigned long long>(st.st_ino)));
+    return LettersOf(hash);
 }
 
 // Six letters that the program puts after the six of chance in a temporary's name: a hash of the
@@ -52,10 +57,7 @@ std::string SelfMark(const std::string& prefix, Holds holds, const std::string& 
     hash.Add(prefix);
     hash.Add(holds == Holds::NewContent ? "new content:" : "old content:");
     hash.Add(chance);
-    std::uint64_t value = hash.Value();
-    std::string mark;
-    for (std::size_t i = 0; i < SuffixLength; ++i, value /= LetterCount) mark += Letters[value % LetterCount];
-    return mark;
+    return LettersOf(hash);
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
