@@ -265,7 +265,11 @@ WriteResult WriteInPlace(const std::string& target, const std::string& path, con
         return FileFailure(error, path);
     }
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0) return FileFailure(errno, path);
+    if (::fstat(file.fd, &st) != 0) {
+        const int error = errno;
+        kept.Remove();  // nothing was written: the copy is not needed
+        return FileFailure(error, path);
+    }
     if (!S_ISREG(st.st_mode) || !SameFile(file.fd, st, old)) {
         kept.Remove();
         return WriteFailure(Refused(path, "was replaced while it was saved"));
