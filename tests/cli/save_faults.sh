@@ -110,7 +110,7 @@ while IFS=: read -r fault want_rc reason; do
 done << 'END'
 EIO:1:Device I/O error
 ENOSPC:1:Disk full
-EROFS:1:Permission denied
+EROFS:1:Read-only file system
 EINTR:0:
 END
 

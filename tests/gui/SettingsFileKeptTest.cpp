@@ -105,14 +105,16 @@ TEST_F(SettingsFileKeptTest, AnotherVersionsFileThatCannotBeKeptAsideIsNeverWrit
 }
 
 // A settings file this user may not write, read-only or on a read-only mount: Settings OK keeps
-// the settings in use and says in a box that they were not saved, as Options OK does.
+// the settings in use and says in a box that they were not saved, as Options OK does, with the
+// system's reason: a read-only mount is told for what it is, not as rights the user could change.
 TEST_F(SettingsFileKeptTest, SettingsOkSaysWhenTheFileRefusesTheSave) {
     const struct {
         const char* name;
         bool mount;
+        std::string words;
     } cases[] = {
-        {"read-only file", false},
-        {"read-only mount", true},
+        {"read-only file", false, "Permission denied"},
+        {"read-only mount", true, "Read-only file system"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,9 +136,7 @@ TEST_F(SettingsFileKeptTest, SettingsOkSaysWhenTheFileRefusesTheSave) {
         });
         Trigger("mnuUtilItem", 0);
         ASSERT_EQ(messages.Shown().size(), 1u);
-        const std::string told = messages.Shown()[0].text;  // the system's reason, then the file
-        EXPECT_TRUE(told.starts_with(NotSaved("The settings", ""))) << told;
-        EXPECT_TRUE(told.ends_with(": " + IniPath())) << told;
+        EXPECT_EQ(messages.Shown()[0].text, NotSaved("The settings", c.words + ": " + IniPath()));
         EXPECT_EQ(messages.Shown()[0].style, MsgBox::Critical);
         EXPECT_EQ(app->Set.ShowDisclaim, 0) << "the settings stay in use";
         EXPECT_EQ(TestFiles::ReadBytes(IniPath()), settings);

@@ -33,8 +33,10 @@ std::string SizeText(std::size_t limit) {
 
 // The words of an error the program has no number of its own for: the system's (in English,
 // whatever the user's language, as every other message of the program), never a device error
-// that did not happen.
+// that did not happen. A read-only file system is refused as permission is (its error actions),
+// but told for what it is: no change of the file's rights would let the write through.
 std::string WordsOf(int error, int errorNumber) {
+    if (error == EROFS) return "Read-only file system";
     if (errorNumber != DeviceIOError || error == EIO) return ErrorText(errorNumber);
     if (const char* words = ::strerrordesc_np(error)) return words;
     return "Error " + std::to_string(error) + " of the system";

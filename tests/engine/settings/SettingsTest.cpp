@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "RecordingHistory.h"
 #include "TestFiles.h"
+#include "UnwritableFolders.h"
 #include "settings/GraphSettings.h"
 #include "text/NumberText.h"
 
@@ -367,6 +369,59 @@ TEST(Settings, SaveSettingsWritesOnlyItsSection) {
 
     // A file that exists but cannot be read is never overwritten.
     EXPECT_FALSE(DELK::SaveSettings(SettingsSectionGraph, dir.string(), s, g, history).ok);
+}
+
+// A settings file the save may not write, as Settings OK saves it: error 70 every time (its
+// error actions), the words saying why, so that a read-only file system is not taken for rights
+// the user could change; the file is left as it was.
+TEST(Settings, SaveSettingsSaysWhyTheFileRefusedIt) {
+    const struct {
+        const char* what;
+        bool fileThere;
+        bool mount;  // the folder and its file on a read-only mount; else the file made read-only
+        std::string words;
+    } cases[] = {
+        {"read-only file", true, false, "Permission denied"},
+        {"file on a read-only mount", true, true, "Read-only file system"},
+        {"new file in a folder on a read-only mount", false, true, "Read-only file system"},
+    };
+    const auto env = TestEnvironment();
+    std::string skipped;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TestFiles::ScratchFolder folder("settings");
+        const fs::path dir = folder.path / "conf";
+        fs::create_directories(dir);
+        const std::string path = (dir / "DELK.INI").string();
+        Settings s = NewFileSettings(env);
+        const auto g = StartupGraph();
+        RecordingHistory history;
+        if (c.fileThere) {
+            ASSERT_TRUE(DELK::SaveSettings(AllSettingsSections, path, s, g, history).ok);
+        }
+        const std::string before = ReadBytes(path);
+        std::optional<UnwritableFolder> locked;
+        if (c.mount) {
+            locked.emplace(dir, UnwritableFolder::FileKept::ReadOnly);
+            if (!locked->skipReason.empty()) {
+                skipped += std::string(c.what) + ": " + locked->skipReason + "; ";
+                continue;
+            }
+        } else {
+            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        s.ShowDisclaim = 0;
+        const auto r = DELK::SaveSettings(SettingsSectionGeneral, path, s, g, history);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorNumber, 70);
+        EXPECT_EQ(r.message, c.words + ": " + path);
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(fs::exists(path), c.fileThere);
+        locked.reset();
+        EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir), {}).size(), c.fileThere ? 1u : 0u)
+            << "nothing left beside it";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST(GraphSettings, StartupValuesAndDefaults) {
