@@ -1,6 +1,6 @@
 // The graph options dialog: default or last-used settings, the enabled editors, OK saving
-// [Graph], the settings applied to the chart on every close, one legend label per curve, and
-// Help leaving the curve alone.
+// [Graph] (or saying in a box why it could not), the settings applied to the chart on every
+// close, one legend label per curve, and Help leaving the curve alone.
 #include <QCheckBox>
 #include <QChart>
 #include <QChartView>
@@ -13,11 +13,14 @@
 #include <QTimer>
 #include <QValueAxis>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "graph/frmGraphOpt.h"
 #include "ResultsTestSupport.h"
 #include "TestFiles.h"
+#include "UnwritableFolders.h"
 
 namespace {
 
@@ -179,4 +182,61 @@ TEST_F(ResultsWindowTest, WithoutTheLegendOKSavesTheStyleButLeavesTheCurveDrawn)
     // The next drawing takes the saved style.
     graph = Host().ShowGraph(0);
     EXPECT_FALSE(chart->series().value(0)->isVisible());
+}
+
+// A settings file this user may not write, read-only or on a read-only mount: OK says in a box
+// that the graph options are in use but not saved, with the system's reason, as Settings OK and
+// Options OK do; the chart and the next graph take them all the same.
+TEST_F(ResultsWindowTest, GraphOptionsOkSaysWhenTheSettingsFileRefusesTheSave) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool mount;
+        std::string words;
+    } cases[] = {
+        {"read-only file", false, "Permission denied"},
+        {"read-only mount", true, "Read-only file system"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrepareSettings([](Settings&) {});
+        const std::string settings = TestFiles::ReadBytes(IniPath());
+        std::optional<UnwritableFolder> locked;
+        if (c.mount) {
+            locked.emplace(fs::path(IniPath()).parent_path(), UnwritableFolder::FileKept::ReadOnly);
+            if (!locked->skipReason.empty()) GTEST_SKIP() << locked->skipReason;
+        } else {
+            fs::permissions(IniPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        Start();
+        LogHistory();
+        RunResults();
+        app->Graph.GraphSetParams = 1;
+        frmGraph* graph = Host().ShowGraph(0);
+        messages.Answer(MsgBox::ResultOK);
+        WithOptionsDialog(graph, [&](frmGraphOpt* dialog) {
+            Find<QLineEdit>(dialog, "Text1")->setText("North Mains");
+            Find<QComboBox>(dialog, "Combo1")->setCurrentIndex(1);
+            Click(dialog, "Command2");  // OK
+        });
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        const std::string told = "The graph options are in use but could not be saved to the settings file " +
+                                 IniPath() + ": " + c.words + ": " + IniPath();
+        EXPECT_EQ(messages.Shown()[0].text, told);
+        EXPECT_EQ(messages.Shown()[0].style, MsgBox::Critical);
+        EXPECT_EQ(messages.Shown()[0].title, app->Titles.ErrorTitle);
+        EXPECT_TRUE(HistoryEndsWith({"Saving default settings to file: " + IniPath(), "Message: " + told}));
+        EXPECT_EQ(app->Graph.GraphTitle, "North Mains") << "the settings stay in use";
+        EXPECT_EQ(app->Graph.GridStyle, 1);
+        EXPECT_EQ(Header(graph), "North Mains");
+        EXPECT_EQ(Header(Host().ShowGraph(1)), "North Mains") << "and the next graph takes them";
+        EXPECT_EQ(TestFiles::ReadBytes(IniPath()), settings);
+        EXPECT_EQ(messages.Shown().size(), 1u);
+        app->Doc.ProjSaved = FlagTrue;  // leave without questions
+        window->close();
+        window.reset();
+        messages.Reset();
+        locked.reset();
+        fs::permissions(IniPath(), fs::perms::owner_write, fs::perm_options::add);
+    }
 }

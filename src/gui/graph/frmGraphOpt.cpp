@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "controls/DialogButtons.h"
 #include "controls/NumericInput.h"
 #include "controls/OptionButtonArray.h"
@@ -22,6 +24,7 @@
 #include "services/MainWindowAccess.h"
 #include "services/MainWindowServices.h"
 #include "services/MsgBoxLog.h"
+#include "services/SettingsNotSaved.h"
 #include "services/ShellServices.h"
 #include "settings/Settings.h"
 
@@ -217,9 +220,11 @@ void frmGraphOpt::Command2_Click() {
 
 void frmGraphOpt::done(int result) {
     AppState& app = main_.State();
-    if (okPressed_) {
+    // Taken once: a close asked for while the box below is up saves nothing twice.
+    if (std::exchange(okPressed_, false)) {
         VORNgraf::StoreGraphOptions(app.Graph, Controls());
-        DELK::SaveSettings(SettingsSectionGraph, app.IniFile, app.Set, app.Graph, main_.Shell().history);
+        TellIfNotSaved(main_.Shell(), app, "The graph options",
+                       DELK::SaveSettings(SettingsSectionGraph, app.IniFile, app.Set, app.Graph, main_.Shell().history));
     }
     graph_.ApplyOptions();
     QDialog::done(result);

@@ -1,7 +1,8 @@
 #pragma once
 // The graph options dialog: header and axis titles, grid and graph style, legend and symbol
-// size, starting from the defaults or from the settings last used. OK saves [Graph]; closing,
-// however it closes, applies the settings to the graph window's chart. Modal.
+// size, starting from the defaults or from the settings last used. OK saves [Graph] (a box says
+// when the settings file refuses it; they stay in use); closing, however it closes, applies the
+// settings to the graph window's chart. Modal.
 #include <QDialog>
 
 #include <array>

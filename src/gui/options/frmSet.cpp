@@ -16,10 +16,10 @@
 #include "settings/TextBrowse.h"
 #include "messages/MessageStyles.h"
 #include "options/frmPath.h"
-#include "options/SettingsNotSaved.h"
 #include "services/FileDialogs.h"
 #include "services/ModalLoops.h"
 #include "services/MsgBoxLog.h"
+#include "services/SettingsNotSaved.h"
 #include "services/WindowServices.h"
 #include "style/FontChoice.h"
 

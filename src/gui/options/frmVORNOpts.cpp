@@ -31,10 +31,10 @@
 #include "options/CatalogueGridView.h"
 #include "options/DefaultParmsBoxes.h"
 #include "options/OptionsDialog.h"
-#include "options/SettingsNotSaved.h"
 #include "services/AccessibleNames.h"
 #include "services/File_Assoc.h"
 #include "services/MsgBoxLog.h"
+#include "services/SettingsNotSaved.h"
 #include "services/WindowServices.h"
 
 using namespace Options;

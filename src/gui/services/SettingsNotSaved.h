@@ -7,5 +7,6 @@
 #include "services/ShellServices.h"
 #include "settings/IniFile.h"
 
-// What names the dialog's settings, as the box's first words: "The options", "The settings".
+// What names the dialog's settings, as the box's first words: "The options", "The settings",
+// "The graph options".
 void TellIfNotSaved(ShellServices& shell, AppState& app, std::string_view what, const UtilINI::IniFileResult& saved);

@@ -1,4 +1,4 @@
-#include "options/SettingsNotSaved.h"
+#include "services/SettingsNotSaved.h"
 
 #include <string>
 
