@@ -10,11 +10,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 
 #include "Eventually.h"
 #include "ResultsTestSupport.h"
 #include "ToolOutput.h"
+#include "UnwritableFolders.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -208,6 +210,57 @@ TEST_F(ResultsWindowTest, ExportWritesAWorkbookWithThePointsAndOpensIt) {
         }
     }
     EXPECT_EQ(sheet->find("r=\"A6\""), std::string::npos);  // four points, no more
+}
+
+// An export folder the workbook cannot be made in: the box gives the system's reason, not the
+// spreadsheet writer's guess of a permissions error, and nothing is opened.
+TEST_F(ResultsWindowTest, ExportThatCannotMakeTheWorkbookSaysWhy) {
+    const struct {
+        const char* name;
+        bool mount;  // the folder on a read-only mount; else the folder gone
+        std::string words;
+    } cases[] = {
+        {"read-only mount", true, "Read-only file system"},
+        {"folder gone", false, "No such file or directory"},
+    };
+    std::string skipped;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = Path("exports");
+        std::filesystem::create_directories(folder);
+        std::optional<UnwritableFolder> locked;
+        if (c.mount) {
+            locked.emplace(folder, UnwritableFolder::FileKept::ReadOnly);
+            if (!locked->skipReason.empty()) {
+                skipped += std::string(c.name) + ": " + locked->skipReason + "; ";
+                continue;
+            }
+        } else {
+            std::filesystem::remove(folder);
+        }
+        Start();
+        app->Folders.ExportFolder = folder.string() + "/";
+        RunResults();
+        int opened = 0;
+        Host().SetDesktopOpener([&](const QString&) { return ++opened > 0; });
+        frmGraph* graph = Host().ShowGraph(3);
+        messages.Answer(MsgBox::ResultOK);
+        graph->MenuItem("GraphFileItem", 2)->trigger();
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        const std::string& told = messages.Shown()[0].text;
+        const std::string start = "The workbook could not be written to " + folder.string() + "/Graph 3 ";
+        EXPECT_TRUE(told.starts_with(start)) << told;
+        EXPECT_TRUE(told.ends_with(".xlsx: " + c.words)) << told;
+        EXPECT_EQ(messages.Shown()[0].style, MsgBox::OKOnly + MsgBox::Critical);
+        EXPECT_EQ(opened, 0);
+        app->Doc.ProjSaved = FlagTrue;  // leave without questions
+        window->close();
+        window.reset();
+        messages.Reset();
+        locked.reset();
+        EXPECT_TRUE(!std::filesystem::exists(folder) || std::filesystem::is_empty(folder));
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_F(ResultsWindowTest, ExportAsksFirstOnlyWhenTheSettingSaysSo) {

@@ -2,6 +2,9 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "text/NumberText.h"
 
 namespace {
@@ -26,8 +29,13 @@ std::string WriteGraphWorkbook(const std::string& path, const std::vector<Workbo
         if (failed == LXW_NO_ERROR) failed = worksheet_write_string(sheet, 0, xColumn, "X-coord", nullptr);
         if (failed == LXW_NO_ERROR) failed = worksheet_write_string(sheet, 0, yColumn, yHeader.c_str(), nullptr);
     }
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int why = errno;
     if (failed != LXW_NO_ERROR) return lxw_strerror(failed);
+    // The file is made only now; where it cannot be, the system's reason, not the writer's guess
+    // of a permissions error (a read-only file system or a folder gone is no such thing).
+    if (closed == LXW_ERROR_CREATING_XLSX_FILE && why != 0) return std::generic_category().message(why);
     if (closed != LXW_NO_ERROR) return lxw_strerror(closed);
     return {};
 }
