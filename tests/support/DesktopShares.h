@@ -25,13 +25,14 @@ struct ShareKind {
     bool linkWorks;
     bool renumbered;  // a file looked up in another order after a remount has another inode number
     bool writesInto;  // a file can be written where it stands, not only from its start
+    bool keepsModes;  // a new file has the mode asked of it (rclone makes every file 0644)
 };
 
 inline const ShareKind Kinds[] = {
-    {"RcloneWithoutCache", false, RcloneMount::Cache::None, {}, false, false, false},
-    {"RcloneCachingWrites", false, RcloneMount::Cache::Writes, {}, false, false, true},
-    {"Sshfs", true, {}, SshfsMount::HardLinks::Offered, true, true, true},
-    {"SshfsWithoutHardLinks", true, {}, SshfsMount::HardLinks::Disabled, false, true, true},
+    {"RcloneWithoutCache", false, RcloneMount::Cache::None, {}, false, false, false, false},
+    {"RcloneCachingWrites", false, RcloneMount::Cache::Writes, {}, false, false, true, false},
+    {"Sshfs", true, {}, SshfsMount::HardLinks::Offered, true, true, true, true},
+    {"SshfsWithoutHardLinks", true, {}, SshfsMount::HardLinks::Disabled, false, true, true, true},
 };
 
 // The kind of share the table says; rclone uploads a closed file at once, not after 5 s.

@@ -14,9 +14,9 @@
 namespace FailingCalls {
 
 // Every later call of system call Number (SYS_...) in this process fails with Error; where Bits
-// is given, only the calls whose argument Arg (from 0) holds all of Bits in its low 32 bits.
-// False where the filter cannot be set.
-inline bool Fail(long number, int error, unsigned arg = 0, std::uint32_t bits = 0) {
+// is given, only the calls whose argument Arg (from 0) holds all of Bits in its low 32 bits, and
+// none of Without. False where the filter cannot be set.
+inline bool Fail(long number, int error, unsigned arg = 0, std::uint32_t bits = 0, std::uint32_t without = 0) {
     std::size_t argAt = offsetof(seccomp_data, args) + arg * sizeof(std::uint64_t);
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
     argAt += sizeof(std::uint32_t);
@@ -28,7 +28,7 @@ inline bool Fail(long number, int error, unsigned arg = 0, std::uint32_t bits = 
     };
     if (bits) {
         filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(argAt)));
-        filter.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K, bits));
+        filter.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K, bits | without));
         filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, bits, 0, 1));
     }
     const std::uint32_t failure = SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA);

@@ -42,9 +42,6 @@ struct WriteResult : Result {
     // and why, for the history: "it has 2 other names (hard links)".
     bool inPlace = false;
     std::string inPlaceReason;
-    // Was to be written in place (for inPlaceReason), but its file system lets no program write
-    // into it: written as a new file and renamed over the old one instead.
-    bool writtenAnew = false;
 };
 
 // A read hands over the bytes only: a caller that must tell a later change of the file stamps
@@ -96,27 +93,32 @@ void ReleasePages(char* begin, std::size_t size);
 // attributes the new file takes on, in a folder this user may write.
 //
 // Otherwise (hard links, another user's file, a folder this user may not write, a bind-mounted
-// file, attributes that cannot be given to a new file, a share that may apply an ACL it does not
-// show) the file is written where it stands, so that it stays the same file under every name.
-// The old content is first copied, from the file open for reading only, to a file beside it (or,
-// where that cannot be made or named there, to the program's folder of kept copies, see
-// KeptCopiesFolder), as readable as the file (its mode, group and ACL), named as a kept copy of
-// this file only once it is whole and synced, and removed once the new content is whole on disk:
-// a crash while the file is written leaves that copy, never a loss (opening the file tells of it,
-// see LeftOversOfInterruptedSaves). Only then is the file opened for writing (some shares upload
-// a file again whenever it was). A write that fails puts the old content back. The result says
-// that it was written in place and why. Set-id bits stay where this user may set them. Where the
-// file system will not let the file be written into at all (gvfs, rclone without a cache), it is
-// written anew as the desktop's file library does there: a new file, given the old one's owner,
-// group and mode as far as the share lets it, renamed over the old (writtenAnew).
+// file, attributes that cannot be given to a new file, a share or any file system that may keep
+// more of a file than a new one could take on) the file is written where it stands, so that it
+// stays the same file under every name, with the inode, owner, group, mode and ACL its server
+// keeps for it, as cp leaves them. The old content is first copied, from the file open for
+// reading only, to a file beside it, where the file system gives a new file the owner-only mode
+// asked of it (a share that does not, rclone say, may also keep it in a cache its server never
+// takes), or else to the program's folder of kept copies (KeptCopiesFolder); as readable as the
+// file (its mode, group and ACL), closed, and named as a kept copy of this file only once it is
+// whole, and removed once the new content is whole on its server: a crash while the file is
+// written leaves that copy, never a loss (opening the file tells of it, see
+// LeftOversOfInterruptedSaves). Only then is the file opened for writing (some shares upload a
+// file again whenever it was); where its share writes a file only from its start (gvfs, rclone
+// without a cache), as cp opens it, cut to nothing. A refusal of that open is the server's: the
+// save fails, the file as it was. A write that fails, also where the share tells it only as the
+// file is closed, puts the old content back. The result says that it was written in place and
+// why. Set-id bits stay where this user may set them: where the owner saves, or root, but the
+// set-group-id bit goes where the owner is not in the file's group.
 //
 // A save holds a lock on the file (every name of it) from its check to its rename or the end
 // of its write in place: a second save of the file through the same path on this computer, or on
 // a share whose server keeps locks, waits for the first (10 s at most, then it fails saying so).
 // A new file is given its name so that a file that appeared under the name meanwhile is never
 // replaced (PathFileAccessError), as far as the file system lets that be told (RenameToFreeName).
-// The folder is synced once the name stands. A failure says its own reason; a close that fails
-// once the content is whole on disk does not fail the save.
+// The folder is synced once the name stands. A failure says its own reason. Every file a save
+// writes is synced and closed, and both checked, before it is named or renamed over anything: a
+// share may tell a failed upload only when the file is closed.
 //
 // Temporaries carry a mark of this program and of the target in their name (whatever the
 // target's length), and a mark of their own made of letters of chance; a save (over the file or

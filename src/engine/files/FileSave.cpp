@@ -15,6 +15,7 @@
 #include "files/FileIO.h"
 #include "files/KeptCopy.h"
 #include "files/PathParts.h"
+#include "files/PlaceWrite.h"
 #include "files/SaveTemporaries.h"
 
 namespace FileIO {
@@ -47,17 +48,6 @@ WriteResult Written(const std::string& bytes) {
     WriteResult r;
     r.stamp = StampOfBytes(bytes);
     return r;
-}
-
-// Whether A and B describe one file. Its inode number says so where the file system (of the open
-// file Fd) keeps its numbers; a share may number a file anew between two looks (sshfs as it
-// looks files up, rclone while it uploads one), so there the same size and time of change also
-// say so.
-bool SameFile(int fd, const struct stat& a, const struct stat& b) {
-    if (a.st_dev != b.st_dev) return false;
-    if (a.st_ino == b.st_ino) return true;
-    return CandourOf(fd) == AclCandour::MayHide && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 // An open file descriptor, closed when it goes. A close that fails changes nothing here: what is
@@ -105,6 +95,11 @@ std::string WhyNotRenamed(int fd, const struct stat& st) {
     std::string acl;
     std::string whyHidden;
     if (ReadAccessAcl(fd, acl, &whyHidden) == AclSight::Hidden) return whyHidden;
+    // A share keeps a file's own inode and rights (as cp leaves them) only where it is written
+    // where it stands; a new file renamed over it would be another.
+    std::string kind;
+    if (CandourOf(fd, &kind) == AclCandour::MayHide)
+        return "its file system (" + kind + ") may keep more of it than a new file could take on";
     return {};
 }
 
@@ -138,6 +133,7 @@ int Publish(Temporary& temp, const std::string& target, bool replace) {
             SyncFolder(FolderOf(target));
             return 0;
         }
+        if (const int closed = temp.Close()) return closed;
     }
     const int error = replace ? (::rename(temp.name.c_str(), target.c_str()) == 0 ? 0 : errno)
                               : RenameToFreeName(temp.name, target);
@@ -158,9 +154,20 @@ Outcome SaveThroughTemporary(const std::string& target, mode_t mode, const std::
         int error = WriteAllAt(temp.fd, bytes.data(), bytes.size(), 0) ? 0 : errno;
         if (!error && finish) error = finish(temp.fd);
         if (!error && ::fsync(temp.fd) != 0) error = errno;
+        if (!error && replace && !temp.name.empty()) error = temp.Close();  // checked before it replaces anything
         if (error) return {error, Stage::Written};
         error = Publish(temp, target, replace);
         if (error == ENOLINK) continue;  // no way to name it here: a named one instead
+        if (!error && !replace) {
+            // A free name is given while the file is open, since a share that uploads what it
+            // caches once the file is let go (rclone) may lose it when it is renamed meanwhile;
+            // where the close then fails, the name is taken back: it was free, and nothing stands
+            // under it but what did not reach the server.
+            if (const int closed = temp.Close()) {
+                ::unlink(target.c_str());
+                return {closed, Stage::Written};
+            }
+        }
         return {error, Stage::Published};
     }
     return {EEXIST, Stage::Published};
@@ -201,53 +208,10 @@ WriteResult ReplaceByRename(const std::string& target, const std::string& path, 
     return WriteFailure(Failure(saved.error, false, path));
 }
 
-// Whether Error (of a call on the open file Fd) is a share's refusal to let a file be written
-// where it stands (gvfs, rclone without a cache, which writes only in order from the start), as
-// against a disk that is full or a file that is gone. On a local file system it never is: there
-// the file is not replaced by a new one, which would split its links.
-bool RefusesWritesInto(int fd, int error) {
-    return (NotSupported(error) || error == EPERM || error == EACCES || error == EINVAL || error == EIO ||
-            error == ENOSYS || error == ESPIPE) &&
-           CandourOf(fd) == AclCandour::MayHide;
-}
-
-// Where a file that was to be written in place (for Reason) cannot be written into at all on its
-// share: as the desktop's own file library does there, a new file written from the start, given
-// the owner, group and mode of the old as far as the share lets it, and renamed over the old.
-WriteResult WriteAnew(const std::string& target, const std::string& path, const std::string& bytes,
-                      const struct stat& old, const std::string& reason) {
-    const Outcome saved = SaveThroughTemporary(target, old.st_mode & 0777, bytes, true, [&](int fd) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            // Not this user's to give: the share's own owner and group stay.
-        }
-        if (::fchmod(fd, old.st_mode & 07777) != 0) {
-            // A share with modes of its own keeps them.
-        }
-        return 0;
-    });
-    if (saved.error) {
-        WriteResult r = WriteFailure(Failure(saved.error, false, path));
-        r.message += " (its file system does not let it be written where it stands)";
-        return r;
-    }
-    WriteResult r = Written(bytes);
-    r.writtenAnew = true;
-    r.inPlaceReason = reason;
-    return r;
-}
-
-// Gives Fd its mode Old again where writing to it cleared set-id bits (it does for any writer
-// but the superuser); only the owner may, and no one else can keep them.
-void KeepSetIdBits(int fd, const struct stat& old) {
-    struct stat now {};
-    if ((old.st_mode & 06000) && ::fstat(fd, &now) == 0 && (now.st_mode & 07777) != (old.st_mode & 07777))
-        ::fchmod(fd, old.st_mode & 07777);
-}
-
 // Writes bytes over the file where it stands (Old; Readable is open on it), its old content
-// copied aside first and until the new one is whole on disk; a failed write puts the old content
-// back. The file is opened for writing only once the copy is kept: some shares upload a file
-// again whenever it was open for writing.
+// copied aside first and until the new one is whole on its server; a failed write puts the old
+// content back. The file is opened for writing only once the copy is kept: some shares upload a
+// file again whenever it was open for writing.
 WriteResult WriteInPlace(const std::string& target, const std::string& path, const std::string& bytes,
                          const struct stat& old, const std::string& reason, int readable) {
     KeptCopy kept;
@@ -257,37 +221,18 @@ WriteResult WriteInPlace(const std::string& target, const std::string& path, con
         r.message += " (no copy of its old content could be kept to write it in place)";
         return r;
     }
-    const OpenFile file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.fd < 0) {
-        const int error = errno;
-        kept.Remove();
-        if (RefusesWritesInto(readable, error)) return WriteAnew(target, path, bytes, old, reason);
-        return FileFailure(error, path);
+    PlaceWrite file;
+    int error = 0;
+    switch (file.Open(target, old, readable, error)) {
+    case PlaceWrite::Opened::Yes: break;
+    case PlaceWrite::Opened::Refused: kept.Remove(); return FileFailure(error, path);
+    case PlaceWrite::Opened::Replaced: kept.Remove(); return WriteFailure(Refused(path, "was replaced while it was saved"));
     }
-    struct stat st {};
-    if (::fstat(file.fd, &st) != 0) {
-        const int error = errno;
-        kept.Remove();  // nothing was written: the copy is not needed
-        return FileFailure(error, path);
-    }
-    if (!S_ISREG(st.st_mode) || !SameFile(file.fd, st, old)) {
-        kept.Remove();
-        return WriteFailure(Refused(path, "was replaced while it was saved"));
-    }
-    std::size_t written = 0;
-    int error = WriteAllAt(file.fd, bytes.data(), bytes.size(), 0, &written) ? 0 : errno;
-    if (error && written == 0 && error != EIO && RefusesWritesInto(file.fd, error)) {
-        kept.Remove();  // nothing was written: the file is as it was
-        return WriteAnew(target, path, bytes, old, reason);
-    }
-    if (!error && ::ftruncate(file.fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
-    KeepSetIdBits(file.fd, st);
-    if (!error && ::fsync(file.fd) != 0) error = errno;
-    if (error) {
-        WriteResult r = WriteFailure(Failure(error, false, path));
-        if (kept.PutBack(file.fd))
-            KeepSetIdBits(file.fd, st);
-        else
+    if (const int failed = file.Write(bytes)) {
+        WriteResult r = WriteFailure(Failure(failed, false, path));
+        if (!file.Touched())
+            kept.Remove();  // nothing was written: the file is as it was
+        else if (!file.PutBack(kept))
             r.message += "; its old content is kept in " + kept.Path();
         return r;
     }

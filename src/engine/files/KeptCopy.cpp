@@ -108,6 +108,15 @@ void ShareLikeTheFile(int fd, int file, const struct stat& old) {
         ::fchmod(fd, rights.modeWithoutAcl);
 }
 
+// Whether the new, empty copy Fd of the file Old takes the owner-only mode asked of it: a share
+// that shows another (rclone makes every file 0644 on its server) would let others read the
+// copy, and may keep it in a cache its server never takes, so it is kept elsewhere.
+bool KeepsTheModeAsked(int fd, const struct stat& old) {
+    const mode_t asked = old.st_mode & 0600;
+    struct stat copy {};
+    return ::fchmod(fd, asked) == 0 && ::fstat(fd, &copy) == 0 && (copy.st_mode & 0777) == asked;
+}
+
 }  // namespace
 
 KeptCopy::~KeptCopy() {
@@ -147,11 +156,23 @@ int KeptCopy::MakeIn(const std::string& folder, int fd, const std::string& targe
         if (const int error =
                 CreateTemporary(CopyTemporaryOwner(target, folder), 0600, unnamed, copy, Holds::OldContent))
             return error;
+        if (!KeepsTheModeAsked(copy.fd, old)) {
+            // Nothing of the file went there. A byte makes the share (rclone) send it before the
+            // close returns, which an empty file it sends only after would bring back once removed.
+            if (::write(copy.fd, "-", 1) != 1) {
+                // Removed all the same: at worst an empty file of the program's that a later save removes.
+            }
+            return EPERM;
+        }
         created = true;
         if (!CopyContent(fd, copy.fd)) return errno;
         ShareLikeTheFile(copy.fd, fd, old);
         if (::fsync(copy.fd) != 0) return errno;
         const bool wasUnnamed = copy.name.empty();
+        // A named copy is closed before it is named, so that a share that tells a failed upload
+        // only then never has it named as a whole copy.
+        if (!wasUnnamed)
+            if (const int error = copy.Close()) return error;
         const std::string tail = NameTail(target, folder);
         const int error =
             WithFreeName([&] { return folder + "/" + CutName(Head + RandomSuffix() + tail, MaxNameBytes); },
@@ -162,6 +183,18 @@ int KeptCopy::MakeIn(const std::string& folder, int fd, const std::string& targe
                          });
         if (error && error != EEXIST && wasUnnamed) continue;  // no way to name it here: a named one instead
         if (error) return error;
+        if (copy.fd < 0) {
+            // Open again and locked, so that it reads back for a failed write and no clean-up or
+            // listing takes it for a killed save's while this one holds it.
+            copy.fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+            if (copy.fd < 0) {
+                const int reopened = errno;
+                ::unlink(path_.c_str());
+                path_.clear();
+                return reopened;
+            }
+            ::flock(copy.fd, LOCK_EX);
+        }
         fd_ = copy.fd;  // open and locked from here on
         copy.fd = -1;
         SyncFolder(folder);
@@ -170,11 +203,7 @@ int KeptCopy::MakeIn(const std::string& folder, int fd, const std::string& targe
     return EEXIST;
 }
 
-bool KeptCopy::PutBack(int fd) {
-    if (fd_ < 0 || !CopyContent(fd_, fd)) return false;
-    Remove();
-    return true;
-}
+bool KeptCopy::CopyInto(int fd) { return fd_ >= 0 && CopyContent(fd_, fd); }
 
 void KeptCopy::Remove() {
     if (fd_ >= 0) ::close(fd_);

@@ -29,8 +29,8 @@ public:
     // system allow, whoever may read the file may read it (CopyPermissions.h); where the file's
     // ACL or the copy's cannot be seen (AccessAcl.h), it is its owner's alone. 0 or an errno.
     int Make(int fd, const std::string& target, const struct stat& old);
-    // Writes the copy back over Fd, synced; then removes it. False when that failed: the copy stays.
-    bool PutBack(int fd);
+    // Writes the copy over Fd from its start, cut to its length and synced: false with errno.
+    bool CopyInto(int fd);
     void Remove();
     const std::string& Path() const { return path_; }
 

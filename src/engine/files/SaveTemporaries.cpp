@@ -110,6 +110,13 @@ void Temporary::Discard() {
     name.clear();
 }
 
+int Temporary::Close() {
+    if (fd < 0) return 0;
+    const int closed = ::close(fd);
+    fd = -1;
+    return closed == 0 ? 0 : errno;
+}
+
 int WithFreeName(const std::function<std::string()>& name, const std::function<int(const std::string&)>& take) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int error = take(name());

@@ -26,6 +26,9 @@ struct Temporary {
     ~Temporary();
     // Closes it and removes its name, if it has one.
     void Discard();
+    // Closes it, its name kept: 0, or the errno of a close that failed (a share may tell only
+    // there that what was written never reached its server). Its lock goes with it.
+    int Close();
 };
 
 // Calls Take with a new name from Name until one is free (Take returns EEXIST for a name that

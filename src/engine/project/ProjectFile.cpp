@@ -374,10 +374,6 @@ ProjectFileResult FileSave(Document& doc, const std::string& path, History& hist
     if (written.inPlace) {
         result.note = "Written where it stands, as " + written.inPlaceReason + ": " + path;
         history.AddHistory(result.note);
-    } else if (written.writtenAnew) {
-        result.note = "Written as a new file renamed over the old one, as its file system would not let it be "
-                      "written where it stands (it was to be, as " + written.inPlaceReason + "): " + path;
-        history.AddHistory(result.note);
     }
     return result;
 }

@@ -61,10 +61,9 @@ TEST_P(SavesOnDesktopShares, SavesToANewNameAndOverAFileStayWhole) {
 
     const FileIO::WriteResult saved = FileIO::WriteFileAtomically(OnShare("p.qil").string(), "second, longer");
     ASSERT_TRUE(saved.ok) << saved.message;
-    // A share may hide what it applies: the file is written where it stands, or anew where the
-    // share cannot write into a file, and the history says which.
-    EXPECT_EQ(saved.inPlace, GetParam().writesInto);
-    EXPECT_EQ(saved.writtenAnew, !GetParam().writesInto);
+    // A share may hide what it applies: the file is written where it stands (from its start
+    // where the share cannot write into a file), and the history says why.
+    EXPECT_TRUE(saved.inPlace);
     EXPECT_FALSE(saved.inPlaceReason.empty());
     EXPECT_EQ(ReadOnceWritten(server / "p.qil", "second, longer"), "second, longer");
     EXPECT_EQ(ReadBytes(OnShare("p.qil")), "second, longer");
@@ -94,8 +93,9 @@ TEST_P(SavesOnDesktopShares, AFailedSaveLeavesTheFileAsItWasAndNoTemporary) {
     EXPECT_EQ(ReadBytes(server / "p.qil"), "first");
 }
 
-// What a killed save left beside the file (a kept copy of its old content, temporaries of its
-// new content and of a copy) is known after the share is mounted again: the copy is told, the
+// What a killed save left (a kept copy of its old content, beside the file where the share keeps
+// the mode asked of it, else in the folder of kept copies; temporaries of its new content and of
+// a copy beside the file) is known after the share is mounted again: the copy is told, the
 // temporaries are the program's own, never told and removed by the next save.
 TEST_P(SavesOnDesktopShares, WhatAKilledSaveLeftIsKnownAfterARemount) {
     WriteBytes(server / "p.qil", "old");
@@ -111,8 +111,9 @@ TEST_P(SavesOnDesktopShares, WhatAKilledSaveLeftIsKnownAfterARemount) {
         }
         return SaveProbes::KeepACopy(file)();
     }));
-    ASSERT_EQ(Eventually([&] { return NamesIn(server).size(); }, std::size_t{4}), 4u)
-        << "the file, its copy and two temporaries";
+    const std::size_t beside = GetParam().keepsModes ? 4 : 3;
+    ASSERT_EQ(Eventually([&] { return NamesIn(server).size(); }, beside), beside)
+        << "the file, two temporaries and its copy where the share keeps modes";
     ASSERT_TRUE(mount->Remount()) << mount->Why();
 
     const FileIO::SaveLeftOvers left = FileIO::LeftOversOfInterruptedSaves(file.string());
@@ -123,8 +124,11 @@ TEST_P(SavesOnDesktopShares, WhatAKilledSaveLeftIsKnownAfterARemount) {
     EXPECT_EQ(left.unsureTemporaries, Names{});
 
     ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok);
-    const Names expected = {fs::path(left.keptCopies[0]).filename().string(), "p.qil"};
+    EXPECT_EQ(fs::path(left.keptCopies[0]).parent_path() == server.parent_path() / "share", GetParam().keepsModes);
+    Names expected = {"p.qil"};
+    if (GetParam().keepsModes) expected.insert(expected.begin(), fs::path(left.keptCopies[0]).filename().string());
     EXPECT_EQ(ServerNamesOnce(expected), expected) << "the temporaries went, the copy stays";
+    EXPECT_TRUE(fs::exists(left.keptCopies[0]));
     EXPECT_EQ(ReadOnceWritten(server / "p.qil", "new"), "new");
 }
 

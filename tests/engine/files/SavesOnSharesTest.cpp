@@ -84,8 +84,12 @@ TEST(SavesOnShares, KindsThatMayHideAnAclAreWrittenWhereTheyStand) {
          "its file system (of a kind that cannot be told) may apply an ACL that it does not show"},
         // Both reasons hold; the history gives the first, which the user can see.
         {"FUSE, hard-linked", FUSE_SUPER_MAGIC, true, false, hardLink},
-        // A file that shows its ACL is what it shows.
-        {"FUSE, an ACL shown", FUSE_SUPER_MAGIC, false, true, ""},
+        // A file that shows its ACL keeps its inode all the same, as cp leaves it on a share.
+        {"FUSE, an ACL shown", FUSE_SUPER_MAGIC, false, true,
+         "its file system (FUSE) may keep more of it than a new file could take on"},
+        {"NFS, an ACL shown", NFS_SUPER_MAGIC, false, true,
+         "its file system (NFS) may keep more of it than a new file could take on"},
+        {"ext4, an ACL shown", EXT4_SUPER_MAGIC, false, true, ""},
     };
     for (const auto& c : cases) {
         TestFiles::ScratchFolder dir("shares");
@@ -387,41 +391,47 @@ TEST(SavesOnShares, NothingOpensTheFileForWritingBeforeItsCopyIsKept) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-// Where the file cannot be opened for writing though the user may write it: on a share that may
-// hide what it applies (gvfs, rclone without a cache), the save writes a new file and renames it
-// over the old, as the desktop's file library does there, and says so; on a local file system
-// it fails rather than split a hard-linked file, which stays as it was.
-TEST(SavesOnShares, AFileNoOneMayWriteIntoIsWrittenAnewOnlyOnAShare) {
+// Where the file cannot be opened for writing into (gvfs, rclone without a cache): on a share it
+// is opened as cp opens it, cut to nothing, and written from its start, so it stays the same
+// file under every name; on a local file system the save fails, the file as it was. Where the
+// share refuses that open too, it is the server's refusal: the save fails, nothing changed.
+TEST(SavesOnShares, AFileNoOneMayWriteIntoIsWrittenFromItsStartOnlyOnAShare) {
     const struct {
         const char* what;
         unsigned long kind;  // 0: the kernel's own answer
         bool linked;
+        int truncatingOpen;  // what an open that cuts the file answers
         bool saved;
     } cases[] = {
-        {"on FUSE", FUSE_SUPER_MAGIC, false, true},
-        {"on FUSE, hard-linked", FUSE_SUPER_MAGIC, true, true},
-        {"local, hard-linked", 0, true, false},
+        {"on FUSE", FUSE_SUPER_MAGIC, false, 0, true},
+        {"on FUSE, hard-linked", FUSE_SUPER_MAGIC, true, 0, true},
+        {"on FUSE, refused by the server", FUSE_SUPER_MAGIC, false, EACCES, false},
+        {"local, hard-linked", 0, true, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestFiles::ScratchFolder dir("shares");
         const SaveProbes::StateHome state(dir.path / "state");
         const fs::path file = dir.path / "p.qil";
-        WriteBytes(file, "old");
+        WriteBytes(file, "old content");
         if (c.linked) fs::create_hard_link(file, dir.path / "twin.qil");
+        const ino_t before = InodeOf(file);
         const int status = MadeUpUsers::StatusInChild([&] {
-            if (!FailingCalls::Fail(SYS_openat, EOPNOTSUPP, 2, O_WRONLY)) return 2;
+            if (!FailingCalls::Fail(SYS_openat, EOPNOTSUPP, 2, O_WRONLY, O_TRUNC)) return 2;
+            if (c.truncatingOpen && !FailingCalls::Fail(SYS_openat, c.truncatingOpen, 2, O_WRONLY | O_TRUNC)) return 2;
             if (c.kind) ForgedFileSystems::Show(c.kind);
             const FileIO::WriteResult r = FileIO::WriteFileAtomically(file.string(), "new");
-            if (!r.ok) return 3;
-            return r.writtenAnew && !r.inPlace && !r.inPlaceReason.empty() ? 0 : 1;
+            if (!r.ok) return r.message == (c.truncatingOpen ? "Permission denied: " : "Operation not supported: ") + file.string() ? 3 : 4;
+            return r.inPlace && !r.inPlaceReason.empty() ? 0 : 1;
         });
         if (status == 2) GTEST_SKIP() << "no system call can be made to fail here";
         EXPECT_EQ(status, c.saved ? 0 : 3);
-        EXPECT_EQ(ReadBytes(file), c.saved ? "new" : "old");
+        EXPECT_EQ(ReadBytes(file), c.saved ? "new" : "old content");
+        EXPECT_EQ(InodeOf(file), before);
         if (c.linked) {
-            EXPECT_EQ(ReadBytes(dir.path / "twin.qil"), "old") << "written anew, or not at all";
+            EXPECT_EQ(ReadBytes(dir.path / "twin.qil"), c.saved ? "new" : "old content") << "one file under both names";
         }
         EXPECT_EQ(NamesIn(dir.path).size(), c.linked ? 2u : 1u) << "nothing left beside it";
+        EXPECT_FALSE(fs::exists(dir.path / "state/delk/kept") && !fs::is_empty(dir.path / "state/delk/kept"));
     }
 }
