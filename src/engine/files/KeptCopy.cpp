@@ -70,6 +70,21 @@ std::string EarlierNameTail(const std::string& target, const std::string& folder
     return "-" + HexOf(hash) + tail;
 }
 
+// Whether a file of the name Name in Folder is named as a marked copy of another file there is
+// named after its own: "<mark>-<other>", the mark that of Other's name, or of its name and inode
+// as it has it now. An earlier version's copy of such a file, named without a mark, cannot be
+// told from another file's copy, so none is told for it.
+bool NamedLikeAnothersMark(const std::string& folder, const std::string& name) {
+    const std::size_t dash = name.find('-');
+    if (dash != 8 || name.size() == dash + 1) return false;
+    const std::string other = name.substr(dash + 1);
+    const std::string tail = "-" + name;
+    if (tail == MarkOf(other) + other) return true;
+    struct stat st {};
+    return ::stat((folder + "/" + other).c_str(), &st) == 0 &&
+           tail == MarkOf(other + "/" + std::to_string(static_cast<unsigned long long>(st.st_ino))) + other;
+}
+
 // The file whose save temporaries a copy is written as until it is whole: Target itself beside
 // it, so that the next save of Target removes what a killed copy left as it removes its own
 // leftovers; a name of Target's in the folder of kept copies.
@@ -218,7 +233,9 @@ std::vector<std::string> KeptCopiesOf(const std::string& target) {
     const bool there = ::stat(target.c_str(), &file) == 0;
     for (const std::string& folder : {FolderOf(target), KeptCopiesFolder()}) {
         if (folder.empty()) continue;
-        std::vector<std::string> tails = {EarlierNameTail(target, folder), NameTail(target, folder)};
+        std::vector<std::string> tails = {NameTail(target, folder)};
+        if (!InTheFilesFolder(target, folder) || !NamedLikeAnothersMark(folder, NameOf(target)))
+            tails.push_back(EarlierNameTail(target, folder));
         if (there) tails.push_back(InodeMarkedNameTail(target, file, folder));
         DIR* dir = ::opendir(folder.c_str());
         if (!dir) continue;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <linux/magic.h>
@@ -30,6 +31,7 @@
 #include "SaveProbes.h"
 #include "TestFiles.h"
 #include "UnwritableFolders.h"
+#include "files/FileStamp.h"
 #include "files/SaveTemporaries.h"
 
 namespace fs = std::filesystem;
@@ -274,7 +276,9 @@ TEST(SavesOnShares, CopiesInTheKeptFolderAreToldWhateverTheFilesInode) {
 
 // A copy is told only for its own file: not for a file whose name another's extends
 // ("p.qil2") or ends ("0badcafe-p.qil"), even where an earlier version's copy of the latter
-// (named without a mark) looks like a marked copy of the first.
+// (named without a mark) looks like a marked copy of the first. A file named as p.qil's copies
+// are marked ("fb04a5e3-p.qil", never saved) is told none of p.qil's, nor is one named after
+// the mark of p.qil's name and inode, which earlier versions gave.
 TEST(SavesOnShares, CopiesAreToldOnlyForTheirOwnFile) {
     TestFiles::ScratchFolder dir("shares");
     const SaveProbes::StateHome state(dir.path / "state");
@@ -287,6 +291,26 @@ TEST(SavesOnShares, CopiesAreToldOnlyForTheirOwnFile) {
         const auto copies = FileIO::LeftOversOfInterruptedSaves((dir.path / name).string()).keptCopies;
         ASSERT_EQ(copies.size(), 1u) << name;
         EXPECT_EQ(ReadBytes(copies[0]), "old " + name);
+    }
+
+    // A file named "<mark>-p.qil" after the mark of p.qil's name (which the copy above carries),
+    // or of its name and inode (which an earlier version's copies carry): p.qil's copies are not
+    // its own, though they read like an earlier version's unmarked copies of it.
+    const auto hexOf = [](const std::string& what) {
+        FileIO::ContentHash hash;
+        hash.Add(what);
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(hash.Value() & 0xffffffffu));
+        return std::string(hex);
+    };
+    const std::string byInode = hexOf("p.qil/" + std::to_string(InodeOf(dir.path / "p.qil")));
+    WriteBytes(dir.path / (".~delk-kept-Zz9Yy8-" + byInode + "-p.qil"), "old p.qil");
+    EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves((dir.path / "p.qil").string()).keptCopies.size(), 2u);
+    for (const std::string& name : {hexOf("p.qil") + "-p.qil", byInode + "-p.qil"}) {
+        WriteBytes(dir.path / name, "never saved");
+        EXPECT_EQ(FileIO::LeftOversOfInterruptedSaves((dir.path / name).string()).keptCopies,
+                  std::vector<std::string>{})
+            << name;
     }
 }
 
