@@ -3,12 +3,13 @@
 # (replaced by a rename) and over one name of a hard-linked project (written where it stands),
 # and checks afterwards that nothing was lost: the project holds its old content or the new
 # one, whole, or, for a save killed while it wrote in place, the copy of the old content it
-# keeps beside the file holds that content whole, and opening the project names it; a file
+# keeps (beside the file, or in the folder of kept copies) holds that content whole, and opening
+# the project names it; a file
 # under a kept copy's name always holds the whole old content; a hard-linked project's other
 # name holds what the saved name holds. Where bindfs and /dev/fuse are there, the same for a
 # project on a FUSE mount that shows no ACL (written where it stands), whose killed saves'
 # temporaries the next whole save removes. With DELK_KILLED_SAVES_WITHOUT_HARD_LINKS=1, the same
-# on two shares that offer no hard links: an rclone mount (--vfs-cache-mode writes) and sshfs
+# on shares that offer no hard links: rclone mounts (--vfs-cache-mode writes, and off) and sshfs
 # with hard links disabled. Exit 1 when any round lost content. Every run starts from an empty
 # work folder, with what a killed earlier run left there unmounted and ended. Run by hand at full
 # size:
@@ -28,6 +29,10 @@ unmount_left_over "$work"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
+# Copies that cannot lie beside the file (a share that ignores the mode asked of a new file) go
+# to the folder of kept copies: the run's own.
+export XDG_STATE_HOME="$work/state"
+kept="$XDG_STATE_HOME/delk/kept"
 
 # Two projects of the given size, told apart by their descriptions (lines of 59 letters, so the
 # re-flow on save keeps them), and what a whole save of each writes.
@@ -52,11 +57,17 @@ trap stop_shares EXIT
 mkdir -p server
 if mount_bindfs server share; then kinds+=(share); else echo "saves on a share not tried: $share_why"; fi
 if [ "${DELK_KILLED_SAVES_WITHOUT_HARD_LINKS:-0}" = 1 ]; then
-  mkdir -p rclone-server sshfs-server
+  mkdir -p rclone-server rclone-uncached-server sshfs-server
   if mount_rclone rclone-server rclone-share writes; then
     kinds+=(rclone-share)
   else
     echo "saves on an rclone share not tried: $share_why"
+  fi
+  # Without a cache rclone writes a file only from its start: a save writes it as cp does.
+  if mount_rclone rclone-uncached-server rclone-uncached-share off; then
+    kinds+=(rclone-uncached-share)
+  else
+    echo "saves on an rclone share without a cache not tried: $share_why"
   fi
   if mount_sshfs sshfs-server sshfs-share disable_hardlink; then
     kinds+=(sshfs-share)
@@ -83,7 +94,7 @@ for kind in "${kinds[@]}"; do
   cp whole-a.qil "$dir/project.qil"
   mixed=0 twin_differs=0 kept_old=0 saved_new=0 kept_copy=0
   for ((i = 1; i <= kills; i++)); do
-    rm -f twin.qil "$dir"/.~delk-kept-*
+    rm -f twin.qil "$dir"/.~delk-kept-* "$kept"/.~delk-kept-*
     if [ "$kind" = hard-linked ]; then ln project.qil twin.qil; fi
     cp "$dir/project.qil" old.qil
     if cmp -s old.qil whole-a.qil; then source=b.qil; else source=a.qil; fi
@@ -92,7 +103,7 @@ for kind in "${kinds[@]}"; do
     sleep "$(printf "0.%06d" $(( (RANDOM * 32768 + RANDOM) % span_us )))"
     kill -9 "$pid" 2> /dev/null || true
     wait "$pid" 2> /dev/null || true
-    copies=("$dir"/.~delk-kept-*-project.qil)
+    copies=("$dir"/.~delk-kept-*-project.qil "$kept"/.~delk-kept-*-project.qil)
     for copy in "${copies[@]}"; do
       if ! cmp -s "$copy" old.qil; then
         mixed=$((mixed + 1))
@@ -136,7 +147,7 @@ for kind in "${kinds[@]}"; do
   fi
   echo "$kills kills of saves of a $kind ${megabytes} MB project: old content kept $kept_old," \
        "new content whole $saved_new, killed while written in place with the old content kept whole" \
-       "beside it $kept_copy, mixed $mixed, other name different $twin_differs"
+       "in a copy $kept_copy, mixed $mixed, other name different $twin_differs"
   if [ "$mixed" -ne 0 ] || [ "$twin_differs" -ne 0 ]; then failed=1; fi
 done
 [ "$failed" -eq 0 ]

@@ -138,12 +138,21 @@ END
   chmod 755 shut
 fi
 
-# A close that fails once the content is whole on disk: saved.
-for kind in plain linked; do
-  prepare "$kind"
-  save -P "$out" -e inject=close:error=EIO
-  expect "failing close of a $kind file" 0 "" new.qil
-done
+# A close that fails: a share may tell only there that what was written never reached it. A file
+# renamed into place was closed and checked as the temporary it was, before it was named (the
+# file's own closes after that change nothing); a file written in place fails with the close's
+# reason and gets its old content back, or where that close fails too, names the copy kept.
+prepare plain
+save -P "$out" -e inject=close:error=EIO
+expect "failing close of a plain file" 0 "" new.qil
+prepare linked
+save -P "$out" -e inject=close:error=EIO:when=1
+expect "failing first close of a linked file" 1 "Device I/O error: $out" old.qil
+cmp -s twin.qil old.qil || fail "failing first close of a linked file: twin.qil is not the old content"
+if compgen -G './.~delk-*' > /dev/null; then fail "failing first close of a linked file: left $(echo ./.~delk-*)"; fi
+prepare linked
+save -P "$out" -e inject=close:error=EIO
+expect "failing closes of a linked file" 1 "its old content is kept in $PWD/.~delk-kept-" old.qil
 
 # The folder is synced after the rename or link that gives the file its name.
 for kind in existing new; do
