@@ -186,8 +186,11 @@ WriteResult WriteNew(const std::string& target, const std::string& path, const s
     RemoveOwnLeftOvers(target);
     const Outcome saved = SaveThroughTemporary(target, mode, bytes, false, {});
     if (saved.error == EEXIST && saved.stage == Stage::Published) return WriteFailure(Refused(path, whenTaken));
-    if (saved.error) return WriteFailure(Failure(saved.error, false, path));
-    return Written(bytes);
+    if (!saved.error) return Written(bytes);
+    WriteResult r = WriteFailure(Failure(saved.error, false, path));
+    // Nothing could be made there: the folder refused, not a file that is not there yet.
+    if (saved.stage == Stage::Created && RefusedByTheFolder(saved.error)) r.message += " (its folder refuses new files)";
+    return r;
 }
 
 // Writes bytes to a new file beside Target and renames it over Target (Old). The new file first

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "MadeUpUsers.h"
 #include "TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -84,6 +85,27 @@ TEST(FileIO, ReplacingKeepsPermissions) {
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(ReadBytes(file), "b");
+}
+
+// A new file in a folder that refuses it says that the folder refused, not that a file that is
+// not there yet did; a save over a file there is not refused for its folder.
+TEST(FileIO, NewFileInAFolderThatRefusesItSaysSo) {
+    TempFolder dir;
+    const fs::path file = dir.path / "new.qil";
+    fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    const int status = MadeUpUsers::StatusInChild([&] {
+        if (::geteuid() == 0 && !MadeUpUsers::Become(41003, {41003})) return 2;
+        if (::geteuid() != 0 && ::access(dir.path.c_str(), W_OK) == 0) return 2;  // the owner may write it
+        const auto r = FileIO::WriteFileAtomically(file.string(), "new");
+        return !r.ok && r.errorNumber == FileIO::PermissionDenied &&
+                       r.message == "Permission denied: " + file.string() + " (its folder refuses new files)"
+                   ? 0
+                   : 1;
+    });
+    if (status == 2) GTEST_SKIP() << "no other user to be here";
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(fs::exists(file));
 }
 
 TEST(FileIO, ReadOnlyFileIsNotReplaced) {
