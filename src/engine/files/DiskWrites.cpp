@@ -41,6 +41,12 @@ bool CopyContent(int from, int to) {
     return ::fsync(to) == 0;
 }
 
+int HoldsItsSize(const std::string& path, std::size_t size) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? EIO : errno;
+    return static_cast<std::size_t>(st.st_size) == size ? 0 : EIO;
+}
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;

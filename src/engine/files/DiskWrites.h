@@ -13,6 +13,10 @@ bool WriteAllAt(int fd, const char* bytes, std::size_t size, long long offset, s
 // Copies From (from its start) over To, To cut to the same length and synced; false with errno.
 bool CopyContent(int from, int to);
 
+// 0 where the file Path names holds Size bytes, or EIO: a share (gvfs over WebDAV) may lose an
+// upload without a word at its close, which its server's size of the file then tells.
+int HoldsItsSize(const std::string& path, std::size_t size);
+
 // Makes the names in Folder last (a rename or a link into it survives a power cut once this
 // returned). A folder that cannot be synced is left as it is: the name stands either way.
 void SyncFolder(const std::string& folder);

@@ -99,7 +99,10 @@ int PlaceWrite::Write(const std::string& bytes) {
     if (!error && !fromStart_ && ::ftruncate(fd_, static_cast<off_t>(bytes.size())) != 0) error = errno;
     KeepSetIdBits(fd_, old_);
     if (!error && ::fsync(fd_) != 0) error = errno;
-    return error ? error : CloseChecked();  // left open on a failure, for the old content to go back
+    if (error) return error;  // left open, for the old content to go back
+    error = CloseChecked();
+    if (!error && CandourOf(readable_) == AclCandour::MayHide) error = HoldsItsSize(target_, bytes.size());
+    return error;
 }
 
 bool PlaceWrite::PutBack(KeptCopy& kept) {
