@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractFileIconProvider>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -112,4 +113,13 @@ TEST(FolderPicker, ShowsTheHiddenFoldersOnTheWayToItsFolderOnly) {
     ASSERT_TRUE(picker.ShowFolder(home + QStringLiteral("/Documents")));
     EXPECT_EQ(RowsBelow(picker, home), wayShown);
     EXPECT_EQ(picker.CurrentFolder(), home + QStringLiteral("/Documents"));
+}
+
+// A volume mounted at a long path does not widen the picker, nor so the window it stands in.
+TEST(FolderPicker, ALongMountPathDoesNotWidenIt) {
+    FolderPicker plain(QStringLiteral("Select Drive:"), QStringLiteral("Select Folder:"));
+    FolderPicker picker(QStringLiteral("Select Drive:"), QStringLiteral("Select Folder:"));
+    picker.Drives()->addItem(QString(200, QLatin1Char('m')));
+    EXPECT_EQ(picker.sizeHint().width(), plain.sizeHint().width());
+    EXPECT_LE(picker.Drives()->sizeHint().width(), 400);
 }

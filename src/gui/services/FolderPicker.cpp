@@ -79,6 +79,10 @@ private:
 FolderPicker::FolderPicker(const QString& driveLabel, const QString& folderLabel, QWidget* parent) : QWidget(parent) {
     drive1_ = new QComboBox(this);
     drive1_->setObjectName(QStringLiteral("Drive1"));
+    // A share mounted at a long path (a test's, a desktop's gvfs) must not widen the window past
+    // the screen: the box keeps a width of its own, its list shows each path whole.
+    drive1_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drive1_->setMinimumContentsLength(20);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady()) continue;
         const QString root = WithFinalSlash(volume.rootPath());
