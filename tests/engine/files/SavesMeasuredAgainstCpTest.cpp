@@ -382,6 +382,45 @@ TEST(SavesMeasuredAgainstCp, AFileOnRcloneKeepsWhatCpKeeps) {
     }
 }
 
+// Many saves on rclone caching writes, each beside cp over a twin: every file the saves wrote
+// holds the new content on the server as every twin does. rclone checks what it uploaded after
+// the close against the file on the server, and removes the file where they differ; a read of
+// the file that ends while the upload runs can make them differ, now and then (about one save in
+// a hundred here), so the saves are many.
+TEST(SavesMeasuredAgainstCp, ManySavesOnRcloneLoseNoFileWhereCpLosesNone) {
+    constexpr int Files = 300;
+    const TestFiles::ScratchFolder dir{"measured"};
+    const SaveProbes::StateHome stateHome{dir.path / "state"};
+    const fs::path server = dir.path / "server";
+    fs::create_directories(server);
+    const auto name = [](int i, const char* suffix) { return "p" + std::to_string(i) + suffix; };
+    for (int i = 0; i < Files; ++i)
+        for (const char* suffix : {".qil", "-twin.qil"}) WriteBytes(server / name(i, suffix), "old");
+    WriteBytes(dir.path / "new.qil", "new content");
+    const auto mount = MountRclone(server, dir.path / "share", RcloneMount::Cache::Writes);
+    if (!mount->Why().empty()) GTEST_SKIP() << mount->Why();
+
+    int failed = 0;
+    for (int i = 0; i < Files; ++i) {
+        const Told saved = Save(dir.path / "share" / name(i, ".qil"), "new content");
+        if (!saved.ok && ++failed <= 3) ADD_FAILURE() << saved.message;
+        const CpRun cp = Cp(dir.path / "new.qil", dir.path / "share" / name(i, "-twin.qil"), dir.path / "cp.log");
+        EXPECT_EQ(cp.status, 0) << cp;
+    }
+    EXPECT_EQ(failed, 0) << "saves failed";
+    const auto notNew = [&](const char* suffix) {
+        Names names;
+        for (int i = 0; i < Files; ++i)
+            if (ReadBytes(server / name(i, suffix)) != "new content") names.push_back(name(i, suffix));
+        return names;
+    };
+    const Names lostByCp = Eventually([&] { return notNew("-twin.qil"); }, Names{});
+    const Names lostBySaves = Eventually([&] { return notNew(".qil"); }, Names{});
+    EXPECT_EQ(lostBySaves, Names{}) << lostBySaves.size() << " of " << Files << " saved files not new on the server ("
+                                    << (lostBySaves.empty() || fs::exists(server / lostBySaves[0]) ? "there" : "gone")
+                                    << "), of cp's twins " << lostByCp.size();
+}
+
 // A full server, told by rclone only when the file is closed: a save to a new name fails, and
 // neither that name nor a temporary of the save is on the server; a save over a small file fails
 // with the file whole on the server. So where cp hears of it: without a cache it does; caching
