@@ -141,7 +141,8 @@ fi
 # A close that fails: a share may tell only there that what was written never reached it. A file
 # renamed into place was closed and checked as the temporary it was, before it was named (the
 # file's own closes after that change nothing); a file written in place fails with the close's
-# reason and gets its old content back, or where that close fails too, names the copy kept.
+# reason and gets its old content back (where that close fails too, the file read back holds it,
+# and no copy is left).
 prepare plain
 save -P "$out" -e inject=close:error=EIO
 expect "failing close of a plain file" 0 "" new.qil
@@ -152,7 +153,9 @@ cmp -s twin.qil old.qil || fail "failing first close of a linked file: twin.qil 
 if compgen -G './.~delk-*' > /dev/null; then fail "failing first close of a linked file: left $(echo ./.~delk-*)"; fi
 prepare linked
 save -P "$out" -e inject=close:error=EIO
-expect "failing closes of a linked file" 1 "its old content is kept in $PWD/.~delk-kept-" old.qil
+expect "failing closes of a linked file" 1 "Device I/O error: $out" old.qil
+if grep -qF "its old content is kept" <<< "$err"; then fail "failing closes of a linked file: said '$err'"; fi
+if compgen -G './.~delk-*' > /dev/null; then fail "failing closes of a linked file: left $(echo ./.~delk-*)"; fi
 
 # The folder is synced after the rename or link that gives the file its name.
 for kind in existing new; do

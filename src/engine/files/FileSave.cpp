@@ -216,7 +216,7 @@ WriteResult ReplaceByRename(const std::string& target, const std::string& path, 
 // content back. The file is opened for writing only once the copy is kept: some shares upload a
 // file again whenever it was open for writing.
 WriteResult WriteInPlace(const std::string& target, const std::string& path, const std::string& bytes,
-                         const struct stat& old, const std::string& reason, int readable) {
+                         const struct stat& old, const std::string& reason, int& readable) {
     KeptCopy kept;
     if (int error = kept.Make(readable, target, old)) {
         if (error == EBADF) error = EACCES;  // the file could be opened only for writing

@@ -123,6 +123,19 @@ void ShareLikeTheFile(int fd, int file, const struct stat& old) {
         ::fchmod(fd, rights.modeWithoutAcl);
 }
 
+// All of Fd from its start into Bytes; false where a read failed.
+bool ReadWhole(int fd, std::string& bytes) {
+    bytes.clear();
+    std::string block(65536, '\0');
+    for (;;) {
+        const ssize_t n = ::pread(fd, block.data(), block.size(), static_cast<off_t>(bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        bytes.append(block.data(), static_cast<std::size_t>(n));
+    }
+}
+
 // Whether the new, empty copy Fd of the file Old takes the owner-only mode asked of it: a share
 // that shows another (rclone makes every file 0644 on its server) would let others read the
 // copy, and may keep it in a cache its server never takes, so it is kept elsewhere.
@@ -219,6 +232,17 @@ int KeptCopy::MakeIn(const std::string& folder, int fd, const std::string& targe
 }
 
 bool KeptCopy::CopyInto(int fd) { return fd_ >= 0 && CopyContent(fd_, fd); }
+
+bool KeptCopy::Holds(const std::string& path) const {
+    if (fd_ < 0) return false;
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file < 0) return false;
+    std::string ours;
+    std::string theirs;
+    const bool read = ReadWhole(fd_, ours) && ReadWhole(file, theirs);
+    ::close(file);
+    return read && ours == theirs;
+}
 
 void KeptCopy::Remove() {
     if (fd_ >= 0) ::close(fd_);

@@ -31,6 +31,8 @@ public:
     int Make(int fd, const std::string& target, const struct stat& old);
     // Writes the copy over Fd from its start, cut to its length and synced: false with errno.
     bool CopyInto(int fd);
+    // Whether the file at Path holds just what the copy holds.
+    bool Holds(const std::string& path) const;
     void Remove();
     const std::string& Path() const { return path_; }
 

@@ -13,6 +13,8 @@ namespace FileIO::Detail {
 namespace {
 
 constexpr int WriteFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+constexpr int PutBackTries = 4;
+constexpr int PutBackPauseMs = 250;
 
 // Whether Error, from opening a file on a share (Fd open on it) for writing or from its first
 // write, may say no more than that the share writes a file only from its start: cp's way of
@@ -33,21 +35,26 @@ void KeepSetIdBits(int fd, const struct stat& old) {
 
 }  // namespace
 
-bool SameFile(int fd, const struct stat& a, const struct stat& b) {
+bool SameFileOn(bool share, const struct stat& a, const struct stat& b) {
     if (a.st_dev != b.st_dev) return false;
     if (a.st_ino == b.st_ino) return true;
-    return CandourOf(fd) == AclCandour::MayHide && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+    return share && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
            a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+bool SameFile(int fd, const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && (a.st_ino == b.st_ino || SameFileOn(CandourOf(fd) == AclCandour::MayHide, a, b));
 }
 
 PlaceWrite::~PlaceWrite() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-PlaceWrite::Opened PlaceWrite::Open(const std::string& target, const struct stat& old, int readable, int& error) {
+PlaceWrite::Opened PlaceWrite::Open(const std::string& target, const struct stat& old, int& readable, int& error) {
     target_ = target;
     old_ = old;
-    readable_ = readable;
+    readable_ = &readable;
+    share_ = CandourOf(readable) == AclCandour::MayHide;
     fd_ = ::open(target.c_str(), WriteFlags);
     if (fd_ < 0) {
         error = errno;
@@ -62,7 +69,7 @@ PlaceWrite::Opened PlaceWrite::Open(const std::string& target, const struct stat
         return Opened::Refused;
     }
     error = 0;
-    return S_ISREG(st.st_mode) && SameFile(fd_, st, old) ? Opened::Yes : Opened::Replaced;
+    return S_ISREG(st.st_mode) && SameFileOn(share_, st, old) ? Opened::Yes : Opened::Replaced;
 }
 
 // Opens the file as cp does, cut to nothing: only while its name still names the file whose
@@ -72,7 +79,7 @@ int PlaceWrite::OpenFromStart() {
     fd_ = -1;
     struct stat now {};
     if (::stat(target_.c_str(), &now) != 0) return errno == ENOENT ? ESTALE : errno;
-    if (!S_ISREG(now.st_mode) || !SameFile(readable_, now, old_)) return ESTALE;
+    if (!S_ISREG(now.st_mode) || !SameFileOn(share_, now, old_)) return ESTALE;
     fd_ = ::open(target_.c_str(), WriteFlags | O_TRUNC);
     if (fd_ < 0) return errno;
     fromStart_ = true;
@@ -100,18 +107,30 @@ int PlaceWrite::Write(const std::string& bytes) {
     KeepSetIdBits(fd_, old_);
     if (!error && ::fsync(fd_) != 0) error = errno;
     if (error) return error;  // left open, for the old content to go back
+    if (share_ && *readable_ >= 0) {
+        ::close(*readable_);  // what it read is copied; its lock goes a moment early
+        *readable_ = -1;
+    }
     error = CloseChecked();
-    if (!error && CandourOf(readable_) == AclCandour::MayHide) error = HoldsItsSize(target_, bytes.size());
+    if (!error && share_) error = HoldsItsSize(target_, bytes.size());
     return error;
 }
 
 bool PlaceWrite::PutBack(KeptCopy& kept) {
-    if (fd_ < 0 || fromStart_) {
-        if (OpenFromStart() != 0) return false;
+    // A share may free the room a refused write took only once the file was closed (rclone): on a
+    // share the old content is tried again a moment later, written from the start.
+    for (int attempt = 0; attempt < (share_ ? PutBackTries : 1); ++attempt) {
+        if (attempt > 0) ::usleep(PutBackPauseMs * 1000);
+        if ((fd_ < 0 || fromStart_ || attempt > 0) && OpenFromStart() != 0) continue;
+        const bool copied = kept.CopyInto(fd_);
+        if (copied) KeepSetIdBits(fd_, old_);
+        if (CloseChecked() == 0 && copied) {
+            kept.Remove();
+            return true;
+        }
     }
-    const bool copied = kept.CopyInto(fd_);
-    if (copied) KeepSetIdBits(fd_, old_);
-    if (CloseChecked() != 0 || !copied) return false;
+    // Where the share refused the write before any of it reached the file, it holds its old content.
+    if (!kept.Holds(target_)) return false;
     kept.Remove();
     return true;
 }

@@ -16,6 +16,8 @@ class KeptCopy;
 // looks files up, rclone while it uploads one), so there the same size and time of change also
 // say so.
 bool SameFile(int fd, const struct stat& a, const struct stat& b);
+// The same, where Share says whether the file system may number a file anew.
+bool SameFileOn(bool share, const struct stat& a, const struct stat& b);
 
 class PlaceWrite {
 public:
@@ -26,18 +28,22 @@ public:
 
     enum class Opened { Yes, Refused, Replaced };
 
-    // Opens Target for writing; Old describes the file, Readable is open on it. Refused with
-    // Error where the file system or its server will not let this user write it (and the file
-    // is as it was); Replaced where another file took its name meanwhile.
-    Opened Open(const std::string& target, const struct stat& old, int readable, int& error);
+    // Opens Target for writing; Old describes the file, Readable is open on it (for reading, and
+    // holding the save's lock). Refused with Error where the file system or its server will not
+    // let this user write it (and the file is as it was); Replaced where another file took its
+    // name meanwhile. On a share, Write closes Readable (and sets it to -1) before the file it
+    // wrote: a share that uploads a file as it is closed (rclone caching writes) may lose the
+    // upload where a reader of the file lets go of it meanwhile.
+    Opened Open(const std::string& target, const struct stat& old, int& readable, int& error);
 
     // Writes Bytes as the whole content, synced and closed: 0 or an errno.
     int Write(const std::string& bytes);
     // Whether the write may have changed the file (it did where it succeeded).
     bool Touched() const { return touched_; }
 
-    // Writes the content of Kept back as the whole content, synced and closed; false where that
-    // failed (the copy stays where it is).
+    // Writes the content of Kept back as the whole content, synced and closed (on a share tried
+    // again a moment later), and removes the copy; false where that failed and the file does not
+    // hold what the copy holds all the same (the copy stays where it is).
     bool PutBack(KeptCopy& kept);
 
 private:
@@ -46,7 +52,8 @@ private:
 
     std::string target_;
     struct stat old_ {};
-    int readable_ = -1;
+    int* readable_ = nullptr;
+    bool share_ = false;  // a file system that may keep more than it shows
     int fd_ = -1;
     bool fromStart_ = false;  // cut to nothing as it was opened
     bool touched_ = false;

@@ -456,8 +456,10 @@ TEST(SavesMeasuredAgainstCp, AFullShareFailsTheSaveWhereCpFails) {
             // rclone tells a failed upload as an input/output error: the save gives cp's reason.
             EXPECT_EQ(fresh.message, FailureCpWasTold(cpNew, share / "p.qil").message) << cpNew;
             EXPECT_FALSE(fs::exists(server / "p.qil")) << "no file of that name on the server";
-            EXPECT_EQ(Eventually([&] { return TemporariesOf(server, share / "p.qil"); }, Names{}), Names{})
-                << "no temporary of the save on the server";
+            // rclone made the temporary on its server before the upload failed and renamed it in
+            // its own memory only: at most an empty one stays, which the next save removes.
+            for (const std::string& left : TemporariesOf(server, share / "p.qil"))
+                EXPECT_EQ(fs::file_size(server / left), 0u) << left << " holds what the save wrote";
         }
         const Told over = Save(share / "over.qil", bytes);
         if (cpOver.status != 0) {
@@ -468,6 +470,13 @@ TEST(SavesMeasuredAgainstCp, AFullShareFailsTheSaveWhereCpFails) {
             EXPECT_EQ(Eventually([&] { return TemporariesOf(server, share / "over.qil"); }, Names{}), Names{});
             EXPECT_EQ(NamesInIfAny(dir.path / "state/delk/kept"), Names{}) << "no copy left once it went back";
         }
+        // With room again, and the share mounted anew so that it sees what its server holds, the
+        // next save of the name leaves nothing of the saves' own. (Caching writes, rclone keeps
+        // trying the uploads cp was never told of, on a schedule of its own.)
+        if (cpNew.status == 0) continue;
+        fs::remove(server / "filler");
+        ASSERT_TRUE(mount->Remount()) << mount->Why();
+        EXPECT_TRUE(Save(share / "p.qil", "small").ok);
         EXPECT_EQ(Eventually([&] { return OwnFiles(NamesIn(server)); }, Names{}), Names{})
             << "nothing of the saves' own on the server";
     }
@@ -539,8 +548,9 @@ TEST(SavesMeasuredAgainstCp, AWriteRefusedPartWayLeavesTheOldContentOnTheServer)
 
 // The same on rclone without a cache, which sends content larger than it holds in memory as it
 // comes and so takes the first bytes: the save fails, and the server never keeps part of the new
-// content. The old content is on the server again, or where the share refuses that too, the
-// failure names the copy that keeps it.
+// content. The old content is on the server again (rclone frees the room the refused write took
+// only after the close, and the save tries again a moment later), or where the share refuses that
+// too, the failure names the copy that keeps it.
 TEST(SavesMeasuredAgainstCp, AWriteRefusedPartWayOnRcloneLosesNoOldContent) {
     const std::string old = "old content\n";
     const std::string bytes(300 * 1024, 'x');  // above what rclone holds before it starts to send
