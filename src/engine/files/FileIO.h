@@ -112,7 +112,8 @@ void ReleasePages(char* begin, std::size_t size);
 // set-group-id bit goes where the owner is not in the file's group.
 //
 // A save holds a lock on the file (every name of it) from its check to its rename or the end
-// of its write in place: a second save of the file through the same path on this computer, or on
+// of its write in place (on a share, to the close of what it wrote, which is let go of first
+// there, see PlaceWrite.h): a second save of the file through the same path on this computer, or on
 // a share whose server keeps locks, waits for the first (10 s at most, then it fails saying so).
 // A new file is given its name so that a file that appeared under the name meanwhile is never
 // replaced (PathFileAccessError), as far as the file system lets that be told (RenameToFreeName).
