@@ -121,8 +121,8 @@ struct Outcome {
     Stage stage = Stage::Published;
 };
 
-// Gives the written temporary Target's name: renamed over the file there (Replace), or given it
-// as a new name, which fails with EEXIST where a file took the name meanwhile (as far as the
+// Gives the written temporary Target's name: closed (and that checked) and renamed over the file
+// there (Replace), or given it as a new name, which fails with EEXIST where a file took the name meanwhile (as far as the
 // share lets that be told: RenameToFreeName). The folder is synced once the name stands.
 // ENOLINK where an unnamed temporary cannot be named here.
 int Publish(Temporary& temp, const std::string& target, bool replace) {
@@ -133,8 +133,9 @@ int Publish(Temporary& temp, const std::string& target, bool replace) {
             SyncFolder(FolderOf(target));
             return 0;
         }
-        if (const int closed = temp.Close()) return closed;
     }
+    if (replace)
+        if (const int closed = temp.Close()) return closed;  // checked before it replaces anything
     const int error = replace ? (::rename(temp.name.c_str(), target.c_str()) == 0 ? 0 : errno)
                               : RenameToFreeName(temp.name, target);
     if (error) return error;
@@ -154,7 +155,6 @@ Outcome SaveThroughTemporary(const std::string& target, mode_t mode, const std::
         int error = WriteAllAt(temp.fd, bytes.data(), bytes.size(), 0) ? 0 : errno;
         if (!error && finish) error = finish(temp.fd);
         if (!error && ::fsync(temp.fd) != 0) error = errno;
-        if (!error && replace && !temp.name.empty()) error = temp.Close();  // checked before it replaces anything
         if (error) return {error, Stage::Written};
         error = Publish(temp, target, replace);
         if (error == ENOLINK) continue;  // no way to name it here: a named one instead

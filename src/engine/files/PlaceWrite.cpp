@@ -43,7 +43,8 @@ bool SameFileOn(bool share, const struct stat& a, const struct stat& b) {
 }
 
 bool SameFile(int fd, const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && (a.st_ino == b.st_ino || SameFileOn(CandourOf(fd) == AclCandour::MayHide, a, b));
+    if (a.st_dev == b.st_dev && a.st_ino == b.st_ino) return true;  // no need to ask the file system's kind
+    return SameFileOn(CandourOf(fd) == AclCandour::MayHide, a, b);
 }
 
 PlaceWrite::~PlaceWrite() {

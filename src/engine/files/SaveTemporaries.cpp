@@ -104,8 +104,7 @@ Temporary::~Temporary() { Discard(); }
 // Closed before its name goes: some shares keep a file removed while open (rclone without a
 // cache), or a connection half-open for it (WebDAV through gvfs).
 void Temporary::Discard() {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
+    Close();
     if (!name.empty()) ::unlink(name.c_str());
     name.clear();
 }
