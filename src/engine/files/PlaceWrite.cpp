@@ -87,6 +87,17 @@ int PlaceWrite::OpenFromStart() {
     return 0;
 }
 
+// Cuts the file to nothing where a share refused writing into it (rclone without a cache lets
+// the file be opened and refuses the first write): through the handle it refused, where the
+// share lets it, else as cp opens it. Never a second handle while the refused one is open or
+// still being let go of: a share may cut that one too and, as it lets go of it, upload it, empty,
+// over what the second one wrote (rclone does, as a close only starts the letting go).
+int PlaceWrite::CutToNothing() {
+    if (::ftruncate(fd_, 0) != 0) return OpenFromStart();
+    fromStart_ = true;
+    return 0;
+}
+
 // A share may tell only here that what was written never reached its server.
 int PlaceWrite::CloseChecked() {
     const int closed = ::close(fd_);
@@ -99,7 +110,7 @@ int PlaceWrite::Write(const std::string& bytes) {
     int error = WriteAllAt(fd_, bytes.data(), bytes.size(), 0, &written) ? 0 : errno;
     touched_ = fromStart_ || written > 0 || !error;
     if (error && written == 0 && !fromStart_ && MayWriteOnlyFromStart(fd_, error)) {
-        error = OpenFromStart();
+        error = CutToNothing();
         touched_ = !error;
         if (!error) error = WriteAllAt(fd_, bytes.data(), bytes.size(), 0) ? 0 : errno;
     }

@@ -2,8 +2,9 @@
 // A file written where it stands, so that it stays the same file on its file system: its inode,
 // owner, group, mode and ACL, on a share as its server keeps them. Written into where the file
 // system lets a file be written into; where a share writes a file only from its start (rclone
-// without a cache, gvfs), opened as cp opens it, cut to nothing, and written from the start. What
-// a share tells only when the file is closed (a failed upload) fails the write.
+// without a cache, gvfs), cut to nothing (through the handle it refused a write to, else opened
+// as cp opens it) and written from the start. What a share tells only when the file is closed
+// (a failed upload) fails the write.
 #include <string>
 #include <sys/stat.h>
 
@@ -48,6 +49,7 @@ public:
 
 private:
     int OpenFromStart();
+    int CutToNothing();
     int CloseChecked();
 
     std::string target_;

@@ -421,6 +421,41 @@ TEST(SavesMeasuredAgainstCp, ManySavesOnRcloneLoseNoFileWhereCpLosesNone) {
                                     << "), of cp's twins " << lostByCp.size();
 }
 
+// rclone without a cache lets a file be opened for writing into and refuses the first write: the
+// save cuts the file through that same handle, opening the file for writing once, as cp does. A
+// second handle opened while the refused one is still being let go of (a close only starts that)
+// is cut with it, and rclone then uploads the refused one, empty, over the saved file: now and
+// then the file was empty or gone on the server after a save that said done.
+TEST(SavesMeasuredAgainstCp, ASaveOnRcloneWithoutACacheOpensTheFileForWritingOnceAsCpDoes) {
+    const TestFiles::ScratchFolder dir{"measured"};
+    const SaveProbes::StateHome stateHome{dir.path / "state"};
+    const fs::path server = dir.path / "server";
+    fs::create_directories(server);
+    for (const char* name : {"p.qil", "twin.qil"}) WriteBytes(server / name, "old");
+    WriteBytes(dir.path / "new.qil", "new content");
+    const fs::path share = dir.path / "share";
+    const RcloneMount mount(server, share, RcloneMount::Cache::None, {"--vfs-write-back", "0s", "-vv"});
+    if (!mount.Why().empty()) GTEST_SKIP() << mount.Why();
+
+    const Told saved = Save(share / "p.qil", "new content");
+    ASSERT_TRUE(saved.ok) << saved.message;
+    const CpRun cp = Cp(dir.path / "new.qil", share / "twin.qil", dir.path / "cp.log");
+    ASSERT_EQ(cp.status, 0) << cp;
+    EXPECT_EQ(ReadOnceWritten(server / "p.qil", "new content"), "new content");
+    EXPECT_EQ(ReadOnceWritten(server / "twin.qil", "new content"), "new content");
+
+    // rclone's log names each open: "p.qil: Open: flags=OpenWriteOnly+OpenNonblock".
+    const std::string log = ReadBytes(share.string() + ".rclone/log");
+    const auto writeOpens = [&](const std::string& name) {
+        const std::string open = " " + name + ": Open: flags=OpenWriteOnly";
+        int count = 0;
+        for (std::size_t at = log.find(open); at != std::string::npos; at = log.find(open, at + 1)) ++count;
+        return count;
+    };
+    if (writeOpens("twin.qil") == 0) GTEST_SKIP() << "this rclone does not log its opens so";
+    EXPECT_EQ(writeOpens("p.qil"), writeOpens("twin.qil"));
+}
+
 // A full server, told by rclone only when the file is closed: a save to a new name fails, and
 // neither that name nor a temporary of the save is on the server; a save over a small file fails
 // with the file whole on the server. So where cp hears of it: without a cache it does; caching

@@ -78,7 +78,8 @@ TEST_P(SavesOnDesktopShares, SavesToANewNameAndOverAFileStayWhole) {
 // A save that fails (here its syncs) leaves the file as it was and no temporary on the share,
 // whether it was saving over a file or to a new name.
 TEST_P(SavesOnDesktopShares, AFailedSaveLeavesTheFileAsItWasAndNoTemporary) {
-    ASSERT_TRUE(FileIO::WriteFileAtomically(OnShare("p.qil").string(), "first").ok);
+    const FileIO::WriteResult first = FileIO::WriteFileAtomically(OnShare("p.qil").string(), "first");
+    ASSERT_TRUE(first.ok) << first.message;
     ASSERT_EQ(ReadOnceWritten(server / "p.qil", "first"), "first");
     const int status = MadeUpUsers::StatusInChild([&] {
         if (!FailingCalls::Fail(SYS_fsync, EIO)) return 2;
@@ -123,7 +124,8 @@ TEST_P(SavesOnDesktopShares, WhatAKilledSaveLeftIsKnownAfterARemount) {
     EXPECT_EQ(left.oldContentTemporaries, Names{});
     EXPECT_EQ(left.unsureTemporaries, Names{});
 
-    ASSERT_TRUE(FileIO::WriteFileAtomically(file.string(), "new").ok);
+    const FileIO::WriteResult saved = FileIO::WriteFileAtomically(file.string(), "new");
+    ASSERT_TRUE(saved.ok) << saved.message;
     EXPECT_EQ(fs::path(left.keptCopies[0]).parent_path() == server.parent_path() / "share", GetParam().keepsModes);
     Names expected = {"p.qil"};
     if (GetParam().keepsModes) expected.insert(expected.begin(), fs::path(left.keptCopies[0]).filename().string());
