@@ -142,12 +142,12 @@ fi
 # renamed into place was closed and checked as the temporary it was, before it was named (the
 # file's own closes after that change nothing); a file written in place fails with the close's
 # reason and gets its old content back (where that close fails too, the file read back holds it,
-# and no copy is left).
+# and no copy is left). Its first close is of what its old content was read through.
 prepare plain
 save -P "$out" -e inject=close:error=EIO
 expect "failing close of a plain file" 0 "" new.qil
 prepare linked
-save -P "$out" -e inject=close:error=EIO:when=1
+save -P "$out" -e inject=close:error=EIO:when=2
 expect "failing first close of a linked file" 1 "Device I/O error: $out" old.qil
 cmp -s twin.qil old.qil || fail "failing first close of a linked file: twin.qil is not the old content"
 if compgen -G './.~delk-*' > /dev/null; then fail "failing first close of a linked file: left $(echo ./.~delk-*)"; fi

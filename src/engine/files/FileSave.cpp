@@ -211,22 +211,39 @@ WriteResult ReplaceByRename(const std::string& target, const std::string& path, 
     return WriteFailure(Failure(saved.error, false, path));
 }
 
-// Writes bytes over the file where it stands (Old; Readable is open on it), its old content
-// copied aside first and until the new one is whole on its server; a failed write puts the old
-// content back. The file is opened for writing only once the copy is kept: some shares upload a
-// file again whenever it was open for writing.
+// Keeps a copy of the old content of Target (Old), read through a file of its own that is let go
+// of before the file is written: a share may check what a reader read against its server as the
+// reader is let go of, which the kernel does only after the close has returned, and rclone, doing
+// so while it uploads the written file, takes the upload for a corrupted one and removes the file.
+// The locking file is never read, so it may be let go of at any time. Replaced is set where
+// another file took the name meanwhile.
+int CopyAside(KeptCopy& kept, const std::string& target, const struct stat& old, bool& replaced) {
+    const OpenFile reader(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (reader.fd < 0) return errno;
+    struct stat st {};
+    if (::fstat(reader.fd, &st) != 0) return errno;
+    replaced = !S_ISREG(st.st_mode) || !SameFile(reader.fd, st, old);
+    if (replaced) return 0;
+    return kept.Make(reader.fd, target, old);
+}
+
+// Writes bytes over the file where it stands (Old; Locked is open on it, holding the save's
+// lock), its old content copied aside first and until the new one is whole on its server; a
+// failed write puts the old content back. The file is opened for writing only once the copy is
+// kept: some shares upload a file again whenever it was open for writing.
 WriteResult WriteInPlace(const std::string& target, const std::string& path, const std::string& bytes,
-                         const struct stat& old, const std::string& reason, int& readable) {
+                         const struct stat& old, const std::string& reason, int locked) {
     KeptCopy kept;
-    if (int error = kept.Make(readable, target, old)) {
-        if (error == EBADF) error = EACCES;  // the file could be opened only for writing
+    bool replaced = false;
+    if (const int error = CopyAside(kept, target, old, replaced)) {
         WriteResult r = WriteFailure(Failure(error, false, path));
         r.message += " (no copy of its old content could be kept to write it in place)";
         return r;
     }
+    if (replaced) return WriteFailure(Refused(path, "was replaced while it was saved"));
     PlaceWrite file;
     int error = 0;
-    switch (file.Open(target, old, readable, error)) {
+    switch (file.Open(target, old, locked, error)) {
     case PlaceWrite::Opened::Yes: break;
     case PlaceWrite::Opened::Refused: kept.Remove(); return FileFailure(error, path);
     case PlaceWrite::Opened::Replaced: kept.Remove(); return WriteFailure(Refused(path, "was replaced while it was saved"));

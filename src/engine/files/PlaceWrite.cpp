@@ -51,15 +51,14 @@ PlaceWrite::~PlaceWrite() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-PlaceWrite::Opened PlaceWrite::Open(const std::string& target, const struct stat& old, int& readable, int& error) {
+PlaceWrite::Opened PlaceWrite::Open(const std::string& target, const struct stat& old, int locked, int& error) {
     target_ = target;
     old_ = old;
-    readable_ = &readable;
-    share_ = CandourOf(readable) == AclCandour::MayHide;
+    share_ = CandourOf(locked) == AclCandour::MayHide;
     fd_ = ::open(target.c_str(), WriteFlags);
     if (fd_ < 0) {
         error = errno;
-        if (!MayWriteOnlyFromStart(readable, error)) return Opened::Refused;
+        if (!MayWriteOnlyFromStart(locked, error)) return Opened::Refused;
         error = OpenFromStart();
         if (error == ESTALE) return Opened::Replaced;
         return error ? Opened::Refused : Opened::Yes;
@@ -119,10 +118,6 @@ int PlaceWrite::Write(const std::string& bytes) {
     KeepSetIdBits(fd_, old_);
     if (!error && ::fsync(fd_) != 0) error = errno;
     if (error) return error;  // left open, for the old content to go back
-    if (share_ && *readable_ >= 0) {
-        ::close(*readable_);  // what it read is copied; its lock goes a moment early
-        *readable_ = -1;
-    }
     error = CloseChecked();
     if (!error && share_) error = HoldsItsSize(target_, bytes.size());
     return error;

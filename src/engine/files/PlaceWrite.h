@@ -29,13 +29,10 @@ public:
 
     enum class Opened { Yes, Refused, Replaced };
 
-    // Opens Target for writing; Old describes the file, Readable is open on it (for reading, and
-    // holding the save's lock). Refused with Error where the file system or its server will not
-    // let this user write it (and the file is as it was); Replaced where another file took its
-    // name meanwhile. On a share, Write closes Readable (and sets it to -1) before the file it
-    // wrote: a share that uploads a file as it is closed (rclone caching writes) may lose the
-    // upload where a reader of the file lets go of it meanwhile.
-    Opened Open(const std::string& target, const struct stat& old, int& readable, int& error);
+    // Opens Target for writing; Old describes the file, Locked is open on it (holding the save's
+    // lock). Refused with Error where the file system or its server will not let this user write
+    // it (and the file is as it was); Replaced where another file took its name meanwhile.
+    Opened Open(const std::string& target, const struct stat& old, int locked, int& error);
 
     // Writes Bytes as the whole content, synced and closed: 0 or an errno.
     int Write(const std::string& bytes);
@@ -54,7 +51,6 @@ private:
 
     std::string target_;
     struct stat old_ {};
-    int* readable_ = nullptr;
     bool share_ = false;  // a file system that may keep more than it shows
     int fd_ = -1;
     bool fromStart_ = false;  // cut to nothing as it was opened

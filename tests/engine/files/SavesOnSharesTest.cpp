@@ -415,6 +415,47 @@ TEST(SavesOnShares, NothingOpensTheFileForWritingBeforeItsCopyIsKept) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// A share may check what a reader read against its server as the reader is let go of, which the
+// kernel does only after the close has returned (rclone does, and took an upload of the saved
+// file running meanwhile for a corrupted one, and removed the file): the old content is read
+// through a file let go of before the file is opened for writing, and the file holding the
+// save's lock, never read, is let go of last. As the file sees it: opened (the lock, then the
+// reader: one event), read, closed, opened, written, closed written, closed.
+TEST(SavesOnShares, WhatASaveReadIsLetGoOfBeforeTheFileIsWritten) {
+    TestFiles::ScratchFolder dir("shares");
+    const SaveProbes::StateHome state(dir.path / "state");
+    const fs::path file = dir.path / "p.qil";
+    WriteBytes(file, "old content");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, file.c_str(),
+                                  IN_OPEN | IN_ACCESS | IN_MODIFY | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE),
+              0);
+    const int status = MadeUpUsers::StatusInChild([&] {
+        ForgedFileSystems::Show(FUSE_SUPER_MAGIC);
+        const FileIO::WriteResult r = FileIO::WriteFileAtomically(file.string(), "new");
+        return r.ok && r.inPlace ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+
+    std::string seen;  // a letter for each event; like events in a row come as one
+    alignas(inotify_event) char events[16384];
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+        for (char* at = events; at < events + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            const char letter = event->mask & IN_OPEN          ? 'O'
+                                : event->mask & IN_ACCESS      ? 'R'
+                                : event->mask & IN_MODIFY      ? 'W'
+                                : event->mask & IN_CLOSE_WRITE ? 'C'
+                                                               : 'c';
+            if (seen.empty() || letter != seen.back()) seen += letter;
+            at += sizeof(inotify_event) + event->len;
+        }
+    ::close(watch);
+    EXPECT_EQ(seen, "ORcOWCc");
+    EXPECT_EQ(ReadBytes(file), "new");
+}
+
 // Where the file cannot be opened for writing into (gvfs, rclone without a cache): on a share it
 // is opened as cp opens it, cut to nothing, and written from its start, so it stays the same
 // file under every name; on a local file system the save fails, the file as it was. Where the
