@@ -89,6 +89,13 @@ bool MakeFile(const fs::path& file, const std::string& bytes, uid_t owner, gid_t
 // The names in a folder, none where there is no folder.
 Names NamesInIfAny(const fs::path& dir) { return fs::is_directory(dir) ? NamesIn(dir) : Names{}; }
 
+// The names in the server folder once they are Expected, or as they stand after 10 s: sshfs lets
+// go of a file a moment after its close has returned, and a file removed while it still holds it
+// stays, hidden, until then.
+Names ServerNamesOnce(const fs::path& server, const Names& expected) {
+    return Eventually([&] { return NamesIn(server); }, expected);
+}
+
 Names Without(Names names, const std::string& name) {
     std::erase(names, name);
     return names;
@@ -274,7 +281,7 @@ TEST(SavesMeasuredAgainstCp, AnotherUsersFileOnSshfsIsRefusedAsCpIsRefused) {
         EXPECT_EQ(saved.message, "Permission denied: " + onShare.string());
         EXPECT_EQ(ReadBytes(onServer), "old");
         EXPECT_EQ(KeptOf(onServer), before);
-        EXPECT_EQ(NamesIn(served.server), Names{"theirs.qil"}) << "nothing left beside it";
+        EXPECT_EQ(ServerNamesOnce(served.server, {"theirs.qil"}), Names{"theirs.qil"}) << "nothing left beside it";
         EXPECT_EQ(NamesInIfAny(served.state / "delk/kept"), Names{}) << "no copy kept";
 
         const CpRun cp = CpAs(served.user, served.group, dir.path / "new.qil", onShare, dir.path / "cp.log");
@@ -320,7 +327,8 @@ TEST(SavesMeasuredAgainstCp, TheServerUsersOwnFileOnSshfsKeepsWhatCpKeeps) {
         EXPECT_EQ(KeptOf(file).inode, fileBefore.inode);
         EXPECT_EQ(RightsOf(file), RightsOf(twin)) << "owner, group, mode and ACL as cp leaves them";
         EXPECT_EQ(Attribute(file, AccessAcl), acl);
-        EXPECT_EQ(NamesIn(served.server), (Names{"mine.qil", "twin.qil"})) << "nothing left beside it";
+        EXPECT_EQ(ServerNamesOnce(served.server, {"mine.qil", "twin.qil"}), (Names{"mine.qil", "twin.qil"}))
+            << "nothing left beside it";
         EXPECT_EQ(NamesInIfAny(served.state / "delk/kept"), Names{});
     }
 }
@@ -576,7 +584,8 @@ TEST(SavesMeasuredAgainstCp, AWriteRefusedPartWayLeavesTheOldContentOnTheServer)
         EXPECT_EQ(saved.message, FailureCpWasTold(cp, onShare).message)
             << cp << " (nothing said of a kept copy: the old content went back)";
         EXPECT_EQ(ReadBytes(server / "p.qil"), old);
-        EXPECT_EQ(NamesIn(server), (Names{"filler", "p.qil", "twin.qil"})) << "no copy or temporary beside it";
+        EXPECT_EQ(ServerNamesOnce(server, {"filler", "p.qil", "twin.qil"}), (Names{"filler", "p.qil", "twin.qil"}))
+            << "no copy or temporary beside it";
         EXPECT_EQ(NamesInIfAny(dir.path / "state/delk/kept"), Names{});
     }
 }
