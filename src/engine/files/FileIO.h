@@ -95,31 +95,31 @@ void ReleasePages(char* begin, std::size_t size);
 // Otherwise (hard links, another user's file, a folder this user may not write, a bind-mounted
 // file, attributes that cannot be given to a new file, a share or any file system that may keep
 // more of a file than a new one could take on) the file is written where it stands, so that it
-// stays the same file under every name, with the inode, owner, group, mode and ACL its server
-// keeps for it, as cp leaves them. The old content is first copied, through a file of its own
-// open for reading only and closed before the write, to a file beside it, where the file system gives a new file the owner-only mode
-// asked of it (a share that does not, rclone say, may also keep it in a cache its server never
-// takes), or else to the program's folder of kept copies (KeptCopiesFolder); as readable as the
-// file (its mode, group and ACL), closed, and named as a kept copy of this file only once it is
-// whole, and removed once the new content is whole on its server: a crash while the file is
-// written leaves that copy, never a loss (opening the file tells of it, see
-// LeftOversOfInterruptedSaves). Only then is the file opened for writing (some shares upload a
-// file again whenever it was); where its share writes a file only from its start (gvfs, rclone
-// without a cache), cut to nothing, through the same open file where the share lets it, else
-// opened as cp opens it. A refusal of that open is the server's: the
-// save fails, the file as it was. A write that fails, also where the share tells it only as the
-// file is closed, puts the old content back. The result says that it was written in place and
-// why. Set-id bits stay where this user may set them: where the owner saves, or root, but the
-// set-group-id bit goes where the owner is not in the file's group.
+// stays the same file under every name, with the inode, owner, group, mode and ACL its server keeps
+// for it, as cp leaves them. The old content is first copied, through a file of its own open for
+// reading only and closed before the write, to a file beside it, where the file system gives a new
+// file the owner-only mode asked of it (a share that does not, rclone say, may also keep it in a
+// cache its server never takes), or else to the program's folder of kept copies (KeptCopiesFolder);
+// as readable as the file (its mode, group and ACL), closed, and named as a kept copy of this file
+// only once it is whole, and removed once the new content is whole on its server: a crash while the
+// file is written leaves that copy, never a loss (opening the file tells of it, see
+// LeftOversOfInterruptedSaves). Only then is the file opened for writing (some shares upload a file
+// again whenever it was); where its share writes a file only from its start (gvfs, rclone without a
+// cache), cut to nothing, through the same open file where the share lets it, else opened as cp
+// opens it. A refusal of that open is the server's: the save fails, the file as it was. A write
+// that fails, also where the share tells it only as the file is closed, puts the old content back.
+// The result says that it was written in place and why. Set-id bits stay where this user may set
+// them: where the owner saves, or root, but the set-group-id bit goes where the owner is not in the
+// file's group.
 //
-// A save holds a lock on the file (every name of it) from its check to its rename or the end
-// of its write in place (the file it is held on is never read): a second save of the file through the same path on this computer, or on
-// a share whose server keeps locks, waits for the first (10 s at most, then it fails saying so).
-// A new file is given its name so that a file that appeared under the name meanwhile is never
-// replaced (PathFileAccessError), as far as the file system lets that be told (RenameToFreeName).
-// The folder is synced once the name stands. A failure says its own reason. Every file a save
-// writes is synced and closed, and both checked, before it is named or renamed over anything: a
-// share may tell a failed upload only when the file is closed.
+// A save holds a lock on the file (every name of it) from its check to its rename or the end of its
+// write in place (the file it is held on is never read): a second save of the file through the same
+// path on this computer, or on a share whose server keeps locks, waits for the first (10 s at most,
+// then it fails saying so). A new file is given its name so that a file that appeared under the
+// name meanwhile is never replaced (PathFileAccessError), as far as the file system lets that be
+// told (RenameToFreeName). The folder is synced once the name stands. A failure says its own
+// reason. Every file a save writes is synced and closed, and both checked, before it is named or
+// renamed over anything: a share may tell a failed upload only when the file is closed.
 //
 // Temporaries carry a mark of this program and of the target in their name (whatever the
 // target's length), and a mark of their own made of letters of chance; a save (over the file or
